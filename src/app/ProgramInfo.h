@@ -1,0 +1,13 @@
+// Fixed facts about the program: its name, version and the names of its files.
+#pragma once
+
+#include "framework/Types.h"
+
+namespace pd {
+
+struct ProgramInfo {
+  static const fw::String kProductName;  // "Pippadoon": the documents folder and window title
+  static const fw::String kVersion;      // "2.1"
+};
+
+}  // namespace pd

@@ -1,0 +1,62 @@
+// A file or folder of the file system, by path. Values: copying a FolderItem copies the
+// path. Program code passes FolderItemPtr (nil is "no item").
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "framework/Picture.h"
+#include "framework/Types.h"
+
+namespace fw {
+
+class FolderItem;
+using FolderItemPtr = std::shared_ptr<FolderItem>;
+
+class FolderItem {
+ public:
+  explicit FolderItem(String path);
+  static FolderItemPtr FromPath(const String& path);
+
+  const String& Path() const { return path_; }
+  String Name() const;         // last path component
+  String DisplayName() const;  // what a person sees: the name
+  FolderItemPtr Parent() const;
+
+  // The entry `name` inside this folder, existing or not. A name with a path separator,
+  // "." or ".." gives nil: children never leave their folder.
+  FolderItemPtr Child(const String& name) const;
+
+  bool Exists() const;
+  bool Directory() const;
+  bool IsWriteable() const;
+  bool IsRegularFile() const;  // a regular file, not through a symbolic link
+  int64_t Length() const;
+
+  // Entries of a folder, sorted by name (byte order) so the order is the same everywhere.
+  int Count() const;
+  FolderItemPtr Item(int index) const;  // 1-based; nil outside 1..Count
+
+  bool CreateAsFolder() const;  // true when the folder exists afterwards
+  // Deletes this entry only: an empty folder or a file, never recursively and never
+  // through a symbolic link (a link is removed itself). True on success.
+  bool Delete() const;
+
+  // The picture in this file, or nil when it is not a picture or larger than the limit.
+  PicturePtr OpenAsPicture() const;
+  // Writes `pic` as a JPEG file; false on failure.
+  bool SaveAsJPEG(const PicturePtr& pic, int quality = 90) const;
+
+  // Extended attributes, where the file system allows them (silently false otherwise).
+  bool SetAttribute(const String& name, const String& value) const;
+  String Attribute(const String& name) const;
+
+  // Files larger than this are refused by OpenAsPicture (bytes and decoded pixels).
+  static constexpr int64_t kMaxPictureFileBytes = 64LL * 1024 * 1024;
+  static constexpr int64_t kMaxPicturePixels = 64LL * 1024 * 1024;
+
+ private:
+  String path_;
+};
+
+}  // namespace fw

@@ -1,0 +1,46 @@
+#include "framework/Runtime.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <cstdlib>
+
+namespace fw {
+namespace {
+Runtime* instance = nullptr;
+
+// The font mapping lies next to the executable (the build copies it there).
+void UseProgramFontMapping(char** argv) {
+  if (std::getenv("FONTCONFIG_FILE") != nullptr || argv == nullptr || argv[0] == nullptr) return;
+  QFileInfo exe(QString::fromLocal8Bit(argv[0]));
+  for (const QString& candidate : {exe.absolutePath() + "/fonts.conf", exe.absolutePath() + "/../fonts.conf"}) {
+    if (QFileInfo::exists(candidate)) {
+      setenv("FONTCONFIG_FILE", QDir::cleanPath(candidate).toLocal8Bit().constData(), 1);
+      return;
+    }
+  }
+}
+}  // namespace
+
+struct Runtime::Impl {
+  std::unique_ptr<QApplication> app;
+};
+
+Runtime::Runtime(int& argc, char** argv) : d_(std::make_unique<Impl>()) {
+  UseProgramFontMapping(argv);
+  d_->app = std::make_unique<QApplication>(argc, argv);
+  QApplication::setQuitOnLastWindowClosed(false);
+  instance = this;
+}
+
+Runtime::~Runtime() {
+  if (instance == this) instance = nullptr;
+}
+
+Runtime* Runtime::Instance() { return instance; }
+
+int Runtime::Exec() { return QApplication::exec(); }
+
+void Runtime::Quit(int status) { QApplication::exit(status); }
+
+}  // namespace fw
