@@ -46,8 +46,16 @@ class Object {
 
   // Raises an event: calls the bound handler, if any, through the dispatch guard.
   // Returns the handler's answer, or R{} when nothing is bound or the handler threw.
+  // Reference arguments are named explicitly: RaiseEvent<void, Graphics&>("Paint", g).
   template <class R, class... Args>
   R RaiseEvent(const String& event, Args... args) {
+    if (eventsSuppressed_ > 0) {
+      if constexpr (std::is_void_v<R>) {
+        return;
+      } else {
+        return R{};
+      }
+    }
     auto it = handlers_.find(event);
     if (it == handlers_.end()) return R{};
     auto* fn = std::any_cast<std::function<R(Args...)>>(&it->second);
@@ -62,6 +70,20 @@ class Object {
     }
   }
 
+  // While an EventSuppressor for this object lives, RaiseEvent raises nothing. Applying a
+  // designer property record uses it: setting design-time values raises no events.
+  class EventSuppressor {
+   public:
+    explicit EventSuppressor(Object& o) : o_(o) { ++o_.eventsSuppressed_; }
+    ~EventSuppressor() { --o_.eventsSuppressed_; }
+    EventSuppressor(const EventSuppressor&) = delete;
+    EventSuppressor& operator=(const EventSuppressor&) = delete;
+
+   private:
+    Object& o_;
+  };
+  bool EventsSuppressed() const { return eventsSuppressed_ > 0; }
+
  protected:
   // Called after a handler is installed (controls update their mouse transparency).
   virtual void HandlersChanged() {}
@@ -69,6 +91,17 @@ class Object {
  private:
   void CheckEvent(const String& event, std::type_index signature) const;
   std::map<String, std::any> handlers_;
+  int eventsSuppressed_ = 0;
 };
+
+// Binds an event of `obj` to a method of `receiver`; the signature comes from the method.
+// This is how a window binds its handlers: BindEvent(*ctl, "MouseDown", this, &W::ctl_MouseDown).
+template <class W, class R, class... A>
+void BindEvent(Object& obj, const String& event, W* receiver, R (W::*method)(A...)) {
+  obj.InstallEventHandler<R(A...)>(event,
+                                   std::function<R(A...)>([receiver, method](A... a) -> R {
+                                     return (receiver->*method)(std::forward<A>(a)...);
+                                   }));
+}
 
 }  // namespace fw

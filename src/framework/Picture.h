@@ -24,8 +24,8 @@ class Picture : public std::enable_shared_from_this<Picture> {
   int Depth() const;
 
   // The picture's drawing surface; the same object on every call.
-  Graphics& Graphics();
-  RGBSurface& RGBSurface();
+  Graphics& GetGraphics();
+  RGBSurface& GetRGBSurface();
 
   // The mask. Asking for it with create = true makes one if there is none, all black
   // (fully opaque), so drawing looks the same until code writes into it.

@@ -21,3 +21,54 @@ TEST(Dispatch, ExceptionEndsHandlerAndReachesHook) {
   EXPECT_EQ(hookCalls, 1);
   fw::Dispatch::SetUnhandledExceptionHook(nullptr);
 }
+
+#include "framework/Object.h"
+
+namespace {
+// A minimal class with two events, to pin the binding rules.
+class Probe : public fw::Object {
+ public:
+  static const fw::ClassInfo& Class() {
+    static const fw::ClassInfo info("Probe", &fw::Object::Class(), {},
+                                    {fw::Ev<bool(int, int)>("MouseDown"), fw::Ev<void()>("Action")});
+    return info;
+  }
+  const fw::ClassInfo& GetClass() const override { return Class(); }
+};
+
+struct Receiver {
+  int downs = 0;
+  bool Down(int x, int y) {
+    downs += x + y;
+    return true;
+  }
+  void Act() { throw std::runtime_error("handler failed"); }
+};
+}  // namespace
+
+TEST(ObjectEvents, BindingChecksNameAndSignature) {
+  Probe p;
+  Receiver r;
+  fw::BindEvent(p, "MouseDown", &r, &Receiver::Down);
+  EXPECT_TRUE(p.RaiseEvent<bool>("MouseDown", 2, 3));
+  EXPECT_EQ(r.downs, 5);
+  EXPECT_THROW(p.InstallEventHandler<void()>("MouseDown", [] {}), fw::BindingError);
+  EXPECT_THROW(p.InstallEventHandler<void()>("Paint", [] {}), fw::BindingError);
+  EXPECT_EQ(p.BoundEvents(), std::vector<fw::String>{"MouseDown"});
+}
+
+TEST(ObjectEvents, ThrowingHandlerAnswersDefaultAndSuppressorSilences) {
+  Probe p;
+  Receiver r;
+  fw::BindEvent(p, "Action", &r, &Receiver::Act);
+  int before = fw::Dispatch::SwallowedCount();
+  p.RaiseEvent<void>("Action");
+  EXPECT_EQ(fw::Dispatch::SwallowedCount(), before + 1);
+  fw::BindEvent(p, "MouseDown", &r, &Receiver::Down);
+  {
+    fw::Object::EventSuppressor quiet(p);
+    EXPECT_FALSE(p.RaiseEvent<bool>("MouseDown", 1, 1));
+  }
+  EXPECT_EQ(r.downs, 0);
+  EXPECT_TRUE(p.RaiseEvent<bool>("MouseDown", 1, 1));
+}
