@@ -26,7 +26,9 @@ const PropertyInfo* ClassInfo::Property(int key) const {
 }
 
 int ClassInfo::KeyOf(const String& propertyName) const {
-  for (size_t i = 0; i < properties_.size(); ++i) {
+  // From the end: a class that declares a property of a base's name again (the page panel's
+  // own Enabled) is written under its own key.
+  for (size_t i = properties_.size(); i-- > 0;) {
     if (properties_[i].name == propertyName) return static_cast<int>(i);
   }
   return -1;

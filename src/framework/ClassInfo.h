@@ -40,7 +40,9 @@ class ClassInfo {
 
   int PropertyCount() const { return static_cast<int>(properties_.size()); }
   const PropertyInfo* Property(int key) const;
-  int KeyOf(const String& propertyName) const;  // -1 when the class has no such property
+  // The key of the property named `propertyName`; when a class declares a name its base
+  // already has, its own (the later) entry. -1 when the class has no such property.
+  int KeyOf(const String& propertyName) const;
 
   const EventInfo* Event(const String& name) const;
   const std::vector<EventInfo>& Events() const { return events_; }
