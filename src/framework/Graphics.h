@@ -53,6 +53,9 @@ class Graphics {
   // Draws text with its baseline at y. With wrapWidth > 0 the text wraps at that width.
   virtual void DrawString(const String& text, int x, int baseline, int wrapWidth = 0) = 0;
   virtual int StringWidth(const String& text) = 0;
+  // The height of the text as DrawString lays it out with this wrap width: its number of
+  // lines times TextHeight.
+  virtual int StringHeight(const String& text, int wrapWidth) = 0;
   virtual int TextHeight() = 0;
   virtual int TextAscent() = 0;
 
