@@ -436,4 +436,110 @@ TEST(ImageGraphics, ClearRectPaintsWhiteOnPicturesAndClearsLayers) {
   }
 }
 
+// The rows and columns that hold pixels of exactly colour c, or with `anyInk` of any
+// colour but white (small antialiased glyphs may have no pixel of the exact colour).
+struct InkBox {
+  int top = INT_MAX, bottom = INT_MIN, left = INT_MAX, right = INT_MIN;
+  bool empty() const { return top > bottom; }
+};
+
+InkBox InkOf(const fw::Graphics& g, fw::Color c, bool anyInk = false) {
+  InkBox box;
+  for (int y = 0; y < g.Height(); ++y) {
+    for (int x = 0; x < g.Width(); ++x) {
+      if (anyInk ? g.Pixel(x, y) == fw::Color(255, 255, 255) : g.Pixel(x, y) != c) continue;
+      box.top = std::min(box.top, y), box.bottom = std::max(box.bottom, y);
+      box.left = std::min(box.left, x), box.right = std::max(box.right, x);
+    }
+  }
+  return box;
+}
+
+TEST(ImageGraphics, StringWidthGrowsWithTextAndSize) {
+  fw::PicturePtr pic = fw::Picture::New(10, 10);
+  fw::Graphics& g = pic->GetGraphics();
+  EXPECT_EQ(g.StringWidth(""), 0);
+  int a = g.StringWidth("W"), ab = g.StringWidth("WW"), abc = g.StringWidth("WWW");
+  EXPECT_GT(a, 0);
+  EXPECT_GT(ab, a);
+  EXPECT_GT(abc, ab);
+  EXPECT_EQ(g.StringWidth("two\nlines"), g.StringWidth("lines")) << "the widest line counts";
+  int normal = g.StringWidth("Hello");
+  int height = g.TextHeight();
+  g.TextSize = 12;
+  EXPECT_EQ(g.StringWidth("Hello"), normal) << "size 0 is 12 points";
+  EXPECT_EQ(g.TextHeight(), height);
+  g.TextSize = 24;
+  EXPECT_GT(g.StringWidth("Hello"), normal * 3 / 2);
+  EXPECT_GT(g.TextHeight(), height * 3 / 2);
+  EXPECT_GT(g.TextAscent(), 12);
+  EXPECT_LE(g.TextAscent(), g.TextHeight());
+  g.TextSize = 12;
+  g.Bold = true;
+  EXPECT_GE(g.StringWidth("Hello"), normal);
+  g.TextFont = "Comic Sans MS";
+  EXPECT_GT(g.StringWidth("Hello"), 0);
+}
+
+TEST(ImageGraphics, DrawStringInksForeColorAroundTheBaseline) {
+  const fw::Color red(255, 0, 0);
+  fw::PicturePtr pic = fw::Picture::New(200, 60);
+  fw::Graphics& g = pic->GetGraphics();
+  g.ForeColor = red;
+  g.TextSize = 20;
+  const int x = 10, baseline = 40;
+  g.DrawString("HIH", x, baseline);
+  InkBox box = InkOf(g, red);
+  ASSERT_FALSE(box.empty()) << "no pixel of exactly the fore colour";
+  // Capitals stand on the baseline: their ink ends just above it and reaches up to
+  // about the ascent.
+  EXPECT_LE(box.bottom, baseline);
+  EXPECT_GE(box.bottom, baseline - 2);
+  EXPECT_GE(box.top, baseline - g.TextAscent());
+  EXPECT_LE(box.top, baseline - 10);
+  EXPECT_GE(box.left, x);
+  EXPECT_LE(box.right, x + g.StringWidth("HIH"));
+  EXPECT_GT(box.right, x + g.StringWidth("HIH") / 2);
+  // Nothing of any other colour but white and the antialiased glyph edges appears far
+  // from the text.
+  for (int y = 0; y < 60; ++y) {
+    for (int xx = 0; xx < 200; ++xx) {
+      if (xx >= x - 2 && xx <= x + g.StringWidth("HIH") + 2 && y >= baseline - g.TextAscent() - 2 &&
+          y <= baseline + 6) {
+        continue;
+      }
+      EXPECT_EQ(g.Pixel(xx, y), fw::Color(255, 255, 255)) << xx << "," << y;
+    }
+  }
+}
+
+TEST(ImageGraphics, DrawStringWrapsAtWordsWithLinesTextHeightApart) {
+  const fw::Color blue(0, 0, 255);
+  fw::PicturePtr pic = fw::Picture::New(300, 200);
+  fw::Graphics& g = pic->GetGraphics();
+  g.ForeColor = blue;
+  const std::string text = "HHH HHH HHH";
+  const int oneWord = g.StringWidth("HHH"), twoWords = g.StringWidth("HHH HHH");
+  const int th = g.TextHeight();
+  const struct {
+    int wrap;
+    int lines;
+  } cases[] = {{0, 1}, {1000, 1}, {twoWords, 2}, {twoWords - 1, 3}, {oneWord, 3}, {1, 3}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(g.StringHeight(text, c.wrap), c.lines * th) << "wrap " << c.wrap;
+    g.ClearRect(0, 0, 300, 200);
+    g.DrawString(text, 5, 30, c.wrap);
+    InkBox box = InkOf(g, blue, true);
+    ASSERT_FALSE(box.empty());
+    EXPECT_LE(box.bottom, 30 + (c.lines - 1) * th + 1) << "wrap " << c.wrap;
+    EXPECT_GT(box.bottom, 30 + (c.lines - 1) * th - th / 2) << "wrap " << c.wrap;
+    if (c.wrap > 0) {
+      EXPECT_LE(box.right, 5 + std::max(c.wrap, oneWord)) << "wrap " << c.wrap;
+    }
+  }
+  // Explicit line breaks start new lines, wrapped or not.
+  EXPECT_EQ(g.StringHeight("a\nb\r\nc\rd", 0), 4 * th);
+  EXPECT_EQ(g.StringHeight("", 0), th);
+}
+
 }  // namespace
