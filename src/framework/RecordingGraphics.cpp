@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <sstream>
 
 #include "framework/Picture.h"
 
@@ -22,6 +23,13 @@ String PictureOf(const PicturePtr& pic) {
 // Code points of UTF-8 text: every byte that does not continue a sequence.
 int CodePoints(const String& text) {
   return static_cast<int>(std::count_if(text.begin(), text.end(), [](char c) { return (c & 0xc0) != 0x80; }));
+}
+
+// 12 as "12", 10.5 as "10.5".
+String SizeText(double size) {
+  std::ostringstream out;
+  out << size;
+  return out.str();
 }
 
 std::vector<String> ExplicitLines(const String& text) {
@@ -111,7 +119,7 @@ void RecordingGraphics::DrawPicture(const PicturePtr& pic, int x, int y, int w, 
 void RecordingGraphics::DrawString(const String& text, int x, int baseline, int wrapWidth) {
   String quoted = "\"" + text + "\"";
   String state = "wrap=" + std::to_string(wrapWidth) + " " + ColorState() + " font=" + TextFont +
-                 " size=" + std::to_string(static_cast<int>(Size()));
+                 " size=" + SizeText(Size());
   if (Bold) state += " bold";
   if (Italic) state += " italic";
   if (Underline) state += " underline";
