@@ -22,16 +22,24 @@ TEST(RecordingGraphics, LogsEachDrawingCallWithTheStateItUses) {
       {[](fw::Graphics& g) { g.DrawRect(1, 1, 5, 5); }, "DrawRect 1 1 5 5 color=ff0000 pen=2x3"},
       {[](fw::Graphics& g) { g.DrawOval(0, 1, 2, 3); }, "DrawOval 0 1 2 3 color=ff0000 pen=2x3"},
       {[](fw::Graphics& g) { g.FillOval(0, 1, 2, 3); }, "FillOval 0 1 2 3 color=ff0000"},
-      {[](fw::Graphics& g) { g.DrawRoundRect(0, 0, 9, 8, 2, 2); }, "DrawRoundRect 0 0 9 8 2 2 color=ff0000 pen=2x3"},
+      {[](fw::Graphics& g) { g.DrawRoundRect(0, 0, 9, 8, 2, 2); },
+       "DrawRoundRect 0 0 9 8 2 2 color=ff0000 pen=2x3"},
       {[](fw::Graphics& g) { g.FillRoundRect(0, 0, 9, 8, 4, 5); }, "FillRoundRect 0 0 9 8 4 5 color=ff0000"},
-      {[](fw::Graphics& g) { g.FillPolygon({0, 1, 2, 3, 4, 5, 6}); }, "FillPolygon 1 2 3 4 5 6 color=ff0000"},
-      {[](fw::Graphics& g) { g.DrawPolygon({99, 1, 2, 3, 4}); }, "DrawPolygon 1 2 3 4 color=ff0000 pen=2x3"},
+      {[](fw::Graphics& g) {
+         g.FillPolygon({0, 1, 2, 3, 4, 5, 6});
+       },
+       "FillPolygon 1 2 3 4 5 6 color=ff0000"},
+      {[](fw::Graphics& g) {
+         g.DrawPolygon({99, 1, 2, 3, 4});
+       },
+       "DrawPolygon 1 2 3 4 color=ff0000 pen=2x3"},
       {[](fw::Graphics& g) { g.ClearRect(0, 0, 10, 10); }, "ClearRect 0 0 10 10"},
       {[pic](fw::Graphics& g) { g.DrawPicture(pic, 5, 6); }, "DrawPicture 40x30 5 6"},
       {[masked](fw::Graphics& g) { g.DrawPicture(masked, 0, 0, 16, 12, 0, 0, 8, 6); },
        "DrawPicture 8x6+mask 0 0 16 12 from 0 0 8 6"},
       {[](fw::Graphics& g) { g.DrawPicture(nullptr, 1, 1); }, "DrawPicture nil 1 1"},
-      {[](fw::Graphics& g) { g.DrawString("Hi", 3, 12); }, "DrawString \"Hi\" 3 12 wrap=0 color=ff0000 font=System size=12"},
+      {[](fw::Graphics& g) { g.DrawString("Hi", 3, 12); },
+       "DrawString \"Hi\" 3 12 wrap=0 color=ff0000 font=System size=12"},
       {[](fw::Graphics& g) {
          g.TextFont = "Comic Sans MS";
          g.TextSize = 18.5;
