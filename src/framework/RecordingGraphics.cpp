@@ -132,10 +132,6 @@ int RecordingGraphics::StringWidth(const String& text) {
   return static_cast<int>(widest * Size() / 2);
 }
 
-int RecordingGraphics::StringHeight(const String& text, int) {
-  return static_cast<int>(ExplicitLines(text).size()) * TextHeight();
-}
-
 int RecordingGraphics::TextHeight() {
   return static_cast<int>(Size() * 5 / 4);
 }

@@ -17,7 +17,7 @@
 // Text measures by a fixed rule, the same on every machine: with s the text size
 // (TextSize, or 12 when it is 0), every character (code point) is s / 2 wide, the
 // widest line of the text counts, and a line is s + s / 4 high with ascent s (each
-// rounded down). Text is not wrapped for StringHeight: its lines are the explicit ones.
+// rounded down). StringHeight does not wrap: it counts the explicit lines.
 // Pixel answers what SetPixel wrote there, white elsewhere, black outside.
 #pragma once
 
@@ -60,7 +60,6 @@ class RecordingGraphics : public Graphics {
 
   void DrawString(const String& text, int x, int baseline, int wrapWidth = 0) override;
   int StringWidth(const String& text) override;
-  int StringHeight(const String& text, int wrapWidth) override;
   int TextHeight() override;
   int TextAscent() override;
 

@@ -392,6 +392,24 @@ TEST(ImageGraphics, DrawingClipsAtTheEdges) {
   EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
 }
 
+TEST(ImageGraphics, ANullTargetIgnoresEverything) {
+  QImage none;
+  fw::ImageGraphics g(&none);
+  EXPECT_EQ(g.Width(), 0);
+  g.FillRect(0, 0, 5, 5);
+  g.DrawLine(0, 0, 5, 5);
+  g.DrawOval(0, 0, 5, 5);
+  g.FillPolygon({0, 0, 0, 5, 0, 0, 5});
+  g.ClearRect(0, 0, 5, 5);
+  g.DrawPicture(fw::Picture::New(3, 3), 0, 0);
+  g.DrawString("text", 0, 10, 20);
+  g.SetPixel(0, 0, fw::Color(1, 2, 3));
+  EXPECT_EQ(g.Pixel(0, 0), fw::Color(0, 0, 0));
+  EXPECT_GT(g.StringWidth("text"), 0);
+  EXPECT_GT(g.TextHeight(), 0);
+  EXPECT_TRUE(none.isNull());
+}
+
 TEST(ImageGraphics, ColoursReadBackExactly) {
   const fw::Color colours[] = {fw::Color(0, 0, 0),       fw::Color(255, 255, 255), fw::Color(1, 2, 3),
                                fw::Color(254, 253, 252), fw::Color(127, 128, 129), fw::Color(255, 0, 0)};
