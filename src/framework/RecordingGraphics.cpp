@@ -32,6 +32,11 @@ String SizeText(double size) {
   return out.str();
 }
 
+// The coordinates of a point array, without its unused element 0.
+std::vector<int> PointsOf(const std::vector<int>& points) {
+  return points.empty() ? std::vector<int>{} : std::vector<int>(points.begin() + 1, points.end());
+}
+
 std::vector<String> ExplicitLines(const String& text) {
   std::vector<String> lines(1);
   for (size_t i = 0; i < text.size(); ++i) {
@@ -47,11 +52,12 @@ std::vector<String> ExplicitLines(const String& text) {
 
 }  // namespace
 
-void RecordingGraphics::Record(const String& call, std::initializer_list<int> args, const String& state) {
-  String line = call;
-  for (int a : args) line += " " + std::to_string(a);
-  if (!state.empty()) line += " " + state;
-  log_.push_back(line);
+void RecordingGraphics::Record(const String& call, const std::vector<int>& args, const String& state) {
+  std::ostringstream line;
+  line << call;
+  for (int a : args) line << ' ' << a;
+  if (!state.empty()) line << ' ' << state;
+  log_.push_back(line.str());
 }
 
 String RecordingGraphics::ColorState() const {
@@ -91,15 +97,11 @@ void RecordingGraphics::FillRoundRect(int x, int y, int w, int h, int ovalWidth,
 }
 
 void RecordingGraphics::DrawPolygon(const std::vector<int>& points) {
-  Record("DrawPolygon", {}, "");
-  for (size_t i = 1; i < points.size(); ++i) log_.back() += " " + std::to_string(points[i]);
-  log_.back() += " " + PenState();
+  Record("DrawPolygon", PointsOf(points), PenState());
 }
 
 void RecordingGraphics::FillPolygon(const std::vector<int>& points) {
-  Record("FillPolygon", {}, "");
-  for (size_t i = 1; i < points.size(); ++i) log_.back() += " " + std::to_string(points[i]);
-  log_.back() += " " + ColorState();
+  Record("FillPolygon", PointsOf(points), ColorState());
 }
 
 void RecordingGraphics::ClearRect(int x, int y, int w, int h) {
@@ -112,8 +114,9 @@ void RecordingGraphics::DrawPicture(const PicturePtr& pic, int x, int y) {
 
 void RecordingGraphics::DrawPicture(const PicturePtr& pic, int x, int y, int w, int h, int sx, int sy, int sw,
                                     int sh) {
-  Record("DrawPicture " + PictureOf(pic), {x, y, w, h}, "from");
-  for (int a : {sx, sy, sw, sh}) log_.back() += " " + std::to_string(a);
+  Record("DrawPicture " + PictureOf(pic), {x, y, w, h},
+         "from " + std::to_string(sx) + " " + std::to_string(sy) + " " + std::to_string(sw) + " " +
+             std::to_string(sh));
 }
 
 void RecordingGraphics::DrawString(const String& text, int x, int baseline, int wrapWidth) {

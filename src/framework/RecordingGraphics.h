@@ -67,7 +67,7 @@ class RecordingGraphics : public Graphics {
   void SetPixel(int x, int y, Color c) override;
 
  private:
-  void Record(const String& call, std::initializer_list<int> args, const String& state);
+  void Record(const String& call, const std::vector<int>& args, const String& state);
   String ColorState() const;
   String PenState() const;
   double Size() const;
