@@ -26,7 +26,9 @@ const PropertyInfo* ClassInfo::Property(int key) const {
 }
 
 int ClassInfo::KeyOf(const String& propertyName) const {
-  for (size_t i = 0; i < properties_.size(); ++i) {
+  // From the end: a class's own property hides a base property of the same name (a page
+  // panel's own Enabled at 20 over the control's Enabled at 17).
+  for (size_t i = properties_.size(); i-- > 0;) {
     if (properties_[i].name == propertyName) return static_cast<int>(i);
   }
   return -1;

@@ -40,7 +40,9 @@ class ClassInfo {
 
   int PropertyCount() const { return static_cast<int>(properties_.size()); }
   const PropertyInfo* Property(int key) const;
-  int KeyOf(const String& propertyName) const;  // -1 when the class has no such property
+  // The key of the property with this name; where a class repeats a base property's name,
+  // its own (the later) one. -1 when the class has no such property.
+  int KeyOf(const String& propertyName) const;
 
   const EventInfo* Event(const String& name) const;
   const std::vector<EventInfo>& Events() const { return events_; }
