@@ -28,7 +28,9 @@ const ClassInfo& Application::Class() {
   return info;
 }
 
-Application* Application::Instance() { return installed; }
+Application* Application::Instance() {
+  return installed;
+}
 
 void Application::Install() {
   installed = this;
@@ -54,7 +56,9 @@ void Application::Quit(int status) {
   QApplication::exit(status);
 }
 
-void Application::DoEvents() { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); }
+void Application::DoEvents() {
+  QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
 
 void Application::SetMouseCursor(const MouseCursorPtr& cursor) {
   cursor_ = cursor;

@@ -150,9 +150,13 @@ Graphics& Canvas::GetGraphics() {
   return *layer_;
 }
 
-void Canvas::Refresh(bool /*eraseBackground*/) { Widget()->update(); }
+void Canvas::Refresh(bool /*eraseBackground*/) {
+  Widget()->update();
+}
 
-void Canvas::RefreshRect(int x, int y, int w, int h) { Widget()->update(x, y, w, h); }
+void Canvas::RefreshRect(int x, int y, int w, int h) {
+  Widget()->update(x, y, w, h);
+}
 
 void Canvas::Scroll(int dx, int dy) {
   if (layer_ != nullptr) {

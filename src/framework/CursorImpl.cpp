@@ -66,6 +66,8 @@ void SetSystemCursorHidden(bool hidden) {
   ApplyBlank();
 }
 
-bool ApplicationCursorIsBlank() { return overrideSet; }
+bool ApplicationCursorIsBlank() {
+  return overrideSet;
+}
 
 }  // namespace fw

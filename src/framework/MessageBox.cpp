@@ -22,11 +22,17 @@ void MessageBoxSeam::SetAnswerForTest(int answer) {
   Seam().answers.push_back(answer);
 }
 
-const std::vector<String>& MessageBoxSeam::ShownForTest() { return Seam().shown; }
+const std::vector<String>& MessageBoxSeam::ShownForTest() {
+  return Seam().shown;
+}
 
-void MessageBoxSeam::ResetForTest() { Seam() = SeamState(); }
+void MessageBoxSeam::ResetForTest() {
+  Seam() = SeamState();
+}
 
-bool MessageBoxSeam::Active() { return Seam().active; }
+bool MessageBoxSeam::Active() {
+  return Seam().active;
+}
 
 int MsgBox(const String& text, int buttons, const String& title) {
   if (Seam().active) {

@@ -4,7 +4,9 @@
 
 namespace fw {
 
-PagePanel::PagePanel() { SetWidget(new ControlWidget()); }
+PagePanel::PagePanel() {
+  SetWidget(new ControlWidget());
+}
 
 PagePanel::~PagePanel() = default;
 

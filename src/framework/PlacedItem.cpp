@@ -16,7 +16,6 @@ const ItemPlacement* HostPanel(const ItemPlacement& p) {
 }
 }  // namespace
 
-
 ItemPlacement* ItemPlacement::Container() const {
   if (host == nullptr || container.empty()) return nullptr;
   auto* item = dynamic_cast<Placeable*>(host->Lookup(container));
@@ -59,9 +58,13 @@ static bool EnabledOnWindow(const ItemPlacement& item, bool throughPanels) {
   return true;
 }
 
-bool ItemPlacement::EffectiveVisible() const { return ShownOnWindow(*this, true); }
+bool ItemPlacement::EffectiveVisible() const {
+  return ShownOnWindow(*this, true);
+}
 
-bool ItemPlacement::EffectiveEnabled() const { return EnabledOnWindow(*this, true); }
+bool ItemPlacement::EffectiveEnabled() const {
+  return EnabledOnWindow(*this, true);
+}
 
 void ItemPlacement::Apply() {
   if (widget == nullptr) return;

@@ -13,44 +13,44 @@ namespace fw {
 RectControl::RectControl() = default;
 
 RectControl::~RectControl() {
+  StopInput();  // a dying control raises no events
   delete place_.widget;
   place_.widget = nullptr;
 }
 
 const ClassInfo& RectControl::Class() {
-  static const ClassInfo info(
-      "RectControl", &Control::Class(),
-      {
-          Prop("HelpTag", &RectControl::SetHelpTag),
-          Unwritten("BalloonHelp", PropertyType::String),
-          Unwritten("DisabledBalloonHelp", PropertyType::String),
-          Unwritten("MouseCursor"),
-          Prop("Visible", &RectControl::SetVisible),
-          Prop("Left", &RectControl::SetLeft),
-          Prop("Top", &RectControl::SetTop),
-          Prop("Width", &RectControl::SetWidth),
-          Prop("Height", &RectControl::SetHeight),
-          Prop("Enabled", &RectControl::SetEnabled),
-          Unwritten("Active", PropertyType::Boolean),
-          Prop("AutoDeactivate", &RectControl::SetAutoDeactivate),
-          Prop("LockLeft", &RectControl::SetLockLeft),
-          Prop("LockTop", &RectControl::SetLockTop),
-          Prop("LockRight", &RectControl::SetLockRight),
-          Prop("LockBottom", &RectControl::SetLockBottom),
-          Unwritten("Parent"),
-          Prop("InitialParent", &RectControl::SetInitialParent),
-      },
-      {
-          Ev<bool(int, int)>("MouseDown"),
-          Ev<void(int, int)>("MouseUp"),
-          Ev<void(int, int)>("MouseDrag"),
-          Ev<void(int, int)>("MouseMove"),
-          Ev<void()>("MouseEnter"),
-          Ev<void()>("MouseExit"),
-          Ev<bool(const String&)>("KeyDown"),
-          Ev<void()>("GotFocus"),
-          Ev<void()>("LostFocus"),
-      });
+  static const ClassInfo info("RectControl", &Control::Class(),
+                              {
+                                  Prop("HelpTag", &RectControl::SetHelpTag),
+                                  Unwritten("BalloonHelp", PropertyType::String),
+                                  Unwritten("DisabledBalloonHelp", PropertyType::String),
+                                  Unwritten("MouseCursor"),
+                                  Prop("Visible", &RectControl::SetVisible),
+                                  Prop("Left", &RectControl::SetLeft),
+                                  Prop("Top", &RectControl::SetTop),
+                                  Prop("Width", &RectControl::SetWidth),
+                                  Prop("Height", &RectControl::SetHeight),
+                                  Prop("Enabled", &RectControl::SetEnabled),
+                                  Unwritten("Active", PropertyType::Boolean),
+                                  Prop("AutoDeactivate", &RectControl::SetAutoDeactivate),
+                                  Prop("LockLeft", &RectControl::SetLockLeft),
+                                  Prop("LockTop", &RectControl::SetLockTop),
+                                  Prop("LockRight", &RectControl::SetLockRight),
+                                  Prop("LockBottom", &RectControl::SetLockBottom),
+                                  Unwritten("Parent"),
+                                  Prop("InitialParent", &RectControl::SetInitialParent),
+                              },
+                              {
+                                  Ev<bool(int, int)>("MouseDown"),
+                                  Ev<void(int, int)>("MouseUp"),
+                                  Ev<void(int, int)>("MouseDrag"),
+                                  Ev<void(int, int)>("MouseMove"),
+                                  Ev<void()>("MouseEnter"),
+                                  Ev<void()>("MouseExit"),
+                                  Ev<bool(const String&)>("KeyDown"),
+                                  Ev<void()>("GotFocus"),
+                                  Ev<void()>("LostFocus"),
+                              });
   return info;
 }
 
@@ -64,6 +64,10 @@ void RectControl::SetWidget(QWidget* widget) {
   widget->hide();
   UpdateMouseTransparency();
   place_.GeometryChanged();
+}
+
+void RectControl::StopInput() {
+  input_.reset();
 }
 
 void RectControl::SetHelpTag(const String& tag) {
@@ -121,7 +125,9 @@ void RectControl::SetFocus() {
   if (place_.widget != nullptr) place_.widget->setFocus(Qt::OtherFocusReason);
 }
 
-bool RectControl::HasFocus() const { return place_.widget != nullptr && place_.widget->hasFocus(); }
+bool RectControl::HasFocus() const {
+  return place_.widget != nullptr && place_.widget->hasFocus();
+}
 
 int RectControl::MouseX() const {
   return place_.widget != nullptr ? place_.widget->mapFromGlobal(QCursor::pos()).x() : 0;
@@ -139,7 +145,9 @@ bool RectControl::HandlesMouse() const {
   return false;
 }
 
-void RectControl::HandlersChanged() { UpdateMouseTransparency(); }
+void RectControl::HandlersChanged() {
+  UpdateMouseTransparency();
+}
 
 void RectControl::UpdateMouseTransparency() {
   if (place_.widget == nullptr) return;

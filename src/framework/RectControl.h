@@ -77,6 +77,9 @@ class RectControl : public Control, public Placeable {
   virtual void Event_LostFocus() { RaiseEvent<void>("LostFocus"); }
 
   ItemPlacement& GetPlacement() override { return place_; }
+  // Framework: from now on the widget's input raises no events (the control or its window is
+  // being destroyed).
+  void StopInput();
 
  protected:
   // Subclasses give the control its widget once, in their constructor.

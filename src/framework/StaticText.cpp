@@ -88,7 +88,8 @@ void StaticText::UpdateLabel() {
   label->setFont(font);
   QPalette palette = label->palette();
   palette.setColor(QPalette::WindowText, QColor(textColor_.r, textColor_.g, textColor_.b));
-  palette.setColor(QPalette::Disabled, QPalette::WindowText, QColor(textColor_.r, textColor_.g, textColor_.b));
+  palette.setColor(QPalette::Disabled, QPalette::WindowText,
+                   QColor(textColor_.r, textColor_.g, textColor_.b));
   label->setPalette(palette);
 }
 

@@ -22,7 +22,9 @@ void SystemCursors::Show() {
   SetSystemCursorHidden(false);
 }
 
-bool SystemCursors::Hidden() const { return hidden; }
+bool SystemCursors::Hidden() const {
+  return hidden;
+}
 
 MouseCursorPtr SystemCursors::StandardPointer() const {
   return MouseCursor::FromStandard(MouseCursor::Standard::Arrow);
@@ -33,7 +35,11 @@ MouseCursorPtr SystemCursors::InvisibleCursor() const {
 MouseCursorPtr SystemCursors::FingerPointer() const {
   return MouseCursor::FromStandard(MouseCursor::Standard::FingerPointer);
 }
-MouseCursorPtr SystemCursors::IBeam() const { return MouseCursor::FromStandard(MouseCursor::Standard::IBeam); }
-MouseCursorPtr SystemCursors::Wait() const { return MouseCursor::FromStandard(MouseCursor::Standard::Wait); }
+MouseCursorPtr SystemCursors::IBeam() const {
+  return MouseCursor::FromStandard(MouseCursor::Standard::IBeam);
+}
+MouseCursorPtr SystemCursors::Wait() const {
+  return MouseCursor::FromStandard(MouseCursor::Standard::Wait);
+}
 
 }  // namespace fw

@@ -10,6 +10,7 @@
 #include "framework/Control.h"
 #include "framework/CursorImpl.h"
 #include "framework/PlacedItem.h"
+#include "framework/RectControl.h"
 #include "framework/WindowSurface.h"
 
 namespace fw {
@@ -37,6 +38,9 @@ Window::Window(Embedded) : d_(std::make_unique<Impl>()), embedded_(true) {
 }
 
 Window::~Window() {
+  // Deleting widgets makes Qt send leave and enter events; none may reach handlers of a
+  // window that is half gone.
+  SilenceInput();
   auto& all = TopLevelWindows();
   all.erase(std::remove(all.begin(), all.end(), this), all.end());
   // The objects go first, later ones first: their widgets are children of the surface.
@@ -46,68 +50,78 @@ Window::~Window() {
   delete d_->surface;
 }
 
+void Window::SilenceInput() {
+  destroying_ = true;
+  for (Object* o : order_) {
+    if (auto* control = dynamic_cast<RectControl*>(o)) control->StopInput();
+    if (auto* panel = dynamic_cast<Window*>(o); panel != nullptr && panel->embedded_) panel->SilenceInput();
+  }
+}
+
 const ClassInfo& Window::Class() {
   static const ClassInfo info = [] {
-  std::vector<PropertyInfo> props = {
-      Prop("Visible", &Window::SetVisible),
-      Prop("Left", &Window::SetLeft),
-      Prop("Top", &Window::SetTop),
-      Prop("Width", &Window::SetWidth),
-      Prop("Height", &Window::SetHeight),
-      Prop("Placement", &Window::SetPlacement),
-      Prop("Title", &Window::SetTitle),
-      Prop("FullScreen", &Window::SetFullScreen),
-      Prop("MenuBarVisible", &Window::SetMenuBarVisible),
-      Unwritten("_window09"),
-      Prop("CloseButton", &Window::SetCloseButton),
-      Unwritten("_window0b"),
-      Prop("Resizeable", &Window::SetResizeable),
-      Unwritten("_window0d"),
-      Prop("MaximizeButton", &Window::SetMaximizeButton),
-      Prop("MinimizeButton", &Window::SetMinimizeButton),
-      Prop("Frame", &Window::SetFrame),
-      Prop("Composite", &Window::SetComposite),
-      Prop("LiveResize", &Window::SetLiveResize),
-      Unwritten("_window13"),
-      Unwritten("_window14"),
-      Prop("HasBackColor", &Window::SetHasBackColor),
-      Prop("BackColor", &Window::SetBackColor),
-      Prop("BalloonHelp", &Window::SetBalloonHelp),
-      Prop("MinWidth", &Window::SetMinWidth),
-      Prop("MinHeight", &Window::SetMinHeight),
-      Prop("MaxWidth", &Window::SetMaxWidth),
-      Prop("MaxHeight", &Window::SetMaxHeight),
-      Prop("MacProcId", &Window::SetMacProcId),
-  };
-  // Internal fields of the window up to key 2e; records never write them.
-  char name[16];
-  for (int key = 0x1d; key <= 0x2e; ++key) {
-    std::snprintf(name, sizeof name, "_window%02x", key);
-    props.push_back(Unwritten(name));
-  }
-  return ClassInfo("Window", &Object::Class(), std::move(props),
-                              {
-                                  Ev<void()>("Open"),
-                                  Ev<void()>("Close"),
-                                  Ev<bool()>("CancelClose"),
-                                  Ev<void()>("Activate"),
-                                  Ev<void()>("Deactivate"),
-                                  Ev<void()>("Moved"),
-                                  Ev<void()>("Resized"),
-                                  Ev<void(int, int)>("MouseMove"),
-                                  Ev<void()>("MouseEnter"),
-                                  Ev<void()>("MouseExit"),
-                                  Ev<bool(int, int)>("MouseDown"),
-                                  Ev<void(int, int)>("MouseDrag"),
-                                  Ev<void(int, int)>("MouseUp"),
-                                  Ev<bool(const String&)>("KeyDown"),
-                                  Ev<void(Graphics&)>("Paint"),
-                              });
+    std::vector<PropertyInfo> props = {
+        Prop("Visible", &Window::SetVisible),
+        Prop("Left", &Window::SetLeft),
+        Prop("Top", &Window::SetTop),
+        Prop("Width", &Window::SetWidth),
+        Prop("Height", &Window::SetHeight),
+        Prop("Placement", &Window::SetPlacement),
+        Prop("Title", &Window::SetTitle),
+        Prop("FullScreen", &Window::SetFullScreen),
+        Prop("MenuBarVisible", &Window::SetMenuBarVisible),
+        Unwritten("_window09"),
+        Prop("CloseButton", &Window::SetCloseButton),
+        Unwritten("_window0b"),
+        Prop("Resizeable", &Window::SetResizeable),
+        Unwritten("_window0d"),
+        Prop("MaximizeButton", &Window::SetMaximizeButton),
+        Prop("MinimizeButton", &Window::SetMinimizeButton),
+        Prop("Frame", &Window::SetFrame),
+        Prop("Composite", &Window::SetComposite),
+        Prop("LiveResize", &Window::SetLiveResize),
+        Unwritten("_window13"),
+        Unwritten("_window14"),
+        Prop("HasBackColor", &Window::SetHasBackColor),
+        Prop("BackColor", &Window::SetBackColor),
+        Prop("BalloonHelp", &Window::SetBalloonHelp),
+        Prop("MinWidth", &Window::SetMinWidth),
+        Prop("MinHeight", &Window::SetMinHeight),
+        Prop("MaxWidth", &Window::SetMaxWidth),
+        Prop("MaxHeight", &Window::SetMaxHeight),
+        Prop("MacProcId", &Window::SetMacProcId),
+    };
+    // Internal fields of the window up to key 2e; records never write them.
+    char name[16];
+    for (int key = 0x1d; key <= 0x2e; ++key) {
+      std::snprintf(name, sizeof name, "_window%02x", key);
+      props.push_back(Unwritten(name));
+    }
+    return ClassInfo("Window", &Object::Class(), std::move(props),
+                     {
+                         Ev<void()>("Open"),
+                         Ev<void()>("Close"),
+                         Ev<bool()>("CancelClose"),
+                         Ev<void()>("Activate"),
+                         Ev<void()>("Deactivate"),
+                         Ev<void()>("Moved"),
+                         Ev<void()>("Resized"),
+                         Ev<void(int, int)>("MouseMove"),
+                         Ev<void()>("MouseEnter"),
+                         Ev<void()>("MouseExit"),
+                         Ev<bool(int, int)>("MouseDown"),
+                         Ev<void(int, int)>("MouseDrag"),
+                         Ev<void(int, int)>("MouseUp"),
+                         Ev<bool(const String&)>("KeyDown"),
+                         Ev<void(Graphics&)>("Paint"),
+                     });
   }();
   return info;
 }
 
-QWidget* Window::ContentWidget() const { return d_->surface; }
+QWidget* Window::ContentWidget() const {
+  return d_->surface;
+}
 
 std::vector<Window*> Window::OpenWindows() {
   std::vector<Window*> open;
@@ -304,10 +318,18 @@ void Window::SetBackColor(Color v) {
   d_->surface->update();
 }
 
-void Window::SetMinWidth(int v) { minWidth_ = v; }
-void Window::SetMinHeight(int v) { minHeight_ = v; }
-void Window::SetMaxWidth(int v) { maxWidth_ = v; }
-void Window::SetMaxHeight(int v) { maxHeight_ = v; }
+void Window::SetMinWidth(int v) {
+  minWidth_ = v;
+}
+void Window::SetMinHeight(int v) {
+  minHeight_ = v;
+}
+void Window::SetMaxWidth(int v) {
+  maxWidth_ = v;
+}
+void Window::SetMaxHeight(int v) {
+  maxHeight_ = v;
+}
 
 void Window::SetBackdrop(const PicturePtr& pic) {
   backdrop_ = pic;
@@ -319,7 +341,9 @@ void Window::SetMouseCursor(const MouseCursorPtr& cursor) {
   d_->surface->setCursor(ToQCursor(cursor));
 }
 
-void Window::Refresh() { d_->surface->update(); }
+void Window::Refresh() {
+  d_->surface->update();
+}
 
 void Window::Close() {
   if (closed_) return;

@@ -130,6 +130,8 @@ class Window : public Object {
   // and whether every placed object shows (after a container, a page or the window changed).
   QWidget* ContentWidget() const;
   void UpdatePlacements();
+  // Framework: true once destruction began; the window and its objects raise no more events.
+  bool Destroying() const { return destroying_; }
 
  protected:
   // The construction steps, in this order.
@@ -159,6 +161,8 @@ class Window : public Object {
   bool built_ = false;
   bool constructing_ = false;
   bool closed_ = false;
+  bool destroying_ = false;
+  void SilenceInput();
 
   std::vector<std::unique_ptr<Object>> owned_;
   std::vector<Object*> order_;

@@ -12,6 +12,11 @@
 
 namespace fw {
 
+template <class F>
+void WindowSurface::Raise(F&& f) {
+  if (!window_.Destroying()) Dispatch::Guard(std::forward<F>(f));
+}
+
 WindowSurface::WindowSurface(Window& window, bool embedded) : window_(window), embedded_(embedded) {
   setMouseTracking(true);
   setFocusPolicy(Qt::ClickFocus);
@@ -30,7 +35,7 @@ void WindowSurface::paintEvent(QPaintEvent* /*event*/) {
     layer.fill(Qt::transparent);
     {
       ImageGraphics g(&layer);
-      Dispatch::Guard([&] { window_.Event_Paint(g); });
+      Raise([&] { window_.Event_Paint(g); });
     }
     painter.drawImage(0, 0, layer);
   }
@@ -39,39 +44,41 @@ void WindowSurface::paintEvent(QPaintEvent* /*event*/) {
 void WindowSurface::mousePressEvent(QMouseEvent* event) {
   if (event->button() != Qt::LeftButton) return;
   QPoint p = event->position().toPoint();
-  Dispatch::Guard([&] { captured_ = window_.Event_MouseDown(p.x(), p.y()); });
+  Raise([&] { captured_ = window_.Event_MouseDown(p.x(), p.y()); });
 }
 
-void WindowSurface::mouseDoubleClickEvent(QMouseEvent* event) { mousePressEvent(event); }
+void WindowSurface::mouseDoubleClickEvent(QMouseEvent* event) {
+  mousePressEvent(event);
+}
 
 void WindowSurface::mouseMoveEvent(QMouseEvent* event) {
   QPoint p = event->position().toPoint();
   if (event->buttons() & Qt::LeftButton) {
-    if (captured_) Dispatch::Guard([&] { window_.Event_MouseDrag(p.x(), p.y()); });
+    if (captured_) Raise([&] { window_.Event_MouseDrag(p.x(), p.y()); });
     return;
   }
-  Dispatch::Guard([&] { window_.Event_MouseMove(p.x(), p.y()); });
+  Raise([&] { window_.Event_MouseMove(p.x(), p.y()); });
 }
 
 void WindowSurface::mouseReleaseEvent(QMouseEvent* event) {
   if (event->button() != Qt::LeftButton || !captured_) return;
   captured_ = false;
   QPoint p = event->position().toPoint();
-  Dispatch::Guard([&] { window_.Event_MouseUp(p.x(), p.y()); });
+  Raise([&] { window_.Event_MouseUp(p.x(), p.y()); });
 }
 
 void WindowSurface::enterEvent(QEnterEvent* /*event*/) {
-  Dispatch::Guard([&] { window_.Event_MouseEnter(); });
+  Raise([&] { window_.Event_MouseEnter(); });
 }
 
 void WindowSurface::leaveEvent(QEvent* /*event*/) {
-  Dispatch::Guard([&] { window_.Event_MouseExit(); });
+  Raise([&] { window_.Event_MouseExit(); });
 }
 
 void WindowSurface::keyPressEvent(QKeyEvent* event) {
   String key = KeyFromQt(event->key(), event->text().toStdString());
   bool handled = false;
-  if (!key.empty()) Dispatch::Guard([&] { handled = window_.Event_KeyDown(key); });
+  if (!key.empty()) Raise([&] { handled = window_.Event_KeyDown(key); });
   if (!handled) event->ignore();
 }
 
@@ -81,24 +88,24 @@ void WindowSurface::closeEvent(QCloseEvent* event) {
   event->ignore();
   if (embedded_ || !window_.CloseButton()) return;
   bool cancel = false;
-  Dispatch::Guard([&] { cancel = window_.Event_CancelClose(); });
+  Raise([&] { cancel = window_.Event_CancelClose(); });
   if (!cancel) window_.Close();
 }
 
 void WindowSurface::moveEvent(QMoveEvent* /*event*/) {
-  if (!embedded_ && isVisible()) Dispatch::Guard([&] { window_.Event_Moved(); });
+  if (!embedded_ && isVisible()) Raise([&] { window_.Event_Moved(); });
 }
 
 void WindowSurface::resizeEvent(QResizeEvent* /*event*/) {
-  if (isVisible()) Dispatch::Guard([&] { window_.Event_Resized(); });
+  if (isVisible()) Raise([&] { window_.Event_Resized(); });
 }
 
 void WindowSurface::changeEvent(QEvent* event) {
   if (event->type() == QEvent::ActivationChange && !embedded_) {
     if (isActiveWindow()) {
-      Dispatch::Guard([&] { window_.Event_Activate(); });
+      Raise([&] { window_.Event_Activate(); });
     } else {
-      Dispatch::Guard([&] { window_.Event_Deactivate(); });
+      Raise([&] { window_.Event_Deactivate(); });
     }
   }
   QWidget::changeEvent(event);

@@ -28,6 +28,9 @@ class WindowSurface : public QWidget {
   void changeEvent(QEvent* event) override;
 
  private:
+  // Runs a window event through the dispatch guard, unless the window is being destroyed.
+  template <class F>
+  void Raise(F&& f);
   Window& window_;
   bool embedded_;
   bool captured_ = false;

@@ -1,7 +1,5 @@
 // Windows: stacking, coordinates, containers, pages, embedded panels, construction order and
 // the window's own frame and close behaviour.
-#include "framework/Window.h"
-
 #include <gtest/gtest.h>
 
 #include <QCloseEvent>
@@ -15,6 +13,7 @@
 #include "framework/ContainerControl.h"
 #include "framework/PagePanel.h"
 #include "framework/StaticText.h"
+#include "framework/Window.h"
 #include "support/GuiKit.h"
 
 using testing_support::Grab;
@@ -202,8 +201,8 @@ TEST(WindowPages, ObjectsShowOnlyOnTheirPage) {
     int value;
     bool always, first, second, nested;
   };
-  for (Row r : {Row{0, true, true, false, false}, Row{1, true, false, true, true}, Row{2, true, false, false, false},
-                Row{0, true, true, false, false}}) {
+  for (Row r : {Row{0, true, true, false, false}, Row{1, true, false, true, true},
+                Row{2, true, false, false, false}, Row{0, true, true, false, false}}) {
     SCOPED_TRACE(r.value);
     panel->SetValue(r.value);
     EXPECT_EQ(always->IsShown(), r.always);
@@ -265,8 +264,8 @@ TEST(WindowConstruction, StepsThenOpensContentsBeforeContainersThenTheWindow) {
     EXPECT_TRUE(log.size() == 2);
   };
   w.Construct();
-  EXPECT_EQ(log, (std::vector<std::string>{"Layout", "CreateControls", "AddMenuHandlers", "a", "b", "box", "c",
-                                           "panel.own", "panel", "window"}));
+  EXPECT_EQ(log, (std::vector<std::string>{"Layout", "CreateControls", "AddMenuHandlers", "a", "b", "box",
+                                           "c", "panel.own", "panel", "window"}));
 }
 
 TEST(EmbeddedPanel, PlacedInHostCoordinatesOnItsPageWithItsOwnNames) {

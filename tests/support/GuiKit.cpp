@@ -9,7 +9,9 @@
 
 namespace testing_support {
 namespace {
-QWindow* HandleOf(fw::Window& window) { return window.ContentWidget()->windowHandle(); }
+QWindow* HandleOf(fw::Window& window) {
+  return window.ContentWidget()->windowHandle();
+}
 }  // namespace
 
 bool ShowAndWait(fw::Window& window) {
@@ -19,7 +21,9 @@ bool ShowAndWait(fw::Window& window) {
   return QTest::qWaitForWindowExposed(w);
 }
 
-void MouseMove(fw::Window& window, int x, int y) { QTest::mouseMove(HandleOf(window), QPoint(x, y)); }
+void MouseMove(fw::Window& window, int x, int y) {
+  QTest::mouseMove(HandleOf(window), QPoint(x, y));
+}
 
 void MousePress(fw::Window& window, int x, int y) {
   QTest::mousePress(HandleOf(window), Qt::LeftButton, Qt::NoModifier, QPoint(x, y));
@@ -43,6 +47,8 @@ fw::Color PixelAt(const QImage& image, int x, int y) {
   return fw::Color(qRed(c), qGreen(c), qBlue(c));
 }
 
-QWidget* WidgetOf(fw::RectControl& control) { return control.GetPlacement().widget; }
+QWidget* WidgetOf(fw::RectControl& control) {
+  return control.GetPlacement().widget;
+}
 
 }  // namespace testing_support

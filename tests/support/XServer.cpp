@@ -55,9 +55,13 @@ pid_t Spawn(const std::vector<std::string>& argv, const std::map<std::string, st
 }
 }  // namespace
 
-XServer::~XServer() { Stop(); }
+XServer::~XServer() {
+  Stop();
+}
 
-void XServer::SleepMs(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
+void XServer::SleepMs(int ms) {
+  std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+}
 
 bool XServer::Reaped(pid_t pid, bool block) const {
   if (exited_.count(pid) != 0) return true;
@@ -67,7 +71,9 @@ bool XServer::Reaped(pid_t pid, bool block) const {
   return true;
 }
 
-bool XServer::Running(pid_t pid) const { return pid > 0 && !Reaped(pid, false); }
+bool XServer::Running(pid_t pid) const {
+  return pid > 0 && !Reaped(pid, false);
+}
 
 bool XServer::WaitUntilReady(int timeoutMs) const {
   std::string name = DisplayName();
