@@ -5,6 +5,7 @@
 
 #include <exception>
 
+#include "framework/MouseCursor.h"
 #include "framework/Object.h"
 
 namespace fw {
@@ -34,6 +35,16 @@ class Application : public Object {
   // the windows close, the loop ends and Run returns `status`.
   void Quit(int status = 0);
 
+  // Processes pending events except user input (mouse, keys), then returns: the cooperative
+  // yield long loops call so timers, sockets and painting go on meanwhile.
+  static void DoEvents();
+
+  // The application-wide cursor. It is shown only while it is the invisible cursor (it then
+  // hides the pointer everywhere); any other cursor leaves the pointer to the control under it,
+  // then its window, then the arrow.
+  void SetMouseCursor(const MouseCursorPtr& cursor);
+  MouseCursorPtr GetMouseCursor() const { return cursor_; }
+
   // The menu bar shown for the application (not owned).
   MenuBar* GetMenuBar() const { return menuBar_; }
   void SetMenuBar(MenuBar* bar) { menuBar_ = bar; }
@@ -47,6 +58,8 @@ class Application : public Object {
 
  private:
   MenuBar* menuBar_ = nullptr;
+  MouseCursorPtr cursor_;
+  bool running_ = false;
 };
 
 }  // namespace fw

@@ -26,8 +26,8 @@ const PropertyInfo* ClassInfo::Property(int key) const {
 }
 
 int ClassInfo::KeyOf(const String& propertyName) const {
-  // From the end: a class that declares a property of a base's name again (the page panel's
-  // own Enabled) is written under its own key.
+  // From the end: a class's own property hides a base property of the same name (a page
+  // panel's own Enabled at 20 over the control's Enabled at 17).
   for (size_t i = properties_.size(); i-- > 0;) {
     if (properties_[i].name == propertyName) return static_cast<int>(i);
   }

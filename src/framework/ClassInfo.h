@@ -40,8 +40,8 @@ class ClassInfo {
 
   int PropertyCount() const { return static_cast<int>(properties_.size()); }
   const PropertyInfo* Property(int key) const;
-  // The key of the property named `propertyName`; when a class declares a name its base
-  // already has, its own (the later) entry. -1 when the class has no such property.
+  // The key of the property with this name; where a class repeats a base property's name,
+  // its own (the later) one. -1 when the class has no such property.
   int KeyOf(const String& propertyName) const;
 
   const EventInfo* Event(const String& name) const;

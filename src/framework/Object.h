@@ -84,6 +84,10 @@ class Object {
   };
   bool EventsSuppressed() const { return eventsSuppressed_ > 0; }
 
+  // Called when a window or panel registers this object (AddControl). Objects that keep a
+  // link to their window (controls, timers) override it.
+  virtual void SetOwnerWindow(Object* /*window*/) {}
+
  protected:
   // Called after a handler is installed (controls update their mouse transparency).
   virtual void HandlersChanged() {}

@@ -1,0 +1,190 @@
+#include "framework/Canvas.h"
+
+#include <QPainter>
+
+#include "framework/ControlWidget.h"
+#include "framework/ImageGraphics.h"
+#include "framework/PicturePaint.h"
+
+namespace fw {
+
+// The persistent layer: a transparent image the size of the canvas, and a Graphics on it that
+// repaints the canvas after every drawing call.
+struct Canvas::Layer : Graphics {
+  explicit Layer(QWidget* w) : widget(w) { Resize(std::max(w->width(), 1), std::max(w->height(), 1)); }
+
+  void Resize(int width, int height) {
+    QImage next(width, height, QImage::Format_ARGB32_Premultiplied);
+    next.fill(Qt::transparent);
+    if (!image.isNull()) {
+      QPainter p(&next);
+      p.setCompositionMode(QPainter::CompositionMode_Source);
+      p.drawImage(0, 0, image);
+    }
+    image = std::move(next);
+    inner = std::make_unique<ImageGraphics>(&image);
+  }
+
+  // Hands the drawing state to the real drawing and repaints afterwards.
+  template <class F>
+  void Draw(F&& f) {
+    inner->ForeColor = ForeColor;
+    inner->PenWidth = PenWidth;
+    inner->PenHeight = PenHeight;
+    inner->TextFont = TextFont;
+    inner->TextSize = TextSize;
+    inner->Bold = Bold;
+    inner->Italic = Italic;
+    inner->Underline = Underline;
+    f(*inner);
+    widget->update();
+  }
+  template <class F>
+  auto Measure(F&& f) {
+    inner->TextFont = TextFont;
+    inner->TextSize = TextSize;
+    inner->Bold = Bold;
+    inner->Italic = Italic;
+    inner->Underline = Underline;
+    return f(*inner);
+  }
+
+  int Width() const override { return image.width(); }
+  int Height() const override { return image.height(); }
+  void DrawLine(int x1, int y1, int x2, int y2) override {
+    Draw([&](Graphics& g) { g.DrawLine(x1, y1, x2, y2); });
+  }
+  void DrawRect(int x, int y, int w, int h) override {
+    Draw([&](Graphics& g) { g.DrawRect(x, y, w, h); });
+  }
+  void FillRect(int x, int y, int w, int h) override {
+    Draw([&](Graphics& g) { g.FillRect(x, y, w, h); });
+  }
+  void DrawOval(int x, int y, int w, int h) override {
+    Draw([&](Graphics& g) { g.DrawOval(x, y, w, h); });
+  }
+  void FillOval(int x, int y, int w, int h) override {
+    Draw([&](Graphics& g) { g.FillOval(x, y, w, h); });
+  }
+  void DrawRoundRect(int x, int y, int w, int h, int ow, int oh) override {
+    Draw([&](Graphics& g) { g.DrawRoundRect(x, y, w, h, ow, oh); });
+  }
+  void FillRoundRect(int x, int y, int w, int h, int ow, int oh) override {
+    Draw([&](Graphics& g) { g.FillRoundRect(x, y, w, h, ow, oh); });
+  }
+  void DrawPolygon(const std::vector<int>& points) override {
+    Draw([&](Graphics& g) { g.DrawPolygon(points); });
+  }
+  void FillPolygon(const std::vector<int>& points) override {
+    Draw([&](Graphics& g) { g.FillPolygon(points); });
+  }
+  void ClearRect(int x, int y, int w, int h) override {
+    Draw([&](Graphics& g) { g.ClearRect(x, y, w, h); });
+  }
+  void DrawPicture(const PicturePtr& pic, int x, int y) override {
+    Draw([&](Graphics& g) { g.DrawPicture(pic, x, y); });
+  }
+  void DrawPicture(const PicturePtr& pic, int x, int y, int w, int h, int sx, int sy, int sw,
+                   int sh) override {
+    Draw([&](Graphics& g) { g.DrawPicture(pic, x, y, w, h, sx, sy, sw, sh); });
+  }
+  void DrawString(const String& text, int x, int baseline, int wrapWidth) override {
+    Draw([&](Graphics& g) { g.DrawString(text, x, baseline, wrapWidth); });
+  }
+  int StringWidth(const String& text) override {
+    return Measure([&](Graphics& g) { return g.StringWidth(text); });
+  }
+  int TextHeight() override {
+    return Measure([](Graphics& g) { return g.TextHeight(); });
+  }
+  int TextAscent() override {
+    return Measure([](Graphics& g) { return g.TextAscent(); });
+  }
+  Color Pixel(int x, int y) const override { return inner->Pixel(x, y); }
+  void SetPixel(int x, int y, Color c) override {
+    Draw([&](Graphics& g) { g.SetPixel(x, y, c); });
+  }
+
+  QWidget* widget;
+  QImage image;
+  std::unique_ptr<ImageGraphics> inner;
+};
+
+Canvas::Canvas() {
+  auto* w = new ControlWidget([this](QPainter& p) { PaintWidget(p); });
+  w->onResize = [this, w] {
+    if (layer_ != nullptr) layer_->Resize(std::max(w->width(), 1), std::max(w->height(), 1));
+  };
+  w->setFocusPolicy(Qt::NoFocus);
+  SetWidget(w);
+}
+
+Canvas::~Canvas() = default;
+
+const ClassInfo& Canvas::Class() {
+  static const ClassInfo info("Canvas", &RectControl::Class(),
+                              {
+                                  Unwritten("Graphics"),
+                                  Unwritten("Backdrop"),
+                                  Prop("AcceptFocus", &Canvas::SetAcceptFocus),
+                                  Prop("AcceptTabs", &Canvas::SetAcceptTabs),
+                                  Prop("UseFocusRing", &Canvas::SetUseFocusRing),
+                                  Prop("EraseBackground", &Canvas::SetEraseBackground),
+                              },
+                              {Ev<void(Graphics&)>("Paint")});
+  return info;
+}
+
+void Canvas::SetBackdrop(const PicturePtr& pic) {
+  backdrop_ = pic;
+  Widget()->update();
+}
+
+void Canvas::SetAcceptFocus(bool v) {
+  acceptFocus_ = v;
+  Widget()->setFocusPolicy(v ? Qt::StrongFocus : Qt::NoFocus);
+}
+
+Graphics& Canvas::GetGraphics() {
+  if (layer_ == nullptr) layer_ = std::make_unique<Layer>(Widget());
+  return *layer_;
+}
+
+void Canvas::Refresh(bool /*eraseBackground*/) {
+  Widget()->update();
+}
+
+void Canvas::RefreshRect(int x, int y, int w, int h) {
+  Widget()->update(x, y, w, h);
+}
+
+void Canvas::Scroll(int dx, int dy) {
+  if (layer_ != nullptr) {
+    QImage moved(layer_->image.size(), layer_->image.format());
+    moved.fill(Qt::transparent);
+    {
+      QPainter p(&moved);
+      p.setCompositionMode(QPainter::CompositionMode_Source);
+      p.drawImage(dx, dy, layer_->image);
+    }
+    layer_->image = std::move(moved);
+    layer_->inner = std::make_unique<ImageGraphics>(&layer_->image);
+  }
+  Widget()->update();
+}
+
+void Canvas::PaintWidget(QPainter& painter) {
+  PaintPicture(painter, 0, 0, backdrop_);
+  if (HasEventHandler("Paint") || typeid(*this) != typeid(Canvas)) {
+    QImage frame(Widget()->size(), QImage::Format_ARGB32_Premultiplied);
+    frame.fill(Qt::transparent);
+    {
+      ImageGraphics g(&frame);
+      Dispatch::Guard([&] { Event_Paint(g); });
+    }
+    painter.drawImage(0, 0, frame);
+  }
+  if (layer_ != nullptr) painter.drawImage(0, 0, layer_->image);
+}
+
+}  // namespace fw

@@ -1,0 +1,398 @@
+#include "framework/Window.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <algorithm>
+#include <cstdio>
+#include <set>
+#include <stdexcept>
+
+#include "framework/Control.h"
+#include "framework/CursorImpl.h"
+#include "framework/PlacedItem.h"
+#include "framework/RectControl.h"
+#include "framework/WindowSurface.h"
+
+namespace fw {
+namespace {
+std::vector<Window*>& TopLevelWindows() {
+  static std::vector<Window*> windows;
+  return windows;
+}
+}  // namespace
+
+struct Window::Impl {
+  WindowSurface* surface = nullptr;  // owned
+};
+
+Window::Window() : d_(std::make_unique<Impl>()) {
+  d_->surface = new WindowSurface(*this, false);
+  d_->surface->resize(width_, height_);
+  TopLevelWindows().push_back(this);
+}
+
+Window::Window(Embedded) : d_(std::make_unique<Impl>()), embedded_(true) {
+  d_->surface = new WindowSurface(*this, true);
+  d_->surface->resize(width_, height_);
+  d_->surface->hide();
+}
+
+Window::~Window() {
+  // Deleting widgets makes Qt send leave and enter events; none may reach handlers of a
+  // window that is half gone.
+  SilenceInput();
+  auto& all = TopLevelWindows();
+  all.erase(std::remove(all.begin(), all.end(), this), all.end());
+  // The objects go first, later ones first: their widgets are children of the surface.
+  while (!owned_.empty()) owned_.pop_back();
+  order_.clear();
+  byName_.clear();
+  delete d_->surface;
+}
+
+void Window::SilenceInput() {
+  destroying_ = true;
+  for (Object* o : order_) {
+    if (auto* control = dynamic_cast<RectControl*>(o)) control->StopInput();
+    if (auto* panel = dynamic_cast<Window*>(o); panel != nullptr && panel->embedded_) panel->SilenceInput();
+  }
+}
+
+const ClassInfo& Window::Class() {
+  static const ClassInfo info = [] {
+    std::vector<PropertyInfo> props = {
+        Prop("Visible", &Window::SetVisible),
+        Prop("Left", &Window::SetLeft),
+        Prop("Top", &Window::SetTop),
+        Prop("Width", &Window::SetWidth),
+        Prop("Height", &Window::SetHeight),
+        Prop("Placement", &Window::SetPlacement),
+        Prop("Title", &Window::SetTitle),
+        Prop("FullScreen", &Window::SetFullScreen),
+        Prop("MenuBarVisible", &Window::SetMenuBarVisible),
+        Unwritten("_window09"),
+        Prop("CloseButton", &Window::SetCloseButton),
+        Unwritten("_window0b"),
+        Prop("Resizeable", &Window::SetResizeable),
+        Unwritten("_window0d"),
+        Prop("MaximizeButton", &Window::SetMaximizeButton),
+        Prop("MinimizeButton", &Window::SetMinimizeButton),
+        Prop("Frame", &Window::SetFrame),
+        Prop("Composite", &Window::SetComposite),
+        Prop("LiveResize", &Window::SetLiveResize),
+        Unwritten("_window13"),
+        Unwritten("_window14"),
+        Prop("HasBackColor", &Window::SetHasBackColor),
+        Prop("BackColor", &Window::SetBackColor),
+        Prop("BalloonHelp", &Window::SetBalloonHelp),
+        Prop("MinWidth", &Window::SetMinWidth),
+        Prop("MinHeight", &Window::SetMinHeight),
+        Prop("MaxWidth", &Window::SetMaxWidth),
+        Prop("MaxHeight", &Window::SetMaxHeight),
+        Prop("MacProcId", &Window::SetMacProcId),
+    };
+    // Internal fields of the window up to key 2e; records never write them.
+    char name[16];
+    for (int key = 0x1d; key <= 0x2e; ++key) {
+      std::snprintf(name, sizeof name, "_window%02x", key);
+      props.push_back(Unwritten(name));
+    }
+    return ClassInfo("Window", &Object::Class(), std::move(props),
+                     {
+                         Ev<void()>("Open"),
+                         Ev<void()>("Close"),
+                         Ev<bool()>("CancelClose"),
+                         Ev<void()>("Activate"),
+                         Ev<void()>("Deactivate"),
+                         Ev<void()>("Moved"),
+                         Ev<void()>("Resized"),
+                         Ev<void(int, int)>("MouseMove"),
+                         Ev<void()>("MouseEnter"),
+                         Ev<void()>("MouseExit"),
+                         Ev<bool(int, int)>("MouseDown"),
+                         Ev<void(int, int)>("MouseDrag"),
+                         Ev<void(int, int)>("MouseUp"),
+                         Ev<bool(const String&)>("KeyDown"),
+                         Ev<void(Graphics&)>("Paint"),
+                     });
+  }();
+  return info;
+}
+
+QWidget* Window::ContentWidget() const {
+  return d_->surface;
+}
+
+std::vector<Window*> Window::OpenWindows() {
+  std::vector<Window*> open;
+  for (Window* w : TopLevelWindows()) {
+    if (!w->closed_) open.push_back(w);
+  }
+  return open;
+}
+
+void Window::Construct() {
+  constructing_ = true;
+  Build();
+  OpenObjects();
+  Dispatch::Guard([this] { Event_Open(); });
+  constructing_ = false;
+  if (!embedded_ && visible_ && !closed_) ApplyTopLevel();
+}
+
+void Window::Build() {
+  if (built_) return;
+  built_ = true;
+  Layout();
+  CreateControls();
+  AddMenuHandlers();
+}
+
+void Window::AddControl(const String& name, std::unique_ptr<Object> object) {
+  if (object == nullptr) throw std::invalid_argument("AddControl: no object for " + name);
+  if (byName_.count(name) != 0) throw std::logic_error("AddControl: a second object named " + name);
+  Object* raw = object.get();
+  owned_.push_back(std::move(object));
+  order_.push_back(raw);
+  byName_[name] = raw;
+  // An embedded panel builds its own controls before its placement record applies.
+  if (auto* panel = dynamic_cast<Window*>(raw); panel != nullptr && panel->embedded_) panel->Build();
+  if (auto* item = dynamic_cast<Placeable*>(raw)) {
+    ItemPlacement& p = item->GetPlacement();
+    p.host = this;
+    p.name = name;
+    if (p.widget != nullptr) {
+      p.widget->setParent(ContentWidget());
+      p.widget->raise();  // creation order is stacking order
+    }
+  }
+  raw->SetOwnerWindow(this);
+  UpdatePlacements();
+}
+
+Object* Window::Lookup(const String& name) const {
+  auto it = byName_.find(name);
+  return it == byName_.end() ? nullptr : it->second;
+}
+
+void Window::UpdatePlacements() {
+  for (Object* o : order_) {
+    if (auto* item = dynamic_cast<Placeable*>(o)) item->GetPlacement().Apply();
+  }
+}
+
+void Window::OpenObjects() {
+  std::vector<Object*> done;
+  // Objects that sit in no container of this window start the walk, in creation order.
+  for (Object* o : order_) {
+    auto* item = dynamic_cast<Placeable*>(o);
+    if (item == nullptr || item->GetPlacement().Container() == nullptr) OpenOne(o, done);
+  }
+  for (Object* o : order_) OpenOne(o, done);  // anything left (a cycle of containers)
+}
+
+void Window::OpenOne(Object* o, std::vector<Object*>& done) {
+  if (std::find(done.begin(), done.end(), o) != done.end()) return;
+  done.push_back(o);
+  // The contents of a container open before it.
+  for (Object* c : order_) {
+    auto* item = dynamic_cast<Placeable*>(c);
+    if (item != nullptr && c != o && item->GetPlacement().Container() != nullptr &&
+        &item->GetPlacement().Container()->self == o) {
+      OpenOne(c, done);
+    }
+  }
+  if (auto* panel = dynamic_cast<Window*>(o); panel != nullptr && panel->embedded_) {
+    panel->OpenObjects();
+    Dispatch::Guard([panel] { panel->Event_Open(); });
+  } else if (auto* control = dynamic_cast<Control*>(o)) {
+    Dispatch::Guard([control] { control->Event_Open(); });
+  }
+}
+
+void Window::SetVisible(bool v) {
+  visible_ = v;
+  if (embedded_) {
+    PlacementChanged();
+    return;
+  }
+  if (constructing_) return;  // shown once construction is over
+  if (v) {
+    closed_ = false;
+    ApplyTopLevel();
+  } else {
+    d_->surface->hide();
+  }
+}
+
+int Window::Left() const {
+  return (!embedded_ && d_->surface->isVisible()) ? d_->surface->geometry().x() : left_;
+}
+
+int Window::Top() const {
+  return (!embedded_ && d_->surface->isVisible()) ? d_->surface->geometry().y() : top_;
+}
+
+void Window::SetLeft(int v) {
+  left_ = v;
+  if (embedded_) {
+    PlacementChanged();
+  } else {
+    d_->surface->move(left_, Top());
+  }
+}
+
+void Window::SetTop(int v) {
+  top_ = v;
+  if (embedded_) {
+    PlacementChanged();
+  } else {
+    d_->surface->move(Left(), top_);
+  }
+}
+
+void Window::SetWidth(int v) {
+  width_ = v;
+  if (embedded_) {
+    PlacementChanged();
+  } else if (d_->surface->isVisible()) {
+    ApplyTopLevel();
+  } else {
+    d_->surface->resize(width_, height_);
+  }
+}
+
+void Window::SetHeight(int v) {
+  height_ = v;
+  if (embedded_) {
+    PlacementChanged();
+  } else if (d_->surface->isVisible()) {
+    ApplyTopLevel();
+  } else {
+    d_->surface->resize(width_, height_);
+  }
+}
+
+void Window::SetTitle(const String& v) {
+  title_ = v;
+  if (!embedded_) d_->surface->setWindowTitle(QString::fromStdString(v));
+}
+
+void Window::SetFullScreen(bool v) {
+  fullScreen_ = v;
+  if (!embedded_ && d_->surface->isVisible()) ApplyTopLevel();
+}
+
+void Window::SetCloseButton(bool v) {
+  closeButton_ = v;
+  if (!embedded_ && d_->surface->isVisible()) ApplyTopLevel();
+}
+
+void Window::SetResizeable(bool v) {
+  resizeable_ = v;
+  if (!embedded_ && d_->surface->isVisible()) ApplyTopLevel();
+}
+
+void Window::SetMaximizeButton(bool v) {
+  maximizeButton_ = v;
+  if (!embedded_ && d_->surface->isVisible()) ApplyTopLevel();
+}
+
+void Window::SetMinimizeButton(bool v) {
+  minimizeButton_ = v;
+  if (!embedded_ && d_->surface->isVisible()) ApplyTopLevel();
+}
+
+void Window::SetFrame(int v) {
+  frame_ = v;
+  if (!embedded_ && d_->surface->isVisible()) ApplyTopLevel();
+}
+
+void Window::SetHasBackColor(bool v) {
+  hasBackColor_ = v;
+  d_->surface->update();
+}
+
+void Window::SetBackColor(Color v) {
+  backColor_ = v;
+  d_->surface->update();
+}
+
+void Window::SetMinWidth(int v) {
+  minWidth_ = v;
+}
+void Window::SetMinHeight(int v) {
+  minHeight_ = v;
+}
+void Window::SetMaxWidth(int v) {
+  maxWidth_ = v;
+}
+void Window::SetMaxHeight(int v) {
+  maxHeight_ = v;
+}
+
+void Window::SetBackdrop(const PicturePtr& pic) {
+  backdrop_ = pic;
+  d_->surface->update();
+}
+
+void Window::SetMouseCursor(const MouseCursorPtr& cursor) {
+  cursor_ = cursor;
+  d_->surface->setCursor(ToQCursor(cursor));
+}
+
+void Window::Refresh() {
+  d_->surface->update();
+}
+
+void Window::Close() {
+  if (closed_) return;
+  closed_ = true;
+  Dispatch::Guard([this] { Event_Close(); });
+  for (Object* o : order_) {
+    if (auto* panel = dynamic_cast<Window*>(o); panel != nullptr && panel->embedded_) {
+      panel->Close();
+    } else if (auto* control = dynamic_cast<Control*>(o)) {
+      Dispatch::Guard([control] { control->Event_Close(); });
+    }
+  }
+  if (!embedded_) d_->surface->hide();
+}
+
+void Window::PlacementChanged() {}
+
+void Window::ApplyTopLevel() {
+  QWidget* s = d_->surface;
+  Qt::WindowFlags flags = Qt::Window;
+  if (frame_ == 3 || frame_ == 4) {
+    flags |= Qt::FramelessWindowHint;
+  } else {
+    flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    if (closeButton_) flags |= Qt::WindowCloseButtonHint;
+    if (minimizeButton_) flags |= Qt::WindowMinimizeButtonHint;
+    if (maximizeButton_ && resizeable_) flags |= Qt::WindowMaximizeButtonHint;
+  }
+  if (s->windowFlags() != flags) s->setWindowFlags(flags);  // hides the widget
+  if (resizeable_) {
+    s->setMinimumSize(minWidth_, minHeight_);
+    s->setMaximumSize(maxWidth_, maxHeight_);
+    s->resize(width_, height_);
+  } else {
+    s->setFixedSize(width_, height_);
+  }
+  if (fullScreen_) {
+    s->showFullScreen();
+    return;
+  }
+  if (placement_ == 2) {
+    if (QScreen* screen = QGuiApplication::primaryScreen()) {
+      QRect area = screen->geometry();
+      left_ = area.x() + (area.width() - width_) / 2;
+      top_ = area.y() + (area.height() - height_) / 2;
+    }
+  }
+  s->move(left_, top_);
+  s->show();
+}
+
+}  // namespace fw

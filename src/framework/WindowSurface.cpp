@@ -1,0 +1,114 @@
+#include "framework/WindowSurface.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "framework/ImageGraphics.h"
+#include "framework/KeyTranslation.h"
+#include "framework/PicturePaint.h"
+#include "framework/Window.h"
+
+namespace fw {
+
+template <class F>
+void WindowSurface::Raise(F&& f) {
+  if (!window_.Destroying()) Dispatch::Guard(std::forward<F>(f));
+}
+
+WindowSurface::WindowSurface(Window& window, bool embedded) : window_(window), embedded_(embedded) {
+  setMouseTracking(true);
+  setFocusPolicy(Qt::ClickFocus);
+  if (embedded) setAttribute(Qt::WA_NoMousePropagation);
+}
+
+void WindowSurface::paintEvent(QPaintEvent* /*event*/) {
+  QPainter painter(this);
+  if (window_.HasBackColor()) {
+    Color c = window_.BackColor();
+    painter.fillRect(rect(), QColor(c.r, c.g, c.b));
+  }
+  PaintPicture(painter, 0, 0, window_.Backdrop());
+  if (window_.HasPaintHandler()) {
+    QImage layer(size(), QImage::Format_ARGB32_Premultiplied);
+    layer.fill(Qt::transparent);
+    {
+      ImageGraphics g(&layer);
+      Raise([&] { window_.Event_Paint(g); });
+    }
+    painter.drawImage(0, 0, layer);
+  }
+}
+
+void WindowSurface::mousePressEvent(QMouseEvent* event) {
+  if (event->button() != Qt::LeftButton) return;
+  QPoint p = event->position().toPoint();
+  Raise([&] { captured_ = window_.Event_MouseDown(p.x(), p.y()); });
+}
+
+void WindowSurface::mouseDoubleClickEvent(QMouseEvent* event) {
+  mousePressEvent(event);
+}
+
+void WindowSurface::mouseMoveEvent(QMouseEvent* event) {
+  QPoint p = event->position().toPoint();
+  if (event->buttons() & Qt::LeftButton) {
+    if (captured_) Raise([&] { window_.Event_MouseDrag(p.x(), p.y()); });
+    return;
+  }
+  Raise([&] { window_.Event_MouseMove(p.x(), p.y()); });
+}
+
+void WindowSurface::mouseReleaseEvent(QMouseEvent* event) {
+  if (event->button() != Qt::LeftButton || !captured_) return;
+  captured_ = false;
+  QPoint p = event->position().toPoint();
+  Raise([&] { window_.Event_MouseUp(p.x(), p.y()); });
+}
+
+void WindowSurface::enterEvent(QEnterEvent* /*event*/) {
+  Raise([&] { window_.Event_MouseEnter(); });
+}
+
+void WindowSurface::leaveEvent(QEvent* /*event*/) {
+  Raise([&] { window_.Event_MouseExit(); });
+}
+
+void WindowSurface::keyPressEvent(QKeyEvent* event) {
+  String key = KeyFromQt(event->key(), event->text().toStdString());
+  bool handled = false;
+  if (!key.empty()) Raise([&] { handled = window_.Event_KeyDown(key); });
+  if (!handled) event->ignore();
+}
+
+void WindowSurface::closeEvent(QCloseEvent* event) {
+  // Only a window manager's close request gets here: the program closes windows through
+  // Window::Close, which hides the surface.
+  event->ignore();
+  if (embedded_ || !window_.CloseButton()) return;
+  bool cancel = false;
+  Raise([&] { cancel = window_.Event_CancelClose(); });
+  if (!cancel) window_.Close();
+}
+
+void WindowSurface::moveEvent(QMoveEvent* /*event*/) {
+  if (!embedded_ && isVisible()) Raise([&] { window_.Event_Moved(); });
+}
+
+void WindowSurface::resizeEvent(QResizeEvent* /*event*/) {
+  if (isVisible()) Raise([&] { window_.Event_Resized(); });
+}
+
+void WindowSurface::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::ActivationChange && !embedded_) {
+    if (isActiveWindow()) {
+      Raise([&] { window_.Event_Activate(); });
+    } else {
+      Raise([&] { window_.Event_Deactivate(); });
+    }
+  }
+  QWidget::changeEvent(event);
+}
+
+}  // namespace fw

@@ -1,0 +1,381 @@
+// Windows: stacking, coordinates, containers, pages, embedded panels, construction order and
+// the window's own frame and close behaviour.
+#include <gtest/gtest.h>
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+#include <functional>
+
+#include "framework/Canvas.h"
+#include "framework/ContainerControl.h"
+#include "framework/PagePanel.h"
+#include "framework/StaticText.h"
+#include "framework/Window.h"
+#include "support/GuiKit.h"
+
+using testing_support::Grab;
+using testing_support::PixelAt;
+
+namespace {
+
+fw::PicturePtr Solid(int w, int h, fw::Color c) {
+  fw::PicturePtr p = fw::Picture::New(w, h);
+  p->GetGraphics().ForeColor = c;
+  p->GetGraphics().FillRect(0, 0, w, h);
+  return p;
+}
+
+template <class T>
+T* Place(fw::Window& w, const fw::String& name, int left, int top, int width, int height,
+         const fw::String& parent = "", int page = 0) {
+  auto obj = std::make_unique<T>();
+  T* raw = obj.get();
+  w.AddControl(name, std::move(obj));
+  raw->SetName(name);
+  raw->SetLeft(left);
+  raw->SetTop(top);
+  raw->SetWidth(width);
+  raw->SetHeight(height);
+  raw->SetTabPanelIndex(page);
+  raw->SetInitialParent(parent);
+  return raw;
+}
+
+fw::Canvas* Block(fw::Window& w, const fw::String& name, int left, int top, int width, int height,
+                  fw::Color c, const fw::String& parent = "", int page = 0) {
+  fw::Canvas* canvas = Place<fw::Canvas>(w, name, left, top, width, height, parent, page);
+  canvas->SetBackdrop(Solid(width, height, c));
+  return canvas;
+}
+
+// A window whose construction steps are given by the test.
+class TestWindow : public fw::Window {
+ public:
+  std::function<void(TestWindow&)> layout;
+  std::function<void(TestWindow&)> create;
+  std::vector<std::string>* log = nullptr;
+
+ protected:
+  void Layout() override {
+    if (log) log->push_back("Layout");
+    if (layout) layout(*this);
+  }
+  void CreateControls() override {
+    if (log) log->push_back("CreateControls");
+    if (create) create(*this);
+  }
+  void AddMenuHandlers() override {
+    if (log) log->push_back("AddMenuHandlers");
+  }
+
+ public:
+  void Event_Open() override {
+    if (log) log->push_back("window");
+  }
+};
+
+constexpr fw::Color kRed{255, 0, 0};
+constexpr fw::Color kBlue{0, 0, 255};
+constexpr fw::Color kGreen{0, 200, 0};
+constexpr fw::Color kWhite{255, 255, 255};
+
+void Size(fw::Window& w, int width, int height) {
+  w.SetWidth(width);
+  w.SetHeight(height);
+  w.SetHasBackColor(true);
+  w.SetBackColor(kWhite);
+}
+
+TEST(WindowStacking, LaterObjectsLieAboveEarlierOnes) {
+  TestWindow w;
+  Size(w, 300, 200);
+  int downsA = 0, downsB = 0;
+  w.create = [&](TestWindow& win) {
+    fw::Canvas* a = Block(win, "a", 10, 10, 100, 100, kRed);
+    fw::Canvas* b = Block(win, "b", 60, 60, 100, 100, kBlue);
+    a->InstallEventHandler<bool(int, int)>("MouseDown", [&](int, int) { return ++downsA, false; });
+    b->InstallEventHandler<bool(int, int)>("MouseDown", [&](int, int) { return ++downsB, false; });
+  };
+  w.Construct();
+  ASSERT_TRUE(testing_support::ShowAndWait(w));
+  QImage shot = Grab(w);
+  EXPECT_EQ(PixelAt(shot, 30, 30).Hex(), kRed.Hex());
+  EXPECT_EQ(PixelAt(shot, 80, 80).Hex(), kBlue.Hex());  // the overlap shows the later one
+  testing_support::Click(w, 80, 80);
+  EXPECT_EQ(downsB, 1);
+  EXPECT_EQ(downsA, 0);
+  testing_support::Click(w, 20, 20);
+  EXPECT_EQ(downsA, 1);
+  EXPECT_EQ(w.Objects().size(), 2u);
+  EXPECT_EQ(w.Objects()[0], w.Lookup("a"));
+  EXPECT_EQ(w.Objects()[1], w.Lookup("b"));
+}
+
+TEST(WindowCoordinates, ContainedControlsUseWindowCoordinatesAndMayOverflow) {
+  TestWindow w;
+  Size(w, 300, 200);
+  w.create = [&](TestWindow& win) {
+    Block(win, "box", 100, 50, 80, 80, kRed);
+    // Inside the box in window coordinates, reaching 40 pixels past its right edge.
+    Block(win, "inner", 150, 60, 70, 20, kBlue, "box");
+  };
+  w.Construct();
+  ASSERT_TRUE(testing_support::ShowAndWait(w));
+  QImage shot = Grab(w);
+  EXPECT_EQ(PixelAt(shot, 150, 60).Hex(), kBlue.Hex());
+  EXPECT_EQ(PixelAt(shot, 149, 60).Hex(), kRed.Hex());
+  EXPECT_EQ(PixelAt(shot, 210, 70).Hex(), kBlue.Hex());  // outside the box, still drawn
+  EXPECT_EQ(PixelAt(shot, 210, 90).Hex(), kWhite.Hex());
+}
+
+struct CascadeCase {
+  bool boxVisible, boxEnabled, innerVisible, innerEnabled;
+  bool shown, enabled;
+};
+
+class ContainerCascade : public testing::TestWithParam<CascadeCase> {};
+
+TEST_P(ContainerCascade, ContentsFollowTheirContainer) {
+  const CascadeCase& c = GetParam();
+  TestWindow w;
+  Size(w, 300, 200);
+  fw::Canvas* box = nullptr;
+  fw::Canvas* mid = nullptr;
+  fw::Canvas* inner = nullptr;
+  int innerDowns = 0;
+  w.create = [&](TestWindow& win) {
+    box = Block(win, "box", 10, 10, 200, 150, kRed);
+    mid = Block(win, "mid", 20, 20, 150, 100, kGreen, "box");  // a container inside a container
+    inner = Block(win, "inner", 30, 30, 50, 50, kBlue, "mid");
+    inner->InstallEventHandler<bool(int, int)>("MouseDown", [&](int, int) { return ++innerDowns, false; });
+  };
+  w.Construct();
+  ASSERT_TRUE(testing_support::ShowAndWait(w));
+  box->SetVisible(c.boxVisible);
+  box->SetEnabled(c.boxEnabled);
+  inner->SetVisible(c.innerVisible);
+  inner->SetEnabled(c.innerEnabled);
+  EXPECT_EQ(inner->IsShown(), c.shown);
+  EXPECT_EQ(inner->IsEnabled(), c.enabled);
+  EXPECT_EQ(testing_support::WidgetOf(*inner)->isVisible(), c.shown);
+  testing_support::Click(w, 40, 40);
+  EXPECT_EQ(innerDowns, c.shown && c.enabled ? 1 : 0);
+  // Showing and enabling the container again brings back exactly the contents' own state.
+  box->SetVisible(true);
+  box->SetEnabled(true);
+  EXPECT_EQ(inner->IsShown(), c.innerVisible);
+  EXPECT_EQ(inner->IsEnabled(), c.innerEnabled);
+  EXPECT_TRUE(mid->IsShown());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ContainerCascade,
+                         testing::Values(CascadeCase{true, true, true, true, true, true},
+                                         CascadeCase{false, true, true, true, false, true},
+                                         CascadeCase{true, false, true, true, true, false},
+                                         CascadeCase{false, false, true, true, false, false},
+                                         CascadeCase{true, true, false, true, false, true},
+                                         CascadeCase{true, true, true, false, true, false},
+                                         CascadeCase{true, false, true, false, true, false}));
+
+TEST(WindowPages, ObjectsShowOnlyOnTheirPage) {
+  TestWindow w;
+  Size(w, 400, 300);
+  fw::PagePanel* panel = nullptr;
+  fw::Canvas *always = nullptr, *first = nullptr, *second = nullptr, *nested = nullptr, *outside = nullptr;
+  w.create = [&](TestWindow& win) {
+    panel = Place<fw::PagePanel>(win, "pages", 10, 10, 300, 200);
+    panel->SetPanelCount(3);
+    always = Block(win, "always", 20, 20, 10, 10, kRed, "pages", 0);
+    first = Block(win, "first", 40, 20, 10, 10, kRed, "pages", 1);
+    second = Block(win, "second", 60, 20, 80, 80, kRed, "pages", 2);
+    // On a container on page 2: it follows the container and the page.
+    nested = Block(win, "nested", 70, 30, 10, 10, kBlue, "second", 2);
+    outside = Block(win, "outside", 350, 20, 10, 10, kRed, "", 2);  // on no page panel
+  };
+  w.Construct();
+  ASSERT_TRUE(testing_support::ShowAndWait(w));
+  struct Row {
+    int value;
+    bool always, first, second, nested;
+  };
+  for (Row r : {Row{0, true, true, false, false}, Row{1, true, false, true, true},
+                Row{2, true, false, false, false}, Row{0, true, true, false, false}}) {
+    SCOPED_TRACE(r.value);
+    panel->SetValue(r.value);
+    EXPECT_EQ(always->IsShown(), r.always);
+    EXPECT_EQ(first->IsShown(), r.first);
+    EXPECT_EQ(second->IsShown(), r.second);
+    EXPECT_EQ(nested->IsShown(), r.nested);
+    EXPECT_EQ(testing_support::WidgetOf(*second)->isVisible(), r.second);
+    EXPECT_TRUE(outside->IsShown());
+  }
+  panel->SetValue(1);
+  panel->SetVisible(false);
+  EXPECT_FALSE(second->IsShown());
+  EXPECT_FALSE(always->IsShown());
+  panel->SetVisible(true);
+  EXPECT_TRUE(nested->IsShown());
+}
+
+// A panel class: two controls of its own, laid out in the panel's coordinates.
+class TestPanel : public fw::ContainerControl {
+ public:
+  std::vector<std::string>* log = nullptr;
+  fw::Canvas* own = nullptr;
+
+ protected:
+  void Layout() override {
+    SetWidth(100);
+    SetHeight(80);
+  }
+  void CreateControls() override {
+    own = Block(*this, "own", 10, 10, 20, 20, kBlue);
+    own->InstallEventHandler<void()>("Open", [this] {
+      if (log) log->push_back("panel.own");
+    });
+  }
+
+ public:
+  void Event_Open() override {
+    if (log) log->push_back("panel");
+  }
+};
+
+TEST(WindowConstruction, StepsThenOpensContentsBeforeContainersThenTheWindow) {
+  std::vector<std::string> log;
+  TestWindow w;
+  w.log = &log;
+  Size(w, 300, 200);
+  w.create = [&](TestWindow& win) {
+    auto note = [&](fw::Control* c, const std::string& name) {
+      c->InstallEventHandler<void()>("Open", [&log, name] { log.push_back(name); });
+    };
+    note(Block(win, "box", 0, 0, 100, 100, kRed), "box");
+    note(Block(win, "a", 0, 0, 10, 10, kRed, "box"), "a");
+    note(Block(win, "c", 0, 0, 10, 10, kRed), "c");
+    note(Block(win, "b", 0, 0, 10, 10, kRed, "box"), "b");
+    auto panel = std::make_unique<TestPanel>();
+    panel->log = &log;
+    win.AddControl("panel", std::move(panel));
+    // Every object exists before any Open runs.
+    EXPECT_TRUE(log.size() == 2);
+  };
+  w.Construct();
+  EXPECT_EQ(log, (std::vector<std::string>{"Layout", "CreateControls", "AddMenuHandlers", "a", "b", "box",
+                                           "c", "panel.own", "panel", "window"}));
+}
+
+TEST(EmbeddedPanel, PlacedInHostCoordinatesOnItsPageWithItsOwnNames) {
+  TestWindow w;
+  Size(w, 400, 300);
+  fw::PagePanel* pages = nullptr;
+  TestPanel* panel = nullptr;
+  w.create = [&](TestWindow& win) {
+    pages = Place<fw::PagePanel>(win, "pages", 0, 0, 400, 300);
+    auto p = std::make_unique<TestPanel>();
+    panel = p.get();
+    win.AddControl("panel", std::move(p));
+    // The host's record: window keys for the rectangle, then its container and page.
+    panel->SetPropertyByKey(0x01, int32_t{200});
+    panel->SetPropertyByKey(0x02, int32_t{100});
+    panel->SetPropertyByKey(0x2f, fw::String("pages"));
+    panel->SetPropertyByKey(0x30, int32_t{2});
+  };
+  w.Construct();
+  ASSERT_TRUE(testing_support::ShowAndWait(w));
+  pages->SetValue(1);
+  QImage shot = Grab(w);
+  EXPECT_EQ(PixelAt(shot, 210, 110).Hex(), kBlue.Hex());  // panel (200,100) + own (10,10)
+  EXPECT_EQ(PixelAt(shot, 209, 110).Hex(), kWhite.Hex());
+  EXPECT_EQ(panel->Lookup("own"), panel->own);
+  EXPECT_EQ(panel->Find<fw::Canvas>("own"), panel->own);
+  EXPECT_EQ(panel->Find<fw::StaticText>("own"), nullptr);
+  EXPECT_EQ(w.Lookup("own"), nullptr);  // the panel's names are its own
+  EXPECT_EQ(w.Find<TestPanel>("panel"), panel);
+  EXPECT_TRUE(panel->own->IsShown());
+  pages->SetValue(0);
+  EXPECT_FALSE(panel->IsShown());
+  EXPECT_FALSE(panel->own->IsShown());
+  EXPECT_FALSE(panel->ContentWidget()->isVisible());
+  pages->SetValue(1);
+  EXPECT_TRUE(panel->own->IsShown());
+  EXPECT_EQ(panel->own->Window(), panel);
+}
+
+TEST(WindowRegistry, NamesAreUniqueAndLookupOfMissingIsNil) {
+  TestWindow w;
+  w.AddControl("x", std::make_unique<fw::Canvas>());
+  EXPECT_THROW(w.AddControl("x", std::make_unique<fw::Canvas>()), std::logic_error);
+  EXPECT_THROW(w.AddControl("y", nullptr), std::invalid_argument);
+  EXPECT_EQ(w.Lookup("missing"), nullptr);
+  EXPECT_EQ(w.Find<fw::Canvas>("missing"), nullptr);
+  EXPECT_EQ(w.Find<fw::Canvas>("x")->Window(), &w);
+}
+
+TEST(WindowFrame, RecordValuesBecomeWindowFlagsAndPlacement) {
+  TestWindow w;
+  w.SetWidth(200);
+  w.SetHeight(100);
+  w.SetPlacement(2);
+  w.SetFrame(3);
+  w.SetCloseButton(false);
+  w.SetResizeable(false);
+  w.Construct();
+  ASSERT_TRUE(testing_support::ShowAndWait(w));
+  QWidget* s = w.ContentWidget();
+  EXPECT_TRUE(s->windowFlags() & Qt::FramelessWindowHint);
+  QRect screen = QGuiApplication::primaryScreen()->geometry();
+  EXPECT_EQ(s->geometry().center().x() / 2, screen.center().x() / 2);
+  EXPECT_EQ(s->geometry().center().y() / 2, screen.center().y() / 2);
+  EXPECT_EQ(s->minimumSize(), s->maximumSize());
+
+  fw::Window titled;
+  titled.SetMinimizeButton(false);
+  titled.SetMaximizeButton(false);
+  titled.Construct();
+  titled.Show();
+  Qt::WindowFlags f = titled.ContentWidget()->windowFlags();
+  EXPECT_FALSE(f & Qt::FramelessWindowHint);
+  EXPECT_TRUE(f & Qt::WindowCloseButtonHint);
+  EXPECT_FALSE(f & Qt::WindowMinimizeButtonHint);
+  EXPECT_FALSE(f & Qt::WindowMaximizeButtonHint);
+}
+
+TEST(WindowClose, CloseRequestsFollowCloseButtonAndCancelClose) {
+  struct Case {
+    bool closeButton;
+    bool cancel;
+    bool closes;
+  };
+  for (Case c : {Case{false, false, false}, Case{true, true, false}, Case{true, false, true}}) {
+    fw::Window w;
+    w.SetCloseButton(c.closeButton);
+    int closes = 0, asked = 0;
+    w.InstallEventHandler<bool()>("CancelClose", [&] { return ++asked, c.cancel; });
+    w.InstallEventHandler<void()>("Close", [&] { ++closes; });
+    w.Construct();
+    ASSERT_TRUE(testing_support::ShowAndWait(w));
+    w.ContentWidget()->close();  // what a window manager's close button does
+    EXPECT_EQ(w.ContentWidget()->isVisible(), !c.closes);
+    EXPECT_EQ(closes, c.closes ? 1 : 0);
+    EXPECT_EQ(asked, c.closeButton ? 1 : 0);
+  }
+}
+
+TEST(WindowSurface, BackColourThenBackdropUnderTheControls) {
+  fw::Window w;
+  Size(w, 200, 100);
+  w.SetBackColor(kGreen);
+  w.SetBackdrop(Solid(50, 50, kRed));
+  w.Construct();
+  ASSERT_TRUE(testing_support::ShowAndWait(w));
+  QImage shot = Grab(w);
+  EXPECT_EQ(PixelAt(shot, 10, 10).Hex(), kRed.Hex());
+  EXPECT_EQ(PixelAt(shot, 49, 49).Hex(), kRed.Hex());
+  EXPECT_EQ(PixelAt(shot, 50, 50).Hex(), kGreen.Hex());
+}
+
+}  // namespace

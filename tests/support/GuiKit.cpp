@@ -1,0 +1,54 @@
+#include "support/GuiKit.h"
+
+#include <QTest>
+#include <QWidget>
+#include <QWindow>
+
+#include "framework/RectControl.h"
+#include "framework/Window.h"
+
+namespace testing_support {
+namespace {
+QWindow* HandleOf(fw::Window& window) {
+  return window.ContentWidget()->windowHandle();
+}
+}  // namespace
+
+bool ShowAndWait(fw::Window& window) {
+  window.Show();
+  QWidget* w = window.ContentWidget();
+  w->activateWindow();
+  return QTest::qWaitForWindowExposed(w);
+}
+
+void MouseMove(fw::Window& window, int x, int y) {
+  QTest::mouseMove(HandleOf(window), QPoint(x, y));
+}
+
+void MousePress(fw::Window& window, int x, int y) {
+  QTest::mousePress(HandleOf(window), Qt::LeftButton, Qt::NoModifier, QPoint(x, y));
+}
+
+void MouseRelease(fw::Window& window, int x, int y) {
+  QTest::mouseRelease(HandleOf(window), Qt::LeftButton, Qt::NoModifier, QPoint(x, y));
+}
+
+void Click(fw::Window& window, int x, int y) {
+  MousePress(window, x, y);
+  MouseRelease(window, x, y);
+}
+
+QImage Grab(fw::Window& window) {
+  return window.ContentWidget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+fw::Color PixelAt(const QImage& image, int x, int y) {
+  QRgb c = image.pixel(x, y);
+  return fw::Color(qRed(c), qGreen(c), qBlue(c));
+}
+
+QWidget* WidgetOf(fw::RectControl& control) {
+  return control.GetPlacement().widget;
+}
+
+}  // namespace testing_support

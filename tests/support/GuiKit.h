@@ -1,0 +1,35 @@
+// Helpers for widget tests of framework windows (offscreen): showing a window, sending mouse
+// input through the real window-system path (so hit testing, enter/leave and the implicit
+// mouse grab behave as on screen) and grabbing what a window shows.
+#pragma once
+
+#include <QImage>
+
+#include "framework/Types.h"
+
+class QWidget;
+
+namespace fw {
+class Window;
+class RectControl;
+}  // namespace fw
+
+namespace testing_support {
+
+// Shows the window and waits until it is exposed. False when it never was.
+bool ShowAndWait(fw::Window& window);
+
+// Mouse input at window coordinates.
+void MouseMove(fw::Window& window, int x, int y);
+void MousePress(fw::Window& window, int x, int y);
+void MouseRelease(fw::Window& window, int x, int y);
+void Click(fw::Window& window, int x, int y);
+
+// What the window shows now (painted synchronously), as RGB32.
+QImage Grab(fw::Window& window);
+fw::Color PixelAt(const QImage& image, int x, int y);
+
+// The widget behind a control.
+QWidget* WidgetOf(fw::RectControl& control);
+
+}  // namespace testing_support

@@ -1,0 +1,75 @@
+// End-to-end tests: a private Xvfb server, optionally with openbox, the program started on it,
+// screenshots of the whole screen, and xdotool commands. Every process is started and stopped
+// by its own process id; nothing is stopped by name.
+#pragma once
+
+#include <sys/types.h>
+
+#include <QImage>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace testing_support {
+
+class XServer {
+ public:
+  XServer() = default;
+  ~XServer();  // stops what it started
+  XServer(const XServer&) = delete;
+  XServer& operator=(const XServer&) = delete;
+
+  // Starts Xvfb on the first free display number from 90 on (one whose lock file
+  // /tmp/.X<N>-lock does not exist and that Xvfb could take), screen `width` x `height` x 24,
+  // and waits until it accepts connections. False when none could be started.
+  bool Start(int width = 1280, int height = 1024);
+  // Starts openbox on the display and waits a moment for it to manage windows.
+  bool StartWindowManager();
+  void Stop();
+
+  int DisplayNumber() const { return display_; }
+  std::string DisplayName() const { return ":" + std::to_string(display_); }
+
+  // Starts `program` with `args` on this display (environment: the test's, with DISPLAY set,
+  // QT_QPA_PLATFORM=xcb, plus `env`). Returns its process id, or -1.
+  pid_t StartProgram(const std::string& program, const std::vector<std::string>& args = {},
+                     const std::map<std::string, std::string>& env = {});
+  // Sends SIGTERM, waits up to `graceMs`, then SIGKILL. Returns the exit status (or -1).
+  int StopProgram(pid_t pid, int graceMs = 3000);
+  // True while the process (one this object started) runs.
+  bool Running(pid_t pid) const;
+
+  // The whole screen as RGB32; a null image when it cannot be read.
+  QImage Screenshot() const;
+  // Waits until `pred(screenshot)` holds or `timeoutMs` passed; returns the last screenshot.
+  template <class Pred>
+  QImage WaitForScreen(Pred pred, int timeoutMs = 10000) const;
+
+  // Runs xdotool with these arguments on the display; returns its exit status.
+  int Xdotool(const std::vector<std::string>& args) const;
+
+ private:
+  static void SleepMs(int ms);
+  bool WaitUntilReady(int timeoutMs) const;
+  pid_t xvfb_ = -1;
+  pid_t wm_ = -1;
+  int display_ = -1;
+  std::vector<pid_t> programs_;
+  // Processes already reaped, with their wait status: their ids may be reused, so they are
+  // never signalled again.
+  mutable std::map<pid_t, int> exited_;
+  bool Reaped(pid_t pid, bool block) const;
+};
+
+template <class Pred>
+QImage XServer::WaitForScreen(Pred pred, int timeoutMs) const {
+  QImage shot;
+  for (int waited = 0; waited <= timeoutMs; waited += 100) {
+    shot = Screenshot();
+    if (!shot.isNull() && pred(shot)) return shot;
+    SleepMs(100);
+  }
+  return shot;
+}
+
+}  // namespace testing_support
