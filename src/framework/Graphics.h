@@ -53,6 +53,17 @@ class Graphics {
   // Draws text with its baseline at y. With wrapWidth > 0 the text wraps at that width.
   virtual void DrawString(const String& text, int x, int baseline, int wrapWidth = 0) = 0;
   virtual int StringWidth(const String& text) = 0;
+  // The height of the text as DrawString lays it out with this wrap width: its number of
+  // lines times TextHeight. This default counts explicit line breaks only; surfaces that
+  // wrap text override it.
+  virtual int StringHeight(const String& text, int wrapWidth) {
+    (void)wrapWidth;
+    int lines = 1;
+    for (size_t i = 0; i < text.size(); ++i) {
+      if (text[i] == '\n' || (text[i] == '\r' && (i + 1 == text.size() || text[i + 1] != '\n'))) ++lines;
+    }
+    return lines * TextHeight();
+  }
   virtual int TextHeight() = 0;
   virtual int TextAscent() = 0;
 

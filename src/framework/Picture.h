@@ -16,7 +16,10 @@ class FolderItem;
 class Picture : public std::enable_shared_from_this<Picture> {
  public:
   // Use Picture::New; pictures live in shared pointers so that identity is the pointer.
+  // A new picture is white. Nil when a side is not positive or the picture would have
+  // more than kMaxPixels pixels. The depth is remembered; the pixels are always 24-bit.
   static PicturePtr New(int width, int height, int depth = 32);
+  static constexpr int64_t kMaxPixels = 64LL * 1024 * 1024;
   ~Picture();
 
   int Width() const;
@@ -29,7 +32,8 @@ class Picture : public std::enable_shared_from_this<Picture> {
 
   // The mask. Asking for it with create = true makes one if there is none, all black
   // (fully opaque), so drawing looks the same until code writes into it.
-  // HasMask tells whether a mask is in effect without creating one.
+  // HasMask tells whether a mask is in effect without creating one. A mask of another
+  // size than its picture is scaled onto the picture when it is drawn.
   PicturePtr Mask(bool create = true);
   bool HasMask() const;
   void SetMask(const PicturePtr& mask);  // nil removes the mask

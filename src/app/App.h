@@ -1,0 +1,91 @@
+// The program's single application object. It holds the global state every area reaches
+// through App::Instance(): the active settings record, the documents folder, the version,
+// the shared random generator, the big-cursor overlay objects and three flags.
+#pragma once
+
+#include <memory>
+
+#include "app/KioskApplication.h"
+#include "app/PDPreferences.h"
+#include "framework/FolderItem.h"
+
+namespace fw {
+class Random;
+}
+
+namespace pf {
+// The big cursor's overlay window and its drawing objects (made by the big-cursor code).
+class OverlayWindow;
+class OverlayImage;
+class OverlayRect;
+class OverlayContext;
+}  // namespace pf
+
+namespace pd {
+
+class App : public KioskApplication {
+ public:
+  App();
+  ~App() override;
+
+  static const fw::ClassInfo& Class();
+  const fw::ClassInfo& GetClass() const override { return Class(); }
+
+  // The installed application object as an App; nullptr before one is installed.
+  static App* Instance();
+
+  // ---- Properties. Every one starts empty (strings "", objects nil, booleans false).
+  fw::String appVersion;               // "2.1", set at start-up
+  fw::FolderItemPtr docsFolder;        // parent of "Write", "Draw", "Paint" and "Notes"
+  fw::FolderItemPtr prefFileLocation;  // the preferences file, whether or not it exists yet
+  bool firstStart = false;             // start-up found no preferences file
+  std::shared_ptr<fw::Random> randGlobal;
+  fw::FolderItemPtr safePrefsFolder;                     // the usable configuration folder, or nil
+  std::shared_ptr<pf::OverlayWindow> cursOverlayWindow;  // nil until the big cursor is first shown
+  fw::PicturePtr cursOverlayPic;
+  std::shared_ptr<pf::OverlayImage> cursOverlayCGImage;
+  std::shared_ptr<pf::OverlayRect> cursOverlayCGRect;
+  std::shared_ptr<pf::OverlayContext> cursOverlayCGContext;
+  fw::PicturePtr CURSOverlayMask;
+  // The active settings record: it always exists and is never replaced, only refilled.
+  PDPreferences PDActivePreferences;
+  bool NEEDTORESTARTDOCK = false;  // start-up froze the Dock; quitting thaws it
+  bool UseMacCGEffects = false;    // the screen transitions are used
+
+  // ---- Events.
+  // The Open event of KioskApplication: the first half of start-up.
+  void Event_KioskOpen();
+  // Every exception nothing else caught counts as handled: the running handler has ended
+  // where it was raised and the program goes on with the next event.
+  bool Event_UnhandledException(const std::exception_ptr& error) override;
+  void Event_Close() override;
+  bool Event_CancelClose() override;  // never refuses a quit
+
+  // ---- Operations.
+  // Fills PDActivePreferences from the preferences file. False (the record unchanged) when
+  // there is no location or the file cannot be opened.
+  bool loadPrefs();
+  void checkPrefs();
+  // Writes PDActivePreferences to the preferences file, atomically and readable only by
+  // the user. A password still held in plain text is replaced by its hash first. False
+  // when nothing could be written (no location, hashing or writing failed): the old file
+  // is then untouched.
+  [[nodiscard]] bool savePrefs();
+  void enablePrefSettings();
+  // Called by savePrefs with startupAutomatically; starting at log-in is not offered.
+  void startupItemFunction(bool startAutomatically);
+  void ShowCustomMouseCursor();
+  void OpenContinueEvents();
+  void macCGEffectWinQUIT();
+  void macCGEffectWin();
+  void QUITMethod();
+
+  // ---- The parent password. Nothing else reads or fills PDActivePreferences.parentPassword.
+  // True when `typed` is the parent password, ignoring letter case.
+  bool CheckParentPassword(const fw::String& typed) const;
+  // Stores the hash of `password` in the record (written at the next savePrefs). False,
+  // with the record unchanged, when hashing failed.
+  [[nodiscard]] bool SetParentPassword(const fw::String& password);
+};
+
+}  // namespace pd

@@ -1,0 +1,51 @@
+#include "assets/PictureCache.h"
+
+#include <string>
+
+#include "framework/Dispatch.h"
+#include "framework/Graphics.h"
+#include "platform/ResourceFork.h"
+
+namespace pd {
+
+namespace {
+
+std::array<fw::PicturePtr, AssetCatalogue::kPictureCount>& Slots() {
+  static std::array<fw::PicturePtr, AssetCatalogue::kPictureCount> slots;
+  return slots;
+}
+
+}  // namespace
+
+fw::PicturePtr PictureCache::Get(PictureKey key) {
+  fw::PicturePtr& slot = Slots()[static_cast<int>(key)];
+  if (slot) return slot;
+
+  const PictureEntry& entry = AssetCatalogue::Picture(key);
+  pf::ResourceForkPtr fork = pf::ResourceFork::Installed();
+  if (!fork) throw fw::NilObjectException("no resource fork to load the picture " + std::string(entry.name));
+  slot = fork->GetPicture(entry.id);
+
+  if (entry.HasMaskPartner()) {
+    fw::PicturePtr partner = Get(entry.maskPartner);
+    if (partner) {
+      if (!slot) {
+        throw fw::NilObjectException("the picture " + std::string(entry.name) +
+                                     " is missing while its mask partner is there");
+      }
+      slot->Mask()->GetGraphics().DrawPicture(partner, 0, 0);
+    }
+  }
+  return slot;
+}
+
+bool PictureCache::IsCached(PictureKey key) {
+  return Slots()[static_cast<int>(key)] != nullptr;
+}
+
+void PictureCache::ReleaseAll() {
+  // The slots are in catalogue order, which is ascending id order.
+  for (fw::PicturePtr& slot : Slots()) slot.reset();
+}
+
+}  // namespace pd

@@ -1,0 +1,18 @@
+// FolderItem's picture files, read and written by PictureFile.
+#include "framework/FolderItem.h"
+#include "framework/PictureFile.h"
+
+namespace fw {
+
+PicturePtr FolderItem::OpenAsPicture() const {
+  // Refused before reading: what is no file, and files too large to be a child's picture.
+  if (!Exists() || Directory() || Length() > kMaxPictureFileBytes) return nullptr;
+  return PictureFile::Read(path_);
+}
+
+bool FolderItem::SaveAsJPEG(const PicturePtr& pic, int quality) const {
+  if (pic == nullptr) return false;
+  return PictureFile::WriteJPEG(pic, path_, quality);
+}
+
+}  // namespace fw

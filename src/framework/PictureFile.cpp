@@ -1,0 +1,115 @@
+#include "framework/PictureFile.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QBuffer>
+#include <QImageReader>
+#include <QImageWriter>
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+
+#include "framework/FolderItem.h"
+#include "framework/PictureImpl.h"
+
+namespace fw {
+namespace {
+
+bool IsRasterFormat(const QByteArray& format) {
+  static const QByteArray kFormats[] = {"bmp", "gif", "jpeg", "jpg", "png", "pbm", "pgm", "ppm"};
+  return std::find(std::begin(kFormats), std::end(kFormats), format.toLower()) != std::end(kFormats);
+}
+
+// The bytes of the regular file at `path`, read through one descriptor so the checks and
+// the read concern the same file. Empty when it is no regular file or too large.
+QByteArray ReadRegularFile(const String& path) {
+  // O_NONBLOCK: opening a FIFO must not wait for a writer; it is refused below anyway.
+  int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return {};
+  QByteArray data;
+  struct stat st {};
+  if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0 &&
+      st.st_size <= FolderItem::kMaxPictureFileBytes) {
+    data.resize(static_cast<qsizetype>(st.st_size));
+    qsizetype got = 0;
+    while (got < data.size()) {
+      ssize_t n = ::read(fd, data.data() + got, static_cast<size_t>(data.size() - got));
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) break;
+      got += n;
+    }
+    data.truncate(got);
+  }
+  ::close(fd);
+  return data;
+}
+
+bool WriteAll(int fd, const QByteArray& bytes) {
+  qsizetype done = 0;
+  while (done < bytes.size()) {
+    ssize_t n = ::write(fd, bytes.constData() + done, static_cast<size_t>(bytes.size() - done));
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    done += n;
+  }
+  return true;
+}
+
+// The mode a new file gets: that of the file it replaces, or the usual 0666 less umask.
+mode_t ModeFor(const String& path) {
+  struct stat st {};
+  if (::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode)) return st.st_mode & 07777;
+  mode_t mask = ::umask(0);
+  ::umask(mask);
+  return 0666 & ~mask;
+}
+
+}  // namespace
+
+PicturePtr PictureFile::Read(const String& path) {
+  QByteArray data = ReadRegularFile(path);
+  if (data.isEmpty()) return nullptr;
+  QBuffer buffer(&data);
+  buffer.open(QIODevice::ReadOnly);
+  QImageReader reader(&buffer);
+  if (!reader.canRead() || !IsRasterFormat(reader.format())) return nullptr;
+  // The declared size comes from the header; refuse before decoding allocates anything.
+  QSize size = reader.size();
+  if (!size.isValid() || size.isEmpty() ||
+      int64_t(size.width()) * size.height() > FolderItem::kMaxPicturePixels) {
+    return nullptr;
+  }
+  reader.setAllocationLimit(static_cast<int>(FolderItem::kMaxPicturePixels * 4 / (1024 * 1024)) + 1);
+  reader.setAutoTransform(true);
+  QImage image = reader.read();
+  if (image.isNull() || int64_t(image.width()) * image.height() > FolderItem::kMaxPicturePixels)
+    return nullptr;
+  return PictureFromImage(image, false);
+}
+
+bool PictureFile::WriteJPEG(const PicturePtr& pic, const String& path, int quality) {
+  if (!pic || path.empty() || path.back() == '/') return false;
+  QByteArray bytes;
+  {
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "jpeg");
+    writer.setQuality(std::clamp(quality, 0, 100));
+    if (!writer.write(PictureImage(*pic))) return false;
+  }
+  size_t slash = path.rfind('/');
+  String folder = slash == String::npos ? "." : path.substr(0, slash + 1);
+  String name = slash == String::npos ? path : path.substr(slash + 1);
+  String temp = folder + (folder.back() == '/' ? "" : "/") + "." + name + ".XXXXXX";
+  int fd = ::mkostemp(temp.data(), O_CLOEXEC);
+  if (fd < 0) return false;
+  bool ok = WriteAll(fd, bytes) && ::fchmod(fd, ModeFor(path)) == 0 && ::fsync(fd) == 0;
+  ok = (::close(fd) == 0) && ok;
+  if (ok) ok = ::rename(temp.c_str(), path.c_str()) == 0;
+  if (!ok) ::unlink(temp.c_str());
+  return ok;
+}
+
+}  // namespace fw

@@ -1,0 +1,26 @@
+// Reading pictures from files and writing them as JPEG, safely against hostile or
+// broken files: the size is checked before anything is decoded.
+#pragma once
+
+#include "framework/Picture.h"
+#include "framework/Types.h"
+
+namespace fw {
+
+class PictureFile {
+ public:
+  // The picture in the file at `path`, or nil when it is not a regular file (a symbolic
+  // link is refused, not followed), is empty or larger than FolderItem::kMaxPictureFileBytes,
+  // is not a raster picture (BMP, GIF, JPEG, PNG, PBM/PGM/PPM), declares more than
+  // FolderItem::kMaxPicturePixels pixels, or does not decode. Transparent parts of the
+  // file are laid onto white; the picture has no mask. A JPEG's orientation tag is applied.
+  static PicturePtr Read(const String& path);
+
+  // Writes `pic` as a JPEG file of quality 0 to 100 (clamped). The file is written under
+  // a temporary name in the same folder and renamed into place, so a failure never leaves
+  // half a file and an existing file is replaced whole (a symbolic link at `path` is
+  // replaced, not written through). False on failure; then nothing has changed.
+  static bool WriteJPEG(const PicturePtr& pic, const String& path, int quality);
+};
+
+}  // namespace fw

@@ -1,0 +1,16 @@
+// The framework classes that layout code allocates by class name.
+#include <memory>
+
+#include "framework/ClassRegistry.h"
+#include "framework/Timer.h"
+
+namespace fw {
+
+void RegisterFrameworkClasses() {
+  static bool done = false;
+  if (done) return;
+  done = true;  // before registering: Register itself asks for the framework classes
+  ClassRegistry::Register("Timer", [] { return std::make_unique<Timer>(); });
+}
+
+}  // namespace fw

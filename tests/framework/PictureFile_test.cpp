@@ -1,0 +1,327 @@
+// Picture files: JPEG written and checked by reading its bytes (and by `file` where the
+// machine has it), and reading refuses what is not a plain, reasonably sized picture.
+#include "framework/PictureFile.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QImage>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+
+#include "framework/FolderItem.h"
+#include "framework/PictureImpl.h"
+#include "support/TestHome.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const fw::Color kRed(255, 0, 0);
+const fw::Color kBlue(0, 0, 255);
+const fw::Color kGreen(0, 160, 0);
+
+// A fresh folder for one test.
+fs::path Folder(const std::string& name) {
+  fs::path dir = fs::path(testing_support::TestHome()) / "picture-files" / name;
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  return dir;
+}
+
+std::string Bytes(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+void WriteBytes(const fs::path& p, const std::string& bytes) {
+  std::ofstream out(p, std::ios::binary);
+  out << bytes;
+}
+
+std::vector<std::string> Entries(const fs::path& dir) {
+  std::vector<std::string> names;
+  for (const auto& e : fs::directory_iterator(dir)) names.push_back(e.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+// Red on the left, blue on the right, a green band at the bottom.
+fw::PicturePtr TestPicture() {
+  fw::PicturePtr pic = fw::Picture::New(64, 48);
+  fw::Graphics& g = pic->GetGraphics();
+  g.ForeColor = kRed;
+  g.FillRect(0, 0, 32, 32);
+  g.ForeColor = kBlue;
+  g.FillRect(32, 0, 32, 32);
+  g.ForeColor = kGreen;
+  g.FillRect(0, 32, 64, 16);
+  return pic;
+}
+
+struct JpegFacts {
+  bool startsWithSoi = false;
+  bool endsWithEoi = false;
+  int width = -1;
+  int height = -1;
+};
+
+// Walks the JPEG segments up to the frame header, as any JPEG decoder does.
+JpegFacts ParseJpeg(const std::string& b) {
+  JpegFacts f;
+  auto at = [&b](size_t i) { return static_cast<unsigned char>(b[i]); };
+  f.startsWithSoi = b.size() > 4 && at(0) == 0xFF && at(1) == 0xD8;
+  f.endsWithEoi = b.size() > 4 && at(b.size() - 2) == 0xFF && at(b.size() - 1) == 0xD9;
+  size_t i = 2;
+  while (f.startsWithSoi && i + 9 < b.size() && at(i) == 0xFF) {
+    unsigned marker = at(i + 1);
+    size_t length = (at(i + 2) << 8) | at(i + 3);
+    if (marker == 0xC0 || marker == 0xC1 || marker == 0xC2) {
+      f.height = (at(i + 5) << 8) | at(i + 6);
+      f.width = (at(i + 7) << 8) | at(i + 8);
+      break;
+    }
+    i += 2 + length;
+  }
+  return f;
+}
+
+std::string FileToolSays(const fs::path& p) {
+  if (!fs::exists("/usr/bin/file")) return "";
+  std::string command = "/usr/bin/file -b '" + p.string() + "'";
+  std::string out;
+  if (FILE* pipe = ::popen(command.c_str(), "r")) {
+    char buf[512];
+    while (size_t n = std::fread(buf, 1, sizeof buf, pipe)) out.append(buf, n);
+    ::pclose(pipe);
+  }
+  return out;
+}
+
+bool Near(fw::Color a, fw::Color b, int tolerance) {
+  return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance &&
+         std::abs(a.b - b.b) <= tolerance;
+}
+
+TEST(PictureFile, JpegRoundTripIsARealJpegOfTheRightSize) {
+  fs::path dir = Folder("roundtrip");
+  fs::path path = dir / "painting.jpg";
+  ASSERT_TRUE(fw::PictureFile::WriteJPEG(TestPicture(), path.string(), 90));
+  EXPECT_EQ(Entries(dir), std::vector<std::string>{"painting.jpg"}) << "no temporary file is left";
+
+  JpegFacts facts = ParseJpeg(Bytes(path));
+  EXPECT_TRUE(facts.startsWithSoi);
+  EXPECT_TRUE(facts.endsWithEoi);
+  EXPECT_EQ(facts.width, 64);
+  EXPECT_EQ(facts.height, 48);
+  std::string said = FileToolSays(path);
+  if (!said.empty()) {
+    EXPECT_NE(said.find("JPEG image data"), std::string::npos) << said;
+    EXPECT_NE(said.find("64x48"), std::string::npos) << said;
+  }
+
+  fw::PicturePtr back = fw::PictureFile::Read(path.string());
+  ASSERT_TRUE(back);
+  EXPECT_EQ(back->Width(), 64);
+  EXPECT_EQ(back->Height(), 48);
+  EXPECT_FALSE(back->HasMask());
+  fw::Graphics& g = back->GetGraphics();
+  EXPECT_TRUE(Near(g.Pixel(12, 12), kRed, 16));
+  EXPECT_TRUE(Near(g.Pixel(50, 12), kBlue, 16));
+  EXPECT_TRUE(Near(g.Pixel(30, 42), kGreen, 16));
+}
+
+TEST(PictureFile, QualityIsClampedAndChangesTheSize) {
+  fs::path dir = Folder("quality");
+  fw::PicturePtr pic = TestPicture();
+  pic->GetGraphics().ForeColor = fw::Color(255, 255, 0);
+  for (int i = 0; i < 64; i += 3) pic->GetGraphics().DrawLine(i, 0, 63 - i, 47);
+  ASSERT_TRUE(fw::PictureFile::WriteJPEG(pic, (dir / "low.jpg").string(), -20));
+  ASSERT_TRUE(fw::PictureFile::WriteJPEG(pic, (dir / "high.jpg").string(), 500));
+  EXPECT_LT(fs::file_size(dir / "low.jpg"), fs::file_size(dir / "high.jpg"));
+  EXPECT_EQ(ParseJpeg(Bytes(dir / "low.jpg")).width, 64);
+}
+
+TEST(PictureFile, FailedWritesChangeNothing) {
+  fs::path dir = Folder("failures");
+  fs::create_directory(dir / "a folder");
+  WriteBytes(dir / "a folder" / "inside", "kept");
+  const struct {
+    const char* name;
+    fw::PicturePtr pic;
+    std::string path;
+  } cases[] = {
+      {"no picture", nullptr, (dir / "nil.jpg").string()},
+      {"missing folder", TestPicture(), (dir / "nowhere" / "x.jpg").string()},
+      {"path is a folder", TestPicture(), (dir / "a folder").string()},
+      {"path ends in a slash", TestPicture(), (dir / "x.jpg").string() + "/"},
+      {"empty path", TestPicture(), ""},
+  };
+  for (const auto& c : cases) {
+    EXPECT_FALSE(fw::PictureFile::WriteJPEG(c.pic, c.path, 80)) << c.name;
+    EXPECT_EQ(Entries(dir), std::vector<std::string>{"a folder"}) << c.name;
+  }
+  EXPECT_EQ(Bytes(dir / "a folder" / "inside"), "kept");
+}
+
+TEST(PictureFile, WritingReplacesAFileWholeAndKeepsItsMode) {
+  fs::path dir = Folder("replace");
+  fs::path path = dir / "old.jpg";
+  WriteBytes(path, "not yet a picture");
+  ::chmod(path.c_str(), 0640);
+  ASSERT_TRUE(fw::PictureFile::WriteJPEG(TestPicture(), path.string(), 75));
+  EXPECT_TRUE(ParseJpeg(Bytes(path)).endsWithEoi);
+  struct stat st {};
+  ASSERT_EQ(::stat(path.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0640u);
+  EXPECT_EQ(Entries(dir), std::vector<std::string>{"old.jpg"});
+}
+
+TEST(PictureFile, WritingOverASymbolicLinkReplacesTheLinkNotItsTarget) {
+  fs::path dir = Folder("link-write");
+  fs::path elsewhere = Folder("link-write-target") / "precious.txt";
+  WriteBytes(elsewhere, "precious");
+  fs::create_symlink(elsewhere, dir / "painting.jpg");
+  ASSERT_TRUE(fw::PictureFile::WriteJPEG(TestPicture(), (dir / "painting.jpg").string(), 75));
+  EXPECT_FALSE(fs::is_symlink(dir / "painting.jpg"));
+  EXPECT_TRUE(ParseJpeg(Bytes(dir / "painting.jpg")).startsWithSoi);
+  EXPECT_EQ(Bytes(elsewhere), "precious");
+}
+
+// CRC-32 as PNG chunks carry it, so a crafted header passes the decoder's checks.
+uint32_t Crc32(const std::string& data) {
+  uint32_t crc = 0xffffffffu;
+  for (unsigned char c : data) {
+    crc ^= c;
+    for (int k = 0; k < 8; ++k) crc = (crc >> 1) ^ (0xedb88320u & (0u - (crc & 1u)));
+  }
+  return ~crc;
+}
+
+std::string BigEndian(uint32_t v) {
+  return {char(v >> 24), char((v >> 16) & 0xff), char((v >> 8) & 0xff), char(v & 0xff)};
+}
+
+std::string LittleEndian(uint32_t v, int bytes) {
+  std::string s;
+  for (int i = 0; i < bytes; ++i) s += char((v >> (8 * i)) & 0xff);
+  return s;
+}
+
+// colourType 2 is RGB, 0 grey (one byte a pixel once decoded).
+std::string PngHeader(uint32_t width, uint32_t height, char colourType = 2) {
+  std::string ihdr = "IHDR" + BigEndian(width) + BigEndian(height) + std::string("\x08", 1) + colourType +
+                     std::string("\x00\x00\x00", 3);
+  return std::string("\x89PNG\r\n\x1a\n", 8) + BigEndian(13) + ihdr + BigEndian(Crc32(ihdr));
+}
+
+std::string GifHeader(uint16_t width, uint16_t height) {
+  return "GIF89a" + LittleEndian(width, 2) + LittleEndian(height, 2) + std::string("\x00\x00\x00", 3) + ",";
+}
+
+std::string BmpHeader(int32_t width, int32_t height) {
+  return "BM" + LittleEndian(54, 4) + LittleEndian(0, 4) + LittleEndian(54, 4) + LittleEndian(40, 4) +
+         LittleEndian(uint32_t(width), 4) + LittleEndian(uint32_t(height), 4) + LittleEndian(1, 2) +
+         LittleEndian(24, 2) + std::string(24, '\0');
+}
+
+TEST(PictureFile, DeclaredHugePicturesAreRefusedBeforeDecoding) {
+  fs::path dir = Folder("huge");
+  const struct {
+    const char* name;
+    std::string bytes;
+  } cases[] = {
+      {"png 100000 x 100000", PngHeader(100000, 100000)},
+      {"grey png 8193 x 8193, just over the limit but small once decoded", PngHeader(8193, 8193, 0)},
+      {"gif 65535 x 65535", GifHeader(65535, 65535)},
+      {"bmp 100000 x 100000", BmpHeader(100000, 100000)},
+  };
+  for (const auto& c : cases) {
+    fs::path path = dir / "huge";
+    WriteBytes(path, c.bytes + std::string(64, '\0'));
+    auto start = std::chrono::steady_clock::now();
+    EXPECT_FALSE(fw::PictureFile::Read(path.string())) << c.name;
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2)) << c.name;
+  }
+  // A file larger than the byte limit is refused unread (a sparse file costs no disk).
+  fs::path big = dir / "big.png";
+  WriteBytes(big, PngHeader(16, 16));
+  fs::resize_file(big, fw::FolderItem::kMaxPictureFileBytes + 1);
+  EXPECT_FALSE(fw::PictureFile::Read(big.string()));
+}
+
+TEST(PictureFile, ReadingRefusesWhatIsNotAPlainPicture) {
+  fs::path dir = Folder("refused");
+  fs::path good = dir / "good.jpg";
+  ASSERT_TRUE(fw::PictureFile::WriteJPEG(TestPicture(), good.string(), 80));
+  std::string jpeg = Bytes(good);
+  WriteBytes(dir / "text.txt", "Once upon a time there was a picture.\n");
+  WriteBytes(dir / "empty.jpg", "");
+  WriteBytes(dir / "zeros.jpg", std::string(4096, '\0'));
+  WriteBytes(dir / "zeros-inside.jpg", jpeg.substr(0, 200) + std::string(jpeg.size() - 200, '\0'));
+  WriteBytes(
+      dir / "vector.svg",
+      "<svg xmlns='http://www.w3.org/2000/svg' width='10' height='10'><rect width='10' height='10'/></svg>");
+  fs::create_directory(dir / "folder.jpg");
+  fs::create_symlink(good, dir / "link.jpg");
+  ASSERT_EQ(::mkfifo((dir / "pipe.jpg").c_str(), 0600), 0);
+  const struct {
+    const char* name;
+    std::string path;
+  } cases[] = {
+      {"text file", (dir / "text.txt").string()},
+      {"empty file", (dir / "empty.jpg").string()},
+      {"only NUL bytes", (dir / "zeros.jpg").string()},
+      {"vector picture", (dir / "vector.svg").string()},
+      {"folder", (dir / "folder.jpg").string()},
+      {"missing file", (dir / "missing.jpg").string()},
+      {"symbolic link to a picture", (dir / "link.jpg").string()},
+      {"named pipe", (dir / "pipe.jpg").string()},
+      {"device", "/dev/zero"},
+      {"empty path", ""},
+  };
+  for (const auto& c : cases) EXPECT_FALSE(fw::PictureFile::Read(c.path)) << c.name;
+  // A JPEG whose data turned to NUL bytes decodes to something or nothing, without harm.
+  fw::PicturePtr damaged = fw::PictureFile::Read((dir / "zeros-inside.jpg").string());
+  if (damaged) {
+    EXPECT_EQ(damaged->Width(), 64);
+  }
+  EXPECT_TRUE(fw::PictureFile::Read(good.string()));
+}
+
+TEST(PictureFile, ReadsOtherRasterFormatsAndLaysTransparencyOnWhite) {
+  fs::path dir = Folder("formats");
+  QImage image(4, 2, QImage::Format_ARGB32);
+  image.fill(qRgba(0, 0, 255, 255));
+  image.setPixel(0, 0, qRgba(255, 0, 0, 0));
+  for (const char* format : {"png", "bmp", "ppm"}) {
+    fs::path path = dir / (std::string("picture.") + format);
+    ASSERT_TRUE(image.save(QString::fromStdString(path.string()), format)) << format;
+    fw::PicturePtr pic = fw::PictureFile::Read(path.string());
+    ASSERT_TRUE(pic) << format;
+    EXPECT_EQ(pic->Width(), 4);
+    EXPECT_EQ(pic->Height(), 2);
+    EXPECT_FALSE(pic->HasMask());
+    EXPECT_EQ(pic->GetGraphics().Pixel(3, 1), kBlue) << format;
+    if (std::string(format) == "png") {
+      EXPECT_EQ(pic->GetGraphics().Pixel(0, 0), fw::Color(255, 255, 255));
+    }
+  }
+  // A one-pixel red GIF, byte by byte (the toolkit writes no GIF).
+  const std::string gif(
+      "GIF89a\x01\x00\x01\x00\x80\x00\x00\xff\x00\x00\x00\x00\x00"
+      ",\x00\x00\x00\x00\x01\x00\x01\x00\x00\x02\x02\x44\x01\x00;",
+      35);
+  WriteBytes(dir / "red.gif", gif);
+  fw::PicturePtr red = fw::PictureFile::Read((dir / "red.gif").string());
+  ASSERT_TRUE(red);
+  EXPECT_EQ(red->GetGraphics().Pixel(0, 0), kRed);
+}
+
+}  // namespace
