@@ -1,7 +1,13 @@
 // The framework classes that layout code allocates by class name.
 #include <memory>
 
+#include "framework/Canvas.h"
 #include "framework/ClassRegistry.h"
+#include "framework/Oval.h"
+#include "framework/PagePanel.h"
+#include "framework/Rectangle.h"
+#include "framework/RoundRectangle.h"
+#include "framework/StaticText.h"
 #include "framework/Timer.h"
 
 namespace fw {
@@ -11,6 +17,12 @@ void RegisterFrameworkClasses() {
   if (done) return;
   done = true;  // before registering: Register itself asks for the framework classes
   ClassRegistry::Register("Timer", [] { return std::make_unique<Timer>(); });
+  ClassRegistry::Register("Canvas", [] { return std::make_unique<Canvas>(); });
+  ClassRegistry::Register("StaticText", [] { return std::make_unique<StaticText>(); });
+  ClassRegistry::Register("PagePanel", [] { return std::make_unique<PagePanel>(); });
+  ClassRegistry::Register("Rectangle", [] { return std::make_unique<Rectangle>(); });
+  ClassRegistry::Register("Oval", [] { return std::make_unique<Oval>(); });
+  ClassRegistry::Register("RoundRectangle", [] { return std::make_unique<RoundRectangle>(); });
 }
 
 }  // namespace fw

@@ -4,7 +4,14 @@
 
 #include <set>
 
+#include "framework/Canvas.h"
+#include "framework/ContainerControl.h"
 #include "framework/KeyTableData.h"
+#include "framework/Oval.h"
+#include "framework/PagePanel.h"
+#include "framework/Rectangle.h"
+#include "framework/RoundRectangle.h"
+#include "framework/StaticText.h"
 #include "framework/Timer.h"
 
 namespace {
@@ -18,6 +25,16 @@ struct ClassUnderTest {
 std::vector<ClassUnderTest> ClassesUnderTest() {
   return {
       {"Timer", &fw::Timer::Class()},
+      {"Control", &fw::Control::Class()},
+      {"RectControl", &fw::RectControl::Class()},
+      {"Canvas", &fw::Canvas::Class()},
+      {"StaticText", &fw::StaticText::Class()},
+      {"Rectangle", &fw::Rectangle::Class()},
+      {"Oval", &fw::Oval::Class()},
+      {"RoundRectangle", &fw::RoundRectangle::Class()},
+      {"PagePanel", &fw::PagePanel::Class()},
+      {"Window", &fw::Window::Class()},
+      {"ContainerControl", &fw::ContainerControl::Class()},
   };
 }
 
