@@ -1,0 +1,62 @@
+#include "platform/TerminationSignal.h"
+
+#include <fcntl.h>
+#include <signal.h>
+#include <unistd.h>
+
+#include <QSocketNotifier>
+#include <cerrno>
+#include <memory>
+
+namespace pf {
+namespace {
+int pipeFds[2] = {-1, -1};
+std::unique_ptr<QSocketNotifier> notifier;
+std::function<void()> handler;
+
+void OnSignal(int) {
+  // Only async-signal-safe work here: one byte into the pipe (dropped when it is full, which
+  // already means a quit is pending).
+  const int saved = errno;
+  const char byte = 1;
+  [[maybe_unused]] ssize_t n = ::write(pipeFds[1], &byte, 1);
+  errno = saved;
+}
+
+void Drain() {
+  char buffer[64];
+  while (::read(pipeFds[0], buffer, sizeof buffer) > 0) {
+  }
+}
+}  // namespace
+
+void TerminationSignal::Install(std::function<void()> onTerminate) {
+  handler = std::move(onTerminate);
+  if (pipeFds[0] >= 0) return;
+  if (::pipe2(pipeFds, O_CLOEXEC | O_NONBLOCK) != 0) return;
+  notifier = std::make_unique<QSocketNotifier>(pipeFds[0], QSocketNotifier::Read);
+  QObject::connect(notifier.get(), &QSocketNotifier::activated, [] {
+    Drain();
+    if (handler) handler();
+  });
+  struct sigaction sa {};
+  sa.sa_handler = OnSignal;
+  sigemptyset(&sa.sa_mask);
+  sa.sa_flags = SA_RESTART;
+  ::sigaction(SIGTERM, &sa, nullptr);
+}
+
+void TerminationSignal::Uninstall() {
+  if (pipeFds[0] < 0) return;
+  struct sigaction sa {};
+  sa.sa_handler = SIG_DFL;
+  sigemptyset(&sa.sa_mask);
+  ::sigaction(SIGTERM, &sa, nullptr);
+  notifier.reset();
+  ::close(pipeFds[0]);
+  ::close(pipeFds[1]);
+  pipeFds[0] = pipeFds[1] = -1;
+  handler = nullptr;
+}
+
+}  // namespace pf

@@ -1,0 +1,71 @@
+#include "platform/TopEdgeMenu.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QEvent>
+#include <QMenuBar>
+#include <QScreen>
+#include <QVBoxLayout>
+
+#include "framework/Application.h"
+#include "framework/MenuBarImpl.h"
+
+namespace pf {
+namespace {
+QRect ScreenArea() {
+  QScreen* screen = QGuiApplication::primaryScreen();
+  return screen != nullptr ? screen->geometry() : QRect(0, 0, 1024, 768);
+}
+}  // namespace
+
+TopEdgeMenu::TopEdgeMenu() {
+  const QRect area = ScreenArea();
+  strip_ = new QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus);
+  strip_->setAttribute(Qt::WA_ShowWithoutActivating);
+  strip_->setStyleSheet("background: black");
+  strip_->setGeometry(area.x(), area.y(), area.width(), 2);
+  strip_->installEventFilter(this);
+  strip_->show();
+  leaveCheck_.setInterval(250);
+  connect(&leaveCheck_, &QTimer::timeout, this, [this] { HideWhenLeft(); });
+}
+
+TopEdgeMenu::~TopEdgeMenu() {
+  delete bar_;
+  delete strip_;
+}
+
+bool TopEdgeMenu::MenuBarShown() const {
+  return bar_ != nullptr && bar_->isVisible();
+}
+
+bool TopEdgeMenu::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == strip_ && event->type() == QEvent::Enter) ShowMenuBar();
+  return false;
+}
+
+void TopEdgeMenu::ShowMenuBar() {
+  fw::Application* app = fw::Application::Instance();
+  if (app == nullptr || app->GetMenuBar() == nullptr) return;
+  if (bar_ == nullptr) {
+    bar_ = new QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint);
+    auto* layout = new QVBoxLayout(bar_);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(fw::CreateToolkitMenuBar(*app->GetMenuBar(), bar_));
+  }
+  const QRect area = ScreenArea();
+  bar_->setGeometry(area.x(), area.y(), area.width(), bar_->sizeHint().height());
+  bar_->show();
+  bar_->raise();
+  leaveCheck_.start();
+}
+
+void TopEdgeMenu::HideWhenLeft() {
+  if (bar_ == nullptr) return;
+  if (QApplication::activePopupWidget() != nullptr) return;  // a menu is open
+  if (bar_->geometry().contains(QCursor::pos())) return;
+  bar_->hide();
+  leaveCheck_.stop();
+}
+
+}  // namespace pf

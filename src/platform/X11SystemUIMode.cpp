@@ -1,0 +1,182 @@
+#include "platform/X11SystemUIMode.h"
+
+#include <xcb/xcb.h>
+
+#include <QEvent>
+#include <QApplication>
+#include <QGuiApplication>
+#include <QPointer>
+#include <QScreen>
+#include <QTimer>
+#include <QWidget>
+#include <QWindow>
+#include <cstdlib>
+
+#include "platform/TopEdgeMenu.h"
+
+namespace pf {
+namespace {
+
+xcb_connection_t* Connection() {
+  auto* x11 = qGuiApp != nullptr ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+  return x11 != nullptr ? x11->connection() : nullptr;
+}
+
+// Windows that are no part of the desk: menus, tool tips and the big cursor's overlay.
+bool IsDeskWindow(const QWidget* w) {
+  if (w == nullptr || !w->isWindow()) return false;
+  const Qt::WindowType type = w->windowType();
+  if (type == Qt::Popup || type == Qt::ToolTip || type == Qt::SplashScreen || type == Qt::Desktop) return false;
+  return !w->windowFlags().testFlag(Qt::X11BypassWindowManagerHint);
+}
+
+bool IsBackdrop(const QWidget* w) {
+  return IsDeskWindow(w) && w->isVisible() && w->windowState().testFlag(Qt::WindowFullScreen);
+}
+
+}  // namespace
+
+struct X11SystemUIMode::Impl : public QObject {
+  uint32_t mode = 0;
+  uint32_t options = 0;
+  bool grabbed = false;
+  bool filtering = false;
+  QTimer retry;
+  std::unique_ptr<TopEdgeMenu> topEdge;
+
+  Impl() {
+    retry.setInterval(100);
+    connect(&retry, &QTimer::timeout, this, [this] { Grab(); });
+  }
+
+  ~Impl() override {
+    if (grabbed) {
+      if (xcb_connection_t* c = Connection()) {
+        xcb_ungrab_keyboard(c, XCB_CURRENT_TIME);
+        xcb_flush(c);
+      }
+    }
+  }
+
+  bool Locked() const { return mode == kModeAllHidden; }
+  bool WantsKeyboard() const {
+    return Locked() &&
+           (options & (kOptionDisableProcessSwitch | kOptionDisableForceQuit | kOptionDisableSessionTerminate)) != 0;
+  }
+
+  void Apply() {
+    if (!filtering && qApp != nullptr) {
+      qApp->installEventFilter(this);
+      connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState s) {
+        if (s == Qt::ApplicationActive) Grab();
+      });
+      filtering = true;
+    }
+    if (Locked()) ArrangeAll();
+    if (WantsKeyboard()) {
+      Grab();
+    } else {
+      Release();
+    }
+    const bool menuAtTop = Locked() && (options & kOptionAutoShowMenuBar) != 0;
+    if (menuAtTop && !topEdge) topEdge = std::make_unique<TopEdgeMenu>();
+    if (!menuAtTop) topEdge.reset();
+  }
+
+  // The full-screen window, when one is shown.
+  static QWidget* Backdrop() {
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+      if (IsBackdrop(w)) return w;
+    }
+    return nullptr;
+  }
+
+  // Keeps `w` in front of the backdrop: a window stands in front of the window it is
+  // transient for, in the same layer.
+  static void Attach(QWidget* w, QWidget* backdrop) {
+    if (backdrop == nullptr || w == backdrop || !IsDeskWindow(w) || IsBackdrop(w)) return;
+    if (w->windowHandle() == nullptr) w->winId();
+    QWindow* handle = w->windowHandle();
+    if (handle != nullptr && handle->transientParent() == nullptr) {
+      handle->setTransientParent(backdrop->windowHandle());
+    }
+  }
+
+  void ArrangeAll() {
+    QWidget* backdrop = Backdrop();
+    if (backdrop == nullptr) return;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+      if (w->isVisible()) Attach(w, backdrop);
+    }
+  }
+
+  void Grab() {
+    if (!WantsKeyboard()) return;
+    xcb_connection_t* c = Connection();
+    if (c == nullptr) return;
+    xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+    // Keys meant for the program's own windows still reach them; every other key (the
+    // window manager's shortcuts included) comes to the program and is dropped.
+    auto cookie = xcb_grab_keyboard(c, 1, root, XCB_CURRENT_TIME, XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC);
+    xcb_grab_keyboard_reply_t* reply = xcb_grab_keyboard_reply(c, cookie, nullptr);
+    grabbed = reply != nullptr && reply->status == XCB_GRAB_STATUS_SUCCESS;
+    std::free(reply);
+    if (grabbed) {
+      retry.stop();
+    } else if (!retry.isActive()) {
+      retry.start();
+    }
+  }
+
+  void Release() {
+    retry.stop();
+    if (!grabbed) return;
+    grabbed = false;
+    if (xcb_connection_t* c = Connection()) {
+      xcb_ungrab_keyboard(c, XCB_CURRENT_TIME);
+      xcb_flush(c);
+    }
+  }
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (!Locked()) return false;
+    auto* w = qobject_cast<QWidget*>(watched);
+    if (w == nullptr || !w->isWindow()) return false;
+    if (event->type() == QEvent::Show) {
+      // Runs before the window is mapped, so it is mapped in front of the backdrop; a
+      // backdrop that appears takes the windows already shown in front of it.
+      if (w->windowState().testFlag(Qt::WindowFullScreen) && IsDeskWindow(w)) {
+        QTimer::singleShot(0, this, [this] { ArrangeAll(); });
+      } else {
+        Attach(w, Backdrop());
+      }
+    } else if (event->type() == QEvent::Hide && w->windowType() == Qt::Popup && WantsKeyboard()) {
+      // A closing menu gives the keyboard grab of the connection back: take it again.
+      QTimer::singleShot(0, this, [this] { Grab(); });
+    }
+    return false;
+  }
+};
+
+X11SystemUIMode::X11SystemUIMode() : d_(std::make_unique<Impl>()) {}
+X11SystemUIMode::~X11SystemUIMode() = default;
+
+SystemUIMode::Function X11SystemUIMode::Resolve(const std::string&, const std::string& name) {
+  if (name != "SetSystemUIMode") return {};
+  return [this](uint32_t mode, uint32_t options) {
+    Apply(mode, options);
+    return 0;
+  };
+}
+
+void X11SystemUIMode::Apply(uint32_t mode, uint32_t options) {
+  d_->mode = mode;
+  d_->options = options;
+  d_->Apply();
+}
+
+bool X11SystemUIMode::HoldsKeyboard() const {
+  return d_->grabbed;
+}
+
+}  // namespace pf
