@@ -2,10 +2,30 @@
 
 #include <vector>
 
+#include "app/FirstRunHandOver.h"
+#include "app/MacSystemVersion.h"
+#include "app/MainWindowLink.h"
 #include "app/PreferencesFile.h"
+#include "app/SystemUILock.h"
+#include "app/blackBackdropWindow.h"
+#include "assets/Pictures.h"
 #include "framework/AtomicFile.h"
+#include "framework/Dispatch.h"
+#include "framework/FolderChooser.h"
+#include "framework/FunctionNotFoundException.h"
+#include "framework/MessageBox.h"
+#include "framework/PagePanel.h"
+#include "framework/Random.h"
+#include "framework/RectControl.h"
+#include "framework/SpecialFolder.h"
+#include "framework/StaticText.h"
+#include "framework/System.h"
 #include "framework/TextInputStream.h"
+#include "framework/Timer.h"
+#include "platform/DockShell.h"
+#include "platform/OverlayWindow.h"
 #include "platform/PasswordHash.h"
+#include "platform/TransitionConnection.h"
 
 namespace pd {
 
@@ -24,33 +44,257 @@ App* App::Instance() {
   return dynamic_cast<App*>(fw::Application::Instance());
 }
 
-// ---- Start-up and quit: filled in by the start-up code.
+// ---- Start-up.
 
-void App::Event_KioskOpen() {}
+namespace {
+const char* const kProductFolderName = "Pippadoon";
+const char* const kSubfolders[] = {"Write", "Draw", "Paint", "Notes"};
+
+bool Usable(const fw::FolderItemPtr& folder) {
+  return folder != nullptr && folder->Exists() && folder->IsWriteable();
+}
+
+// A standard folder that a new account may not have yet is made, as the desktop would.
+fw::FolderItemPtr StandardFolder(fw::FolderItemPtr folder) {
+  if (folder != nullptr && !folder->Exists()) folder->CreateAsFolder();
+  return folder;
+}
+
+fw::Timer* MainWindowTimer(const char* name) {
+  fw::Window* main = MainWindowLink::Existing();
+  return main != nullptr ? main->Find<fw::Timer>(name) : nullptr;
+}
+}  // namespace
+
+void App::Event_KioskOpen() {
+  PDActivePreferences = PDPreferences{};  // the main window reads it while it is built
+  randGlobal = std::make_shared<fw::Random>();
+  appVersion = "2.1";
+  docsFolder = FindDocumentsFolder();
+  if (docsFolder == nullptr || !CreateDocumentSubfolders()) {
+    fw::MsgBox(kNoDocumentsFolderMessage);
+    QuitAllowed();
+    return;
+  }
+  // Building the main window runs its Open, which locks the user interface; it stays hidden
+  // until the backdrop stands behind it.
+  MainWindowLink::Get().Hide();
+  checkPrefs();
+  if (firstStart) {
+    OpenContinueEvents();
+    FirstRunHandOver::ShowModal();
+  }
+}
+
+fw::FolderItemPtr App::FindDocumentsFolder() {
+  // The system's Documents folder and the framework's are one folder here.
+  fw::FolderItemPtr documents = StandardFolder(fw::SpecialFolder::Documents());
+  if (Usable(documents)) {
+    fw::FolderItemPtr product = documents->Child(kProductFolderName);
+    if (product != nullptr && !product->Exists()) product->CreateAsFolder();
+    return product;
+  }
+  // A chosen folder is used as it is: the four sub-folders go directly into it.
+  return fw::SelectFolder("Choose a folder for the documents");
+}
+
+bool App::CreateDocumentSubfolders() {
+  if (!docsFolder->Directory()) return false;
+  bool made = true;
+  for (const char* name : kSubfolders) {
+    fw::FolderItemPtr child = docsFolder->Child(name);
+    if (child == nullptr || !child->CreateAsFolder()) made = false;
+  }
+  return made;
+}
+
+void App::checkPrefs() {
+  fw::FolderItemPtr prefs = StandardFolder(fw::SpecialFolder::Preferences());
+  if (Usable(prefs)) safePrefsFolder = prefs;
+  if (safePrefsFolder == nullptr) {
+    // Without settings the program cannot run safely (no password): it quits rather than
+    // stay hidden with nothing to reach.
+    fw::MsgBox(kNoPreferencesFolderMessage);
+    QuitAllowed();
+    return;
+  }
+  prefFileLocation = safePrefsFolder->Child(PreferencesFile::kFileName);
+  if (prefFileLocation != nullptr && prefFileLocation->Exists()) {
+    loadPrefs();
+    enablePrefSettings();
+    OpenContinueEvents();
+  } else {
+    firstStart = true;
+  }
+}
+
+void App::OpenContinueEvents() {
+  fw::System::Cursors().Hide();  // shown again, or replaced by the big cursor, at the end
+  MacSystemVersion version;
+  UseMacCGEffects = version.First == 10 && version.Second == 4;
+  if (UseMacCGEffects) {
+    macCGEffectWin();
+  } else {
+    blackBackdropWindow::Get().Show();
+    MainWindowLink::Get().Show();  // last, so it stands in front of the backdrop
+  }
+  if (PDActivePreferences.UseStandardSecurity) {
+    // A system without the lock function is reported like every unhandled exception, but
+    // the rest of start-up still runs: it brings the pointer back.
+    try {
+      SystemUILock::Set(SystemUILock::kMode, SystemUILock::kOptionsNoMenuBar);
+    } catch (const fw::FunctionNotFoundException&) {
+      std::exception_ptr error = std::current_exception();
+      fw::Dispatch::Guard([error] { std::rethrow_exception(error); });
+    }
+  }
+  if (PDActivePreferences.UseEnhancedSecurity) {
+    NEEDTORESTARTDOCK = true;
+    pf::DockShell::Installed().Execute(pf::DockShell::kFreezeCommand);
+  }
+  ShowCustomMouseCursor();
+}
+
+// ---- Settings applied to the main window.
+
+void App::enablePrefSettings() {
+  fw::Window& main = MainWindowLink::Get();
+  const PDPreferences& p = PDActivePreferences;
+  auto enable = [&main](const char* name, bool on) {
+    auto* control = main.Find<fw::RectControl>(name);
+    if (control == nullptr) throw fw::NilObjectException(std::string("no control ") + name);
+    control->SetEnabled(on);
+  };
+  enable("printButCanvas", p.allowPrinting);
+  enable("calculatorBut", p.calculatorEnabled);
+  enable("writeButCanvas", p.writeEnabled);
+  auto* welcome = main.Find<fw::StaticText>("welcomeText");
+  if (welcome == nullptr) throw fw::NilObjectException("no control welcomeText");
+  welcome->SetText(p.childName.empty() ? fw::String("Welcome to Pippadoon") : p.childName);
+  enable("dictionaryBut", p.dictionaryEnabled);
+  enable("drawButCanvas", p.drawEnabled);
+  enable("puzzleButCanvas", p.gamesEnabled);
+  enable("musicButCanvas", p.musicEnabled);
+  enable("paintButCanvas", p.paintEnabled);
+  enable("flashcardsButCanvas", p.flashcardsEnabled);
+  enable("paintCameraButCanvas", p.cameraEnabled);
+}
+
+// ---- The big cursor.
+
+void App::ShowCustomMouseCursor() {
+  fw::SystemCursors& cursors = fw::System::Cursors();
+  if (!PDActivePreferences.KidFriendlyCursor) {
+    cursors.Show();
+    SetMouseCursor(cursors.StandardPointer());
+    return;
+  }
+  cursors.Hide();
+  SetMouseCursor(cursors.InvisibleCursor());
+  cursOverlayWindow = pf::OverlayWindow::New();  // the previous overlay's window goes
+  if (cursOverlayWindow->Create(0, 0, 52, 68) != 0) {
+    // No overlay: the child gets the standard pointer back rather than none at all.
+    if (fw::Timer* follower = MainWindowTimer("Timer1")) follower->SetMode(0);
+    cursors.Show();
+    SetMouseCursor(cursors.StandardPointer());
+    return;
+  }
+  cursOverlayWindow->Show();
+  cursOverlayWindow->SetLevel(14);
+  cursOverlayCGContext = cursOverlayWindow->Context();
+  cursOverlayPic = fw::Picture::New(52, 68, 32);
+  if (cursOverlayPic == nullptr) throw fw::NilObjectException("cursor picture");
+  cursOverlayPic->GetGraphics().DrawPicture(stPDCursUp2(), 0, 0);
+  CURSOverlayMask = fw::Picture::New(52, 68, 32);
+  if (CURSOverlayMask == nullptr) throw fw::NilObjectException("cursor mask");
+  CURSOverlayMask->GetGraphics().DrawPicture(stPDCursMask(), 0, 0);
+  cursOverlayCGImage = pf::OverlayImage::Create(cursOverlayPic, CURSOverlayMask);
+  cursOverlayCGRect = pf::OverlayRect::Make(0, 0, 52, 68);
+  if (cursOverlayCGContext == nullptr) throw fw::NilObjectException("overlay context");
+  cursOverlayCGContext->ClearRect(*cursOverlayCGRect);
+  cursOverlayCGContext->DrawPicture(*cursOverlayCGImage, *cursOverlayCGRect);
+  cursOverlayCGContext->Flush();
+  fw::Timer* follower = MainWindowLink::Get().Find<fw::Timer>("Timer1");
+  if (follower == nullptr) throw fw::NilObjectException("no timer Timer1");
+  follower->SetMode(2);
+}
+
+void App::MoveCursorOverlayToMouse() {
+  if (cursOverlayWindow == nullptr) return;
+  cursOverlayWindow->SetLeft(fw::System::MouseX());
+  cursOverlayWindow->SetTop(fw::System::MouseY());
+}
+
+// ---- Screen transitions.
+
+void App::macCGEffectWin() {
+  auto connection = pf::TransitionConnection::Create();
+  pf::TransitionRequest request;
+  request.TransitionType = 6;
+  request.TransitionOption = 1;
+  request.HasBackGround = false;
+  request.HasBackColor = false;
+  request.Win = nullptr;
+  std::unique_ptr<pf::Transition> transition = connection->NewTransition(request);
+  if (transition != nullptr) {
+    blackBackdropWindow::Get().Show();
+    transition->Invoke(1.0f);
+    transition->Wait(1.0f);
+    transition->Release();
+    MainWindowLink::Get().Show();
+  } else {
+    blackBackdropWindow::Get().Show();
+    MainWindowLink::Get().Show();
+  }
+}
+
+void App::macCGEffectWinQUIT() {
+  auto connection = pf::TransitionConnection::Create();
+  pf::TransitionRequest request;
+  request.TransitionType = 6;
+  request.TransitionOption = 2;
+  request.HasBackGround = false;
+  request.HasBackColor = false;
+  request.Win = nullptr;
+  std::unique_ptr<pf::Transition> transition = connection->NewTransition(request);
+  if (transition == nullptr) return;
+  if (blackBackdropWindow* backdrop = blackBackdropWindow::Existing()) backdrop->Close();
+  transition->Invoke(1.0f);
+  transition->Wait(1.0f);
+  transition->Release();
+}
+
+// ---- Quit.
+
+void App::QUITMethod() {
+  if (fw::Window* main = MainWindowLink::Existing()) main->Close();
+  if (cursOverlayWindow != nullptr) cursOverlayWindow->Hide();
+  if (UseMacCGEffects) macCGEffectWinQUIT();
+  QuitAllowed();
+}
+
+void App::QuitAllowed() {
+  quitAllowed_ = true;
+  Quit(0);
+}
 
 bool App::Event_UnhandledException(const std::exception_ptr&) {
   return true;
 }
 
-void App::Event_Close() {}
-
 bool App::Event_CancelClose() {
-  return false;
+  if (quitAllowed_) return false;
+  // Every other quit (the menu's Quit, a keyboard shortcut, the window manager) asks the
+  // parents first: the main window turns to the quit panel.
+  if (fw::Window* main = MainWindowLink::Existing()) {
+    if (auto* panel = main->Find<fw::PagePanel>("mainPanel")) panel->SetValue(kQuitPanelPage);
+  }
+  return true;
 }
 
-void App::checkPrefs() {}
-
-void App::enablePrefSettings() {}
-
-void App::ShowCustomMouseCursor() {}
-
-void App::OpenContinueEvents() {}
-
-void App::macCGEffectWinQUIT() {}
-
-void App::macCGEffectWin() {}
-
-void App::QUITMethod() {}
+void App::Event_Close() {
+  if (NEEDTORESTARTDOCK) pf::DockShell::Installed().Execute(pf::DockShell::kThawCommand);
+}
 
 // ---- The settings file.
 

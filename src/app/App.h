@@ -80,12 +80,35 @@ class App : public KioskApplication {
   void macCGEffectWin();
   void QUITMethod();
 
+  // Puts the overlay's top-left corner at the mouse, when there is an overlay (the slider
+  // that keeps the big cursor with its knob).
+  void MoveCursorOverlayToMouse();
+
+  // The messages of start-up.
+  static constexpr const char* kNoDocumentsFolderMessage =
+      "Pippadoon was not able to create a directory on your computer to store your documents and cannot "
+      "continue. Please contact Brambleco Software if this problem continues.";
+  static constexpr const char* kNoPreferencesFolderMessage =
+      "Pippadoon could not save your preferences. Please contact Brambleco Software if this problem continues.";
+  // The page of the main window's mainPanel with the parents' quit panel.
+  static constexpr int kQuitPanelPage = 17;
+
   // ---- The parent password. Nothing else reads or fills PDActivePreferences.parentPassword.
   // True when `typed` is the parent password, ignoring letter case.
   bool CheckParentPassword(const fw::String& typed) const;
   // Stores the hash of `password` in the record (written at the next savePrefs). False,
   // with the record unchanged, when hashing failed.
   [[nodiscard]] bool SetParentPassword(const fw::String& password);
+
+ private:
+  // The product folder in the user's Documents folder, or the folder the user chooses; nil
+  // when there is neither.
+  fw::FolderItemPtr FindDocumentsFolder();
+  // Makes the documents folder's four sub-folders; false when one is missing afterwards.
+  bool CreateDocumentSubfolders();
+  // Quits on a road that needs no password (a failed start, QUITMethod).
+  void QuitAllowed();
+  bool quitAllowed_ = false;
 };
 
 }  // namespace pd

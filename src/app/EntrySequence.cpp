@@ -2,17 +2,34 @@
 
 #include "app/App.h"
 #include "app/FileTypes.h"
+#include "app/MainWindowLink.h"
 #include "app/MenuBar1.h"
+#include "app/blackBackdropWindow.h"
+#include "assets/ArtStore.h"
+#include "assets/Pictures.h"
+#include "platform/TerminationSignal.h"
 
 namespace pd {
 
 int EntrySequence::Run() {
   FileTypes::Init();
-  App app;
-  app.SetMenuBar(&MenuBar1::Instance());
-  app.Install();
-  // No menu handlers of the program's own: the menu bar's items are the framework's.
-  return app.Run();
+  ArtStore::Install();
+  int status = 0;
+  {
+    App app;
+    app.SetMenuBar(&MenuBar1::Instance());
+    app.Install();
+    // The system's request to end the program takes the ordinary quit road: the main window
+    // closes, the Dock is thawed and the program exits with status 0.
+    pf::TerminationSignal::Install([&app] { app.QUITMethod(); });
+    // No menu handlers of the program's own: the menu bar's items are the framework's.
+    status = app.Run();
+    pf::TerminationSignal::Uninstall();
+    MainWindowLink::Release();
+    blackBackdropWindow::Release();
+  }
+  ReleasePictures();
+  return status;
 }
 
 }  // namespace pd

@@ -1,11 +1,61 @@
 #include "framework/System.h"
 
+#include <QCursor>
+#include <QEnterEvent>
+#include <QGuiApplication>
+#include <QMouseEvent>
+
 #include "framework/CursorImpl.h"
 
 namespace fw {
 namespace {
 bool hidden = false;
 }  // namespace
+
+namespace {
+// Follows the pointer through the pointer events that reach any window of the program.
+class PointerTracker : public QObject {
+ public:
+  QPoint last;
+  bool seen = false;
+  PointerTracker() { qApp->installEventFilter(this); }
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    switch (event->type()) {
+      case QEvent::MouseMove:
+      case QEvent::MouseButtonPress:
+      case QEvent::MouseButtonRelease:
+        last = static_cast<QMouseEvent*>(event)->globalPosition().toPoint();
+        seen = true;
+        break;
+      case QEvent::Enter:
+        if (event->spontaneous()) {
+          last = static_cast<QEnterEvent*>(event)->globalPosition().toPoint();
+          seen = true;
+        }
+        break;
+      default:
+        break;
+    }
+    return false;
+  }
+};
+
+QPoint MousePosition() {
+  static PointerTracker* tracker = qApp != nullptr ? new PointerTracker() : nullptr;
+  if (tracker == nullptr || !tracker->seen) return QCursor::pos();
+  return tracker->last;
+}
+}  // namespace
+
+int System::MouseX() {
+  return MousePosition().x();
+}
+
+int System::MouseY() {
+  return MousePosition().y();
+}
 
 SystemCursors& System::Cursors() {
   static SystemCursors cursors;

@@ -23,6 +23,11 @@ class SystemCursors {
 class System {
  public:
   static SystemCursors& Cursors();
+  // The pointer's position in screen coordinates. Taken from the last pointer event the
+  // program saw (asking the window system only until there was one), so a timer may read it
+  // every millisecond for nothing.
+  static int MouseX();
+  static int MouseY();
 };
 
 }  // namespace fw

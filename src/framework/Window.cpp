@@ -373,16 +373,19 @@ void Window::ApplyTopLevel() {
     if (maximizeButton_ && resizeable_) flags |= Qt::WindowMaximizeButtonHint;
   }
   if (s->windowFlags() != flags) s->setWindowFlags(flags);  // hides the widget
+  if (fullScreen_) {
+    // A full-screen window takes the screen's size whatever its designed size and limits.
+    s->setMinimumSize(0, 0);
+    s->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    s->showFullScreen();
+    return;
+  }
   if (resizeable_) {
     s->setMinimumSize(minWidth_, minHeight_);
     s->setMaximumSize(maxWidth_, maxHeight_);
     s->resize(width_, height_);
   } else {
     s->setFixedSize(width_, height_);
-  }
-  if (fullScreen_) {
-    s->showFullScreen();
-    return;
   }
   if (placement_ == 2) {
     if (QScreen* screen = QGuiApplication::primaryScreen()) {
