@@ -7,6 +7,7 @@
 #include "app/blackBackdropWindow.h"
 #include "assets/ArtStore.h"
 #include "assets/Pictures.h"
+#include "platform/SystemUIMode.h"
 #include "platform/TerminationSignal.h"
 
 namespace pd {
@@ -27,6 +28,8 @@ int EntrySequence::Run() {
     pf::TerminationSignal::Uninstall();
     MainWindowLink::Release();
     blackBackdropWindow::Release();
+    // The lock's windows and grab belong to the toolkit, which ends with main().
+    pf::SystemUIMode::Install(nullptr);
   }
   ReleasePictures();
   return status;

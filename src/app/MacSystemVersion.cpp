@@ -6,9 +6,21 @@
 
 namespace pd {
 
+namespace {
+pf::OSVersionQuery* queryForTest = nullptr;
+}  // namespace
+
 MacSystemVersion::MacSystemVersion() {
+  if (queryForTest != nullptr) {
+    Decode(*queryForTest);
+    return;
+  }
   pf::LinuxOSVersionQuery query;
   Decode(query);
+}
+
+void MacSystemVersion::SetQueryForTest(pf::OSVersionQuery* query) {
+  queryForTest = query;
 }
 
 MacSystemVersion::MacSystemVersion(pf::OSVersionQuery& query) {

@@ -23,6 +23,8 @@ class MacSystemVersion {
   MacSystemVersion();
   // Asks `query`; tests pass a fake.
   explicit MacSystemVersion(pf::OSVersionQuery& query);
+  // Tests: from now on the system's own query is `query` (nil: the real one again).
+  static void SetQueryForTest(pf::OSVersionQuery* query);
 
   // "Mac OS X 10.4.9" (First 10 or more), "Mac OS 9.2.2" (below 10); "" when not valid.
   fw::String Name() const;

@@ -2,6 +2,8 @@
 
 #include "app/App.h"
 #include "app/SystemUILock.h"
+#include "framework/Canvas.h"
+#include "framework/StaticText.h"
 #include "framework/System.h"
 #include "framework/Timer.h"
 #include "platform/OverlayWindow.h"
@@ -46,6 +48,17 @@ void PlainMainWindow::Layout() {
 }
 
 void PlainMainWindow::CreateControls() {
+  // The controls the settings switch, present but not shown.
+  for (const char* name : {"printButCanvas", "calculatorBut", "writeButCanvas", "dictionaryBut", "drawButCanvas",
+                           "puzzleButCanvas", "musicButCanvas", "paintButCanvas", "flashcardsButCanvas",
+                           "paintCameraButCanvas"}) {
+    auto canvas = std::make_unique<fw::Canvas>();
+    canvas->SetVisible(false);
+    AddControl(name, std::move(canvas));
+  }
+  auto welcome = std::make_unique<fw::StaticText>();
+  welcome->SetVisible(false);
+  AddControl("welcomeText", std::move(welcome));
   auto follower = std::make_unique<fw::Timer>();
   follower->SetPeriod(1);
   follower->SetMode(0);

@@ -1,6 +1,7 @@
 // A main window without the activities: the 1024 x 768 frameless window centred on the
 // screen, with the big cursor's follower timer `Timer1` (1 ms) and the single-shot
-// `QuitTimer` (100 ms) that calls App::QUITMethod. It behaves like the program's main window
+// `QuitTimer` (100 ms) that calls App::QUITMethod, and hidden controls under the names the
+// settings switch. It behaves like the program's main window
 // towards start-up and quit, and stands in until that window is linked (MainWindowLink).
 #pragma once
 

@@ -377,7 +377,10 @@ void Window::ApplyTopLevel() {
     // A full-screen window takes the screen's size whatever its designed size and limits.
     s->setMinimumSize(0, 0);
     s->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    // Covering the screen itself as well keeps it full-screen where no window manager runs.
+    if (QScreen* screen = QGuiApplication::primaryScreen()) s->setGeometry(screen->geometry());
     s->showFullScreen();
+    s->raise();
     return;
   }
   if (resizeable_) {
@@ -396,6 +399,9 @@ void Window::ApplyTopLevel() {
   }
   s->move(left_, top_);
   s->show();
+  // Showing also brings the window to the front, when it was shown already too.
+  s->raise();
+  s->activateWindow();
 }
 
 }  // namespace fw

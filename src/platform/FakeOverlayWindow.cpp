@@ -15,8 +15,9 @@ class FakeContext : public OverlayContext {
   explicit FakeContext(std::shared_ptr<FakeOverlayWindow::Log> log) : log_(std::move(log)) {}
   void ClearRect(const OverlayRect& r) override { log_->Note("clear " + RectText(r)); }
   void DrawPicture(const OverlayImage& image, const OverlayRect& r) override {
-    log_->Note("draw " + std::to_string(log_->IdOf(image.Pic().get())) + "/" +
-               std::to_string(log_->IdOf(image.MaskPic().get())) + " " + RectText(r));
+    const int pic = log_->IdOf(image.Pic().get());
+    const int mask = log_->IdOf(image.MaskPic().get());
+    log_->Note("draw " + std::to_string(pic) + "/" + std::to_string(mask) + " " + RectText(r));
   }
   void Flush() override { log_->Note("flush"); }
 

@@ -43,6 +43,7 @@ struct X11SystemUIMode::Impl : public QObject {
   bool filtering = false;
   QTimer retry;
   std::unique_ptr<TopEdgeMenu> topEdge;
+  QPointer<QWidget> lastShown;  // the window the program showed last, other than the backdrop
 
   Impl() {
     retry.setInterval(100);
@@ -50,7 +51,9 @@ struct X11SystemUIMode::Impl : public QObject {
   }
 
   ~Impl() override {
-    if (grabbed) {
+    // After the toolkit has gone, its widgets are gone with it.
+    if (qApp == nullptr) (void)topEdge.release();
+    if (grabbed && qApp != nullptr) {
       if (xcb_connection_t* c = Connection()) {
         xcb_ungrab_keyboard(c, XCB_CURRENT_TIME);
         xcb_flush(c);
@@ -97,8 +100,16 @@ struct X11SystemUIMode::Impl : public QObject {
     if (backdrop == nullptr || w == backdrop || !IsDeskWindow(w) || IsBackdrop(w)) return;
     if (w->windowHandle() == nullptr) w->winId();
     QWindow* handle = w->windowHandle();
-    if (handle != nullptr && handle->transientParent() == nullptr) {
-      handle->setTransientParent(backdrop->windowHandle());
+    if (handle == nullptr || handle->transientParent() != nullptr) return;
+    handle->setTransientParent(backdrop->windowHandle());
+    // The toolkit writes the hint only when it maps a window: a window already on the screen
+    // gets it here, and is raised so the window manager restacks it over the backdrop.
+    if (xcb_connection_t* c = Connection(); c != nullptr && w->isVisible()) {
+      const xcb_window_t parent = static_cast<xcb_window_t>(backdrop->winId());
+      xcb_change_property(c, XCB_PROP_MODE_REPLACE, static_cast<xcb_window_t>(w->winId()), XCB_ATOM_WM_TRANSIENT_FOR,
+                          XCB_ATOM_WINDOW, 32, 1, &parent);
+      xcb_flush(c);
+      w->raise();
     }
   }
 
@@ -107,6 +118,12 @@ struct X11SystemUIMode::Impl : public QObject {
     if (backdrop == nullptr) return;
     for (QWidget* w : QApplication::topLevelWidgets()) {
       if (w->isVisible()) Attach(w, backdrop);
+    }
+    // The window manager gives the focus to the backdrop it has just mapped; the window the
+    // program showed last is the one in front.
+    if (lastShown != nullptr && lastShown->isVisible()) {
+      lastShown->raise();
+      lastShown->activateWindow();
     }
   }
 
@@ -149,6 +166,7 @@ struct X11SystemUIMode::Impl : public QObject {
         QTimer::singleShot(0, this, [this] { ArrangeAll(); });
       } else {
         Attach(w, Backdrop());
+        if (IsDeskWindow(w) && w->windowType() != Qt::Tool) lastShown = w;
       }
     } else if (event->type() == QEvent::Hide && w->windowType() == Qt::Popup && WantsKeyboard()) {
       // A closing menu gives the keyboard grab of the connection back: take it again.

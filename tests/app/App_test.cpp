@@ -52,7 +52,8 @@ TEST(App, InstalledObjectIsTheAccessorsAndSwallowsUnhandledExceptions) {
     EXPECT_EQ(fw::Dispatch::SwallowedCount(), before + 1);
     EXPECT_TRUE(fw::Dispatch::Guard([&] { after = true; }));
     EXPECT_TRUE(after);
-    EXPECT_FALSE(app.Event_CancelClose());
+    // A quit that does not come through QUITMethod is refused (it asks for the parent password).
+    EXPECT_TRUE(app.Event_CancelClose());
   }
   EXPECT_EQ(pd::App::Instance(), nullptr);
 }

@@ -1,44 +1,165 @@
-// The program on its own X server: it starts and shows its window centred on the screen.
+// The program on its own X server: it starts with a settings file, shows its main window
+// centred in front of the black full-screen backdrop, keeps the keyboard and cannot be left
+// through the window manager or the keyboard; SIGTERM ends it cleanly.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
+#include <QRect>
 #include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <string>
 
+#include "app/PreferencesFile.h"
+#include "support/ScratchDir.h"
 #include "support/XServer.h"
 
 namespace {
 
-bool SameColour(QRgb a, QRgb b) { return qRed(a) == qRed(b) && qGreen(a) == qGreen(b) && qBlue(a) == qBlue(b); }
+namespace fs = std::filesystem;
+using testing_support::XServer;
 
-TEST(Startup, ShowsTheMainWindowCentredOnTheScreen) {
-  const char* exe = std::getenv("PIPPADOON_EXE");
-  ASSERT_NE(exe, nullptr);
-  testing_support::XServer x;
-  ASSERT_TRUE(x.Start(1280, 1024));
-  pid_t program = x.StartProgram(exe);
+bool SameColour(QRgb a, QRgb b) {
+  return qRed(a) == qRed(b) && qGreen(a) == qGreen(b) && qBlue(a) == qBlue(b);
+}
+
+// The 1024 x 768 window centred on 1280 x 1024 covers (128, 128) to (1151, 895); the screen
+// around it is the black backdrop.
+const QRect kWindow(128, 128, 1024, 768);
+
+bool DeskShown(const QImage& shot) {
+  if (shot.isNull()) return false;
+  const QRgb inside = shot.pixel(kWindow.center());
+  if (SameColour(inside, qRgb(0, 0, 0))) return false;
+  for (QPoint p : {kWindow.topLeft(), kWindow.topRight(), kWindow.bottomLeft(), kWindow.bottomRight()}) {
+    if (!SameColour(shot.pixel(p), inside)) return false;
+  }
+  for (QPoint p : {QPoint(0, 0), QPoint(shot.width() - 1, shot.height() - 1), kWindow.topLeft() - QPoint(1, 1),
+                   kWindow.bottomRight() + QPoint(1, 1), QPoint(kWindow.left() - 1, kWindow.center().y()),
+                   QPoint(kWindow.right() + 1, kWindow.center().y())}) {
+    if (!SameColour(shot.pixel(p), qRgb(0, 0, 0))) return false;
+  }
+  return true;
+}
+
+class Desk : public testing::Test {
+ protected:
+  void SetUp() override {
+    exe_ = std::getenv("PIPPADOON_EXE");
+    ASSERT_NE(exe_, nullptr);
+    pd::PDPreferences prefs;
+    prefs.parentPassword = "secret";
+    prefs.writeEnabled = prefs.paintEnabled = true;
+    prefs.UseStandardSecurity = true;
+    prefs.UseEnhancedSecurity = true;
+    scratch_.Write("home/.config/" + pd::PreferencesFile::kFileName, pd::PreferencesFile::Format(prefs));
+    fs::create_directories(scratch_ / "home/Documents");
+    ASSERT_TRUE(x_.Start(1280, 1024));
+  }
+
+  pid_t StartProgram() {
+    return x_.StartProgram(exe_, {}, {{"HOME", scratch_ / "home"}, {"XDG_CONFIG_HOME", scratch_ / "home/.config"}});
+  }
+
+  // The program runs, its desk fills the screen with the main window in front, one of its
+  // windows is active (when a window manager runs) and it holds the keyboard.
+  void ExpectLocked(pid_t program, bool withWindowManager) {
+    EXPECT_TRUE(x_.Running(program));
+    QImage shot = x_.WaitForScreen(DeskShown, 5000);
+    EXPECT_TRUE(DeskShown(shot));
+    auto windows = x_.WindowsNamed("Pippadoon");
+    bool fullScreen = false;
+    bool mainWindow = false;
+    for (const auto& w : windows) {
+      fullScreen |= w.x == 0 && w.y == 0 && w.width == 1280 && w.height == 1024;
+      mainWindow |= w.x == kWindow.x() && w.y == kWindow.y() && w.width == 1024 && w.height == 768;
+    }
+    EXPECT_TRUE(fullScreen);
+    EXPECT_TRUE(mainWindow);
+    if (withWindowManager) {
+      bool ours = false;
+      for (const auto& w : windows) ours |= w.id == x_.ActiveWindow();
+      EXPECT_TRUE(ours) << "active window " << x_.ActiveWindow();
+    }
+    EXPECT_EQ(x_.TryGrabKeyboard(), 1) << "another client could take the keyboard";
+  }
+
+  uint32_t MainWindowId() const {
+    for (const auto& w : x_.WindowsNamed("Pippadoon")) {
+      if (w.width == 1024 && w.height == 768) return w.id;
+    }
+    return 0;
+  }
+
+  const char* exe_ = nullptr;
+  testing_support::ScratchDir scratch_;
+  XServer x_;
+};
+
+TEST_F(Desk, ShowsTheMainWindowCentredInFrontOfTheBackdrop) {
+  pid_t program = StartProgram();
   ASSERT_GT(program, 0);
+  QImage shot = x_.WaitForScreen(DeskShown, 20000);
+  ASSERT_TRUE(DeskShown(shot));
+  if (const char* dir = std::getenv("PIPPADOON_BINARY_DIR")) shot.save(QString(dir) + "/e2e-started-desk.png");
+  ExpectLocked(program, false);
+}
 
-  // The 1024 x 768 window centred on 1280 x 1024 covers (128, 128) to (1151, 895).
-  const QRect window(128, 128, 1024, 768);
-  auto windowShown = [&](const QImage& shot) {
-    QRgb inside = shot.pixel(window.center());
-    for (QPoint p : {window.topLeft(), window.topRight(), window.bottomLeft(), window.bottomRight()}) {
-      if (!SameColour(shot.pixel(p), inside)) return false;
-    }
-    // Just outside each edge, the screen behind the window shows something else.
-    for (QPoint p : {window.topLeft() - QPoint(1, 1), window.bottomRight() + QPoint(1, 1),
-                     QPoint(window.left() - 1, window.center().y()), QPoint(window.right() + 1, window.center().y())}) {
-      if (SameColour(shot.pixel(p), inside)) return false;
-    }
-    return true;
+TEST_F(Desk, NoShortcutOrCloseRequestGetsOut) {
+  ASSERT_TRUE(x_.StartWindowManager());
+  pid_t program = StartProgram();
+  ASSERT_GT(program, 0);
+  ASSERT_TRUE(DeskShown(x_.WaitForScreen(DeskShown, 20000)));
+  ExpectLocked(program, true);
+
+  struct Attempt {
+    const char* name;
+    std::function<void()> run;
   };
-  QImage shot = x.WaitForScreen(windowShown, 20000);
-  ASSERT_FALSE(shot.isNull());
-  EXPECT_TRUE(windowShown(shot));
-  EXPECT_TRUE(x.Running(program));
+  const Attempt attempts[] = {
+      {"Alt+F4", [&] { x_.Xdotool({"key", "alt+F4"}); }},
+      {"Alt+Tab", [&] { x_.Xdotool({"key", "alt+Tab"}); }},
+      {"Ctrl+Q", [&] { x_.Xdotool({"key", "ctrl+q"}); }},
+      {"Ctrl+W", [&] { x_.Xdotool({"key", "ctrl+w"}); }},
+      {"Escape", [&] { x_.Xdotool({"key", "Escape"}); }},
+      {"Super", [&] { x_.Xdotool({"key", "super"}); }},
+      {"Ctrl+Alt+BackSpace", [&] { x_.Xdotool({"key", "ctrl+alt+BackSpace"}); }},
+      {"window manager close of the main window", [&] { x_.RequestClose(MainWindowId()); }},
+      {"window manager close of every window",
+       [&] {
+         for (const auto& w : x_.WindowsNamed("Pippadoon")) x_.RequestClose(w.id);
+       }},
+      {"a click on the backdrop", [&] { x_.Xdotool({"mousemove", "20", "20", "click", "1"}); }},
+      {"a second client grabbing the keyboard", [&] { EXPECT_NE(x_.TryGrabKeyboard(), 0); }},
+  };
+  for (const Attempt& a : attempts) {
+    SCOPED_TRACE(a.name);
+    a.run();
+    usleep(400 * 1000);
+    ExpectLocked(program, true);
+  }
 
-  int status = x.StopProgram(program);
-  EXPECT_NE(status, -1);
-  x.Stop();
+  // SIGTERM: the ordinary quit road, exit status 0.
+  int status = x_.StopProgram(program, 10000);
+  ASSERT_TRUE(WIFEXITED(status)) << status;
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+}
+
+TEST_F(Desk, TakesTheKeyboardOnceAnotherClientGivesItBack) {
+  ASSERT_TRUE(x_.StartWindowManager());
+  ASSERT_TRUE(x_.HoldKeyboard());
+  pid_t program = StartProgram();
+  ASSERT_GT(program, 0);
+  ASSERT_TRUE(DeskShown(x_.WaitForScreen(DeskShown, 20000)));
+  EXPECT_TRUE(x_.Running(program));
+  x_.ReleaseKeyboard();
+  int status = -1;
+  for (int waited = 0; waited < 3000 && status != 1; waited += 100) {
+    usleep(100 * 1000);
+    status = x_.TryGrabKeyboard();
+  }
+  EXPECT_EQ(status, 1);
+  ExpectLocked(program, true);
 }
 
 }  // namespace

@@ -133,6 +133,7 @@ int XServer::StopProgram(pid_t pid, int graceMs) {
 }
 
 void XServer::Stop() {
+  ReleaseKeyboard();
   for (pid_t p : programs_) StopProgram(p);
   programs_.clear();
   if (wm_ > 0) StopProgram(wm_);
@@ -178,6 +179,128 @@ int XServer::Xdotool(const std::vector<std::string>& args) const {
   int status = 0;
   if (::waitpid(pid, &status, 0) != pid) return -1;
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+namespace {
+xcb_atom_t Atom(xcb_connection_t* c, const char* name) {
+  xcb_intern_atom_reply_t* r = xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, std::strlen(name), name), nullptr);
+  xcb_atom_t atom = r != nullptr ? r->atom : static_cast<xcb_atom_t>(XCB_ATOM_NONE);
+  std::free(r);
+  return atom;
+}
+
+int Grab(xcb_connection_t* c) {
+  xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+  xcb_grab_keyboard_reply_t* r = xcb_grab_keyboard_reply(
+      c, xcb_grab_keyboard(c, 0, root, XCB_CURRENT_TIME, XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC), nullptr);
+  int status = r != nullptr ? r->status : -1;
+  std::free(r);
+  return status;
+}
+
+void Collect(xcb_connection_t* c, xcb_window_t root, xcb_window_t w, const std::string& name,
+             std::vector<XServer::WindowInfo>& out) {
+  xcb_get_window_attributes_reply_t* attrs = xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, w), nullptr);
+  bool viewable = attrs != nullptr && attrs->map_state == XCB_MAP_STATE_VIEWABLE;
+  std::free(attrs);
+  if (!viewable) return;
+  xcb_get_property_reply_t* p =
+      xcb_get_property_reply(c, xcb_get_property(c, 0, w, XCB_ATOM_WM_NAME, XCB_ATOM_ANY, 0, 256), nullptr);
+  if (p != nullptr) {
+    std::string wmName(static_cast<const char*>(xcb_get_property_value(p)), xcb_get_property_value_length(p));
+    if (wmName == name) {
+      xcb_get_geometry_reply_t* g = xcb_get_geometry_reply(c, xcb_get_geometry(c, w), nullptr);
+      xcb_translate_coordinates_reply_t* t =
+          xcb_translate_coordinates_reply(c, xcb_translate_coordinates(c, w, root, 0, 0), nullptr);
+      if (g != nullptr && t != nullptr) out.push_back({w, t->dst_x, t->dst_y, g->width, g->height});
+      std::free(g);
+      std::free(t);
+    }
+    std::free(p);
+  }
+  xcb_query_tree_reply_t* tree = xcb_query_tree_reply(c, xcb_query_tree(c, w), nullptr);
+  if (tree == nullptr) return;
+  xcb_window_t* children = xcb_query_tree_children(tree);
+  for (int i = 0; i < xcb_query_tree_children_length(tree); ++i) Collect(c, root, children[i], name, out);
+  std::free(tree);
+}
+}  // namespace
+
+int XServer::TryGrabKeyboard() const {
+  xcb_connection_t* c = xcb_connect(DisplayName().c_str(), nullptr);
+  int status = -1;
+  if (xcb_connection_has_error(c) == 0) {
+    status = Grab(c);
+    if (status == XCB_GRAB_STATUS_SUCCESS) xcb_ungrab_keyboard(c, XCB_CURRENT_TIME);
+    xcb_flush(c);
+  }
+  xcb_disconnect(c);
+  return status;
+}
+
+bool XServer::HoldKeyboard() {
+  ReleaseKeyboard();
+  xcb_connection_t* c = xcb_connect(DisplayName().c_str(), nullptr);
+  if (xcb_connection_has_error(c) != 0 || Grab(c) != XCB_GRAB_STATUS_SUCCESS) {
+    xcb_disconnect(c);
+    return false;
+  }
+  keyboardHolder_ = c;
+  return true;
+}
+
+void XServer::ReleaseKeyboard() {
+  if (keyboardHolder_ == nullptr) return;
+  auto* c = static_cast<xcb_connection_t*>(keyboardHolder_);
+  xcb_ungrab_keyboard(c, XCB_CURRENT_TIME);
+  xcb_flush(c);
+  xcb_disconnect(c);
+  keyboardHolder_ = nullptr;
+}
+
+std::vector<XServer::WindowInfo> XServer::WindowsNamed(const std::string& name) const {
+  std::vector<WindowInfo> out;
+  xcb_connection_t* c = xcb_connect(DisplayName().c_str(), nullptr);
+  if (xcb_connection_has_error(c) == 0) {
+    xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+    Collect(c, root, root, name, out);
+  }
+  xcb_disconnect(c);
+  return out;
+}
+
+uint32_t XServer::ActiveWindow() const {
+  uint32_t active = 0;
+  xcb_connection_t* c = xcb_connect(DisplayName().c_str(), nullptr);
+  if (xcb_connection_has_error(c) == 0) {
+    xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+    xcb_get_property_reply_t* p = xcb_get_property_reply(
+        c, xcb_get_property(c, 0, root, Atom(c, "_NET_ACTIVE_WINDOW"), XCB_ATOM_WINDOW, 0, 1), nullptr);
+    if (p != nullptr && xcb_get_property_value_length(p) == 4) {
+      active = *static_cast<uint32_t*>(xcb_get_property_value(p));
+    }
+    std::free(p);
+  }
+  xcb_disconnect(c);
+  return active;
+}
+
+void XServer::RequestClose(uint32_t window) const {
+  xcb_connection_t* c = xcb_connect(DisplayName().c_str(), nullptr);
+  if (xcb_connection_has_error(c) == 0) {
+    xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+    xcb_client_message_event_t e{};
+    e.response_type = XCB_CLIENT_MESSAGE;
+    e.format = 32;
+    e.window = window;
+    e.type = Atom(c, "_NET_CLOSE_WINDOW");
+    e.data.data32[0] = XCB_CURRENT_TIME;
+    e.data.data32[1] = 2;  // from a pager or task bar: the window manager always obeys it
+    xcb_send_event(c, 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&e));
+    xcb_flush(c);
+  }
+  xcb_disconnect(c);
 }
 
 }  // namespace testing_support

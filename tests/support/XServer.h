@@ -6,6 +6,7 @@
 #include <sys/types.h>
 
 #include <QImage>
+#include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
@@ -48,9 +49,28 @@ class XServer {
   // Runs xdotool with these arguments on the display; returns its exit status.
   int Xdotool(const std::vector<std::string>& args) const;
 
+  // Asks for the keyboard on a connection of its own: the grab status (0 granted, and given
+  // back at once; 1 another client holds it), -1 when the server could not be asked.
+  int TryGrabKeyboard() const;
+  // Holds the keyboard on a connection of its own until ReleaseKeyboard (or Stop).
+  bool HoldKeyboard();
+  void ReleaseKeyboard();
+
+  struct WindowInfo {
+    uint32_t id = 0;
+    int x = 0, y = 0, width = 0, height = 0;  // on the screen
+  };
+  // The viewable windows whose WM_NAME is `name`, anywhere in the window tree.
+  std::vector<WindowInfo> WindowsNamed(const std::string& name) const;
+  // The window the window manager calls active (_NET_ACTIVE_WINDOW), 0 for none.
+  uint32_t ActiveWindow() const;
+  // Asks the window manager to close `window` (_NET_CLOSE_WINDOW), as a close button does.
+  void RequestClose(uint32_t window) const;
+
  private:
   static void SleepMs(int ms);
   bool WaitUntilReady(int timeoutMs) const;
+  void* keyboardHolder_ = nullptr;  // the xcb connection holding the keyboard
   pid_t xvfb_ = -1;
   pid_t wm_ = -1;
   int display_ = -1;

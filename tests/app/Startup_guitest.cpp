@@ -1,0 +1,490 @@
+// Start-up and quit of the application object with the platform's fakes, in a fresh home
+// for every test: the Documents and configuration folders are real folders.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/App.h"
+#include "app/MacSystemVersion.h"
+#include "app/MainWindowLink.h"
+#include "app/PreferencesFile.h"
+#include "app/blackBackdropWindow.h"
+#include "assets/Pictures.h"
+#include "framework/FolderChooser.h"
+#include "framework/MessageBox.h"
+#include "framework/NewPasswordPrompt.h"
+#include "framework/RectControl.h"
+#include "framework/StaticText.h"
+#include "framework/System.h"
+#include "framework/Timer.h"
+#include "platform/DockShell.h"
+#include "platform/FakeDockShell.h"
+#include "platform/FakeOSVersionQuery.h"
+#include "platform/FakeOverlayWindow.h"
+#include "platform/FakeResourceFork.h"
+#include "platform/FakeSystemUIMode.h"
+#include "platform/FakeTransitionConnection.h"
+#include "platform/PasswordHash.h"
+#include "platform/SystemUIMode.h"
+#include "support/ScratchDir.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Lock = std::pair<uint32_t, uint32_t>;
+
+const Lock kLock61{3, 61};
+const Lock kLock60{3, 60};
+
+// A settings file with these switches; the rest are on.
+std::string PrefsText(bool standard, bool enhanced, bool kidCursor, const std::string& welcome = "Hi Sam") {
+  pd::PDPreferences p;
+  p.childName = welcome;
+  p.parentPassword = "secret";
+  p.writeEnabled = p.drawEnabled = p.paintEnabled = p.musicEnabled = p.gamesEnabled = true;
+  p.calculatorEnabled = p.dictionaryEnabled = p.allowPrinting = p.flashcardsEnabled = p.cameraEnabled = true;
+  p.UseStandardSecurity = standard;
+  p.UseEnhancedSecurity = enhanced;
+  p.KidFriendlyCursor = kidCursor;
+  return pd::PreferencesFile::Format(p);
+}
+
+class Startup : public testing::Test {
+ public:
+  void SetUp() override {
+    // Table cases run SetUp again: every case starts from an empty folder.
+    fs::remove_all(scratch_.Path());
+    fs::create_directories(scratch_.Path());
+    pf::PasswordHash::SetCost(pf::PasswordHash::Cost::Minimum);
+    savedHome_ = std::getenv("HOME");
+    const char* config = std::getenv("XDG_CONFIG_HOME");
+    savedConfig_ = config != nullptr ? config : "";
+    home_ = scratch_ / "home";
+    fs::create_directories(home_ + "/.config");
+    fs::create_directories(home_ + "/Documents");
+    UseFolders(home_, home_ + "/.config");
+    lock_ = std::make_shared<pf::FakeSystemUIMode>();
+    dock_ = std::make_shared<pf::FakeDockShell>();
+    transitions_ = std::make_shared<pf::FakeTransitionConnection::Log>();
+    overlays_ = std::make_shared<pf::FakeOverlayWindow::Log>();
+    version_ = pf::FakeOSVersionQuery();
+
+    pf::SystemUIMode::Install(lock_);
+    pf::DockShell::Install(dock_);
+    pf::FakeTransitionConnection::InstallInto(transitions_);
+    pf::FakeOverlayWindow::InstallInto(overlays_);
+    pf::ResourceFork::Install(std::make_shared<pf::FakeResourceFork>(52, 68));
+    pd::MacSystemVersion::SetQueryForTest(&version_);
+    fw::MessageBoxSeam::SetAnswerForTest(fw::kMsgOK);
+    fw::NewPasswordPrompt::SetAnswersForTest({{"Tulip7", "Tulip7"}});
+    fw::FolderChooserSeam::SetAnswerForTest(nullptr);
+    app_ = std::make_unique<pd::App>();
+    app_->Install();
+  }
+
+  void TearDown() override {
+    pd::MainWindowLink::Release();
+    pd::blackBackdropWindow::Release();
+    app_.reset();
+    pd::ReleasePictures();
+    fw::System::Cursors().Show();
+    pf::SystemUIMode::Install(nullptr);
+    pf::DockShell::Install(nullptr);
+    pf::TransitionConnection::InstallFactory(nullptr);
+    pf::OverlayWindow::InstallFactory(nullptr);
+    pf::ResourceFork::Install(nullptr);
+    pd::MacSystemVersion::SetQueryForTest(nullptr);
+    fw::MessageBoxSeam::ResetForTest();
+    fw::NewPasswordPrompt::ResetForTest();
+    fw::FolderChooserSeam::ResetForTest();
+    setenv("HOME", savedHome_.c_str(), 1);
+    setenv("XDG_CONFIG_HOME", savedConfig_.c_str(), 1);
+  }
+
+  static void UseFolders(const std::string& home, const std::string& config) {
+    setenv("HOME", home.c_str(), 1);
+    setenv("XDG_CONFIG_HOME", config.c_str(), 1);
+  }
+
+  void WritePrefs(const std::string& text) {
+    scratch_.Write("home/.config/" + pd::PreferencesFile::kFileName, text);
+  }
+
+  void Start() { app_->Event_Open(); }
+
+  fw::Window* Main() const { return pd::MainWindowLink::Existing(); }
+  fw::Timer* Follower() const { return Main()->Find<fw::Timer>("Timer1"); }
+  bool WindowsShown() const {
+    return Main() != nullptr && Main()->Visible() && pd::blackBackdropWindow::Existing() != nullptr &&
+           pd::blackBackdropWindow::Existing()->Visible();
+  }
+  bool StandardPointer() const {
+    auto cursor = app_->GetMouseCursor();
+    return !fw::System::Cursors().Hidden() && cursor != nullptr && cursor->IsStandard() &&
+           cursor->StandardShape() == fw::MouseCursor::Standard::Arrow;
+  }
+  // Writes "backdrop closed" into the transitions' log when the backdrop closes.
+  void NoteBackdropClose() {
+    auto log = transitions_;
+    pd::blackBackdropWindow::Get().InstallEventHandler<void()>(
+        "Close", std::function<void()>([log] { log->Note("backdrop closed"); }));
+  }
+  std::vector<std::string> DockCommands() const { return dock_->Commands(); }
+
+  testing_support::ScratchDir scratch_;
+  std::string home_;
+  std::string savedHome_;
+  std::string savedConfig_;
+  std::shared_ptr<pf::FakeSystemUIMode> lock_ = std::make_shared<pf::FakeSystemUIMode>();
+  std::shared_ptr<pf::FakeDockShell> dock_ = std::make_shared<pf::FakeDockShell>();
+  std::shared_ptr<pf::FakeTransitionConnection::Log> transitions_ = std::make_shared<pf::FakeTransitionConnection::Log>();
+  std::shared_ptr<pf::FakeOverlayWindow::Log> overlays_ = std::make_shared<pf::FakeOverlayWindow::Log>();
+  pf::FakeOSVersionQuery version_;  // answers failure, as Linux does
+  std::unique_ptr<pd::App> app_;
+};
+
+TEST_F(Startup, FirstStartLocksShowsTheWindowsAndHandsOverToTheParent) {
+  Start();
+  EXPECT_TRUE(app_->firstStart);
+  EXPECT_TRUE(WindowsShown());
+  // The main window's Open, then the backdrop's Open; nothing replaces the options 61.
+  EXPECT_EQ(lock_->Calls(), (std::vector<Lock>{kLock61, kLock61}));
+  EXPECT_EQ(lock_->Lookups().front(), "Carbon.framework:SetSystemUIMode");
+  EXPECT_TRUE(StandardPointer());
+  EXPECT_TRUE(DockCommands().empty());
+  EXPECT_EQ(overlays_->Count("new"), 0);
+  // The hand-over asked once and stored the password, hashed; nothing was written yet.
+  EXPECT_EQ(fw::NewPasswordPrompt::AskedForTest(), 1);
+  EXPECT_TRUE(app_->CheckParentPassword("Tulip7"));
+  EXPECT_TRUE(pf::PasswordHash::IsHash(app_->PDActivePreferences.parentPassword));
+  EXPECT_FALSE(app_->prefFileLocation->Exists());
+  // enablePrefSettings did not run: the layout's state stays (enabled, empty welcome line).
+  EXPECT_TRUE(Main()->Find<fw::RectControl>("writeButCanvas")->Enabled());
+  EXPECT_EQ(Main()->Find<fw::StaticText>("welcomeText")->Text(), "");
+  // The documents folder with its four sub-folders.
+  EXPECT_EQ(app_->docsFolder->Path(), home_ + "/Documents/Pippadoon");
+  for (const char* sub : {"Write", "Draw", "Paint", "Notes"}) {
+    EXPECT_TRUE(fs::is_directory(home_ + "/Documents/Pippadoon/" + sub)) << sub;
+  }
+  EXPECT_EQ(app_->appVersion, "2.1");
+  EXPECT_NE(app_->randGlobal, nullptr);
+  EXPECT_TRUE(fw::MessageBoxSeam::ShownForTest().empty());
+}
+
+TEST_F(Startup, SecurityOptionsFromTheSettingsFile) {
+  struct Case {
+    const char* name;
+    bool standard, enhanced;
+    Lock lastLock;
+    std::vector<std::string> dockAtStart;
+  };
+  const Case cases[] = {
+      {"none", false, false, kLock61, {}},
+      {"standard", true, false, kLock60, {}},
+      {"enhanced", false, true, kLock61, {"killall -STOP Dock"}},
+      {"both", true, true, kLock60, {"killall -STOP Dock"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TearDown();
+    SetUp();
+    WritePrefs(PrefsText(c.standard, c.enhanced, false));
+    Start();
+    EXPECT_FALSE(app_->firstStart);
+    EXPECT_TRUE(WindowsShown());
+    EXPECT_EQ(lock_->Calls().back(), c.lastLock);
+    EXPECT_EQ(DockCommands(), c.dockAtStart);
+    EXPECT_EQ(app_->NEEDTORESTARTDOCK, c.enhanced);
+    EXPECT_TRUE(StandardPointer());
+    EXPECT_EQ(fw::NewPasswordPrompt::AskedForTest(), 0);
+    EXPECT_EQ(Main()->Find<fw::StaticText>("welcomeText")->Text(), "Hi Sam");
+
+    // Quit: the main window closes, and the Dock is thawed exactly once when it was frozen.
+    app_->QUITMethod();
+    EXPECT_TRUE(Main()->IsClosed());
+    app_->Event_Close();  // what Application::Run does after the loop
+    std::vector<std::string> all = c.dockAtStart;
+    if (c.enhanced) all.push_back("killall -CONT Dock");
+    EXPECT_EQ(DockCommands(), all);
+  }
+}
+
+TEST_F(Startup, BigCursorBuildsOneOverlayAndStartsTheFollower) {
+  WritePrefs(PrefsText(false, false, true));
+  Start();
+  EXPECT_EQ(overlays_->lines,
+            (std::vector<std::string>{"new", "create 0 0 52 68", "show", "level 14", "context", "clear 0 0 52 68",
+                                      "draw 1/2 0 0 52 68", "flush"}));
+  EXPECT_EQ(overlays_->alive, 1);
+  EXPECT_TRUE(fw::System::Cursors().Hidden());
+  EXPECT_EQ(app_->GetMouseCursor()->StandardShape(), fw::MouseCursor::Standard::Invisible);
+  EXPECT_EQ(Follower()->Mode(), 2);
+  EXPECT_EQ(Follower()->Period(), 1);
+  // The overlay's pictures hold the cursor art (the fake fork fills each picture with its
+  // own colour; the cursor picture is drawn through its mask partner).
+  EXPECT_NE(app_->cursOverlayPic->GetRGBSurface().Pixel(10, 10), fw::Color(255, 255, 255));
+  EXPECT_EQ(app_->CURSOverlayMask->GetRGBSurface().Pixel(10, 10), pf::FakeResourceFork::ColorFor(307));
+
+  // A second call replaces the overlay: the first one's window is gone.
+  auto first = app_->cursOverlayWindow;
+  first.reset();
+  app_->ShowCustomMouseCursor();
+  EXPECT_EQ(overlays_->Count("gone"), 1);
+  EXPECT_EQ(overlays_->alive, 1);
+  EXPECT_EQ(Follower()->Mode(), 2);
+
+  // A follower tick puts the overlay at the mouse; quitting hides it.
+  EXPECT_TRUE(Follower()->FireForTest());
+  EXPECT_EQ(app_->cursOverlayWindow->Left(), fw::System::MouseX());
+  EXPECT_EQ(app_->cursOverlayWindow->Top(), fw::System::MouseY());
+  app_->QUITMethod();
+  EXPECT_FALSE(app_->cursOverlayWindow->Visible());
+}
+
+TEST_F(Startup, BigCursorOffLeavesAnOverlayAndOnlyChangesThePointer) {
+  WritePrefs(PrefsText(false, false, true));
+  Start();
+  app_->PDActivePreferences.KidFriendlyCursor = false;
+  const size_t before = overlays_->lines.size();
+  app_->ShowCustomMouseCursor();
+  EXPECT_EQ(overlays_->lines.size(), before);
+  EXPECT_TRUE(StandardPointer());
+  EXPECT_EQ(Follower()->Mode(), 2);
+  EXPECT_TRUE(app_->cursOverlayWindow->Visible());
+}
+
+TEST_F(Startup, FailedOverlayGivesTheStandardPointerBack) {
+  overlays_->createStatus = -108;
+  WritePrefs(PrefsText(false, false, true));
+  Start();
+  EXPECT_EQ(overlays_->Count("create 0 0 52 68"), 1);
+  EXPECT_EQ(overlays_->Count("show"), 0);
+  EXPECT_TRUE(StandardPointer());
+  EXPECT_EQ(Follower()->Mode(), 0);
+  EXPECT_TRUE(WindowsShown());
+  app_->QUITMethod();  // hiding the overlay object that has no window is harmless
+}
+
+TEST_F(Startup, FailedLockLookupIsReportedAndStartUpGoesOn) {
+  lock_->SetMissing(true);
+  WritePrefs(PrefsText(true, true, true));
+  Start();
+  EXPECT_TRUE(lock_->Calls().empty());
+  EXPECT_GE(lock_->Lookups().size(), 3u);  // every call looks the function up anew
+  EXPECT_TRUE(WindowsShown());
+  EXPECT_EQ(DockCommands(), (std::vector<std::string>{"killall -STOP Dock"}));
+  EXPECT_EQ(overlays_->alive, 1);
+  EXPECT_EQ(Follower()->Mode(), 2);
+}
+
+TEST_F(Startup, ExistingProductFolderIsReused) {
+  scratch_.Write("home/Documents/Pippadoon/Paint/cat.jpg", "JPEG");
+  fs::create_directories(home_ + "/Documents/Pippadoon/Write");
+  Start();
+  EXPECT_EQ(app_->docsFolder->Path(), home_ + "/Documents/Pippadoon");
+  EXPECT_EQ(testing_support::ScratchDir::Read(home_ + "/Documents/Pippadoon/Paint/cat.jpg"), "JPEG");
+  EXPECT_TRUE(fs::is_directory(home_ + "/Documents/Pippadoon/Notes"));
+  EXPECT_TRUE(fw::MessageBoxSeam::ShownForTest().empty());
+  EXPECT_EQ(fw::FolderChooserSeam::ShownForTest(), 0);
+}
+
+TEST_F(Startup, ChosenFolderTakesTheSubfoldersDirectly) {
+  // HOME under a file: there is no Documents folder and none can be made.
+  scratch_.Write("blocker", "x");
+  UseFolders(scratch_ / "blocker/home", home_ + "/.config");
+  fs::create_directories(scratch_ / "chosen");
+  fw::FolderChooserSeam::SetAnswerForTest(fw::FolderItem::FromPath(scratch_ / "chosen"));
+  Start();
+  EXPECT_EQ(fw::FolderChooserSeam::ShownForTest(), 1);
+  EXPECT_EQ(app_->docsFolder->Path(), scratch_ / "chosen");
+  EXPECT_TRUE(fs::is_directory(scratch_ / "chosen/Write"));
+  EXPECT_FALSE(fs::exists(scratch_ / "chosen/Pippadoon"));
+  EXPECT_TRUE(WindowsShown());
+}
+
+TEST_F(Startup, NoDocumentsFolderShowsTheMessageAndQuitsWithoutAWindow) {
+  struct Case {
+    const char* name;
+    std::function<void(Startup&)> arrange;
+  };
+  const Case cases[] = {
+      {"no Documents folder, chooser cancelled",
+       [](Startup& t) {
+         t.scratch_.Write("blocker", "x");
+         UseFolders(t.scratch_ / "blocker/home", t.home_ + "/.config");
+       }},
+      // "Pippadoon" exists but is a file: the sub-folders cannot be made.
+      {"product folder is a file", [](Startup& t) { t.scratch_.Write("home/Documents/Pippadoon", "x"); }},
+      // A sub-folder's name is taken by a file.
+      {"sub-folder is a file", [](Startup& t) { t.scratch_.Write("home/Documents/Pippadoon/Notes", "x"); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TearDown();
+    SetUp();
+    c.arrange(*this);
+    Start();
+    EXPECT_EQ(fw::MessageBoxSeam::ShownForTest(),
+              (std::vector<std::string>{pd::App::kNoDocumentsFolderMessage}));
+    EXPECT_EQ(Main(), nullptr);
+    EXPECT_EQ(pd::blackBackdropWindow::Existing(), nullptr);
+    EXPECT_TRUE(lock_->Calls().empty());
+    // The quit was not refused: a refused one would have asked for the password.
+    EXPECT_FALSE(app_->Event_CancelClose());
+  }
+}
+
+TEST_F(Startup, NoPreferencesFolderShowsTheMessageAndQuits) {
+  scratch_.Write("blocker", "x");
+  UseFolders(home_, scratch_ / "blocker/config");
+  Start();
+  EXPECT_EQ(fw::MessageBoxSeam::ShownForTest(), (std::vector<std::string>{pd::App::kNoPreferencesFolderMessage}));
+  EXPECT_FALSE(app_->firstStart);
+  EXPECT_EQ(app_->safePrefsFolder, nullptr);
+  EXPECT_FALSE(Main()->Visible());
+  EXPECT_EQ(pd::blackBackdropWindow::Existing(), nullptr);
+  EXPECT_EQ(fw::NewPasswordPrompt::AskedForTest(), 0);
+  EXPECT_FALSE(app_->Event_CancelClose());
+}
+
+TEST_F(Startup, VersionDecidesTheScreenTransitions) {
+  struct Case {
+    int32_t packed;  // 0: the query fails
+    bool transitions;
+  };
+  const Case cases[] = {{0x1040, true}, {0x104B, true}, {0x1039, false}, {0x1050, false}, {0x1068, false}, {0, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.packed);
+    TearDown();
+    SetUp();
+    if (c.packed != 0) version_.AnswerVersion(c.packed);
+    WritePrefs(PrefsText(false, false, false));
+    Start();
+    EXPECT_EQ(app_->UseMacCGEffects, c.transitions);
+    EXPECT_TRUE(WindowsShown());
+    NoteBackdropClose();
+    app_->QUITMethod();
+    if (c.transitions) {
+      // The backdrop closes under the closing transition, before the framework's quit.
+      EXPECT_EQ(transitions_->lines,
+                (std::vector<std::string>{"connect", "request 6 1 false false nil", "invoke 1", "wait 1", "release",
+                                          "connect", "request 6 2 false false nil", "backdrop closed", "invoke 1",
+                                          "wait 1", "release"}));
+    } else {
+      // Nothing but the framework's quit closes it.
+      EXPECT_EQ(transitions_->lines, (std::vector<std::string>{"backdrop closed"}));
+    }
+  }
+}
+
+TEST_F(Startup, TransitionsWithoutATransitionObjectShowPlainly) {
+  version_.AnswerVersion(0x1049);
+  transitions_->giveTransitions = false;
+  WritePrefs(PrefsText(false, false, false));
+  Start();
+  EXPECT_TRUE(WindowsShown());
+  NoteBackdropClose();
+  app_->QUITMethod();
+  EXPECT_EQ(transitions_->lines, (std::vector<std::string>{"connect", "request 6 1 false false nil", "none", "connect",
+                                                           "request 6 2 false false nil", "none", "backdrop closed"}));
+}
+
+TEST_F(Startup, QuitsOnlyThroughTheQuitRoad) {
+  WritePrefs(PrefsText(false, true, false));
+  Start();
+  // The menu's Quit, a shortcut or the window manager: refused, nothing closes.
+  app_->Quit(0);
+  EXPECT_FALSE(Main()->IsClosed());
+  EXPECT_TRUE(app_->Event_CancelClose());
+  // The quit timer's road closes the main window and is not refused.
+  Main()->Find<fw::Timer>("QuitTimer")->SetMode(1);
+  EXPECT_TRUE(Main()->Find<fw::Timer>("QuitTimer")->FireForTest());
+  EXPECT_TRUE(Main()->IsClosed());
+  EXPECT_FALSE(app_->Event_CancelClose());
+}
+
+TEST_F(Startup, BackdropIsOneBlackFullScreenWindowThatIgnoresClicks) {
+  WritePrefs(PrefsText(false, false, false));
+  Start();
+  pd::blackBackdropWindow& backdrop = pd::blackBackdropWindow::Get();
+  EXPECT_EQ(&backdrop, pd::blackBackdropWindow::Existing());
+  EXPECT_TRUE(backdrop.FullScreen());
+  EXPECT_EQ(backdrop.Frame(), 4);
+  EXPECT_EQ(backdrop.BackColor(), fw::Color(0, 0, 0));
+  EXPECT_FALSE(backdrop.CloseButton());
+  EXPECT_FALSE(backdrop.Event_MouseDown(5, 5));
+  const size_t locks = lock_->Calls().size();
+  pd::blackBackdropWindow::Get();  // no second Open
+  EXPECT_EQ(lock_->Calls().size(), locks);
+}
+
+// ---- enablePrefSettings.
+
+TEST_F(Startup, EnablePrefSettingsSwitchesExactlyItsTenControls) {
+  WritePrefs(PrefsText(false, false, false));
+  Start();
+  struct Switch {
+    bool pd::PDPreferences::*field;
+    const char* control;
+  };
+  const Switch switches[] = {
+      {&pd::PDPreferences::allowPrinting, "printButCanvas"},
+      {&pd::PDPreferences::calculatorEnabled, "calculatorBut"},
+      {&pd::PDPreferences::writeEnabled, "writeButCanvas"},
+      {&pd::PDPreferences::dictionaryEnabled, "dictionaryBut"},
+      {&pd::PDPreferences::drawEnabled, "drawButCanvas"},
+      {&pd::PDPreferences::gamesEnabled, "puzzleButCanvas"},
+      {&pd::PDPreferences::musicEnabled, "musicButCanvas"},
+      {&pd::PDPreferences::paintEnabled, "paintButCanvas"},
+      {&pd::PDPreferences::flashcardsEnabled, "flashcardsButCanvas"},
+      {&pd::PDPreferences::cameraEnabled, "paintCameraButCanvas"},
+  };
+  pd::PDPreferences& prefs = app_->PDActivePreferences;
+  for (const Switch& off : switches) {
+    SCOPED_TRACE(off.control);
+    for (const Switch& s : switches) prefs.*s.field = true;
+    prefs.*off.field = false;
+    app_->enablePrefSettings();
+    for (const Switch& s : switches) {
+      EXPECT_EQ(Main()->Find<fw::RectControl>(s.control)->Enabled(), s.field != off.field) << s.control;
+    }
+  }
+  // Switched on again: enabled again, without a restart.
+  for (const Switch& s : switches) prefs.*s.field = true;
+  app_->enablePrefSettings();
+  for (const Switch& s : switches) EXPECT_TRUE(Main()->Find<fw::RectControl>(s.control)->Enabled()) << s.control;
+  // Switches without a control change nothing.
+  prefs.soundEnabled = prefs.speechHints = prefs.KidFriendlyCursor = true;
+  app_->enablePrefSettings();
+  for (const Switch& s : switches) EXPECT_TRUE(Main()->Find<fw::RectControl>(s.control)->Enabled()) << s.control;
+}
+
+TEST_F(Startup, EnablePrefSettingsSetsTheWelcomeLine) {
+  WritePrefs(PrefsText(false, false, false));
+  Start();
+  const std::pair<std::string, std::string> cases[] = {
+      {"", "Welcome to Pippadoon"}, {" ", " "}, {"Hello Mia!", "Hello Mia!"}};
+  for (const auto& [message, shown] : cases) {
+    app_->PDActivePreferences.childName = message;
+    app_->enablePrefSettings();
+    EXPECT_EQ(Main()->Find<fw::StaticText>("welcomeText")->Text(), shown) << "'" << message << "'";
+  }
+}
+
+TEST_F(Startup, SettingsAreAppliedBeforeTheWindowsShow) {
+  pd::PDPreferences p;
+  p.childName = "";
+  WritePrefs(pd::PreferencesFile::Format(p));  // every switch off
+  Start();
+  EXPECT_FALSE(Main()->Find<fw::RectControl>("writeButCanvas")->Enabled());
+  EXPECT_FALSE(Main()->Find<fw::RectControl>("paintCameraButCanvas")->Enabled());
+  EXPECT_EQ(Main()->Find<fw::StaticText>("welcomeText")->Text(), "Welcome to Pippadoon");
+}
+
+}  // namespace
