@@ -1,5 +1,7 @@
 #include "platform/QtOverlayWindow.h"
 
+#include <QAbstractEventDispatcher>
+#include <QApplication>
 #include <QBitmap>
 #include <QPainter>
 #include <QPointer>
@@ -7,6 +9,8 @@
 #include <QTimer>
 #include <QWidget>
 #include <cstring>
+#include <functional>
+#include <optional>
 
 #include "framework/PictureImpl.h"
 
@@ -43,7 +47,7 @@ const QImage& Composed(const OverlayImage& image) {
 
 class OverlaySurface : public QWidget {
  public:
-  OverlaySurface()
+  explicit OverlaySurface(bool& restack)
       : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
                              Qt::X11BypassWindowManagerHint | Qt::WindowTransparentForInput |
                              Qt::WindowDoesNotAcceptFocus | Qt::NoDropShadowWindowHint) {
@@ -51,8 +55,22 @@ class OverlaySurface : public QWidget {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setAttribute(Qt::WA_NoSystemBackground);
     setFocusPolicy(Qt::NoFocus);
+    restack_ = &restack;
+    qApp->installEventFilter(this);
   }
   QImage shown;
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    const QEvent::Type type = event->type();
+    if ((type == QEvent::Show || type == QEvent::ZOrderChange || type == QEvent::WindowActivate) &&
+        watched != this && watched->isWidgetType() && static_cast<QWidget*>(watched)->isWindow()) {
+      *restack_ = true;
+    }
+    return false;
+  }
+
+ private:
+  bool* restack_;
 
  protected:
   void paintEvent(QPaintEvent*) override {
@@ -85,15 +103,28 @@ struct QtOverlayWindow::Impl {
   int top = 0;
   int presents = 0;
   int moves = 0;
+  std::function<void()> settleBeforePresent;
+  bool restack = false;  // another window came to the front
 
   ~Impl() { delete surface; }
 
-  void SchedulePresent(const std::weak_ptr<Impl>& self) {
-    if (presentPending || surface == nullptr) return;
-    presentPending = true;
-    QTimer::singleShot(0, surface, [self] {
-      if (auto d = self.lock()) d->Present();
-    });
+  // Presents when the event loop is about to wait again, after `settle` (a clear not
+  // followed by a draw is painted then). No event is posted: a follower that redraws the same
+  // image every millisecond costs a flag and a comparison.
+  void SchedulePresent(const std::weak_ptr<Impl>&, std::function<void()> settle) {
+    settleBeforePresent = std::move(settle);
+    if (surface != nullptr) presentPending = true;
+  }
+
+  // Runs each time the event loop is about to wait: shows new pixels, and stands in front
+  // again when another window of the program was shown or raised meanwhile.
+  void BeforeWaiting() {
+    if (surface == nullptr) return;
+    if (restack && surface->isVisible()) surface->raise();
+    restack = false;
+    if (!presentPending) return;
+    if (settleBeforePresent) settleBeforePresent();
+    Present();
   }
 
   void Present() {
@@ -115,36 +146,84 @@ struct QtOverlayWindow::Impl {
 };
 
 namespace {
-class QtOverlayContext : public OverlayContext {
+// What the content holds when it is one image drawn into a cleared window: the follower
+// clears and draws the same image every tick, which then changes nothing and paints nothing.
+struct Drawn {
+  const fw::Picture* pic = nullptr;
+  const fw::Picture* mask = nullptr;
+  QRectF rect;
+  bool operator==(const Drawn&) const = default;
+};
+
+class QtOverlayContext : public OverlayContext, public std::enable_shared_from_this<QtOverlayContext> {
  public:
   explicit QtOverlayContext(std::weak_ptr<void> owner, QtOverlayWindow::Impl* d) : owner_(std::move(owner)), d_(d) {}
   void ClearRect(const OverlayRect& r) override {
     if (!Alive()) return;
+    const QRectF rect(r.Left, r.Top, r.Width, r.Height);
+    if (rect.contains(QRectF(d_->content.rect()))) {
+      // A clear of the whole window is only noted: the next draw may put back what is there.
+      if (drawn_.has_value()) {
+        cleared_ = *drawn_;
+        drawn_.reset();
+      }
+      pendingClear_ = true;
+      Changed();
+      return;
+    }
+    PaintPendingClear();
     QPainter p(&d_->content);
     p.setCompositionMode(QPainter::CompositionMode_Source);
-    p.fillRect(QRectF(r.Left, r.Top, r.Width, r.Height), Qt::transparent);
+    p.fillRect(rect, Qt::transparent);
+    drawn_.reset();
     Changed();
   }
   void DrawPicture(const OverlayImage& image, const OverlayRect& r) override {
     if (!Alive()) return;
+    const Drawn next{image.Pic().get(), image.MaskPic().get(), QRectF(r.Left, r.Top, r.Width, r.Height)};
+    if (pendingClear_ && cleared_.has_value() && *cleared_ == next) {
+      pendingClear_ = false;  // the same image again: the content stays as it is
+      drawn_ = next;
+      return;
+    }
     const QImage& pixels = Composed(image);
     if (pixels.isNull()) return;
+    const bool fresh = pendingClear_;
+    PaintPendingClear();
     QPainter p(&d_->content);
-    p.drawImage(QRectF(r.Left, r.Top, r.Width, r.Height), pixels);
+    p.drawImage(next.rect, pixels);
+    if (fresh) {
+      drawn_ = next;
+    } else {
+      drawn_.reset();  // drawn over other pixels: no longer one image
+    }
     Changed();
   }
   void Flush() override {
-    if (Alive()) d_->Present();
+    if (!Alive()) return;
+    PaintPendingClear();
+    d_->Present();
   }
 
  private:
   bool Alive() const { return !owner_.expired() && d_->surface != nullptr; }
+  void PaintPendingClear() {
+    if (!pendingClear_) return;
+    pendingClear_ = false;
+    cleared_.reset();
+    d_->content.fill(Qt::transparent);
+  }
   void Changed() {
     auto self = std::static_pointer_cast<QtOverlayWindow::Impl>(owner_.lock());
-    d_->SchedulePresent(self);
+    d_->SchedulePresent(self, [context = weak_from_this()] {
+      if (auto c = context.lock(); c != nullptr && c->Alive()) c->PaintPendingClear();
+    });
   }
   std::weak_ptr<void> owner_;
   QtOverlayWindow::Impl* d_;
+  std::optional<Drawn> drawn_;
+  std::optional<Drawn> cleared_;
+  bool pendingClear_ = false;
 };
 }  // namespace
 
@@ -154,7 +233,13 @@ QtOverlayWindow::~QtOverlayWindow() = default;
 int QtOverlayWindow::Create(int left, int top, int width, int height) {
   if (width <= 0 || height <= 0) return -50;  // a parameter error, as the system would answer
   delete d_->surface;
-  d_->surface = new OverlaySurface();
+  d_->surface = new OverlaySurface(d_->restack);
+  if (auto* dispatcher = QAbstractEventDispatcher::instance()) {
+    std::weak_ptr<Impl> weak = d_;
+    QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, d_->surface, [weak] {
+      if (auto d = weak.lock()) d->BeforeWaiting();
+    });
+  }
   d_->surface->setGeometry(left, top, width, height);
   d_->content = QImage(width, height, QImage::Format_ARGB32_Premultiplied);
   d_->content.fill(Qt::transparent);
