@@ -35,9 +35,11 @@ namespace fs = std::filesystem;
 
 // The pixel at (x, y) of the root window.
 uint32_t Pixel(xcb_connection_t* c, xcb_window_t root, int x, int y) {
-  auto* r = xcb_get_image_reply(c, xcb_get_image(c, XCB_IMAGE_FORMAT_Z_PIXMAP, root, x, y, 1, 1, ~0u), nullptr);
+  auto* r =
+      xcb_get_image_reply(c, xcb_get_image(c, XCB_IMAGE_FORMAT_Z_PIXMAP, root, x, y, 1, 1, ~0u), nullptr);
   uint32_t v = 0;
-  if (r != nullptr && xcb_get_image_data_length(r) >= 4) v = *reinterpret_cast<uint32_t*>(xcb_get_image_data(r)) & 0xffffff;
+  if (r != nullptr && xcb_get_image_data_length(r) >= 4)
+    v = *reinterpret_cast<uint32_t*>(xcb_get_image_data(r)) & 0xffffff;
   std::free(r);
   return v;
 }
@@ -91,7 +93,8 @@ double CpuSeconds(pid_t pid) {
     }
   }
   // utime and stime are fields 14 and 15 of the line, 12 and 13 after the name.
-  return (std::atof(fields[11].c_str()) + std::atof(fields[12].c_str())) / static_cast<double>(sysconf(_SC_CLK_TCK));
+  return (std::atof(fields[11].c_str()) + std::atof(fields[12].c_str())) /
+         static_cast<double>(sysconf(_SC_CLK_TCK));
 }
 
 void Stop(pid_t pid) {
@@ -116,7 +119,8 @@ struct Run {
   double idleCpuPercent = -1;
 };
 
-Run MeasureProgram(const std::string& exe, bool bigCursor, xcb_connection_t* c, xcb_window_t root, int sw, int sh) {
+Run MeasureProgram(const std::string& exe, bool bigCursor, xcb_connection_t* c, xcb_window_t root, int sw,
+                   int sh) {
   const fs::path home = fs::temp_directory_path() / ("pippadoon-bench-" + std::to_string(getpid()));
   fs::remove_all(home);
   fs::create_directories(home / ".config");
@@ -180,7 +184,8 @@ int main(int argc, char** argv) {
   std::printf("program, resident memory after start-up:  %8ld KiB\n", off.rssKiB);
   std::printf("program idle CPU over 10 s, big cursor off: %6.2f %%\n", off.idleCpuPercent);
   std::printf("program idle CPU over 10 s, big cursor on:  %6.2f %%\n", on.idleCpuPercent);
-  std::printf("program (big cursor on), first full frame: %7.1f ms, resident %ld KiB\n", on.firstFrameMs, on.rssKiB);
+  std::printf("program (big cursor on), first full frame: %7.1f ms, resident %ld KiB\n", on.firstFrameMs,
+              on.rssKiB);
   xcb_disconnect(c);
   return 0;
 }

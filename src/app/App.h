@@ -89,7 +89,8 @@ class App : public KioskApplication {
       "Pippadoon was not able to create a directory on your computer to store your documents and cannot "
       "continue. Please contact Brambleco Software if this problem continues.";
   static constexpr const char* kNoPreferencesFolderMessage =
-      "Pippadoon could not save your preferences. Please contact Brambleco Software if this problem continues.";
+      "Pippadoon could not save your preferences. Please contact Brambleco Software if this problem "
+      "continues.";
   // The page of the main window's mainPanel with the parents' quit panel.
   static constexpr int kQuitPanelPage = 17;
 

@@ -13,9 +13,9 @@ namespace pd {
 class MainWindowLink {
  public:
   struct Accessors {
-    std::function<fw::Window&()> get;          // the single instance, built on the first call
-    std::function<fw::Window*()> existing;     // the instance when it was built, else nil
-    std::function<void()> release;             // destroys the instance
+    std::function<fw::Window&()> get;       // the single instance, built on the first call
+    std::function<fw::Window*()> existing;  // the instance when it was built, else nil
+    std::function<void()> release;          // destroys the instance
   };
 
   static void Link(Accessors accessors);

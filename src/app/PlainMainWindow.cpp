@@ -49,9 +49,9 @@ void PlainMainWindow::Layout() {
 
 void PlainMainWindow::CreateControls() {
   // The controls the settings switch, present but not shown.
-  for (const char* name : {"printButCanvas", "calculatorBut", "writeButCanvas", "dictionaryBut", "drawButCanvas",
-                           "puzzleButCanvas", "musicButCanvas", "paintButCanvas", "flashcardsButCanvas",
-                           "paintCameraButCanvas"}) {
+  for (const char* name : {"printButCanvas", "calculatorBut", "writeButCanvas", "dictionaryBut",
+                           "drawButCanvas", "puzzleButCanvas", "musicButCanvas", "paintButCanvas",
+                           "flashcardsButCanvas", "paintCameraButCanvas"}) {
     auto canvas = std::make_unique<fw::Canvas>();
     canvas->SetVisible(false);
     AddControl(name, std::move(canvas));

@@ -50,8 +50,8 @@ FakeOverlayWindow::~FakeOverlayWindow() {
 }
 
 int FakeOverlayWindow::Create(int left, int top, int width, int height) {
-  log_->Note("create " + std::to_string(left) + " " + std::to_string(top) + " " + std::to_string(width) + " " +
-             std::to_string(height));
+  log_->Note("create " + std::to_string(left) + " " + std::to_string(top) + " " + std::to_string(width) +
+             " " + std::to_string(height));
   created_ = log_->createStatus == 0;
   left_ = left;
   top_ = top;

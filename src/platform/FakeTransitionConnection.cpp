@@ -30,7 +30,8 @@ FakeTransitionConnection::FakeTransitionConnection(std::shared_ptr<Log> log) : l
 
 std::unique_ptr<Transition> FakeTransitionConnection::NewTransition(const TransitionRequest& r) {
   log_->Note("request " + std::to_string(r.TransitionType) + " " + std::to_string(r.TransitionOption) + " " +
-             Flag(r.HasBackGround) + " " + Flag(r.HasBackColor) + " " + (r.Win == nullptr ? "nil" : "window"));
+             Flag(r.HasBackGround) + " " + Flag(r.HasBackColor) + " " +
+             (r.Win == nullptr ? "nil" : "window"));
   if (!log_->giveTransitions) {
     log_->Note("none");
     return nullptr;

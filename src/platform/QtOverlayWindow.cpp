@@ -26,7 +26,8 @@ const QImage& Composed(const OverlayImage& image) {
     static const QImage none;
     return none;
   }
-  if (lastPic.lock() == image.Pic() && lastMask.lock() == image.MaskPic() && !composed.isNull()) return composed;
+  if (lastPic.lock() == image.Pic() && lastMask.lock() == image.MaskPic() && !composed.isNull())
+    return composed;
   const QImage& src = fw::PictureImage(*image.Pic());
   composed = src.convertToFormat(QImage::Format_ARGB32);
   if (image.MaskPic()) {
@@ -157,7 +158,8 @@ struct Drawn {
 
 class QtOverlayContext : public OverlayContext, public std::enable_shared_from_this<QtOverlayContext> {
  public:
-  explicit QtOverlayContext(std::weak_ptr<void> owner, QtOverlayWindow::Impl* d) : owner_(std::move(owner)), d_(d) {}
+  explicit QtOverlayContext(std::weak_ptr<void> owner, QtOverlayWindow::Impl* d)
+      : owner_(std::move(owner)), d_(d) {}
   void ClearRect(const OverlayRect& r) override {
     if (!Alive()) return;
     const QRectF rect(r.Left, r.Top, r.Width, r.Height);

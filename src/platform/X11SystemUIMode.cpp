@@ -2,8 +2,8 @@
 
 #include <xcb/xcb.h>
 
-#include <QEvent>
 #include <QApplication>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QPointer>
 #include <QScreen>
@@ -26,7 +26,8 @@ xcb_connection_t* Connection() {
 bool IsDeskWindow(const QWidget* w) {
   if (w == nullptr || !w->isWindow()) return false;
   const Qt::WindowType type = w->windowType();
-  if (type == Qt::Popup || type == Qt::ToolTip || type == Qt::SplashScreen || type == Qt::Desktop) return false;
+  if (type == Qt::Popup || type == Qt::ToolTip || type == Qt::SplashScreen || type == Qt::Desktop)
+    return false;
   return !w->windowFlags().testFlag(Qt::X11BypassWindowManagerHint);
 }
 
@@ -63,8 +64,8 @@ struct X11SystemUIMode::Impl : public QObject {
 
   bool Locked() const { return mode == kModeAllHidden; }
   bool WantsKeyboard() const {
-    return Locked() &&
-           (options & (kOptionDisableProcessSwitch | kOptionDisableForceQuit | kOptionDisableSessionTerminate)) != 0;
+    return Locked() && (options & (kOptionDisableProcessSwitch | kOptionDisableForceQuit |
+                                   kOptionDisableSessionTerminate)) != 0;
   }
 
   void Apply() {
@@ -106,8 +107,8 @@ struct X11SystemUIMode::Impl : public QObject {
     // gets it here, and is raised so the window manager restacks it over the backdrop.
     if (xcb_connection_t* c = Connection(); c != nullptr && w->isVisible()) {
       const xcb_window_t parent = static_cast<xcb_window_t>(backdrop->winId());
-      xcb_change_property(c, XCB_PROP_MODE_REPLACE, static_cast<xcb_window_t>(w->winId()), XCB_ATOM_WM_TRANSIENT_FOR,
-                          XCB_ATOM_WINDOW, 32, 1, &parent);
+      xcb_change_property(c, XCB_PROP_MODE_REPLACE, static_cast<xcb_window_t>(w->winId()),
+                          XCB_ATOM_WM_TRANSIENT_FOR, XCB_ATOM_WINDOW, 32, 1, &parent);
       xcb_flush(c);
       w->raise();
     }

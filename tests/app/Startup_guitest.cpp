@@ -143,7 +143,8 @@ class Startup : public testing::Test {
   std::string savedConfig_;
   std::shared_ptr<pf::FakeSystemUIMode> lock_ = std::make_shared<pf::FakeSystemUIMode>();
   std::shared_ptr<pf::FakeDockShell> dock_ = std::make_shared<pf::FakeDockShell>();
-  std::shared_ptr<pf::FakeTransitionConnection::Log> transitions_ = std::make_shared<pf::FakeTransitionConnection::Log>();
+  std::shared_ptr<pf::FakeTransitionConnection::Log> transitions_ =
+      std::make_shared<pf::FakeTransitionConnection::Log>();
   std::shared_ptr<pf::FakeOverlayWindow::Log> overlays_ = std::make_shared<pf::FakeOverlayWindow::Log>();
   pf::FakeOSVersionQuery version_;  // answers failure, as Linux does
   std::unique_ptr<pd::App> app_;
@@ -219,8 +220,8 @@ TEST_F(Startup, BigCursorBuildsOneOverlayAndStartsTheFollower) {
   WritePrefs(PrefsText(false, false, true));
   Start();
   EXPECT_EQ(overlays_->lines,
-            (std::vector<std::string>{"new", "create 0 0 52 68", "show", "level 14", "context", "clear 0 0 52 68",
-                                      "draw 1/2 0 0 52 68", "flush"}));
+            (std::vector<std::string>{"new", "create 0 0 52 68", "show", "level 14", "context",
+                                      "clear 0 0 52 68", "draw 1/2 0 0 52 68", "flush"}));
   EXPECT_EQ(overlays_->alive, 1);
   EXPECT_TRUE(fw::System::Cursors().Hidden());
   EXPECT_EQ(app_->GetMouseCursor()->StandardShape(), fw::MouseCursor::Standard::Invisible);
@@ -344,7 +345,8 @@ TEST_F(Startup, NoPreferencesFolderShowsTheMessageAndQuits) {
   scratch_.Write("blocker", "x");
   UseFolders(home_, scratch_ / "blocker/config");
   Start();
-  EXPECT_EQ(fw::MessageBoxSeam::ShownForTest(), (std::vector<std::string>{pd::App::kNoPreferencesFolderMessage}));
+  EXPECT_EQ(fw::MessageBoxSeam::ShownForTest(),
+            (std::vector<std::string>{pd::App::kNoPreferencesFolderMessage}));
   EXPECT_FALSE(app_->firstStart);
   EXPECT_EQ(app_->safePrefsFolder, nullptr);
   EXPECT_FALSE(Main()->Visible());
@@ -358,7 +360,8 @@ TEST_F(Startup, VersionDecidesTheScreenTransitions) {
     int32_t packed;  // 0: the query fails
     bool transitions;
   };
-  const Case cases[] = {{0x1040, true}, {0x104B, true}, {0x1039, false}, {0x1050, false}, {0x1068, false}, {0, false}};
+  const Case cases[] = {{0x1040, true},  {0x104B, true},  {0x1039, false},
+                        {0x1050, false}, {0x1068, false}, {0, false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.packed);
     TearDown();
@@ -373,9 +376,9 @@ TEST_F(Startup, VersionDecidesTheScreenTransitions) {
     if (c.transitions) {
       // The backdrop closes under the closing transition, before the framework's quit.
       EXPECT_EQ(transitions_->lines,
-                (std::vector<std::string>{"connect", "request 6 1 false false nil", "invoke 1", "wait 1", "release",
-                                          "connect", "request 6 2 false false nil", "backdrop closed", "invoke 1",
-                                          "wait 1", "release"}));
+                (std::vector<std::string>{"connect", "request 6 1 false false nil", "invoke 1", "wait 1",
+                                          "release", "connect", "request 6 2 false false nil",
+                                          "backdrop closed", "invoke 1", "wait 1", "release"}));
     } else {
       // Nothing but the framework's quit closes it.
       EXPECT_EQ(transitions_->lines, (std::vector<std::string>{"backdrop closed"}));
@@ -391,8 +394,9 @@ TEST_F(Startup, TransitionsWithoutATransitionObjectShowPlainly) {
   EXPECT_TRUE(WindowsShown());
   NoteBackdropClose();
   app_->QUITMethod();
-  EXPECT_EQ(transitions_->lines, (std::vector<std::string>{"connect", "request 6 1 false false nil", "none", "connect",
-                                                           "request 6 2 false false nil", "none", "backdrop closed"}));
+  EXPECT_EQ(transitions_->lines,
+            (std::vector<std::string>{"connect", "request 6 1 false false nil", "none", "connect",
+                                      "request 6 2 false false nil", "none", "backdrop closed"}));
 }
 
 TEST_F(Startup, QuitsOnlyThroughTheQuitRoad) {
@@ -458,11 +462,13 @@ TEST_F(Startup, EnablePrefSettingsSwitchesExactlyItsTenControls) {
   // Switched on again: enabled again, without a restart.
   for (const Switch& s : switches) prefs.*s.field = true;
   app_->enablePrefSettings();
-  for (const Switch& s : switches) EXPECT_TRUE(Main()->Find<fw::RectControl>(s.control)->Enabled()) << s.control;
+  for (const Switch& s : switches)
+    EXPECT_TRUE(Main()->Find<fw::RectControl>(s.control)->Enabled()) << s.control;
   // Switches without a control change nothing.
   prefs.soundEnabled = prefs.speechHints = prefs.KidFriendlyCursor = true;
   app_->enablePrefSettings();
-  for (const Switch& s : switches) EXPECT_TRUE(Main()->Find<fw::RectControl>(s.control)->Enabled()) << s.control;
+  for (const Switch& s : switches)
+    EXPECT_TRUE(Main()->Find<fw::RectControl>(s.control)->Enabled()) << s.control;
 }
 
 TEST_F(Startup, EnablePrefSettingsSetsTheWelcomeLine) {

@@ -34,9 +34,10 @@ bool DeskShown(const QImage& shot) {
   for (QPoint p : {kWindow.topLeft(), kWindow.topRight(), kWindow.bottomLeft(), kWindow.bottomRight()}) {
     if (!SameColour(shot.pixel(p), inside)) return false;
   }
-  for (QPoint p : {QPoint(0, 0), QPoint(shot.width() - 1, shot.height() - 1), kWindow.topLeft() - QPoint(1, 1),
-                   kWindow.bottomRight() + QPoint(1, 1), QPoint(kWindow.left() - 1, kWindow.center().y()),
-                   QPoint(kWindow.right() + 1, kWindow.center().y())}) {
+  for (QPoint p :
+       {QPoint(0, 0), QPoint(shot.width() - 1, shot.height() - 1), kWindow.topLeft() - QPoint(1, 1),
+        kWindow.bottomRight() + QPoint(1, 1), QPoint(kWindow.left() - 1, kWindow.center().y()),
+        QPoint(kWindow.right() + 1, kWindow.center().y())}) {
     if (!SameColour(shot.pixel(p), qRgb(0, 0, 0))) return false;
   }
   return true;
@@ -58,7 +59,8 @@ class Desk : public testing::Test {
   }
 
   pid_t StartProgram() {
-    return x_.StartProgram(exe_, {}, {{"HOME", scratch_ / "home"}, {"XDG_CONFIG_HOME", scratch_ / "home/.config"}});
+    return x_.StartProgram(exe_, {},
+                           {{"HOME", scratch_ / "home"}, {"XDG_CONFIG_HOME", scratch_ / "home/.config"}});
   }
 
   // The program runs, its desk fills the screen with the main window in front, one of its
@@ -101,7 +103,8 @@ TEST_F(Desk, ShowsTheMainWindowCentredInFrontOfTheBackdrop) {
   ASSERT_GT(program, 0);
   QImage shot = x_.WaitForScreen(DeskShown, 20000);
   ASSERT_TRUE(DeskShown(shot));
-  if (const char* dir = std::getenv("PIPPADOON_BINARY_DIR")) shot.save(QString(dir) + "/e2e-started-desk.png");
+  if (const char* dir = std::getenv("PIPPADOON_BINARY_DIR"))
+    shot.save(QString(dir) + "/e2e-started-desk.png");
   ExpectLocked(program, false);
 }
 
@@ -117,19 +120,43 @@ TEST_F(Desk, NoShortcutOrCloseRequestGetsOut) {
     std::function<void()> run;
   };
   const Attempt attempts[] = {
-      {"Alt+F4", [&] { x_.Xdotool({"key", "alt+F4"}); }},
-      {"Alt+Tab", [&] { x_.Xdotool({"key", "alt+Tab"}); }},
-      {"Ctrl+Q", [&] { x_.Xdotool({"key", "ctrl+q"}); }},
-      {"Ctrl+W", [&] { x_.Xdotool({"key", "ctrl+w"}); }},
-      {"Escape", [&] { x_.Xdotool({"key", "Escape"}); }},
-      {"Super", [&] { x_.Xdotool({"key", "super"}); }},
-      {"Ctrl+Alt+BackSpace", [&] { x_.Xdotool({"key", "ctrl+alt+BackSpace"}); }},
+      {"Alt+F4",
+       [&] {
+         x_.Xdotool({"key", "alt+F4"});
+       }},
+      {"Alt+Tab",
+       [&] {
+         x_.Xdotool({"key", "alt+Tab"});
+       }},
+      {"Ctrl+Q",
+       [&] {
+         x_.Xdotool({"key", "ctrl+q"});
+       }},
+      {"Ctrl+W",
+       [&] {
+         x_.Xdotool({"key", "ctrl+w"});
+       }},
+      {"Escape",
+       [&] {
+         x_.Xdotool({"key", "Escape"});
+       }},
+      {"Super",
+       [&] {
+         x_.Xdotool({"key", "super"});
+       }},
+      {"Ctrl+Alt+BackSpace",
+       [&] {
+         x_.Xdotool({"key", "ctrl+alt+BackSpace"});
+       }},
       {"window manager close of the main window", [&] { x_.RequestClose(MainWindowId()); }},
       {"window manager close of every window",
        [&] {
          for (const auto& w : x_.WindowsNamed("Pippadoon")) x_.RequestClose(w.id);
        }},
-      {"a click on the backdrop", [&] { x_.Xdotool({"mousemove", "20", "20", "click", "1"}); }},
+      {"a click on the backdrop",
+       [&] {
+         x_.Xdotool({"mousemove", "20", "20", "click", "1"});
+       }},
       {"a second client grabbing the keyboard", [&] { EXPECT_NE(x_.TryGrabKeyboard(), 0); }},
   };
   for (const Attempt& a : attempts) {

@@ -183,7 +183,8 @@ int XServer::Xdotool(const std::vector<std::string>& args) const {
 
 namespace {
 xcb_atom_t Atom(xcb_connection_t* c, const char* name) {
-  xcb_intern_atom_reply_t* r = xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, std::strlen(name), name), nullptr);
+  xcb_intern_atom_reply_t* r =
+      xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, std::strlen(name), name), nullptr);
   xcb_atom_t atom = r != nullptr ? r->atom : static_cast<xcb_atom_t>(XCB_ATOM_NONE);
   std::free(r);
   return atom;
@@ -200,7 +201,8 @@ int Grab(xcb_connection_t* c) {
 
 void Collect(xcb_connection_t* c, xcb_window_t root, xcb_window_t w, const std::string& name,
              std::vector<XServer::WindowInfo>& out) {
-  xcb_get_window_attributes_reply_t* attrs = xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, w), nullptr);
+  xcb_get_window_attributes_reply_t* attrs =
+      xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, w), nullptr);
   bool viewable = attrs != nullptr && attrs->map_state == XCB_MAP_STATE_VIEWABLE;
   std::free(attrs);
   if (!viewable) return;
