@@ -1,12 +1,16 @@
 // The framework classes that layout code allocates by class name.
 #include <memory>
 
+#include "framework/BevelButton.h"
 #include "framework/Canvas.h"
+#include "framework/CheckBox.h"
 #include "framework/ClassRegistry.h"
 #include "framework/Oval.h"
 #include "framework/PagePanel.h"
+#include "framework/PushButton.h"
 #include "framework/Rectangle.h"
 #include "framework/RoundRectangle.h"
+#include "framework/Slider.h"
 #include "framework/StaticText.h"
 #include "framework/Timer.h"
 
@@ -23,6 +27,10 @@ void RegisterFrameworkClasses() {
   ClassRegistry::Register("Rectangle", [] { return std::make_unique<Rectangle>(); });
   ClassRegistry::Register("Oval", [] { return std::make_unique<Oval>(); });
   ClassRegistry::Register("RoundRectangle", [] { return std::make_unique<RoundRectangle>(); });
+  ClassRegistry::Register("CheckBox", [] { return std::make_unique<CheckBox>(); });
+  ClassRegistry::Register("Slider", [] { return std::make_unique<Slider>(); });
+  ClassRegistry::Register("BevelButton", [] { return std::make_unique<BevelButton>(); });
+  ClassRegistry::Register("PushButton", [] { return std::make_unique<PushButton>(); });
 }
 
 }  // namespace fw
