@@ -5,6 +5,8 @@
 #include <set>
 
 #include "framework/KeyTableData.h"
+#include "framework/Listbox.h"
+#include "framework/PopupArrow.h"
 #include "framework/Timer.h"
 
 namespace {
@@ -18,6 +20,8 @@ struct ClassUnderTest {
 std::vector<ClassUnderTest> ClassesUnderTest() {
   return {
       {"Timer", &fw::Timer::Class()},
+      {"Listbox", &fw::Listbox::Class()},
+      {"PopupArrow", &fw::PopupArrow::Class()},
   };
 }
 
