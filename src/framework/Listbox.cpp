@@ -130,9 +130,7 @@ struct Listbox::Impl {
     ApplyFont(g, list);
     return g.TextHeight();
   }
-  int RowHeight() const {
-    return list.DefaultRowHeight() > 0 ? list.DefaultRowHeight() : TextHeight() + 4;
-  }
+  int RowHeight() const { return list.DefaultRowHeight() > 0 ? list.DefaultRowHeight() : TextHeight() + 4; }
   int HeadingHeight() const { return list.HasHeading() ? TextHeight() + 6 : 0; }
 
   // Works out the viewport, the column widths and which scroll bars show.
@@ -181,7 +179,8 @@ struct Listbox::Impl {
   }
   int ColumnLeft(int column) const {
     int x = rowsArea.left() - hbar->value();
-    for (int i = 0; i < column && i < static_cast<int>(widths.size()); ++i) x += widths[static_cast<size_t>(i)];
+    for (int i = 0; i < column && i < static_cast<int>(widths.size()); ++i)
+      x += widths[static_cast<size_t>(i)];
     return x;
   }
   int RowTop(int row) const { return rowsArea.top() + (row - vbar->value()) * RowHeight(); }

@@ -80,9 +80,11 @@ void LittleArrows::PaintWidget(QPainter& p) {
     int cy = r.top() + (r.height() + 1) / 2;
     QPolygon tri;
     if (part == 1) {
-      tri << QPoint(cx, cy - depth / 2) << QPoint(cx - depth, cy - depth / 2 + depth) << QPoint(cx + depth, cy - depth / 2 + depth);
+      tri << QPoint(cx, cy - depth / 2) << QPoint(cx - depth, cy - depth / 2 + depth)
+          << QPoint(cx + depth, cy - depth / 2 + depth);
     } else {
-      tri << QPoint(cx - depth, cy - depth / 2) << QPoint(cx + depth, cy - depth / 2) << QPoint(cx, cy - depth / 2 + depth);
+      tri << QPoint(cx - depth, cy - depth / 2) << QPoint(cx + depth, cy - depth / 2)
+          << QPoint(cx, cy - depth / 2 + depth);
     }
     QColor ink = IsEnabled() ? QColor(0, 0, 0) : QColor(150, 150, 150);
     p.setPen(ink);

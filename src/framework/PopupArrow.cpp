@@ -40,7 +40,8 @@ void PopupArrow::PaintWidget(QPainter& p) {
     int x0 = (w - base) / 2;
     int y0 = (h - depth) / 2;
     if (facing_ == 2) {
-      tri << QPoint(x0 + depth - 1, y0) << QPoint(x0, y0 + depth - 1) << QPoint(x0 + base - 1, y0 + depth - 1);
+      tri << QPoint(x0 + depth - 1, y0) << QPoint(x0, y0 + depth - 1)
+          << QPoint(x0 + base - 1, y0 + depth - 1);
     } else {
       tri << QPoint(x0, y0) << QPoint(x0 + base - 1, y0) << QPoint(x0 + depth - 1, y0 + depth - 1);
     }
@@ -48,7 +49,8 @@ void PopupArrow::PaintWidget(QPainter& p) {
     int x0 = (w - depth) / 2;
     int y0 = (h - base) / 2;
     if (facing_ == 1) {
-      tri << QPoint(x0, y0 + depth - 1) << QPoint(x0 + depth - 1, y0) << QPoint(x0 + depth - 1, y0 + base - 1);
+      tri << QPoint(x0, y0 + depth - 1) << QPoint(x0 + depth - 1, y0)
+          << QPoint(x0 + depth - 1, y0 + base - 1);
     } else {
       tri << QPoint(x0, y0) << QPoint(x0, y0 + base - 1) << QPoint(x0 + depth - 1, y0 + depth - 1);
     }

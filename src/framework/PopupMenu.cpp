@@ -142,7 +142,8 @@ void PopupMenu::SyncWidget() {
     combo->clear();
     for (const String& r : rows_) combo->addItem(QString::fromStdString(r));
   } else {
-    for (int i = 0; i < ListCount(); ++i) combo->setItemText(i, QString::fromStdString(rows_[static_cast<size_t>(i)]));
+    for (int i = 0; i < ListCount(); ++i)
+      combo->setItemText(i, QString::fromStdString(rows_[static_cast<size_t>(i)]));
   }
   combo->setCurrentIndex(listIndex_);
 }

@@ -1,7 +1,7 @@
 // How a ColumnWidths text shares a list's width among its columns.
-#include <gtest/gtest.h>
-
 #include "framework/ColumnWidthSpec.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -40,7 +40,8 @@ TEST(ColumnWidthSpec, SharesTheWidthAsWritten) {
       {"", 0, 100, {}},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(std::string("\"") + c.spec + "\" " + std::to_string(c.columns) + " in " + std::to_string(c.width));
+    SCOPED_TRACE(std::string("\"") + c.spec + "\" " + std::to_string(c.columns) + " in " +
+                 std::to_string(c.width));
     EXPECT_EQ(fw::ColumnWidthSpec::Compute(c.spec, c.columns, c.width), c.expected);
   }
 }

@@ -70,7 +70,8 @@ class ListboxTest : public testing::Test {
   // The drawer lists' painting: even rows striped, the chosen row blue with white text.
   void BindDrawerPainting(std::vector<int>* rowsSeen = nullptr) {
     list->InstallEventHandler<bool(fw::Graphics&, int, int)>(
-        "CellBackgroundPaint", std::function<bool(fw::Graphics&, int, int)>([=, this](fw::Graphics& g, int row, int) {
+        "CellBackgroundPaint",
+        std::function<bool(fw::Graphics&, int, int)>([=, this](fw::Graphics& g, int row, int) {
           if (rowsSeen != nullptr) rowsSeen->push_back(row);
           if (row % 2 == 0) {
             g.ForeColor = kStripe;
@@ -140,9 +141,11 @@ TEST_F(ListboxTest, ChangeIsRaisedOnlyWhenTheSelectionReallyChanges) {
     EXPECT_EQ(changes, c.step.expectedChanges);
     EXPECT_EQ(list->ListIndex(), c.step.expectedIndex);
     if (c.step.expectedChanges > 0) {
-      EXPECT_EQ(indexSeenInChange, c.step.expectedIndex) << "Change comes after the new selection is in place";
+      EXPECT_EQ(indexSeenInChange, c.step.expectedIndex)
+          << "Change comes after the new selection is in place";
     } else if (c.step.expectedIndex >= 0 && c.startIndex >= 0) {
-      EXPECT_EQ(std::any_cast<int>(list->RowTag(list->ListIndex())), c.startIndex) << "the same row stays selected";
+      EXPECT_EQ(std::any_cast<int>(list->RowTag(list->ListIndex())), c.startIndex)
+          << "the same row stays selected";
     }
   }
 }
@@ -219,11 +222,11 @@ TEST_F(ListboxTest, CellBackgroundPaintReachesTheFillerRowsAndSetsTheTextColour)
   BindDrawerPainting(&rowsSeen);
   std::vector<int> textRows;
   list->InstallEventHandler<bool(fw::Graphics&, int, int, int, int)>(
-      "CellTextPaint", std::function<bool(fw::Graphics&, int, int, int, int)>(
-                           [&](fw::Graphics&, int row, int, int, int) {
-                             textRows.push_back(row);
-                             return false;
-                           }));
+      "CellTextPaint",
+      std::function<bool(fw::Graphics&, int, int, int, int)>([&](fw::Graphics&, int row, int, int, int) {
+        textRows.push_back(row);
+        return false;
+      }));
   Fill(3);
   list->SetListIndex(1);
   QImage shot = testing_support::Grab(window);
@@ -272,7 +275,8 @@ TEST_F(ListboxTest, HandlerAnswerDecidesTheListsOwnBackgroundAndTextColour) {
     if (c.bind) {
       bool answer = c.answer;
       list->InstallEventHandler<bool(fw::Graphics&, int, int)>(
-          "CellBackgroundPaint", std::function<bool(fw::Graphics&, int, int)>([answer](fw::Graphics& g, int, int) {
+          "CellBackgroundPaint",
+          std::function<bool(fw::Graphics&, int, int)>([answer](fw::Graphics& g, int, int) {
             g.ForeColor = kRed;
             return answer;
           }));
@@ -379,8 +383,8 @@ TEST_F(ListboxTest, ArrowKeysMoveTheSelection) {
   EXPECT_EQ(changes, 4);
 
   // A KeyDown handler that takes the key keeps the list from moving.
-  list->InstallEventHandler<bool(const fw::String&)>("KeyDown",
-                                                     std::function<bool(const fw::String&)>([](const fw::String&) { return true; }));
+  list->InstallEventHandler<bool(const fw::String&)>(
+      "KeyDown", std::function<bool(const fw::String&)>([](const fw::String&) { return true; }));
   QTest::keyClick(w, Qt::Key_Up);
   EXPECT_EQ(list->ListIndex(), 1);
 }

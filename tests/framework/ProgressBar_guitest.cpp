@@ -10,8 +10,8 @@ TEST(ProgressBar, FilledWidthFollowsValueAndMaximum) {
     int filled;
   };
   const Case cases[] = {
-      {0, 100, 0},   {50, 100, 200}, {100, 100, 400}, {150, 100, 400}, {-5, 100, 0},
-      {1, 3, 133},   {2, 3, 266},    {5, 0, 0},       {5, -1, 0},
+      {0, 100, 0}, {50, 100, 200}, {100, 100, 400}, {150, 100, 400}, {-5, 100, 0},
+      {1, 3, 133}, {2, 3, 266},    {5, 0, 0},       {5, -1, 0},
   };
   fw::ProgressBar bar;
   bar.SetWidth(402);  // 400 inside its frame
