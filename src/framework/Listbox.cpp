@@ -130,7 +130,8 @@ struct Listbox::Impl {
     ApplyFont(g, list);
     return g.TextHeight();
   }
-  int RowHeight() const { return list.DefaultRowHeight() > 0 ? list.DefaultRowHeight() : TextHeight() + 4; }
+  // Worked out by Layout, which every change of font or row height runs.
+  int RowHeight() const { return rowHeight; }
   int HeadingHeight() const { return list.HasHeading() ? TextHeight() + 6 : 0; }
 
   // Works out the viewport, the column widths and which scroll bars show.
@@ -138,7 +139,8 @@ struct Listbox::Impl {
     const int w = widget->width();
     const int h = widget->height();
     const int extent = widget->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, widget);
-    const int rowH = RowHeight();
+    rowHeight = list.DefaultRowHeight() > 0 ? list.DefaultRowHeight() : TextHeight() + 4;
+    const int rowH = rowHeight;
     const int count = list.ListCount();
     QRect inner(kFrame, kFrame, std::max(0, w - 2 * kFrame), std::max(0, h - 2 * kFrame));
     bool showV = false;
@@ -325,6 +327,7 @@ struct Listbox::Impl {
   QRect viewport;
   QRect rowsArea;
   std::vector<int> widths{0};
+  int rowHeight = 1;
 };
 
 Listbox::Listbox() : impl_(std::make_unique<Impl>(*this)) {
