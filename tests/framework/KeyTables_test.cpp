@@ -15,6 +15,8 @@
 #include "framework/RoundRectangle.h"
 #include "framework/Slider.h"
 #include "framework/StaticText.h"
+#include "framework/Listbox.h"
+#include "framework/PopupArrow.h"
 #include "framework/Timer.h"
 
 namespace {
@@ -41,6 +43,8 @@ std::vector<ClassUnderTest> ClassesUnderTest() {
       {"CheckBox", &fw::CheckBox::Class()},
       {"Slider", &fw::Slider::Class()},
       {"BevelButton", &fw::BevelButton::Class()},
+      {"Listbox", &fw::Listbox::Class()},
+      {"PopupArrow", &fw::PopupArrow::Class()},
   };
 }
 
