@@ -9,14 +9,14 @@
 #include "framework/CheckBox.h"
 #include "framework/ContainerControl.h"
 #include "framework/KeyTableData.h"
+#include "framework/Listbox.h"
 #include "framework/Oval.h"
 #include "framework/PagePanel.h"
+#include "framework/PopupArrow.h"
 #include "framework/Rectangle.h"
 #include "framework/RoundRectangle.h"
 #include "framework/Slider.h"
 #include "framework/StaticText.h"
-#include "framework/Listbox.h"
-#include "framework/PopupArrow.h"
 #include "framework/Timer.h"
 
 namespace {
