@@ -2,6 +2,7 @@
 #include <memory>
 
 #include "framework/ClassRegistry.h"
+#include "framework/EditField.h"
 #include "framework/Timer.h"
 
 namespace fw {
@@ -11,6 +12,7 @@ void RegisterFrameworkClasses() {
   if (done) return;
   done = true;  // before registering: Register itself asks for the framework classes
   ClassRegistry::Register("Timer", [] { return std::make_unique<Timer>(); });
+  ClassRegistry::Register("EditField", [] { return std::make_unique<EditField>(); });
 }
 
 }  // namespace fw

@@ -4,6 +4,7 @@
 
 #include <set>
 
+#include "framework/EditField.h"
 #include "framework/KeyTableData.h"
 #include "framework/Timer.h"
 
@@ -18,6 +19,7 @@ struct ClassUnderTest {
 std::vector<ClassUnderTest> ClassesUnderTest() {
   return {
       {"Timer", &fw::Timer::Class()},
+      {"EditField", &fw::EditField::Class()},
   };
 }
 
