@@ -152,7 +152,10 @@ int EditField::SelStart() const {
 }
 
 void EditField::SetSelStart(int start) {
-  box_->Select(start, 0);
+  {
+    Quiet q(quiet_);
+    box_->Select(start, 0);
+  }
   SelectionMaybeChanged();
 }
 
@@ -161,7 +164,10 @@ int EditField::SelLength() const {
 }
 
 void EditField::SetSelLength(int length) {
-  box_->Select(box_->SelStart(), length);
+  {
+    Quiet q(quiet_);
+    box_->Select(box_->SelStart(), length);
+  }
   SelectionMaybeChanged();
 }
 

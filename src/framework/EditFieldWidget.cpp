@@ -98,7 +98,14 @@ EditFieldWidget::EditFieldWidget()
 }
 
 EditFieldWidget::~EditFieldWidget() {
+  // The editors die after this object has stopped being an EditFieldWidget: nothing of theirs
+  // may reach it any more.
   Detach();
+  removeEventFilter(this);
+  for (QWidget* editor : {static_cast<QWidget*>(line_), static_cast<QWidget*>(area_)}) {
+    editor->removeEventFilter(this);
+    editor->disconnect(this);
+  }
 }
 
 void EditFieldWidget::ForwardPassedKeys() {

@@ -5,7 +5,7 @@
 namespace {
 
 fw::StyledRun MakeRun(const std::string& text, const std::string& font, int size, bool b, bool i, bool u,
-                  fw::Color color) {
+                      fw::Color color) {
   fw::StyledRun r;
   r.text = text;
   r.font = font;
