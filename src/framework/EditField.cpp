@@ -74,9 +74,9 @@ const ClassInfo& EditField::Class() {
                                   Prop("Bold", &EditField::SetBold),                                // 2f
                                   Prop("Italic", &EditField::SetItalic),                            // 30
                                   Prop("Underline", &EditField::SetUnderline),                      // 31
-                                  Unwritten("SelStart"),                                            // 32
-                                  Unwritten("SelLength"),                                           // 33
-                                  Unwritten("SelText", PropertyType::String),                       // 34
+                                  Unwritten("_editfield32"),                                        // 32
+                                  Unwritten("_editfield33"),                                        // 33
+                                  Unwritten("_editfield34"),                                        // 34
                                   Prop("LimitText", &EditField::SetLimitText),                      // 35
                                   Unwritten("_editfield36"),
                                   Unwritten("_editfield37"),
@@ -89,7 +89,7 @@ const ClassInfo& EditField::Class() {
                                   Unwritten("_editfield3e"),
                                   Unwritten("_editfield3f"),
                                   Unwritten("_editfield40"),
-                                  Unwritten("ScrollPosition"),                        // 41
+                                  Unwritten("_editfield41"),                          // 41
                                   Prop("UseFocusRing", &EditField::SetUseFocusRing),  // 42
                                   Prop("DataSource", &EditField::SetDataSource),      // 43
                                   Prop("DataField", &EditField::SetDataField),        // 44
