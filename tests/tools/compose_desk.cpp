@@ -5,6 +5,7 @@
 // hot areas outlined.
 //
 // Usage: compose_desk <output.png> [frame=N] [drawer=<picture>] [pad] [lock=full] [hot] [home=off]
+//              [crop=x,y,w,h,zoom]
 #include <QFont>
 #include <QImage>
 #include <QPainter>
@@ -80,6 +81,8 @@ int main(int argc, char** argv) {
   int frame = 1;
   std::string drawer = "allclosed";
   bool pad = false, lockFull = false, hot = false, home = true;
+  QRect crop(0, 0, 1024, 768);
+  int zoom = 1;
   for (int i = 2; i < argc; ++i) {
     const std::string arg = argv[i];
     if (arg.rfind("frame=", 0) == 0) frame = std::atoi(arg.c_str() + 6);
@@ -88,6 +91,11 @@ int main(int argc, char** argv) {
     if (arg == "lock=full") lockFull = true;
     if (arg == "hot") hot = true;
     if (arg == "home=off") home = false;
+    int cx, cy, cw, ch, cz;
+    if (std::sscanf(arg.c_str(), "crop=%d,%d,%d,%d,%d", &cx, &cy, &cw, &ch, &cz) == 5) {
+      crop = QRect(cx, cy, cw, ch);
+      zoom = cz;
+    }
   }
   if (std::getenv("QT_QPA_PLATFORM") == nullptr) setenv("QT_QPA_PLATFORM", "offscreen", 1);
   fw::Runtime runtime(argc, argv);
@@ -142,6 +150,7 @@ int main(int argc, char** argv) {
   p.end();
   pd::PictureCache::ReleaseAll();
   pf::ResourceFork::Install(nullptr);
+  window = window.copy(crop).scaled(crop.width() * zoom, crop.height() * zoom);
   if (!window.save(QString::fromStdString(argv[1]), "PNG")) {
     std::fprintf(stderr, "cannot write %s\n", argv[1]);
     return 1;
