@@ -38,24 +38,84 @@ bool IsPlaceholder(const std::string& path) {
 }
 
 // Mostly opaque: black or a dark grey from the smoothing of an edge running through the pixel.
-bool Opaque(const fw::PicturePtr& mask, int x, int y) { return mask->GetRGBSurface().Pixel(x, y).r < 64; }
+bool Opaque(const fw::PicturePtr& mask, int x, int y) {
+  return mask->GetRGBSurface().Pixel(x, y).r < 64;
+}
 
 bool Clear(const fw::PicturePtr& mask, int x, int y) {
   return mask->GetRGBSurface().Pixel(x, y) == fw::Color(255, 255, 255);
 }
 
 TEST_F(FrameArtTest, TheFrameHomeParentsAndCursorArtIsDrawn) {
-  const std::vector<std::string> pictures = {
-      "dmmainbck3", "wfr1", "wfr2", "wfr3", "wfr4", "wfr5", "wfr6", "wfr7", "paintf1", "paintf2", "paintf3",
-      "paintf4", "paintf5", "paintf6", "paintf7", "drawf1", "drawf2", "drawf3", "drawf4", "drawf5", "drawf6b",
-      "drawf7a", "drawf8", "musicf1", "musicf2", "musicf3", "musicf4", "musicf5", "musicf6", "puzzlef1",
-      "puzzlef2", "puzzlef3", "puzzlef4", "puzzlef5", "puzzlef6", "puzzlef7", "puzzlef8", "flashcard1",
-      "flashcard2", "flashcard3", "flashcard4", "flashcard5", "flashcard6", "allclosed", "drawDrawerOpen",
-      "notesDrawerOpen", "paintDrawerOpen", "writeDrawerOpen", "saveAndPrintActive5", "galleryFrame1Up",
-      "galleryFrame1Mk", "frame2Up", "frame2Mk", "parentLockFullUp", "parentLockMask", "parentLockTrans2",
-      "parentsLockedUp", "parentsLockedMask", "pdiconAboutUp", "pdiconAboutMask", "alertIconUp",
-      "alertIconMask", "MacHelpButUp", "MacHelpButDown", "MacHelpButMask", "welcomeScreen1Bk",
-      "firstStartParentLockScreen", "stPDCursUp2", "stPDCursMask"};
+  const std::vector<std::string> pictures = {"dmmainbck3",
+                                             "wfr1",
+                                             "wfr2",
+                                             "wfr3",
+                                             "wfr4",
+                                             "wfr5",
+                                             "wfr6",
+                                             "wfr7",
+                                             "paintf1",
+                                             "paintf2",
+                                             "paintf3",
+                                             "paintf4",
+                                             "paintf5",
+                                             "paintf6",
+                                             "paintf7",
+                                             "drawf1",
+                                             "drawf2",
+                                             "drawf3",
+                                             "drawf4",
+                                             "drawf5",
+                                             "drawf6b",
+                                             "drawf7a",
+                                             "drawf8",
+                                             "musicf1",
+                                             "musicf2",
+                                             "musicf3",
+                                             "musicf4",
+                                             "musicf5",
+                                             "musicf6",
+                                             "puzzlef1",
+                                             "puzzlef2",
+                                             "puzzlef3",
+                                             "puzzlef4",
+                                             "puzzlef5",
+                                             "puzzlef6",
+                                             "puzzlef7",
+                                             "puzzlef8",
+                                             "flashcard1",
+                                             "flashcard2",
+                                             "flashcard3",
+                                             "flashcard4",
+                                             "flashcard5",
+                                             "flashcard6",
+                                             "allclosed",
+                                             "drawDrawerOpen",
+                                             "notesDrawerOpen",
+                                             "paintDrawerOpen",
+                                             "writeDrawerOpen",
+                                             "saveAndPrintActive5",
+                                             "galleryFrame1Up",
+                                             "galleryFrame1Mk",
+                                             "frame2Up",
+                                             "frame2Mk",
+                                             "parentLockFullUp",
+                                             "parentLockMask",
+                                             "parentLockTrans2",
+                                             "parentsLockedUp",
+                                             "parentsLockedMask",
+                                             "pdiconAboutUp",
+                                             "pdiconAboutMask",
+                                             "alertIconUp",
+                                             "alertIconMask",
+                                             "MacHelpButUp",
+                                             "MacHelpButDown",
+                                             "MacHelpButMask",
+                                             "welcomeScreen1Bk",
+                                             "firstStartParentLockScreen",
+                                             "stPDCursUp2",
+                                             "stPDCursMask"};
   for (const std::string& name : pictures) {
     const pd::PictureEntry* e = pd::AssetCatalogue::FindPicture(name);
     ASSERT_NE(e, nullptr) << name;
@@ -95,10 +155,19 @@ TEST_F(FrameArtTest, LaunchersAndPadBlendIntoTheBackdrop) {
     int left, top;
   };
   const Case cases[] = {
-      {&pd::wfr1, 774, 68},     {&pd::wfr4, 774, 68},      {&pd::drawf1, 775, 190},  {&pd::drawf6b, 775, 190},
-      {&pd::paintf1, 775, 293}, {&pd::paintf5, 775, 293},  {&pd::musicf1, 776, 422}, {&pd::musicf3, 776, 422},
-      {&pd::puzzlef1, 778, 500}, {&pd::puzzlef8, 778, 500}, {&pd::flashcard1, 885, 492},
-      {&pd::flashcard3, 885, 492}, {&pd::saveAndPrintActive5, 754, 602},
+      {&pd::wfr1, 774, 68},
+      {&pd::wfr4, 774, 68},
+      {&pd::drawf1, 775, 190},
+      {&pd::drawf6b, 775, 190},
+      {&pd::paintf1, 775, 293},
+      {&pd::paintf5, 775, 293},
+      {&pd::musicf1, 776, 422},
+      {&pd::musicf3, 776, 422},
+      {&pd::puzzlef1, 778, 500},
+      {&pd::puzzlef8, 778, 500},
+      {&pd::flashcard1, 885, 492},
+      {&pd::flashcard3, 885, 492},
+      {&pd::saveAndPrintActive5, 754, 602},
   };
   fw::PicturePtr backdrop = pd::dmmainbck3();
   ASSERT_NE(backdrop, nullptr);
@@ -121,11 +190,12 @@ TEST_F(FrameArtTest, EveryLauncherFrameDiffersFromTheNext) {
   using Getter = fw::PicturePtr (*)();
   const std::vector<std::vector<Getter>> launchers = {
       {&pd::wfr1, &pd::wfr2, &pd::wfr3, &pd::wfr4, &pd::wfr5, &pd::wfr6, &pd::wfr7},
-      {&pd::drawf1, &pd::drawf2, &pd::drawf3, &pd::drawf4, &pd::drawf5, &pd::drawf6b, &pd::drawf7a, &pd::drawf8},
+      {&pd::drawf1, &pd::drawf2, &pd::drawf3, &pd::drawf4, &pd::drawf5, &pd::drawf6b, &pd::drawf7a,
+       &pd::drawf8},
       {&pd::paintf1, &pd::paintf2, &pd::paintf3, &pd::paintf4, &pd::paintf5, &pd::paintf6, &pd::paintf7},
       {&pd::musicf1, &pd::musicf2, &pd::musicf3, &pd::musicf4, &pd::musicf5, &pd::musicf6},
-      {&pd::puzzlef1, &pd::puzzlef2, &pd::puzzlef3, &pd::puzzlef4, &pd::puzzlef5, &pd::puzzlef6, &pd::puzzlef7,
-       &pd::puzzlef8},
+      {&pd::puzzlef1, &pd::puzzlef2, &pd::puzzlef3, &pd::puzzlef4, &pd::puzzlef5, &pd::puzzlef6,
+       &pd::puzzlef7, &pd::puzzlef8},
       {&pd::flashcard1, &pd::flashcard2, &pd::flashcard3, &pd::flashcard4, &pd::flashcard5, &pd::flashcard6},
   };
   for (const auto& frames : launchers) {

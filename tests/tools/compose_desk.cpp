@@ -6,6 +6,7 @@
 //
 // Usage: compose_desk <output.png> [frame=N] [drawer=<picture>] [pad] [lock=full] [hot] [home=off]
 //              [crop=x,y,w,h,zoom]
+//        compose_desk <output.png> assistant   (the first-run assistant's pictures in place)
 #include <QFont>
 #include <QImage>
 #include <QPainter>
@@ -38,7 +39,9 @@ fw::PicturePtr Get(const char* name) {
 }
 
 // The picture as its accessor gives it (with the mask partner's transparency, if any).
-QImage Image(const char* name) { return fw::PictureWithAlpha(*Get(name)); }
+QImage Image(const char* name) {
+  return fw::PictureWithAlpha(*Get(name));
+}
 
 // The picture composed through another mask picture (white clear, black opaque), the way the
 // parents' button draws its padlock.
@@ -101,6 +104,27 @@ int main(int argc, char** argv) {
   fw::Runtime runtime(argc, argv);
   pf::ResourceFork::Install(pd::ArtStore::Make(pd::ArtStore::BuiltInArtFolder()));
 
+  if (std::string(argc > 2 ? argv[2] : "") == "assistant") {
+    // The first-run assistant's first and third steps side by side: its green window with the
+    // welcome picture at (8, 169) and the lock picture at (20, 100).
+    QImage steps(2 * 635 + 10, 423, QImage::Format_RGB32);
+    steps.fill(Qt::white);
+    QPainter a(&steps);
+    for (int step = 0; step < 2; ++step) {
+      const int left = step * 645;
+      a.fillRect(left, 0, 635, 423, QColor(0x66, 0x99, 0x66));
+      Text(a, QRect(left + 20, 12, 416, 24),
+           step == 0 ? "Welcome To Pippadoon!" : "Parent Settings & Quitting", "Comic Sans MS", 16, Qt::white,
+           Qt::AlignLeft);
+      if (step == 0) a.drawImage(left + 8, 169, Image("welcomeScreen1Bk"));
+      if (step == 1) a.drawImage(left + 20, 100, Image("firstStartParentLockScreen"));
+    }
+    a.end();
+    pd::PictureCache::ReleaseAll();
+    pf::ResourceFork::Install(nullptr);
+    return steps.save(QString::fromStdString(argv[1]), "PNG") ? 0 : 1;
+  }
+
   QImage window(1024, 768, QImage::Format_RGB32);
   QPainter p(&window);
   p.drawImage(0, 0, Image("dmmainbck3"));
@@ -120,7 +144,9 @@ int main(int argc, char** argv) {
       {775, 190, {"drawf1", "drawf2", "drawf3", "drawf4", "drawf5", "drawf6b", "drawf7a", "drawf8"}},
       {775, 293, {"paintf1", "paintf2", "paintf3", "paintf4", "paintf5", "paintf6", "paintf7"}},
       {776, 422, {"musicf1", "musicf2", "musicf3", "musicf4", "musicf5", "musicf6"}},
-      {778, 500, {"puzzlef1", "puzzlef2", "puzzlef3", "puzzlef4", "puzzlef5", "puzzlef6", "puzzlef7", "puzzlef8"}},
+      {778,
+       500,
+       {"puzzlef1", "puzzlef2", "puzzlef3", "puzzlef4", "puzzlef5", "puzzlef6", "puzzlef7", "puzzlef8"}},
       {885, 492, {"flashcard1", "flashcard2", "flashcard3", "flashcard4", "flashcard5", "flashcard6"}},
   };
   for (const Launcher& l : launchers) {
@@ -139,11 +165,11 @@ int main(int argc, char** argv) {
   if (hot) {
     p.setBrush(Qt::NoBrush);
     p.setPen(QPen(QColor(0, 200, 255), 1, Qt::DashLine));
-    for (const QRect& r : {QRect(154, 549, 109, 74), QRect(289, 568, 67, 55), QRect(42, 512, 96, 114),
-                           QRect(671, 540, 64, 60), QRect(514, 568, 110, 41), QRect(405, 549, 48, 47),
-                           QRect(33, 36, 675, 473), QRect(13, 628, 348, 60), QRect(364, 628, 344, 60),
-                           QRect(13, 689, 348, 67), QRect(364, 689, 344, 67), QRect(890, 603, 134, 122),
-                           QRect(755, 650, 130, 112), QRect(750, 9, 230, 25)}) {
+    for (const QRect& r :
+         {QRect(154, 549, 109, 74), QRect(289, 568, 67, 55), QRect(42, 512, 96, 114), QRect(671, 540, 64, 60),
+          QRect(514, 568, 110, 41), QRect(405, 549, 48, 47), QRect(33, 36, 675, 473), QRect(13, 628, 348, 60),
+          QRect(364, 628, 344, 60), QRect(13, 689, 348, 67), QRect(364, 689, 344, 67),
+          QRect(890, 603, 134, 122), QRect(755, 650, 130, 112), QRect(750, 9, 230, 25)}) {
       p.drawRect(r.adjusted(0, 0, -1, -1));
     }
   }
