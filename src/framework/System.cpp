@@ -43,7 +43,10 @@ class PointerTracker : public QObject {
 };
 
 QPoint MousePosition() {
-  static PointerTracker* tracker = qApp != nullptr ? new PointerTracker() : nullptr;
+  // On X11 asking the server is a round trip; elsewhere (the offscreen tests, which place the
+  // pointer with QCursor::setPos) the toolkit's answer is exact and cheap.
+  static PointerTracker* tracker =
+      qApp != nullptr && QGuiApplication::platformName() == "xcb" ? new PointerTracker() : nullptr;
   if (tracker == nullptr || !tracker->seen) return QCursor::pos();
   return tracker->last;
 }
