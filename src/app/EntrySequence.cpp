@@ -4,6 +4,7 @@
 #include "app/FileTypes.h"
 #include "app/MainWindowLink.h"
 #include "app/MenuBar1.h"
+#include "app/PDSliderClass.h"
 #include "app/blackBackdropWindow.h"
 #include "assets/ArtStore.h"
 #include "assets/Pictures.h"
@@ -14,6 +15,7 @@ namespace pd {
 
 int EntrySequence::Run() {
   FileTypes::Init();
+  PDSliderClass::Register();
   ArtStore::Install();
   int status = 0;
   {
