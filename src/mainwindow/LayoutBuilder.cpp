@@ -45,7 +45,8 @@ void LayoutBuilder::Create(const LayoutRow& row) const {
 }
 
 std::vector<LayoutRow> LayoutBuilder::InCreationOrder(std::vector<LayoutRow> rows) {
-  std::stable_sort(rows.begin(), rows.end(), [](const LayoutRow& a, const LayoutRow& b) { return a.pos < b.pos; });
+  std::stable_sort(rows.begin(), rows.end(),
+                   [](const LayoutRow& a, const LayoutRow& b) { return a.pos < b.pos; });
   std::set<fw::String> names;
   for (size_t i = 0; i < rows.size(); ++i) {
     if (rows[i].pos != static_cast<int>(i) + 1) {

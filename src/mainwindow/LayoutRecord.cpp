@@ -28,10 +28,18 @@ Kind KindOf(const fw::ClassInfo& cls) {
   return Kind::Plain;
 }
 
-LayoutItem S(const char* property, const char* value) { return {property, String(value)}; }
-LayoutItem I(const char* property, int32_t value) { return {property, value}; }
-LayoutItem B(const char* property, bool value) { return {property, value}; }
-LayoutItem C(const char* property, uint32_t rrggbb) { return {property, Color::FromHex(rrggbb)}; }
+LayoutItem S(const char* property, const char* value) {
+  return {property, String(value)};
+}
+LayoutItem I(const char* property, int32_t value) {
+  return {property, value};
+}
+LayoutItem B(const char* property, bool value) {
+  return {property, value};
+}
+LayoutItem C(const char* property, uint32_t rrggbb) {
+  return {property, Color::FromHex(rrggbb)};
+}
 
 // The values every record of a class writes unless its row says otherwise: the record keys of
 // the class with the values the layout tables give all objects of that class.
@@ -42,24 +50,60 @@ const std::map<String, Items>& ClassDefaults() {
         B("EraseBackground", true)}},
       {"StaticText",
        {S("Text", ""), I("TextAlign", 0), C("TextColor", 0x000000), S("TextFont", "System"),
-        I("TextSize", 12), B("Bold", false), B("Italic", false), B("Underline", false),
-        B("MultiLine", false), S("DataSource", ""), S("DataField", "")}},
+        I("TextSize", 12), B("Bold", false), B("Italic", false), B("Underline", false), B("MultiLine", false),
+        S("DataSource", ""), S("DataField", "")}},
       {"EditField",
-       {S("Text", ""), B("Border", true), B("MultiLine", false), B("ReadOnly", false),
-        B("Password", false), B("Styled", false), B("AcceptTabs", false), C("TextColor", 0x000000),
-        C("BackColor", 0xFFFFFF), B("ScrollBarHorizontal", false), B("ScrollBarVertical", false),
-        S("TextFont", "System"), I("TextSize", 12), B("Bold", false), B("Italic", false),
-        B("Underline", false), I("LimitText", 0), B("UseFocusRing", false), S("DataSource", ""),
-        S("DataField", ""), I("Alignment", 0), S("Format", ""), S("Mask", "")}},
+       {S("Text", ""),
+        B("Border", true),
+        B("MultiLine", false),
+        B("ReadOnly", false),
+        B("Password", false),
+        B("Styled", false),
+        B("AcceptTabs", false),
+        C("TextColor", 0x000000),
+        C("BackColor", 0xFFFFFF),
+        B("ScrollBarHorizontal", false),
+        B("ScrollBarVertical", false),
+        S("TextFont", "System"),
+        I("TextSize", 12),
+        B("Bold", false),
+        B("Italic", false),
+        B("Underline", false),
+        I("LimitText", 0),
+        B("UseFocusRing", false),
+        S("DataSource", ""),
+        S("DataField", ""),
+        I("Alignment", 0),
+        S("Format", ""),
+        S("Mask", "")}},
       {"Listbox",
-       {S("TextFont", "System"), I("TextSize", 12), B("Bold", false), B("Italic", false),
-        B("Underline", false), I("ColumnCount", 1), S("ColumnWidths", ""), B("Hierarchical", false),
-        B("EnableDrag", false), B("EnableDragReorder", false), I("SelectionType", 0),
-        S("InitialValue", ""), B("HasHeading", false), B("UseFocusRing", false), I("HeadingIndex", -1),
-        B("ScrollBarHorizontal", false), B("ScrollBarVertical", true), S("DataSource", ""),
-        S("DataField", ""), I("GridLinesHorizontal", 0), I("GridLinesVertical", 0),
-        I("DefaultRowHeight", -1), B("ColumnsResizable", false), B("RequiresSelection", false),
-        B("AutoHideScrollbars", true), I("_ScrollWidth", -1), I("_ScrollOffset", 0)}},
+       {S("TextFont", "System"),
+        I("TextSize", 12),
+        B("Bold", false),
+        B("Italic", false),
+        B("Underline", false),
+        I("ColumnCount", 1),
+        S("ColumnWidths", ""),
+        B("Hierarchical", false),
+        B("EnableDrag", false),
+        B("EnableDragReorder", false),
+        I("SelectionType", 0),
+        S("InitialValue", ""),
+        B("HasHeading", false),
+        B("UseFocusRing", false),
+        I("HeadingIndex", -1),
+        B("ScrollBarHorizontal", false),
+        B("ScrollBarVertical", true),
+        S("DataSource", ""),
+        S("DataField", ""),
+        I("GridLinesHorizontal", 0),
+        I("GridLinesVertical", 0),
+        I("DefaultRowHeight", -1),
+        B("ColumnsResizable", false),
+        B("RequiresSelection", false),
+        B("AutoHideScrollbars", true),
+        I("_ScrollWidth", -1),
+        I("_ScrollOffset", 0)}},
       {"CheckBox",
        {S("Caption", ""), B("Value", false), S("TextFont", "System"), I("TextSize", 12), B("Bold", false),
         B("Italic", false), B("Underline", false), S("DataSource", ""), S("DataField", "")}},
@@ -77,19 +121,17 @@ const std::map<String, Items>& ClassDefaults() {
       {"PagePanel", {B("Enabled", true), I("Value", 0), I("PanelCount", 1)}},
       {"BevelButton",
        {S("Caption", ""), I("CaptionAlign", 3), I("CaptionPlacement", 1), I("CaptionDelta", 0),
-        I("IconAlign", 0), I("IconDX", 0), I("IconDY", 0), I("Bevel", 0), I("HasMenu", 0),
-        B("Value", false), I("MenuValue", 0), I("ButtonType", 0), B("AcceptFocus", false),
-        S("TextFont", "System"), I("TextSize", 12), B("Bold", false), B("Italic", false),
-        B("Underline", false)}},
+        I("IconAlign", 0), I("IconDX", 0), I("IconDY", 0), I("Bevel", 0), I("HasMenu", 0), B("Value", false),
+        I("MenuValue", 0), I("ButtonType", 0), B("AcceptFocus", false), S("TextFont", "System"),
+        I("TextSize", 12), B("Bold", false), B("Italic", false), B("Underline", false)}},
       {"PopupArrow", {I("Facing", 0)}},
       {"Timer", {I("Mode", 0), I("Period", 1000)}},
       {"PDPreferences",
-       {B("writeEnabled", false), B("drawEnabled", false), B("paintEnabled", false),
-        B("musicEnabled", false), B("gamesEnabled", false), B("calculatorEnabled", false),
-        B("dictionaryEnabled", false), B("allowPrinting", false), B("soundEnabled", false),
-        B("startupAutomatically", false), B("speechHints", false), B("flashcardsEnabled", false),
-        B("UseStandardSecurity", false), B("UseEnhancedSecurity", false), B("KidFriendlyCursor", false),
-        B("cameraEnabled", false)}},
+       {B("writeEnabled", false), B("drawEnabled", false), B("paintEnabled", false), B("musicEnabled", false),
+        B("gamesEnabled", false), B("calculatorEnabled", false), B("dictionaryEnabled", false),
+        B("allowPrinting", false), B("soundEnabled", false), B("startupAutomatically", false),
+        B("speechHints", false), B("flashcardsEnabled", false), B("UseStandardSecurity", false),
+        B("UseEnhancedSecurity", false), B("KidFriendlyCursor", false), B("cameraEnabled", false)}},
   };
   return table;
 }
@@ -135,24 +177,12 @@ Items ControlHead(const LayoutRow& row) {
 }
 
 Items PanelHead(const LayoutRow& row) {
-  return {B("Visible", true),
-          I("Left", row.left),
-          I("Top", row.top),
-          I("Width", row.width),
-          I("Height", row.height),
-          S("InitialParent", row.parent.c_str()),
-          I("TabPanelIndex", row.page),
-          B("LockLeft", false),
-          B("LockTop", false),
-          B("LockRight", false),
-          B("LockBottom", false),
-          B("Enabled", true),
-          B("AutoDeactivate", true),
-          B("AcceptFocus", false),
-          B("AcceptTabs", false),
-          B("UseFocusRing", false),
-          S("HelpTag", ""),
-          B("EraseBackground", true)};
+  return {B("Visible", true),           I("Left", row.left),     I("Top", row.top),
+          I("Width", row.width),        I("Height", row.height), S("InitialParent", row.parent.c_str()),
+          I("TabPanelIndex", row.page), B("LockLeft", false),    B("LockTop", false),
+          B("LockRight", false),        B("LockBottom", false),  B("Enabled", true),
+          B("AutoDeactivate", true),    B("AcceptFocus", false), B("AcceptTabs", false),
+          B("UseFocusRing", false),     S("HelpTag", ""),        B("EraseBackground", true)};
 }
 
 }  // namespace

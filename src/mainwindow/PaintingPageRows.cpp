@@ -88,9 +88,10 @@ std::vector<LayoutRow> PaintingPageRows() {
       OnPage(66, "DrawingCanvas1", "DrawingCanvas", 43, 49, 523, 450,
              {{"CurrentTool", S("FRHD")}, {"Fill", false}, {"foreColor", Color::FromHex(0x000000)}}, {}, "",
              "Rectangle3"),
-      OnPage(96, "paintEraserCanvas", "Canvas", 583, 236, 111, 59, {}, {"MouseExit", "MouseEnter", "MouseDown"},
-             "eraserUp"),
-      OnPage(133, "paintCameraButCanvas", "Canvas", 644, 451, 48, 48, {}, {"MouseDown", "Open"}, "cameraBut48"),
+      OnPage(96, "paintEraserCanvas", "Canvas", 583, 236, 111, 59, {},
+             {"MouseExit", "MouseEnter", "MouseDown"}, "eraserUp"),
+      OnPage(133, "paintCameraButCanvas", "Canvas", 644, 451, 48, 48, {}, {"MouseDown", "Open"},
+             "cameraBut48"),
       OnPage(134, "paintGalleryButCanas", "Canvas", 585, 451, 48, 48, {}, {"MouseDown"}, "GalleryUp"),
   };
 }

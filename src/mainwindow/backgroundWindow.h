@@ -55,19 +55,19 @@ class backgroundWindow : public fw::Window {
   int musicButCounter = 0;
   int puzzleButCounter = 0;
   int flashcardsButCounter = 0;
-  int bord = 0;                             // line width of the drawing page's width preview
-  fw::Color curBC;                          // outline colour of the drawing page
-  fw::Color curFC;                          // fill colour of the drawing page
-  std::shared_ptr<Dialog1> colorPaintWin;   // picker opened by the painting or drawing swatches
-  std::shared_ptr<Dialog1> colorTextWin;    // picker opened by the writing page's swatch
-  fw::PicturePtr paintPreviewPic;           // the painting chosen in the paintings drawer
-  fw::PicturePtr drawPreviewPic;            // the drawing chosen in the drawings drawer
-  bool writeIsTalking = false;              // the writing is being read aloud
-  fw::PicturePtr randomPainting;            // the home page's large painting
-  fw::PicturePtr randomPainting2;           // the home page's small painting
-  fw::String paintButClicked;               // "Inside" or "Outside": the swatch that opened the picker
-  int noteViewNum = 0;                      // number of the note shown, from 1
-  bool ParentsLockOver = false;             // the pointer is over the parents' button
+  int bord = 0;                            // line width of the drawing page's width preview
+  fw::Color curBC;                         // outline colour of the drawing page
+  fw::Color curFC;                         // fill colour of the drawing page
+  std::shared_ptr<Dialog1> colorPaintWin;  // picker opened by the painting or drawing swatches
+  std::shared_ptr<Dialog1> colorTextWin;   // picker opened by the writing page's swatch
+  fw::PicturePtr paintPreviewPic;          // the painting chosen in the paintings drawer
+  fw::PicturePtr drawPreviewPic;           // the drawing chosen in the drawings drawer
+  bool writeIsTalking = false;             // the writing is being read aloud
+  fw::PicturePtr randomPainting;           // the home page's large painting
+  fw::PicturePtr randomPainting2;          // the home page's small painting
+  fw::String paintButClicked;              // "Inside" or "Outside": the swatch that opened the picker
+  int noteViewNum = 0;                     // number of the note shown, from 1
+  bool ParentsLockOver = false;            // the pointer is over the parents' button
 
   // The window's own events.
   void Event_Close() override;

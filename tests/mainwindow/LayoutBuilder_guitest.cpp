@@ -1,7 +1,5 @@
 // Building a window's objects from layout rows: the steps in their order (picture before
 // record, events bound in row order), and the layout errors found on the first build.
-#include "mainwindow/LayoutBuilder.h"
-
 #include <gtest/gtest.h>
 
 #include "assets/AssetCatalogue.h"
@@ -11,6 +9,7 @@
 #include "framework/DesignerRecord.h"
 #include "framework/StaticText.h"
 #include "framework/Timer.h"
+#include "mainwindow/LayoutBuilder.h"
 #include "platform/FakeResourceFork.h"
 
 namespace {
@@ -148,7 +147,8 @@ TEST_F(LayoutBuilderTest, LayoutDataErrorsThrowOnTheFirstBuild) {
 }
 
 TEST_F(LayoutBuilderTest, CreationOrderIsPosOrderWithEveryPosOnce) {
-  auto sorted = pd::LayoutBuilder::InCreationOrder({Row(3, "c", "Timer"), Row(1, "a", "Timer"), Row(2, "b", "Timer")});
+  auto sorted =
+      pd::LayoutBuilder::InCreationOrder({Row(3, "c", "Timer"), Row(1, "a", "Timer"), Row(2, "b", "Timer")});
   ASSERT_EQ(sorted.size(), 3u);
   EXPECT_EQ(sorted[0].name, "a");
   EXPECT_EQ(sorted[1].name, "b");
