@@ -7,7 +7,9 @@
 
 #include <cstdio>
 
+#include "framework/BevelButton.h"
 #include "framework/Canvas.h"
+#include "framework/ClassRegistry.h"
 #include "framework/ContainerControl.h"
 #include "framework/PagePanel.h"
 #include "framework/StaticText.h"
@@ -72,6 +74,13 @@ TEST(LayoutRecordTest, RowsEncodeToTheirRecordsByteForByte) {
        "00000000000e7072696e7442757443616e766173000180000000000200000000000e0000000000120100130000037a00"
        "140000025b00150000008600160000007a001701001901001a00001b00001c00001d0000220000230000240000250100"
        "1f0000001873617665416e645072696e7441637469766543616e766173"},
+      // A style toggle on the writing page: every bevel-button key but the icon.
+      {"ItalicButton", pd::WritingPageRows, fw::BevelButton::Class,
+       "00000000000c4974616c6963427574746f6e000180000000000200000002000e000000000012010013000001cb001400"
+       "000034001500000020001600000020001701001901001a00001b00001c00001d00002000000001490021000000030022"
+       "00000001002300000000002500000000002600000000002700000000002800000000002900000000002a00002b000000"
+       "00002c00000001002d00002e0000000d436f6d69632053616e73204d53002f00000010003000003101003200001f0000"
+       "00096d61696e50616e656c"},
       // The placed settings record: its 16 switches false, nothing for its two strings.
       {"currentPrefs", pd::FrameRows, pd::PlacedPreferences::Class,
        "000200000300000400000500000600000700000800000900000a00000b00000c00000d00000e00000f00001000001100"},
@@ -80,6 +89,36 @@ TEST(LayoutRecordTest, RowsEncodeToTheirRecordsByteForByte) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(Hex(pd::LayoutRecord::Encode(RowNamed(c.rows(), c.name), c.cls())), c.hex);
   }
+}
+
+// Rows of every page rely on the defaults of their class: each default names a record key of
+// that class with its type.
+TEST(LayoutRecordTest, ClassDefaultsFitTheirClasses) {
+  std::string unregistered;
+  for (const char* className :
+       {"Canvas", "StaticText", "EditField", "Listbox", "CheckBox", "Slider", "Rectangle", "Oval",
+        "RoundRectangle", "PagePanel", "BevelButton", "PopupArrow", "Timer"}) {
+    SCOPED_TRACE(className);
+    auto prototype = fw::ClassRegistry::New(className);
+    if (prototype == nullptr) {
+      unregistered += std::string(className) + " ";
+      continue;
+    }
+    pd::LayoutRow row{.pos = 1,
+                      .name = "x",
+                      .className = className,
+                      .parent = "",
+                      .page = 0,
+                      .left = 0,
+                      .top = 0,
+                      .width = 1,
+                      .height = 1,
+                      .picture = "",
+                      .items = {},
+                      .events = {}};
+    EXPECT_NO_THROW(pd::LayoutRecord::Encode(row, prototype->GetClass()));
+  }
+  if (!unregistered.empty()) GTEST_SKIP() << "classes not registered yet: " << unregistered;
 }
 
 TEST(LayoutRecordTest, EmbeddedPanelWritesContainerKeysWithItsContainerInKeyOrder) {
