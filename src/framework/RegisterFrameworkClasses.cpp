@@ -6,6 +6,7 @@
 #include "framework/ChasingArrows.h"
 #include "framework/CheckBox.h"
 #include "framework/ClassRegistry.h"
+#include "framework/EditField.h"
 #include "framework/GroupBox.h"
 #include "framework/Listbox.h"
 #include "framework/LittleArrows.h"
@@ -47,6 +48,7 @@ void RegisterFrameworkClasses() {
   ClassRegistry::Register("GroupBox", [] { return std::make_unique<GroupBox>(); });
   ClassRegistry::Register("Separator", [] { return std::make_unique<Separator>(); });
   ClassRegistry::Register("ChasingArrows", [] { return std::make_unique<ChasingArrows>(); });
+  ClassRegistry::Register("EditField", [] { return std::make_unique<EditField>(); });
 }
 
 }  // namespace fw

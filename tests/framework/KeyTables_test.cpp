@@ -8,6 +8,7 @@
 #include "framework/Canvas.h"
 #include "framework/CheckBox.h"
 #include "framework/ContainerControl.h"
+#include "framework/EditField.h"
 #include "framework/KeyTableData.h"
 #include "framework/Listbox.h"
 #include "framework/Oval.h"
@@ -45,6 +46,7 @@ std::vector<ClassUnderTest> ClassesUnderTest() {
       {"BevelButton", &fw::BevelButton::Class()},
       {"Listbox", &fw::Listbox::Class()},
       {"PopupArrow", &fw::PopupArrow::Class()},
+      {"EditField", &fw::EditField::Class()},
   };
 }
 
