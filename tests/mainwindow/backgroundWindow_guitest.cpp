@@ -13,6 +13,7 @@
 #include "framework/Canvas.h"
 #include "framework/ClassRegistry.h"
 #include "framework/ContainerControl.h"
+#include "framework/DesignerRecord.h"
 #include "framework/PagePanel.h"
 #include "framework/StaticText.h"
 #include "framework/Timer.h"
@@ -106,6 +107,33 @@ TEST_F(BackgroundWindowTest, RowsGiveEveryObjectItsPosAndNameOfTheCreationOrder)
     ASSERT_LE(row.pos, static_cast<int>(names.size())) << row.name;
     EXPECT_EQ(row.name, names[static_cast<size_t>(row.pos - 1)]) << "Pos " << row.pos;
   }
+}
+
+// Each row's record applies to a fresh object of its class (for the classes registered so far).
+TEST_F(BackgroundWindowTest, EveryRowsRecordAppliesToItsClass) {
+  pd::RegisterProgramClasses();
+  std::set<std::string> unregistered;
+  for (const auto& row : RegionRows()) {
+    SCOPED_TRACE(row.name);
+    auto object = fw::ClassRegistry::New(row.className);
+    if (object == nullptr) {
+      unregistered.insert(row.className);
+      continue;
+    }
+    EXPECT_NO_THROW(fw::DesignerRecord::Apply(*object, pd::LayoutRecord::Encode(row, object->GetClass())));
+    if (auto* control = dynamic_cast<fw::RectControl*>(object.get())) {
+      EXPECT_EQ(control->Name(), row.name);
+      EXPECT_EQ(control->TabPanelIndex(), row.page);
+      EXPECT_EQ(control->Left(), row.left);
+      EXPECT_EQ(control->Top(), row.top);
+      EXPECT_EQ(control->Width(), row.width);
+      EXPECT_EQ(control->Height(), row.height);
+      EXPECT_EQ(control->InitialParent(), row.parent);
+    }
+  }
+  std::string text;
+  for (const auto& c : unregistered) text += c + " ";
+  if (!text.empty()) GTEST_SKIP() << "classes not registered yet: " << text;
 }
 
 TEST_F(BackgroundWindowTest, AccessorBuildsOneInstanceAndReturnsItAfterwards) {
