@@ -1,0 +1,61 @@
+#include "mainwindow/LayoutBuilder.h"
+
+#include <algorithm>
+#include <set>
+
+#include "assets/AssetCatalogue.h"
+#include "assets/PictureCache.h"
+#include "framework/Canvas.h"
+#include "framework/ClassRegistry.h"
+#include "framework/DesignerRecord.h"
+#include "mainwindow/LayoutRecord.h"
+
+namespace pd {
+
+LayoutBuilder::LayoutBuilder(fw::Window& window, Binder binder, RecordObserver observer)
+    : window_(window), binder_(std::move(binder)), observer_(std::move(observer)) {}
+
+void LayoutBuilder::Create(const LayoutRow& row) const {
+  std::unique_ptr<fw::Object> created = fw::ClassRegistry::New(row.className);
+  if (created == nullptr) throw LayoutError(row.name + ": no class " + row.className + " is registered");
+  window_.AddControl(row.name, std::move(created));
+
+  fw::Object* object = window_.Lookup(row.name);
+  if (object == nullptr || object->GetClass().Name() != row.className) {
+    throw LayoutError(row.name + " is not a " + row.className);
+  }
+
+  if (!row.picture.empty()) {
+    const PictureEntry* entry = AssetCatalogue::FindPicture(row.picture);
+    if (entry == nullptr) throw LayoutError(row.name + ": no picture " + row.picture);
+    auto* canvas = dynamic_cast<fw::Canvas*>(object);
+    if (canvas == nullptr) throw LayoutError(row.name + " has no backdrop for " + row.picture);
+    // A picture missing from the resources leaves the backdrop empty; construction goes on.
+    canvas->SetBackdrop(PictureCache::Get(entry->key));
+  }
+
+  const fw::Bytes record = LayoutRecord::Encode(row, object->GetClass());
+  if (observer_) observer_(*object);
+  fw::DesignerRecord::Apply(*object, record);
+
+  for (const auto& event : row.events) {
+    fw::Object* target = window_.Lookup(row.name);
+    binder_(*target, row.name, event);
+  }
+}
+
+std::vector<LayoutRow> LayoutBuilder::InCreationOrder(std::vector<LayoutRow> rows) {
+  std::stable_sort(rows.begin(), rows.end(),
+                   [](const LayoutRow& a, const LayoutRow& b) { return a.pos < b.pos; });
+  std::set<fw::String> names;
+  for (size_t i = 0; i < rows.size(); ++i) {
+    if (rows[i].pos != static_cast<int>(i) + 1) {
+      throw LayoutError("layout rows: Pos " + std::to_string(i + 1) + " is missing or given twice (found " +
+                        std::to_string(rows[i].pos) + " for " + rows[i].name + ")");
+    }
+    if (!names.insert(rows[i].name).second) throw LayoutError("layout rows: " + rows[i].name + " twice");
+  }
+  return rows;
+}
+
+}  // namespace pd
