@@ -5,6 +5,9 @@
 #include <QFileInfo>
 #include <cstdlib>
 
+#include "framework/HeldKeys.h"
+#include "framework/OwnedWindows.h"
+
 namespace fw {
 namespace {
 Runtime* instance = nullptr;
@@ -30,10 +33,12 @@ Runtime::Runtime(int& argc, char** argv) : d_(std::make_unique<Impl>()) {
   UseProgramFontMapping(argv);
   d_->app = std::make_unique<QApplication>(argc, argv);
   QApplication::setQuitOnLastWindowClosed(false);
+  HeldKeys::Instance();  // the held-key state must see every press from the start
   instance = this;
 }
 
 Runtime::~Runtime() {
+  ReleaseOwnedWindows();  // windows go before the toolkit
   if (instance == this) instance = nullptr;
 }
 

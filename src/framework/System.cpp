@@ -1,11 +1,21 @@
 #include "framework/System.h"
 
+#include <QCursor>
+
 #include "framework/CursorImpl.h"
 
 namespace fw {
 namespace {
 bool hidden = false;
 }  // namespace
+
+int System::MouseX() {
+  return QCursor::pos().x();
+}
+
+int System::MouseY() {
+  return QCursor::pos().y();
+}
 
 SystemCursors& System::Cursors() {
   static SystemCursors cursors;

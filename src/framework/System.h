@@ -1,4 +1,4 @@
-// System-wide services: the system cursors and hiding the pointer.
+// System-wide services: the system cursors, hiding the pointer, and where the pointer is.
 #pragma once
 
 #include "framework/MouseCursor.h"
@@ -23,6 +23,9 @@ class SystemCursors {
 class System {
  public:
   static SystemCursors& Cursors();
+  // The pointer's position in screen coordinates (those of a top-level window's Left and Top).
+  static int MouseX();
+  static int MouseY();
 };
 
 }  // namespace fw

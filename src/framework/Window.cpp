@@ -1,5 +1,6 @@
 #include "framework/Window.h"
 
+#include <QEventLoop>
 #include <QGuiApplication>
 #include <QScreen>
 #include <algorithm>
@@ -23,6 +24,10 @@ std::vector<Window*>& TopLevelWindows() {
 
 struct Window::Impl {
   WindowSurface* surface = nullptr;  // owned
+  QEventLoop* modalLoop = nullptr;   // while ShowModal runs
+  bool showingModal = false;         // ShowModal asked for modality
+  // False once the window is destroyed: ShowModal's caller may outlive the window.
+  std::shared_ptr<bool> alive = std::make_shared<bool>(true);
 };
 
 Window::Window() : d_(std::make_unique<Impl>()) {
@@ -41,6 +46,8 @@ Window::~Window() {
   // Deleting widgets makes Qt send leave and enter events; none may reach handlers of a
   // window that is half gone.
   SilenceInput();
+  *d_->alive = false;
+  if (d_->modalLoop != nullptr) d_->modalLoop->quit();
   auto& all = TopLevelWindows();
   all.erase(std::remove(all.begin(), all.end(), this), all.end());
   // The objects go first, later ones first: their widgets are children of the surface.
@@ -222,7 +229,23 @@ void Window::SetVisible(bool v) {
     ApplyTopLevel();
   } else {
     d_->surface->hide();
+    if (d_->modalLoop != nullptr) d_->modalLoop->quit();
   }
+}
+
+void Window::ShowModal() {
+  if (embedded_ || d_->modalLoop != nullptr) return;
+  d_->showingModal = true;
+  Show();
+  if (!closed_ && d_->surface->isVisible()) {
+    std::shared_ptr<bool> alive = d_->alive;
+    QEventLoop loop;
+    d_->modalLoop = &loop;
+    loop.exec(QEventLoop::DialogExec);
+    if (!*alive) return;  // released while it was showing
+    d_->modalLoop = nullptr;
+  }
+  d_->showingModal = false;
 }
 
 int Window::Left() const {
@@ -357,6 +380,11 @@ void Window::Close() {
     }
   }
   if (!embedded_) d_->surface->hide();
+  if (d_->modalLoop != nullptr) d_->modalLoop->quit();
+  if (afterClose_) {
+    auto afterClose = afterClose_;  // may release this window
+    afterClose();
+  }
 }
 
 void Window::PlacementChanged() {}
@@ -373,6 +401,14 @@ void Window::ApplyTopLevel() {
     if (maximizeButton_ && resizeable_) flags |= Qt::WindowMaximizeButtonHint;
   }
   if (s->windowFlags() != flags) s->setWindowFlags(flags);  // hides the widget
+  // Modal frames keep the rest of the program from input also when shown with Show. The
+  // modality can change only while the window is hidden.
+  bool modal = frame_ == 1 || frame_ == 2 || d_->showingModal;
+  Qt::WindowModality modality = modal ? Qt::ApplicationModal : Qt::NonModal;
+  if (s->windowModality() != modality) {
+    s->hide();
+    s->setWindowModality(modality);
+  }
   if (resizeable_) {
     s->setMinimumSize(minWidth_, minHeight_);
     s->setMaximumSize(maxWidth_, maxHeight_);

@@ -3,6 +3,7 @@
 // (ContainerControl) are windows placed inside another window.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -96,8 +97,13 @@ class Window : public Object {
   MouseCursorPtr GetMouseCursor() const { return cursor_; }
   void SetMouseCursor(const MouseCursorPtr& cursor);
 
+  // Frame 1 (movable modal) and 2 (modal dialog) windows are modal however they are shown:
+  // while one shows, the program's other windows take no input. Show returns at once.
   void Show() { SetVisible(true); }
   void Hide() { SetVisible(false); }
+  // Shows the window modal and returns when it is closed (or hidden); events keep running
+  // meanwhile. Returns at once for an embedded panel or a window already closed.
+  void ShowModal();
   // Closes the window: the objects' and the window's Close events, then it disappears.
   void Close();
   bool IsClosed() const { return closed_; }
@@ -132,6 +138,9 @@ class Window : public Object {
   void UpdatePlacements();
   // Framework: true once destruction began; the window and its objects raise no more events.
   bool Destroying() const { return destroying_; }
+  // Framework: called once after every Close (the owner of a window created on demand releases
+  // it there).
+  void SetAfterClose(std::function<void()> afterClose) { afterClose_ = std::move(afterClose); }
 
  protected:
   // The construction steps, in this order.
@@ -194,6 +203,7 @@ class Window : public Object {
   int macProcId_ = 0;
   PicturePtr backdrop_;
   MouseCursorPtr cursor_;
+  std::function<void()> afterClose_;
 
   friend class WindowSurface;
   friend class ContainerControl;

@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "framework/DefaultButtons.h"
 #include "framework/ImageGraphics.h"
 #include "framework/KeyTranslation.h"
 #include "framework/PicturePaint.h"
@@ -78,7 +79,10 @@ void WindowSurface::leaveEvent(QEvent* /*event*/) {
 void WindowSurface::keyPressEvent(QKeyEvent* event) {
   String key = KeyFromQt(event->key(), event->text().toStdString());
   bool handled = false;
-  if (!key.empty()) Raise([&] { handled = window_.Event_KeyDown(key); });
+  // Return, Enter and Escape press the default or cancel button showing here before the
+  // window's own KeyDown sees them.
+  if (!key.empty() && !window_.Destroying()) handled = PressKeyButton(window_, key);
+  if (!key.empty() && !handled) Raise([&] { handled = window_.Event_KeyDown(key); });
   if (!handled) event->ignore();
 }
 

@@ -4,13 +4,19 @@
 
 #include <set>
 
+#include "framework/BevelButton.h"
 #include "framework/Canvas.h"
+#include "framework/CheckBox.h"
 #include "framework/ContainerControl.h"
+#include "framework/EditField.h"
 #include "framework/KeyTableData.h"
+#include "framework/Listbox.h"
 #include "framework/Oval.h"
 #include "framework/PagePanel.h"
+#include "framework/PopupArrow.h"
 #include "framework/Rectangle.h"
 #include "framework/RoundRectangle.h"
+#include "framework/Slider.h"
 #include "framework/StaticText.h"
 #include "framework/Timer.h"
 
@@ -35,6 +41,12 @@ std::vector<ClassUnderTest> ClassesUnderTest() {
       {"PagePanel", &fw::PagePanel::Class()},
       {"Window", &fw::Window::Class()},
       {"ContainerControl", &fw::ContainerControl::Class()},
+      {"CheckBox", &fw::CheckBox::Class()},
+      {"Slider", &fw::Slider::Class()},
+      {"BevelButton", &fw::BevelButton::Class()},
+      {"Listbox", &fw::Listbox::Class()},
+      {"PopupArrow", &fw::PopupArrow::Class()},
+      {"EditField", &fw::EditField::Class()},
   };
 }
 

@@ -1,0 +1,11 @@
+#include "framework/Beep.h"
+
+#include <QApplication>
+
+namespace fw {
+
+void Beep() {
+  QApplication::beep();
+}
+
+}  // namespace fw

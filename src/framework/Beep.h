@@ -1,0 +1,8 @@
+// The system's alert sound.
+#pragma once
+
+namespace fw {
+
+void Beep();
+
+}  // namespace fw

@@ -1,0 +1,109 @@
+// Framework-private: the widget behind an EditField. It holds a line edit (one-line plain and
+// password fields) and an EditArea (multi-line or styled fields) and shows one of them. Text
+// goes in and out with carriage returns as line ends; positions count code points.
+#pragma once
+
+#include <QWidget>
+#include <functional>
+
+#include "framework/EditMask.h"
+#include "framework/StyledDocument.h"
+
+class QLineEdit;
+class QStackedLayout;
+class QTextCharFormat;
+
+namespace fw {
+
+class EditArea;
+
+class EditFieldWidget : public QWidget {
+ public:
+  struct Callbacks {
+    std::function<void()> contentChanged;
+    std::function<void()> selectionChanged;
+    std::function<bool(const String& key)> keyDown;  // true discards the key
+    std::function<void(bool in)> focusChanged;
+  };
+
+  EditFieldWidget();
+  ~EditFieldWidget() override;
+
+  void SetCallbacks(Callbacks callbacks) { callbacks_ = std::move(callbacks); }
+  // From now on nothing is reported (the field is being destroyed).
+  void Detach() { callbacks_ = Callbacks(); }
+  // Keys the editor lets pass go on to the window without passing this widget's other event
+  // filters (the control's own, which would report them a second time). Call after those.
+  void ForwardPassedKeys();
+
+  // Shows the text edit (area) or the line edit; the text moves over.
+  void SetMode(bool area, bool multiLine);
+  bool InArea() const;
+
+  String Text() const;
+  void SetText(const String& text);
+  int SelStart() const;
+  int SelLength() const;
+  void Select(int start, int length);
+  String SelText() const;
+  // Code's insertion: not held to the mask or the limit.
+  void ReplaceSelection(const String& text);
+
+  void SetFieldStyle(const StyledRun& style, const QFont& font);
+  void SetBackColor(Color c);
+  void SetAlignment(int alignment);
+  void SetBorder(bool v);
+  void SetScrollBars(bool horizontal, bool vertical);
+  void SetReadOnly(bool v);
+  void SetPassword(bool v);
+  void SetAcceptTabs(bool v);
+  void SetLimit(int limit);
+  void SetMask(const String& mask);
+  void SetFocusRing(bool v);
+
+  // The effective styles of the selected characters (one per stretch of one style), or of the
+  // insertion point when nothing is selected.
+  std::vector<StyledRun> SelectionStyles() const;
+  // Applies `set` to the selection when some selected character lacks the style (`has`), or
+  // to the insertion point when nothing is selected. True when a character changed.
+  bool StyleSelection(const std::function<bool(const StyledRun&)>& has,
+                      const std::function<void(QTextCharFormat&)>& set);
+  // Applies `set` to every character and to the insertion point.
+  void StyleAllText(const std::function<void(QTextCharFormat&)>& set);
+
+  StyledDocument Document() const;
+  void LoadDocument(const StyledDocument& doc);
+
+  void Copy();
+  void Paste();
+
+  int ScrollLine() const;
+  void ScrollToLine(int line);
+
+  static QTextCharFormat FormatOf(const StyledRun& style);
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  StyledRun StyleOf(const QTextCharFormat& f) const;
+  QString Filter(const QString& insert) const;
+  void ApplyAreaAlignment();
+  void ApplyWrap();
+  void Report(const std::function<void()>& fn) const {
+    if (fn) fn();
+  }
+
+  QStackedLayout* stack_;
+  QLineEdit* line_;
+  EditArea* area_;
+  Callbacks callbacks_;
+  StyledRun fieldStyle_;
+  EditMask mask_;
+  int limit_ = 0;
+  int alignment_ = 0;
+  bool multiLine_ = false;
+  bool horizontalBar_ = false;
+};
+
+}  // namespace fw

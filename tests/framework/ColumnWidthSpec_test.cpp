@@ -1,0 +1,49 @@
+// How a ColumnWidths text shares a list's width among its columns.
+#include "framework/ColumnWidthSpec.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Case {
+  const char* spec;
+  int columns;
+  int width;
+  std::vector<int> expected;
+};
+
+TEST(ColumnWidthSpec, SharesTheWidthAsWritten) {
+  const Case cases[] = {
+      // Percentages of the whole width, fraction dropped.
+      {"60%,30%,10%", 3, 600, {360, 180, 60}},
+      {"60%,30%,10%", 3, 621, {372, 186, 62}},
+      // Empty text: equal shares, the rounding pixels to the last column.
+      {"", 1, 294, {294}},
+      {"", 2, 601, {300, 301}},
+      {"*,*,*", 3, 100, {33, 33, 34}},
+      // Pixels, then weighted shares of what is left.
+      {"100,*", 2, 300, {100, 200}},
+      {"100,2*,*", 3, 400, {100, 200, 100}},
+      {"0*,*", 2, 90, {0, 90}},
+      // Columns without an entry take a share; entries past the last column are ignored.
+      {"50%", 3, 400, {200, 100, 100}},
+      {"10,20,30", 2, 100, {10, 20}},
+      // Fixed columns wider than the list leave the shares nothing (never negative).
+      {"300,*", 2, 200, {300, 0}},
+      {"120,120", 2, 100, {120, 120}},
+      // Spaces around entries; anything unreadable counts as a share.
+      {" 40 , 60% ", 2, 100, {40, 60}},
+      {"abc,12px", 2, 100, {50, 50}},
+      {"-20,*", 2, 100, {0, 100}},
+      // A list with no room.
+      {"25%,*", 2, 0, {0, 0}},
+      {"", 0, 100, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string("\"") + c.spec + "\" " + std::to_string(c.columns) + " in " +
+                 std::to_string(c.width));
+    EXPECT_EQ(fw::ColumnWidthSpec::Compute(c.spec, c.columns, c.width), c.expected);
+  }
+}
+
+}  // namespace
