@@ -8,7 +8,7 @@
 #include "accessories/clockWindow.h"
 #include "accessories/dictWindow.h"
 #include "accessories/magnaWindow.h"
-// HOLD #include "app/PDSliderClass.h"
+#include "app/PDSliderClass.h"
 #include "documents/DrawingCanvas.h"
 #include "documents/ImageLibraryPreviewContainer.h"
 #include "framework/ClassRegistry.h"
@@ -36,7 +36,7 @@ void RegisterProgramClasses() {
   // Controls of the main window's pages.
   Register<DrawingCanvas>();
   Register<SpiniVector>();
-  // HOLD Register<PDSliderClass>();
+  Register<PDSliderClass>();
   //  The embedded panels.
   Register<puzzleWindow>();
   Register<clockWindow>();
