@@ -3,12 +3,15 @@
 // a checkerboard; each cell says id, name, size and whether the art is still a placeholder.
 // Cursors show their hot spot as a red cross.
 //
-// Usage: contact_sheet <output.png> [art folder]
+// Usage: contact_sheet <output.png> [art folder [name...]]
+// With names, only those pictures and cursors are drawn (a sheet for one piece of work).
 #include <QFile>
 #include <QImage>
 #include <QPainter>
 #include <cstdio>
 #include <cstdlib>
+#include <set>
+#include <string>
 
 #include "assets/ArtStore.h"
 #include "assets/AssetCatalogue.h"
@@ -84,13 +87,20 @@ int main(int argc, char** argv) {
   }
   const std::string output = argv[1];
   const std::string folder = argc > 2 ? argv[2] : pd::ArtStore::BuiltInArtFolder();
+  std::set<std::string> only;
+  for (int i = 3; i < argc; ++i) only.insert(argv[i]);
+  const auto wanted = [&only](std::string_view name) {
+    return only.empty() || only.count(std::string(name));
+  };
   if (std::getenv("QT_QPA_PLATFORM") == nullptr) setenv("QT_QPA_PLATFORM", "offscreen", 1);
   fw::Runtime runtime(argc, argv);
 
   auto store = pd::ArtStore::Make(folder);
   pf::ResourceFork::Install(store);
 
-  const int count = pd::AssetCatalogue::kPictureCount + pd::AssetCatalogue::kCursorCount;
+  int count = 0;
+  for (const pd::PictureEntry& e : pd::AssetCatalogue::Pictures()) count += wanted(e.name) ? 1 : 0;
+  for (const pd::CursorEntry& e : pd::AssetCatalogue::Cursors()) count += wanted(e.name) ? 1 : 0;
   const int rows = (count + kColumns - 1) / kColumns;
   QImage sheet(kColumns * kCellWidth, rows * kCellHeight, QImage::Format_RGB32);
   sheet.fill(Qt::white);
@@ -100,6 +110,7 @@ int main(int argc, char** argv) {
   int placeholders = 0;
   int missing = 0;
   for (const pd::PictureEntry& e : pd::AssetCatalogue::Pictures()) {
+    if (!wanted(e.name)) continue;
     fw::PicturePtr pic = pd::PictureCache::Get(e.key);
     const bool placeholder = IsPlaceholder(store->PicturePath(e.id));
     placeholders += placeholder ? 1 : 0;
@@ -117,6 +128,7 @@ int main(int argc, char** argv) {
     DrawCell(p, index++, pic ? fw::PictureWithAlpha(*pic) : QImage(), lines, !pic);
   }
   for (const pd::CursorEntry& e : pd::AssetCatalogue::Cursors()) {
+    if (!wanted(e.name)) continue;
     fw::MouseCursorPtr cursor = store->getCursor(e.id);
     const bool placeholder = IsPlaceholder(store->CursorPath(e.id));
     placeholders += placeholder ? 1 : 0;
