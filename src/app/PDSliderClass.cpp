@@ -12,6 +12,8 @@ const fw::ClassInfo& PDSliderClass::Class() {
 }
 
 void PDSliderClass::Register() {
+  // Both start-up and the main window's class registration ask for it.
+  if (fw::ClassRegistry::IsRegistered("PDSliderClass")) return;
   fw::ClassRegistry::Register("PDSliderClass", [] { return std::make_unique<PDSliderClass>(); });
 }
 

@@ -2,16 +2,57 @@
 
 #include <memory>
 
+#include "accessories/AnalogClockContainer.h"
+#include "accessories/CalContainer.h"
+#include "accessories/calculatorWindow.h"
+#include "accessories/clockWindow.h"
+#include "accessories/dictWindow.h"
+#include "accessories/magnaWindow.h"
+#include "app/PDSliderClass.h"
+#include "documents/DrawingCanvas.h"
+#include "documents/ImageLibraryPreviewContainer.h"
 #include "framework/ClassRegistry.h"
+#include "learning/FlashcardMainWin.h"
+#include "learning/KeyboardWindow.h"
+#include "learning/puzzleWindow.h"
 #include "mainwindow/PlacedPreferences.h"
+#include "parental/parentQuitWindow.h"
+#include "parental/parentSettingsWindow.h"
+#include "vector/SpiniVector.h"
 
 namespace pd {
+namespace {
+
+template <class T>
+void Register() {
+  fw::ClassRegistry::Register(T::Class().Name(), [] { return std::make_unique<T>(); });
+}
+
+}  // namespace
 
 void RegisterProgramClasses() {
   static bool done = false;
   if (done) return;
   done = true;
+  // The settings record placed on the main window.
   fw::ClassRegistry::Register("PDPreferences", [] { return std::make_unique<PlacedPreferences>(); });
+  // Controls of the main window's pages.
+  Register<DrawingCanvas>();
+  Register<SpiniVector>();
+  PDSliderClass::Register();
+  // The embedded panels.
+  Register<puzzleWindow>();
+  Register<clockWindow>();
+  Register<calculatorWindow>();
+  Register<magnaWindow>();
+  Register<KeyboardWindow>();
+  Register<dictWindow>();
+  Register<AnalogClockContainer>();
+  Register<CalContainer>();
+  Register<ImageLibraryPreviewContainer>();
+  Register<parentQuitWindow>();
+  Register<parentSettingsWindow>();
+  Register<FlashcardMainWin>();
 }
 
 }  // namespace pd

@@ -1,0 +1,123 @@
+#include "vector/SpiniVector.h"
+
+#include <type_traits>
+
+namespace pd {
+namespace {
+
+// A record-written property stored in a public data member.
+template <class V>
+fw::PropertyInfo Field(const char* name, V SpiniVector::*member) {
+  static_assert(std::is_same_v<V, bool> || std::is_same_v<V, fw::Color>);
+  const fw::PropertyType type = std::is_same_v<V, bool> ? fw::PropertyType::Boolean : fw::PropertyType::Color;
+  return fw::PropertyInfo{name, type, [member](fw::Object& o, const fw::PropertyValue& v) {
+                            dynamic_cast<SpiniVector&>(o).*member = std::get<V>(v);
+                          }};
+}
+
+fw::PropertyInfo Held(const char* name) {
+  return fw::Unwritten(name);
+}
+
+}  // namespace
+
+const fw::ClassInfo& SpiniVector::Class() {
+  // The class's properties in declaration order, after the canvas's: the record keys of the
+  // eighteen that records write follow from their places here (Dragging 39 ... crot 68).
+  using S = SpiniVector;
+  static const fw::ClassInfo info("SpiniVector", &fw::Canvas::Class(),
+                                  {
+                                      Held("Coord"),
+                                      Held("Type"),
+                                      Held("Clr"),
+                                      Held("Bord"),
+                                      Held("pic"),
+                                      Held("mask"),
+                                      Held("fill"),
+                                      Held("fillClr"),
+                                      Held("ToolLine"),
+                                      Held("ToolRect"),
+                                      Held("ToolArrow"),
+                                      Held("ToolRoundRect"),
+                                      Held("ToolOval"),
+                                      Held("ToolPoly"),
+                                      Held("curTool"),
+                                      Held("curShape"),
+                                      Held("ToolFreehand"),
+                                      Held("PX"),
+                                      Held("PY"),
+                                      Field("Dragging", &S::Dragging),
+                                      Field("Resizing", &S::Resizing),
+                                      Field("DrawToScreen", &S::DrawToScreen),
+                                      Held("curHandle"),
+                                      Held("ScaleX"),
+                                      Held("ScaleY"),
+                                      Held("PDeg"),
+                                      Field("rotating", &S::rotating),
+                                      Held("ShapeCenter"),
+                                      Held("ScreenTarget"),
+                                      Field("RotateMode", &S::RotateMode),
+                                      Held("RotateX"),
+                                      Held("RotateY"),
+                                      Held("newBord"),
+                                      Field("newClr", &S::newClr),
+                                      Held("newRndHgt"),
+                                      Held("newRndWdt"),
+                                      Field("newFill", &S::newFill),
+                                      Held("shapeRect"),
+                                      Held("data"),
+                                      Held("toolPolygon"),
+                                      Held("newNumSides"),
+                                      Field("connecting", &S::connecting),
+                                      Held("startX"),
+                                      Held("startY"),
+                                      Field("newFillClr", &S::newFillClr),
+                                      Held("oDeg"),
+                                      Field("BlockRefresh", &S::BlockRefresh),
+                                      Held("toolOpenPoly"),
+                                      Field("tracing", &S::tracing),
+                                      Field("closeFreehand", &S::closeFreehand),
+                                      Field("forceSquare", &S::forceSquare),
+                                      Held("undoCoord"),
+                                      Held("undoData"),
+                                      Held("undoNum"),
+                                      Held("undoBord"),
+                                      Field("undoFill", &S::undoFill),
+                                      Field("undoClr", &S::undoClr),
+                                      Field("undoFillClr", &S::undoFillClr),
+                                      Held("ScreenAccuracy"),
+                                      Held("BezHandle"),
+                                      Held("toolAddCurve"),
+                                      Held("toolShapeBurst"),
+                                      Field("gotoString", &S::gotoString),
+                                      Held("gotoStr"),
+                                      Held("popOutAngle"),
+                                      Held("popOutDist"),
+                                      Field("crot", &S::crot),
+                                  },
+                                  {fw::Ev<void(int)>("SelChanged")});
+  return info;
+}
+
+void SpiniVector::Event_Open() {
+  ToolArrow = 0;
+  ToolLine = 1;
+  ToolRect = 2;
+  ToolOval = 3;
+  ToolRoundRect = 4;
+  ToolPoly = 5;
+  toolOpenPoly = 6;
+  toolPolygon = 7;
+  ToolFreehand = 8;
+  toolShapeBurst = 9;
+  toolAddCurve = 10;
+  newClr = fw::Color(0, 0, 0);
+  newBord = 1;
+  newRndWdt = 5;
+  newRndHgt = 5;
+  newFill = false;
+  newNumSides = 5;
+  fw::Canvas::Event_Open();
+}
+
+}  // namespace pd
