@@ -2,7 +2,6 @@
 // the drawing sheet and its frame, the marked fill button, the note pad's paper, the painting
 // canvas's white sheet, and the fields of the embedded panels, each only on its own page.
 // The window is built once for the whole suite, on the built-in art.
-#if __has_include("mainwindow/backgroundWindow.h")  // the window class arrives with its own branch
 
 #include <gtest/gtest.h>
 
@@ -116,4 +115,3 @@ TEST_F(ActivityPages, PageControlsShowOnlyOnTheirPage) {
 
 }  // namespace
 
-#endif

@@ -2,7 +2,6 @@
 // every page can be looked at: page-00.png (home) to page-18.png (parents' settings).
 //
 // Usage: render_pages <output folder> [art folder]
-#if __has_include("mainwindow/backgroundWindow.h")  // the window class arrives with its own branch
 #include <QDir>
 #include <QImage>
 #include <QWidget>
@@ -58,11 +57,3 @@ int main(int argc, char** argv) {
   return failures == 0 ? 0 : 1;
 }
 
-#else
-#include <cstdio>
-
-int main() {
-  std::fprintf(stderr, "render_pages: this build has no main window class yet\n");
-  return 1;
-}
-#endif
