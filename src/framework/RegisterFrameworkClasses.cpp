@@ -8,6 +8,7 @@
 #include "framework/ClassRegistry.h"
 #include "framework/EditField.h"
 #include "framework/GroupBox.h"
+#include "framework/HTTPSocket.h"
 #include "framework/Listbox.h"
 #include "framework/LittleArrows.h"
 #include "framework/Oval.h"
@@ -49,6 +50,7 @@ void RegisterFrameworkClasses() {
   ClassRegistry::Register("Separator", [] { return std::make_unique<Separator>(); });
   ClassRegistry::Register("ChasingArrows", [] { return std::make_unique<ChasingArrows>(); });
   ClassRegistry::Register("EditField", [] { return std::make_unique<EditField>(); });
+  ClassRegistry::Register("HTTPSocket", [] { return std::make_unique<HTTPSocket>(); });
 }
 
 }  // namespace fw
