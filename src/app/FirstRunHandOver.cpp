@@ -1,23 +1,26 @@
 #include "app/FirstRunHandOver.h"
 
-#include "app/App.h"
-#include "app/MainWindowLink.h"
-#include "framework/MessageBox.h"
-#include "framework/NewPasswordPrompt.h"
-#include "framework/PagePanel.h"
+#include "parental/firstStartWindow.h"
 
 namespace pd {
+namespace {
+std::function<void(firstStartWindow&)>& Driver() {
+  static std::function<void(firstStartWindow&)> driver;
+  return driver;
+}
+}  // namespace
 
 void FirstRunHandOver::ShowModal() {
-  for (;;) {
-    const fw::String password = fw::NewPasswordPrompt::Ask(kTitle, kPrompt);
-    if (password.empty()) return;  // the program is quitting
-    if (App::Instance()->SetParentPassword(password)) break;
-    fw::MsgBox("The password could not be stored. Please try again.");
+  firstStartWindow& assistant = firstStartWindow::Get();
+  if (Driver()) {
+    Driver()(assistant);
+    return;
   }
-  if (fw::Window* main = MainWindowLink::Existing()) {
-    if (auto* panel = main->Find<fw::PagePanel>("mainPanel")) panel->SetValue(kParentsSettingsPage);
-  }
+  assistant.ShowModal();
+}
+
+void FirstRunHandOver::SetDriverForTest(std::function<void(firstStartWindow&)> driver) {
+  Driver() = std::move(driver);
 }
 
 }  // namespace pd

@@ -8,6 +8,10 @@ namespace pd {
 struct ProgramInfo {
   static const fw::String kProductName;  // "Pippadoon": the documents folder and window title
   static const fw::String kVersion;      // "2.1"
+  // The version numbers shown on the parents' About page.
+  static constexpr int kMajorVersion = 2;
+  static constexpr int kMinorVersion = 1;
+  static constexpr int kBugVersion = 0;
 };
 
 }  // namespace pd

@@ -16,6 +16,8 @@
 #include "learning/KeyboardWindow.h"
 #include "learning/puzzleWindow.h"
 #include "mainwindow/PlacedPreferences.h"
+#include "parental/HelpButtonCanvas.h"
+#include "parental/MacPADVersionCheckSocket.h"
 #include "parental/parentQuitWindow.h"
 #include "parental/parentSettingsWindow.h"
 #include "vector/SpiniVector.h"
@@ -39,6 +41,8 @@ void RegisterProgramClasses() {
   // Controls of the main window's pages.
   Register<DrawingCanvas>();
   Register<SpiniVector>();
+  Register<HelpButtonCanvas>();
+  Register<MacPADVersionCheckSocket>();
   PDSliderClass::Register();
   // The embedded panels.
   Register<puzzleWindow>();

@@ -11,18 +11,20 @@
 #include <vector>
 
 #include "app/App.h"
+#include "app/FirstRunHandOver.h"
 #include "app/MacSystemVersion.h"
 #include "app/MainWindowLink.h"
 #include "app/PreferencesFile.h"
 #include "app/blackBackdropWindow.h"
 #include "assets/Pictures.h"
+#include "framework/EditField.h"
 #include "framework/FolderChooser.h"
 #include "framework/MessageBox.h"
-#include "framework/NewPasswordPrompt.h"
 #include "framework/RectControl.h"
 #include "framework/StaticText.h"
 #include "framework/System.h"
 #include "framework/Timer.h"
+#include "parental/firstStartWindow.h"
 #include "platform/DockShell.h"
 #include "platform/FakeDockShell.h"
 #include "platform/FakeOSVersionQuery.h"
@@ -82,7 +84,16 @@ class Startup : public testing::Test {
     pf::ResourceFork::Install(std::make_shared<pf::FakeResourceFork>(52, 68));
     pd::MacSystemVersion::SetQueryForTest(&version_);
     fw::MessageBoxSeam::SetAnswerForTest(fw::kMsgOK);
-    fw::NewPasswordPrompt::SetAnswersForTest({{"Tulip7", "Tulip7"}});
+    // The parent goes through the first-run assistant and chooses "Tulip7".
+    assistantShown_ = 0;
+    pd::FirstRunHandOver::SetDriverForTest([this](pd::firstStartWindow& assistant) {
+      ++assistantShown_;
+      assistant.PushButton2_Action();
+      assistant.Find<fw::EditField>("parentPasswordText")->SetText("Tulip7");
+      assistant.Find<fw::EditField>("parentPassConfirmStaticText")->SetText("Tulip7");
+      assistant.PushButton1_Action();
+      assistant.PushButton5_Action();
+    });
     fw::FolderChooserSeam::SetAnswerForTest(nullptr);
     app_ = std::make_unique<pd::App>();
     app_->Install();
@@ -101,7 +112,7 @@ class Startup : public testing::Test {
     pf::ResourceFork::Install(nullptr);
     pd::MacSystemVersion::SetQueryForTest(nullptr);
     fw::MessageBoxSeam::ResetForTest();
-    fw::NewPasswordPrompt::ResetForTest();
+    pd::FirstRunHandOver::SetDriverForTest(nullptr);
     fw::FolderChooserSeam::ResetForTest();
     setenv("HOME", savedHome_.c_str(), 1);
     setenv("XDG_CONFIG_HOME", savedConfig_.c_str(), 1);
@@ -148,6 +159,7 @@ class Startup : public testing::Test {
   std::shared_ptr<pf::FakeOverlayWindow::Log> overlays_ = std::make_shared<pf::FakeOverlayWindow::Log>();
   pf::FakeOSVersionQuery version_;  // answers failure, as Linux does
   std::unique_ptr<pd::App> app_;
+  int assistantShown_ = 0;
 };
 
 TEST_F(Startup, FirstStartLocksShowsTheWindowsAndHandsOverToTheParent) {
@@ -160,8 +172,8 @@ TEST_F(Startup, FirstStartLocksShowsTheWindowsAndHandsOverToTheParent) {
   EXPECT_TRUE(StandardPointer());
   EXPECT_TRUE(DockCommands().empty());
   EXPECT_EQ(overlays_->Count("new"), 0);
-  // The hand-over asked once and stored the password, hashed; nothing was written yet.
-  EXPECT_EQ(fw::NewPasswordPrompt::AskedForTest(), 1);
+  // The assistant showed once and stored the password, hashed; nothing was written yet.
+  EXPECT_EQ(assistantShown_, 1);
   EXPECT_TRUE(app_->CheckParentPassword("Tulip7"));
   EXPECT_TRUE(pf::PasswordHash::IsHash(app_->PDActivePreferences.parentPassword));
   EXPECT_FALSE(app_->prefFileLocation->Exists());
@@ -203,7 +215,7 @@ TEST_F(Startup, SecurityOptionsFromTheSettingsFile) {
     EXPECT_EQ(DockCommands(), c.dockAtStart);
     EXPECT_EQ(app_->NEEDTORESTARTDOCK, c.enhanced);
     EXPECT_TRUE(StandardPointer());
-    EXPECT_EQ(fw::NewPasswordPrompt::AskedForTest(), 0);
+    EXPECT_EQ(assistantShown_, 0);
     EXPECT_EQ(Main()->Find<fw::StaticText>("welcomeText")->Text(), "Hi Sam");
 
     // Quit: the main window closes, and the Dock is thawed exactly once when it was frozen.
@@ -351,7 +363,7 @@ TEST_F(Startup, NoPreferencesFolderShowsTheMessageAndQuits) {
   EXPECT_EQ(app_->safePrefsFolder, nullptr);
   EXPECT_FALSE(Main()->Visible());
   EXPECT_EQ(pd::blackBackdropWindow::Existing(), nullptr);
-  EXPECT_EQ(fw::NewPasswordPrompt::AskedForTest(), 0);
+  EXPECT_EQ(assistantShown_, 0);
   EXPECT_FALSE(app_->Event_CancelClose());
 }
 

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "assets/Pictures.h"
 #include "documents/DrawingCanvas.h"
 #include "framework/ClassRegistry.h"
 #include "framework/ContainerControl.h"
@@ -14,13 +15,23 @@
 #include "framework/Timer.h"
 #include "framework/Window.h"
 #include "learning/FlashcardMainWin.h"
+#include "platform/FakeResourceFork.h"
 #include "vector/SpiniVector.h"
 
 namespace {
 
 class ProgramClasses : public testing::Test {
  protected:
-  void SetUp() override { pd::RegisterProgramClasses(); }
+  void SetUp() override {
+    pd::RegisterProgramClasses();
+    // Panels set the pictures of their layout as they build their controls.
+    pd::ReleasePictures();
+    pf::ResourceFork::Install(std::make_shared<pf::FakeResourceFork>());
+  }
+  void TearDown() override {
+    pd::ReleasePictures();
+    pf::ResourceFork::Install(nullptr);
+  }
 
   // A panel of `className` placed on a host window, which builds its own controls.
   fw::ContainerControl& Place(const fw::String& className) {

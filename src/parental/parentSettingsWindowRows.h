@@ -1,0 +1,12 @@
+// The layout rows of the parents' settings panel (parentSettingsWindowRows.cpp).
+#pragma once
+
+#include <vector>
+
+#include "mainwindow/LayoutRow.h"
+
+namespace pd {
+
+std::vector<LayoutRow> parentSettingsWindowRows();
+
+}  // namespace pd
