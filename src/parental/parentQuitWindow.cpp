@@ -13,6 +13,8 @@
 #include "parental/ParentalTexts.h"
 #include "parental/parentSettingsWindow.h"
 
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+
 namespace pd {
 namespace {
 
