@@ -102,6 +102,9 @@ EditFieldWidget::~EditFieldWidget() {
   // may reach it any more.
   Detach();
   removeEventFilter(this);
+  // The mask dies with this object, before the line edit: a focused field that is destroyed
+  // must not validate through it any more.
+  line_->setValidator(nullptr);
   for (QWidget* editor : {static_cast<QWidget*>(line_), static_cast<QWidget*>(area_)}) {
     editor->removeEventFilter(this);
     editor->disconnect(this);

@@ -1,5 +1,8 @@
 #include "support/GuiKit.h"
 
+#include <gtest/gtest.h>
+
+#include <QApplication>
 #include <QTest>
 #include <QWidget>
 #include <QWindow>
@@ -45,6 +48,26 @@ QImage Grab(fw::Window& window) {
 fw::Color PixelAt(const QImage& image, int x, int y) {
   QRgb c = image.pixel(x, y);
   return fw::Color(qRed(c), qGreen(c), qBlue(c));
+}
+
+namespace {
+QWidget* Focused() {
+  QWidget* focused = QApplication::focusWidget();
+  EXPECT_NE(focused, nullptr) << "no widget has the keyboard focus";
+  return focused;
+}
+}  // namespace
+
+void TypeText(const fw::String& text) {
+  if (QWidget* w = Focused()) QTest::keyClicks(w, QString::fromStdString(text));
+}
+
+void PressReturn() {
+  if (QWidget* w = Focused()) QTest::keyClick(w, Qt::Key_Return);
+}
+
+void PressEscape() {
+  if (QWidget* w = Focused()) QTest::keyClick(w, Qt::Key_Escape);
 }
 
 QWidget* WidgetOf(fw::RectControl& control) {

@@ -25,6 +25,11 @@ void MousePress(fw::Window& window, int x, int y);
 void MouseRelease(fw::Window& window, int x, int y);
 void Click(fw::Window& window, int x, int y);
 
+// Keys to the widget that has the keyboard focus, as the window system delivers them.
+void TypeText(const fw::String& text);
+void PressReturn();
+void PressEscape();
+
 // What the window shows now (painted synchronously), as RGB32.
 QImage Grab(fw::Window& window);
 fw::Color PixelAt(const QImage& image, int x, int y);
