@@ -111,7 +111,7 @@ void BevelButton::ClickedByUser() {
     value_ = true;
   }
   ButtonOf(Widget())->setChecked(value_);
-  Event_Action();
+  RunEventMethod([this] { Event_Action(); });
 }
 
 void BevelButton::UpdateLook() {

@@ -45,7 +45,7 @@ void CheckBox::SetValue(bool v) {
   if (box->isChecked() != v) box->setChecked(v);
   if (value_ == v) return;
   value_ = v;
-  Event_Action();
+  RunEventMethod([this] { Event_Action(); });
 }
 
 void CheckBox::ClickedByUser() {

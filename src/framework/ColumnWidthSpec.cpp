@@ -1,8 +1,8 @@
 #include "framework/ColumnWidthSpec.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
-#include <cstdlib>
 
 namespace fw {
 namespace {
@@ -19,12 +19,14 @@ String Trim(const String& s) {
   return s.substr(b, e - b + 1);
 }
 
-// A non-negative decimal number that fills the whole text; false for anything else.
+// A non-negative decimal number that fills the whole text; false for anything else. Read
+// with a decimal point whatever the user's locale.
 bool ParseNumber(const String& text, double& out) {
   if (text.empty()) return false;
-  char* end = nullptr;
-  double v = std::strtod(text.c_str(), &end);
-  if (end != text.c_str() + text.size() || !std::isfinite(v)) return false;
+  const char* end = text.data() + text.size();
+  double v = 0;
+  const auto [stop, error] = std::from_chars(text.data(), end, v);
+  if (error != std::errc() || stop != end || !std::isfinite(v)) return false;
   out = std::max(0.0, v);
   return true;
 }

@@ -3,6 +3,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 
+#include "framework/Dispatch.h"
 #include "framework/KeyTranslation.h"
 #include "framework/RectControl.h"
 
@@ -16,7 +17,8 @@ bool ControlInput::eventFilter(QObject* /*watched*/, QEvent* event) {
       if (e->button() != Qt::LeftButton) return false;
       if (!control_.IsEnabled()) return true;
       QPoint p = e->position().toPoint();
-      captured_ = control_.Event_MouseDown(p.x(), p.y());
+      captured_ = false;
+      Dispatch::Guard([&] { captured_ = control_.Event_MouseDown(p.x(), p.y()); });
       return captured_;
     }
     case QEvent::MouseMove: {
@@ -24,10 +26,10 @@ bool ControlInput::eventFilter(QObject* /*watched*/, QEvent* event) {
       QPoint p = e->position().toPoint();
       if (e->buttons() & Qt::LeftButton) {
         if (!captured_) return false;
-        control_.Event_MouseDrag(p.x(), p.y());
+        Dispatch::Guard([&] { control_.Event_MouseDrag(p.x(), p.y()); });
         return true;
       }
-      control_.Event_MouseMove(p.x(), p.y());
+      Dispatch::Guard([&] { control_.Event_MouseMove(p.x(), p.y()); });
       return false;
     }
     case QEvent::MouseButtonRelease: {
@@ -35,26 +37,28 @@ bool ControlInput::eventFilter(QObject* /*watched*/, QEvent* event) {
       if (e->button() != Qt::LeftButton || !captured_) return false;
       captured_ = false;
       QPoint p = e->position().toPoint();
-      control_.Event_MouseUp(p.x(), p.y());
+      Dispatch::Guard([&] { control_.Event_MouseUp(p.x(), p.y()); });
       return true;
     }
     case QEvent::Enter:
-      control_.Event_MouseEnter();
+      Dispatch::Guard([this] { control_.Event_MouseEnter(); });
       return false;
     case QEvent::Leave:
-      control_.Event_MouseExit();
+      Dispatch::Guard([this] { control_.Event_MouseExit(); });
       return false;
     case QEvent::KeyPress: {
       auto* e = static_cast<QKeyEvent*>(event);
       String key = KeyFromQt(e->key(), e->text().toStdString());
       if (key.empty() || !control_.IsEnabled()) return false;
-      return control_.Event_KeyDown(key);
+      bool discard = false;
+      Dispatch::Guard([&] { discard = control_.Event_KeyDown(key); });
+      return discard;
     }
     case QEvent::FocusIn:
-      control_.Event_GotFocus();
+      Dispatch::Guard([this] { control_.Event_GotFocus(); });
       return false;
     case QEvent::FocusOut:
-      control_.Event_LostFocus();
+      Dispatch::Guard([this] { control_.Event_LostFocus(); });
       return false;
     default:
       return false;

@@ -1,5 +1,6 @@
 // Framework-private: turns the Qt input events of a control's widget into the control's
-// mouse, key and focus events.
+// mouse, key and focus events, each through the dispatch guard (subclasses override the
+// Event_* methods with program code, which must not throw into the toolkit).
 #pragma once
 
 #include <QObject>

@@ -32,13 +32,19 @@ EditField::EditField() : box_(new EditFieldWidget()) {
   box_->SetCallbacks({
       [this] { ContentMaybeChanged(); },
       [this] { SelectionMaybeChanged(); },
-      [this](const String& key) { return Event_KeyDown(key); },
+      [this](const String& key) {
+        bool discard = false;
+        RunEventMethod([&] { discard = Event_KeyDown(key); });
+        return discard;
+      },
       [this](bool in) {
-        if (in) {
-          Event_GotFocus();
-        } else {
-          Event_LostFocus();
-        }
+        RunEventMethod([this, in] {
+          if (in) {
+            Event_GotFocus();
+          } else {
+            Event_LostFocus();
+          }
+        });
       },
   });
   box_->SetBorder(border_);

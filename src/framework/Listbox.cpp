@@ -558,7 +558,7 @@ void Listbox::RemoveRow(int row) {
   bool wasSelected = rows_[static_cast<size_t>(row)].selected;
   rows_.erase(rows_.begin() + row);
   Relayout();
-  if (wasSelected) Event_Change();
+  if (wasSelected) RunEventMethod([this] { Event_Change(); });
 }
 
 void Listbox::DeleteAllRows() {
@@ -566,7 +566,7 @@ void Listbox::DeleteAllRows() {
   rows_.clear();
   impl_->vbar->setValue(0);
   Relayout();
-  if (hadSelection) Event_Change();
+  if (hadSelection) RunEventMethod([this] { Event_Change(); });
 }
 
 String Listbox::Cell(int row, int column) const {
@@ -655,7 +655,7 @@ void Listbox::ChangeSelection(const std::vector<bool>& selected) {
   if (selected == SelectionNow()) return;
   for (size_t i = 0; i < rows_.size(); ++i) rows_[i].selected = selected[i];
   Repaint();
-  Event_Change();
+  RunEventMethod([this] { Event_Change(); });
 }
 
 void Listbox::ClickRow(int row, bool toggle) {
@@ -689,7 +689,7 @@ bool Listbox::Event_MouseDown(int x, int y) {
 
 void Listbox::DoubleClickAt(int x, int y) {
   if (EventsSuppressed() || !IsEnabled()) return;
-  if (impl_->RowAt(x, y) >= 0) Event_DoubleClick();
+  if (impl_->RowAt(x, y) >= 0) RunEventMethod([this] { Event_DoubleClick(); });
 }
 
 bool Listbox::Event_KeyDown(const String& key) {

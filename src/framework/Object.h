@@ -92,6 +92,14 @@ class Object {
   // Called after a handler is installed (controls update their mouse transparency).
   virtual void HandlersChanged() {}
 
+  // Runs one of the object's own event methods (an Event_* that a subclass may override with
+  // program code) the way RaiseEvent runs a bound handler: through the dispatch guard, and not
+  // at all while events are suppressed.
+  template <class F>
+  void RunEventMethod(F&& method) {
+    if (eventsSuppressed_ == 0) Dispatch::Guard(std::forward<F>(method));
+  }
+
  private:
   void CheckEvent(const String& event, std::type_index signature) const;
   std::map<String, std::any> handlers_;
@@ -102,8 +110,7 @@ class Object {
 // This is how a window binds its handlers: BindEvent(*ctl, "MouseDown", this, &W::ctl_MouseDown).
 template <class W, class R, class... A>
 void BindEvent(Object& obj, const String& event, W* receiver, R (W::*method)(A...)) {
-  obj.InstallEventHandler<R(A...)>(event,
-                                   std::function<R(A...)>([receiver, method](A... a) -> R {
+  obj.InstallEventHandler<R(A...)>(event, std::function<R(A...)>([receiver, method](A... a) -> R {
                                      return (receiver->*method)(std::forward<A>(a)...);
                                    }));
 }

@@ -25,7 +25,7 @@ void PagePanel::SetValue(int page) {
   if (page == value_) return;
   value_ = page;
   GetPlacement().StateChanged();
-  Event_Change();
+  RunEventMethod([this] { Event_Change(); });
 }
 
 }  // namespace fw

@@ -9,8 +9,8 @@
 #include <QImageWriter>
 #include <algorithm>
 #include <cerrno>
-#include <cstdio>
 
+#include "framework/AtomicFile.h"
 #include "framework/FolderItem.h"
 #include "framework/PictureImpl.h"
 
@@ -44,17 +44,6 @@ QByteArray ReadRegularFile(const String& path) {
   }
   ::close(fd);
   return data;
-}
-
-bool WriteAll(int fd, const QByteArray& bytes) {
-  qsizetype done = 0;
-  while (done < bytes.size()) {
-    ssize_t n = ::write(fd, bytes.constData() + done, static_cast<size_t>(bytes.size() - done));
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    done += n;
-  }
-  return true;
 }
 
 // The mode a new file gets: that of the file it replaces, or the usual 0666 less umask.
@@ -99,17 +88,8 @@ bool PictureFile::WriteJPEG(const PicturePtr& pic, const String& path, int quali
     writer.setQuality(std::clamp(quality, 0, 100));
     if (!writer.write(PictureImage(*pic))) return false;
   }
-  size_t slash = path.rfind('/');
-  String folder = slash == String::npos ? "." : path.substr(0, slash + 1);
-  String name = slash == String::npos ? path : path.substr(slash + 1);
-  String temp = folder + (folder.back() == '/' ? "" : "/") + "." + name + ".XXXXXX";
-  int fd = ::mkostemp(temp.data(), O_CLOEXEC);
-  if (fd < 0) return false;
-  bool ok = WriteAll(fd, bytes) && ::fchmod(fd, ModeFor(path)) == 0 && ::fsync(fd) == 0;
-  ok = (::close(fd) == 0) && ok;
-  if (ok) ok = ::rename(temp.c_str(), path.c_str()) == 0;
-  if (!ok) ::unlink(temp.c_str());
-  return ok;
+  return AtomicFile::WriteAtomically(path, String(bytes.constData(), static_cast<size_t>(bytes.size())),
+                                     static_cast<int>(ModeFor(path)));
 }
 
 }  // namespace fw

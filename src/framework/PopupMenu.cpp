@@ -74,7 +74,7 @@ void PopupMenu::RemoveRow(int row) {
     --listIndex_;
   }
   SyncWidget();
-  if (lostChoice) Event_Change();
+  if (lostChoice) RunEventMethod([this] { Event_Change(); });
 }
 
 void PopupMenu::DeleteAllRows() {
@@ -83,7 +83,7 @@ void PopupMenu::DeleteAllRows() {
   tags_.clear();
   listIndex_ = -1;
   SyncWidget();
-  if (hadChoice) Event_Change();
+  if (hadChoice) RunEventMethod([this] { Event_Change(); });
 }
 
 String PopupMenu::List(int row) const {
@@ -103,7 +103,7 @@ void PopupMenu::SetListIndex(int row) {
   if (row == listIndex_) return;
   listIndex_ = row;
   SyncWidget();
-  Event_Change();
+  RunEventMethod([this] { Event_Change(); });
 }
 
 void PopupMenu::ChosenByUser(int row) {

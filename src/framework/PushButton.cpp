@@ -10,7 +10,7 @@ PushButton::PushButton() {
   auto* button = new QPushButton();
   // Return and Escape are routed by the window (see DefaultButtons), not by Qt's dialog logic.
   button->setAutoDefault(false);
-  QObject::connect(button, &QAbstractButton::clicked, [this](bool) { Event_Action(); });
+  QObject::connect(button, &QAbstractButton::clicked, [this](bool) { Push(); });
   SetWidget(button);
   UpdateFont();
 }
@@ -44,7 +44,7 @@ void PushButton::SetDefault(bool v) {
 }
 
 void PushButton::Push() {
-  Event_Action();
+  RunEventMethod([this] { Event_Action(); });
 }
 
 void PushButton::SetTextFont(const String& font) {

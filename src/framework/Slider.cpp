@@ -78,7 +78,7 @@ void Slider::Settle(int v) {
   bool changed = settled != value_;
   value_ = settled;
   UpdateWidget();
-  if (changed) Event_ValueChanged();
+  if (changed) RunEventMethod([this] { Event_ValueChanged(); });
 }
 
 void Slider::UpdateWidget() {

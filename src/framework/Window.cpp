@@ -303,32 +303,32 @@ void Window::SetTitle(const String& v) {
 
 void Window::SetFullScreen(bool v) {
   fullScreen_ = v;
-  if (!embedded_ && d_->surface->isVisible()) ApplyTopLevel();
+  ReapplyIfShown();
 }
 
 void Window::SetCloseButton(bool v) {
   closeButton_ = v;
-  if (!embedded_ && d_->surface->isVisible()) ApplyTopLevel();
+  ReapplyIfShown();
 }
 
 void Window::SetResizeable(bool v) {
   resizeable_ = v;
-  if (!embedded_ && d_->surface->isVisible()) ApplyTopLevel();
+  ReapplyIfShown();
 }
 
 void Window::SetMaximizeButton(bool v) {
   maximizeButton_ = v;
-  if (!embedded_ && d_->surface->isVisible()) ApplyTopLevel();
+  ReapplyIfShown();
 }
 
 void Window::SetMinimizeButton(bool v) {
   minimizeButton_ = v;
-  if (!embedded_ && d_->surface->isVisible()) ApplyTopLevel();
+  ReapplyIfShown();
 }
 
 void Window::SetFrame(int v) {
   frame_ = v;
-  if (!embedded_ && d_->surface->isVisible()) ApplyTopLevel();
+  ReapplyIfShown();
 }
 
 void Window::SetHasBackColor(bool v) {
@@ -388,6 +388,10 @@ void Window::Close() {
 }
 
 void Window::PlacementChanged() {}
+
+void Window::ReapplyIfShown() {
+  if (!embedded_ && d_->surface->isVisible()) ApplyTopLevel();
+}
 
 void Window::ApplyTopLevel() {
   QWidget* s = d_->surface;

@@ -163,6 +163,8 @@ class Window : public Object {
  private:
   struct Impl;
   void ApplyTopLevel();
+  // A frame or size setting of a shown top-level window applies at once.
+  void ReapplyIfShown();
   void OpenOne(Object* o, std::vector<Object*>& done);
 
   std::unique_ptr<Impl> d_;

@@ -8,6 +8,8 @@
 #include <cerrno>
 #include <memory>
 
+#include "framework/Dispatch.h"
+
 namespace pf {
 namespace {
 int pipeFds[2] = {-1, -1};
@@ -37,7 +39,8 @@ void TerminationSignal::Install(std::function<void()> onTerminate) {
   notifier = std::make_unique<QSocketNotifier>(pipeFds[0], QSocketNotifier::Read);
   QObject::connect(notifier.get(), &QSocketNotifier::activated, [] {
     Drain();
-    if (handler) handler();
+    // The handler is program code run from the event loop: through the dispatch guard.
+    if (handler) fw::Dispatch::Guard([] { handler(); });
   });
   struct sigaction sa {};
   sa.sa_handler = OnSignal;

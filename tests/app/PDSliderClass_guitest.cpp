@@ -7,6 +7,8 @@
 #include "app/App.h"
 #include "app/PDSliderClass.h"
 #include "framework/ClassRegistry.h"
+#include "framework/DesignerRecord.h"
+#include "framework/RecordBuilder.h"
 #include "framework/System.h"
 #include "platform/FakeOverlayWindow.h"
 
@@ -41,6 +43,24 @@ TEST(PDSliderClass, MovesTheOverlayToTheMouseBeforeTheOwnerHearsOfTheChange) {
   // The same value again changes nothing and moves nothing.
   slider.SetValue(20);
   EXPECT_EQ(log->lines.size(), 2u);
+}
+
+// Design-time values raise no events: a record's Value neither moves the overlay nor reaches
+// the owner.
+TEST(PDSliderClass, RecordMovesNothing) {
+  pd::App app;
+  app.Install();
+  auto log = std::make_shared<pf::FakeOverlayWindow::Log>();
+  app.cursOverlayWindow = std::make_shared<pf::FakeOverlayWindow>(log);
+  log->lines.clear();
+  pd::PDSliderClass slider;
+  int heard = 0;
+  slider.InstallEventHandler<void()>("ValueChanged", std::function<void()>([&] { ++heard; }));
+  fw::DesignerRecord::Apply(
+      slider, fw::RecordBuilder(pd::PDSliderClass::Class()).Int("Value", 40).Int("Maximum", 100).Bytes());
+  EXPECT_EQ(slider.Value(), 40);
+  EXPECT_TRUE(log->lines.empty());
+  EXPECT_EQ(heard, 0);
 }
 
 TEST(PDSliderClass, IsMadeByItsClassName) {

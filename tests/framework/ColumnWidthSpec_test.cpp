@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/GermanNumbers.h"
+
 namespace {
 
 struct Case {
@@ -44,6 +46,14 @@ TEST(ColumnWidthSpec, SharesTheWidthAsWritten) {
                  std::to_string(c.width));
     EXPECT_EQ(fw::ColumnWidthSpec::Compute(c.spec, c.columns, c.width), c.expected);
   }
+}
+
+// Widths written with a decimal point read the same whatever the user's locale.
+TEST(ColumnWidthSpec, DecimalWidthsIgnoreTheLocale) {
+  if (!testing_support::UseGermanNumbers()) GTEST_SKIP() << "no German locale can be made here";
+  EXPECT_EQ(fw::ColumnWidthSpec::Compute("33.5%,66.5%", 2, 200), (std::vector<int>{67, 133}));
+  EXPECT_EQ(fw::ColumnWidthSpec::Compute("40.5,1.5*,*", 3, 140), (std::vector<int>{40, 60, 40}));
+  testing_support::UseCNumbers();
 }
 
 }  // namespace

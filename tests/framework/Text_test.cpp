@@ -5,11 +5,9 @@
 #include <QString>
 #include <clocale>
 #include <cmath>
-#include <cstdlib>
-#include <filesystem>
 #include <limits>
 
-#include "support/TestHome.h"
+#include "support/GermanNumbers.h"
 
 namespace {
 
@@ -67,28 +65,15 @@ TEST(Text, StrOfIntegers) {
   EXPECT_EQ(fw::Str(std::numeric_limits<int64_t>::min()), "-9223372036854775808");
 }
 
-// Builds a German locale (decimal comma) into a private folder, as the machine may
-// have none installed; answers whether it could be made current for LC_NUMERIC.
-bool UseGermanNumbers() {
-  if (std::setlocale(LC_NUMERIC, "de_DE.UTF-8") != nullptr) return true;
-  const std::string dir = testing_support::TestHome() + "/locales";
-  std::filesystem::create_directories(dir);
-  const std::string cmd = "localedef -i de_DE -f UTF-8 " + dir + "/de_DE.UTF-8 >/dev/null 2>&1";
-  if (std::system(cmd.c_str()) != 0 && !std::filesystem::exists(dir + "/de_DE.UTF-8")) return false;
-  setenv("LOCPATH", dir.c_str(), 1);
-  return std::setlocale(LC_NUMERIC, "de_DE.UTF-8") != nullptr;
-}
-
 TEST(Text, NumberTextsIgnoreTheLocale) {
-  if (!UseGermanNumbers()) GTEST_SKIP() << "no German locale can be made here";
+  if (!testing_support::UseGermanNumbers()) GTEST_SKIP() << "no German locale can be made here";
   ASSERT_STREQ(std::localeconv()->decimal_point, ",");
   EXPECT_EQ(fw::Str(2.5), "2.5");
   EXPECT_EQ(fw::Str(-0.125), "-0.125");
   EXPECT_DOUBLE_EQ(fw::Val("2.5"), 2.5);
   EXPECT_DOUBLE_EQ(fw::Val("2,5"), 2.0);
   EXPECT_EQ(fw::Format(1234.56, "#,###.#"), "1,234.6");
-  std::setlocale(LC_NUMERIC, "C");
-  unsetenv("LOCPATH");
+  testing_support::UseCNumbers();
 }
 
 struct ValCase {
