@@ -107,13 +107,17 @@ TEST_F(HoverHints, EveryMemberEnabledOrNotSpeechOnOrOff) {
         if (speech && *m.spoken != '\0' && (enabled || !m.speaksOnlyWhenEnabled))
           said.push_back({m.spoken, true});
         EXPECT_EQ(speech_->Requests(), said);
-        if (*m.timer != '\0') EXPECT_EQ(Control<fw::Timer>(m.timer).Mode(), 2);
+        if (*m.timer != '\0') {
+          EXPECT_EQ(Control<fw::Timer>(m.timer).Mode(), 2);
+        }
 
         (Window().*m.exit)();
         EXPECT_EQ(Hint(), "");
         EXPECT_EQ(CursorName(), m.standardExit ? "arrow" : (cursor.empty() ? "none" : cursor));
         // The exit stops neither the animation nor the speech.
-        if (*m.timer != '\0') EXPECT_EQ(Control<fw::Timer>(m.timer).Mode(), 2);
+        if (*m.timer != '\0') {
+          EXPECT_EQ(Control<fw::Timer>(m.timer).Mode(), 2);
+        }
         EXPECT_EQ(speech_->Requests(), said);
         Control(m.control).SetEnabled(true);
       }
