@@ -23,6 +23,7 @@
 #include "framework/StaticText.h"
 #include "framework/System.h"
 #include "framework/Timer.h"
+#include "mainwindow/backgroundWindow.h"
 #include "platform/DockShell.h"
 #include "platform/FakeDockShell.h"
 #include "platform/FakeOSVersionQuery.h"
@@ -86,10 +87,14 @@ class Startup : public testing::Test {
     fw::FolderChooserSeam::SetAnswerForTest(nullptr);
     app_ = std::make_unique<pd::App>();
     app_->Install();
+    pd::MainWindowLink::Link({[]() -> fw::Window& { return pd::backgroundWindow::Get(); },
+                              []() -> fw::Window* { return pd::backgroundWindow::Existing(); },
+                              [] { pd::backgroundWindow::Release(); }});
   }
 
   void TearDown() override {
     pd::MainWindowLink::Release();
+    pd::MainWindowLink::Unlink();
     pd::blackBackdropWindow::Release();
     app_.reset();
     pd::ReleasePictures();

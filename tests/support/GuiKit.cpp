@@ -1,5 +1,6 @@
 #include "support/GuiKit.h"
 
+#include <QCursor>
 #include <QTest>
 #include <QWidget>
 #include <QWindow>
@@ -23,6 +24,10 @@ bool ShowAndWait(fw::Window& window) {
 
 void MouseMove(fw::Window& window, int x, int y) {
   QTest::mouseMove(HandleOf(window), QPoint(x, y));
+}
+
+void PlacePointer(int screenX, int screenY) {
+  QCursor::setPos(screenX, screenY);
 }
 
 void MousePress(fw::Window& window, int x, int y) {

@@ -25,6 +25,9 @@ void MousePress(fw::Window& window, int x, int y);
 void MouseRelease(fw::Window& window, int x, int y);
 void Click(fw::Window& window, int x, int y);
 
+// Puts the pointer at screen coordinates (what fw::System::MouseX/MouseY answer offscreen).
+void PlacePointer(int screenX, int screenY);
+
 // What the window shows now (painted synchronously), as RGB32.
 QImage Grab(fw::Window& window);
 fw::Color PixelAt(const QImage& image, int x, int y);
