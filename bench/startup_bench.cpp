@@ -134,11 +134,12 @@ Run MeasureProgram(const std::string& exe, bool bigCursor, xcb_connection_t* c, 
   Run run;
   const auto start = Clock::now();
   pid_t pid = Spawn({exe}, {"HOME=" + home.string(), "XDG_CONFIG_HOME=" + (home / ".config").string()});
-  // The first full frame: the centre of the screen shows the (white) main window and the
-  // corner the black backdrop.
+  // The first full frame: the centre of the screen and both far corners of the main window
+  // show its art (nowhere black there), the screen's corner the black backdrop.
   run.firstFrameMs = WaitFor(start, [&] {
     return Pixel(c, root, cx, cy) != before && Pixel(c, root, cx, cy) != 0 && Pixel(c, root, 0, 0) == 0 &&
-           Pixel(c, root, (sw - 1024) / 2, (sh - 768) / 2) == Pixel(c, root, cx, cy);
+           Pixel(c, root, (sw - 1024) / 2, (sh - 768) / 2) != 0 &&
+           Pixel(c, root, (sw + 1024) / 2 - 1, (sh + 768) / 2 - 1) != 0;
   });
   std::this_thread::sleep_for(std::chrono::seconds(2));
   run.rssKiB = ResidentKiB(pid);

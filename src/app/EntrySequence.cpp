@@ -8,6 +8,7 @@
 #include "app/blackBackdropWindow.h"
 #include "assets/ArtStore.h"
 #include "assets/Pictures.h"
+#include "mainwindow/backgroundWindow.h"
 #include "platform/SystemUIMode.h"
 #include "platform/TerminationSignal.h"
 
@@ -17,6 +18,9 @@ int EntrySequence::Run() {
   FileTypes::Init();
   PDSliderClass::Register();
   ArtStore::Install();
+  MainWindowLink::Link({[]() -> fw::Window& { return backgroundWindow::Get(); },
+                        []() -> fw::Window* { return backgroundWindow::Existing(); },
+                        [] { backgroundWindow::Release(); }});
   int status = 0;
   {
     App app;

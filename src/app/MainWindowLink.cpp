@@ -1,6 +1,6 @@
 #include "app/MainWindowLink.h"
 
-#include "app/PlainMainWindow.h"
+#include "framework/Dispatch.h"
 
 namespace pd {
 namespace {
@@ -19,21 +19,16 @@ void MainWindowLink::Unlink() {
 }
 
 fw::Window& MainWindowLink::Get() {
-  if (Linked().get) return Linked().get();
-  return PlainMainWindow::Get();
+  if (!Linked().get) throw fw::NilObjectException("no main window linked");
+  return Linked().get();
 }
 
 fw::Window* MainWindowLink::Existing() {
-  if (Linked().existing) return Linked().existing();
-  return PlainMainWindow::Existing();
+  return Linked().existing ? Linked().existing() : nullptr;
 }
 
 void MainWindowLink::Release() {
-  if (Linked().release) {
-    Linked().release();
-  } else {
-    PlainMainWindow::Release();
-  }
+  if (Linked().release) Linked().release();
 }
 
 }  // namespace pd

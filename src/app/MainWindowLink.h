@@ -1,7 +1,7 @@
 // How the application object reaches the main window: through the accessors linked here.
-// Until something else is linked, a plain main window (PlainMainWindow) stands in; the
-// program's real main window links its own accessors, tests link small windows with the
-// controls they look at.
+// The entry sequence links the program's main window (backgroundWindow); tests may link a
+// window of their own. With nothing linked there is no main window: Get raises the
+// framework's nil-object error, Existing answers nil and Release does nothing.
 #pragma once
 
 #include <functional>
@@ -19,7 +19,7 @@ class MainWindowLink {
   };
 
   static void Link(Accessors accessors);
-  // Back to the plain stand-in.
+  // Nothing linked any more.
   static void Unlink();
 
   static fw::Window& Get();

@@ -1,10 +1,16 @@
 #include "mainwindow/backgroundWindow.h"
 
+#include "app/App.h"
+#include "app/SystemUILock.h"
 #include "assets/Pictures.h"
 #include "framework/RecordBuilder.h"
+#include "framework/System.h"
+#include "framework/Timer.h"
 #include "mainwindow/LayoutBuilder.h"
 #include "mainwindow/MainWindowLayout.h"
+#include "mainwindow/MemberLookup.h"
 #include "mainwindow/RegisterProgramClasses.h"
+#include "platform/OverlayWindow.h"
 
 namespace pd {
 namespace {
@@ -133,9 +139,50 @@ void backgroundWindow::CreateRange(int firstPos, int lastPos) {
 
 void backgroundWindow::AddMenuHandlers() {}
 
+// Locks the user interface (Dock and menu bar hidden, the menu bar at the top edge, switching,
+// force quit and log-out refused), then runs the big cursor's follower if the big cursor is
+// chosen. A system without the lock function ends the handler before the follower step: the
+// follower then keeps its created state (off) until the big cursor is shown.
+void backgroundWindow::Event_Open() {
+  setSecurityFeatures();
+  SystemUILock::Set(SystemUILock::kMode, SystemUILock::kOptionsMenuBarAtTop);
+  App* app = App::Instance();
+  if (app == nullptr) throw fw::NilObjectException("no application");
+  Member<fw::Timer>(*this, "Timer1")
+      .SetMode(app->PDActivePreferences.KidFriendlyCursor ? fw::Timer::kModeMultiple : fw::Timer::kModeOff);
+}
+
+// Keeps the big cursor's overlay under the mouse (1 ms period). The overlay draws only
+// pixels that changed and moves only to a new place, so a tick with the mouse where it was
+// and the same overlay does nothing at all: the idle cost is the timer's wake-up alone.
+void backgroundWindow::Timer1_Action() {
+  App* app = App::Instance();
+  if (app == nullptr || app->cursOverlayWindow == nullptr || app->cursOverlayCGContext == nullptr ||
+      app->cursOverlayCGRect == nullptr) {
+    return;  // started before the overlay exists: nothing to move yet
+  }
+  const int x = fw::System::MouseX();
+  const int y = fw::System::MouseY();
+  if (app->cursOverlayWindow == followedOverlay_.lock() && x == followedX_ && y == followedY_) return;
+  app->cursOverlayCGContext->ClearRect(*app->cursOverlayCGRect);
+  app->cursOverlayCGImage = pf::OverlayImage::Create(app->cursOverlayPic, app->CURSOverlayMask);
+  app->cursOverlayCGContext->DrawPicture(*app->cursOverlayCGImage, *app->cursOverlayCGRect);
+  app->MoveCursorOverlayToMouse();
+  followedOverlay_ = app->cursOverlayWindow;
+  followedX_ = x;
+  followedY_ = y;
+}
+
+// Started by the quit panel and the parents' settings once the password was right: the
+// program quits from the timer, after the button's handler has returned.
+void backgroundWindow::QuitTimer_Action() {
+  App* app = App::Instance();
+  if (app == nullptr) throw fw::NilObjectException("no application");
+  app->QUITMethod();
+}
+
 void backgroundWindow::Event_Close() {}
 void backgroundWindow::Event_Activate() {}
-void backgroundWindow::Event_Open() {}
 void backgroundWindow::Event_Deactivate() {}
 void backgroundWindow::Event_Moved() {}
 void backgroundWindow::Event_MouseMove(int, int) {}
@@ -146,13 +193,13 @@ bool backgroundWindow::Event_MouseDown(int, int) {
   return false;
 }
 
+// Nothing to set up here: the lock is the Open event's.
 void backgroundWindow::setSecurityFeatures() {}
+
 void backgroundWindow::RefreshColors() {}
 void backgroundWindow::loadWritingFiles() {}
 void backgroundWindow::loadPaintingFiles() {}
 void backgroundWindow::loadDrawingFiles() {}
-void backgroundWindow::galleryPhotos() {}
 void backgroundWindow::noteNumberUpdate() {}
-void backgroundWindow::StopUnneededTimers() {}
 
 }  // namespace pd

@@ -13,12 +13,17 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
 #include <memory>
 
 #include "framework/Graphics.h"
 #include "framework/Picture.h"
 #include "framework/Window.h"
 #include "mainwindow/LayoutRow.h"
+
+namespace pf {
+class OverlayWindow;
+}
 
 namespace pd {
 
@@ -377,6 +382,30 @@ class backgroundWindow : public fw::Window {
   void CreateRange(int firstPos, int lastPos);
   // Binds one event of a control to its handler method (backgroundWindowHandlers.cpp).
   void BindHandler(fw::Object& object, const fw::String& control, const fw::String& event);
+
+  // Navigation (backgroundWindowNavigation.cpp).
+  void ShowPage(int page);
+  void SetDrawerArt(const fw::PicturePtr& art);
+  void StartPanelTimer(const char* panel, const char* timer);
+  // Hover hints (backgroundWindowHints.cpp).
+  void SetHint(const fw::String& hint);
+  bool ControlEnabled(const char* control) const;
+  void SetHandOrCancel(bool enabled);
+  void StandardExit();
+  void EnterLauncher(const char* control, const char* timer, const char* spoken, const char* hint);
+  void EnterButton(const char* control, const char* spoken, const char* hint);
+  void EnterSpeakingFirst(const char* control, const char* spoken, const char* hint, bool handAlways);
+  // One tick of a launcher animation (backgroundWindowAnimations.cpp).
+  void AdvanceAnimation(const char* button, const char* timer, int& counter, int cycleLimit,
+                        std::initializer_list<fw::PicturePtr (*)()> frames);
+  // The home page frames (backgroundWindowDisplays.cpp).
+  void PaintHomeFrame(fw::Graphics& g, const char* frame, const fw::PicturePtr& painting,
+                      const char* placeholder);
+
+  // Where the big cursor's follower last put the overlay (a tick with nothing new does nothing).
+  std::weak_ptr<pf::OverlayWindow> followedOverlay_;
+  int followedX_ = 0;
+  int followedY_ = 0;
 };
 
 }  // namespace pd

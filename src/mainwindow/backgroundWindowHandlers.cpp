@@ -303,70 +303,9 @@ void backgroundWindow::BindHandler(fw::Object& object, const fw::String& control
   it->second(*this, object, event);
 }
 
-void backgroundWindow::magnifyGlassCanvas_MouseExit() {}
-void backgroundWindow::magnifyGlassCanvas_MouseEnter() {}
-bool backgroundWindow::magnifyGlassCanvas_MouseDown(int, int) {
-  return false;
-}
-void backgroundWindow::clockDisplayText_MouseExit() {}
-bool backgroundWindow::clockDisplayText_MouseDown(int, int) {
-  return false;
-}
-void backgroundWindow::clockDisplayText_MouseEnter() {}
-void backgroundWindow::clockDisplayText_Open() {}
-void backgroundWindow::clockTimer_Action() {}
-void backgroundWindow::dateDisplayText_MouseExit() {}
-void backgroundWindow::dateDisplayText_MouseEnter() {}
-void backgroundWindow::dateDisplayText_Open() {}
-bool backgroundWindow::dateDisplayText_MouseDown(int, int) {
-  return false;
-}
-void backgroundWindow::calculatorBut_MouseExit() {}
-void backgroundWindow::calculatorBut_MouseEnter() {}
-bool backgroundWindow::calculatorBut_MouseDown(int, int) {
-  return false;
-}
-void backgroundWindow::dictionaryBut_MouseExit() {}
-void backgroundWindow::dictionaryBut_MouseEnter() {}
-bool backgroundWindow::dictionaryBut_MouseDown(int, int) {
-  return false;
-}
-void backgroundWindow::mainPanel_Open() {}
-void backgroundWindow::mainPanel_Change() {}
 void backgroundWindow::TextField_SelChange() {}
 void backgroundWindow::TextField_Open() {}
 void backgroundWindow::TextField_TextChange() {}
-void backgroundWindow::writeButCanvas_MouseExit() {}
-bool backgroundWindow::writeButCanvas_MouseDown(int, int) {
-  return false;
-}
-void backgroundWindow::writeButCanvas_MouseEnter() {}
-void backgroundWindow::writeButAnimTimer_Action() {}
-bool backgroundWindow::drawButCanvas_MouseDown(int, int) {
-  return false;
-}
-void backgroundWindow::drawButCanvas_MouseEnter() {}
-void backgroundWindow::drawButCanvas_MouseExit() {}
-void backgroundWindow::drawButAnimTimer_Action() {}
-void backgroundWindow::paintButAnimTimer_Action() {}
-void backgroundWindow::musicButCanvas_MouseExit() {}
-void backgroundWindow::musicButCanvas_MouseEnter() {}
-bool backgroundWindow::musicButCanvas_MouseDown(int, int) {
-  return false;
-}
-void backgroundWindow::musicButAnimTimer_Action() {}
-void backgroundWindow::puzzleButCanvas_MouseExit() {}
-void backgroundWindow::puzzleButCanvas_MouseEnter() {}
-bool backgroundWindow::puzzleButCanvas_MouseDown(int, int) {
-  return false;
-}
-void backgroundWindow::puzzleButAnimTimer_Action() {}
-void backgroundWindow::flashcardsButCanvas_MouseExit() {}
-bool backgroundWindow::flashcardsButCanvas_MouseDown(int, int) {
-  return false;
-}
-void backgroundWindow::flashcardsButCanvas_MouseEnter() {}
-void backgroundWindow::flashcardsButAnimTimer_Action() {}
 void backgroundWindow::Slider1_Open() {}
 void backgroundWindow::Slider1_MouseEnter() {}
 void backgroundWindow::Slider1_MouseExit() {}
@@ -444,31 +383,6 @@ void backgroundWindow::noteSelectSlider_ValueChanged() {}
 void backgroundWindow::noteTitleText_GotFocus() {}
 void backgroundWindow::noteTitleText_MouseEnter() {}
 void backgroundWindow::noteTitleText_MouseExit() {}
-void backgroundWindow::paintButCanvas_MouseExit() {}
-bool backgroundWindow::paintButCanvas_MouseDown(int, int) {
-  return false;
-}
-void backgroundWindow::paintButCanvas_MouseEnter() {}
-void backgroundWindow::writingDrawerBut_MouseExit() {}
-void backgroundWindow::writingDrawerBut_MouseEnter() {}
-bool backgroundWindow::writingDrawerBut_MouseDown(int, int) {
-  return false;
-}
-void backgroundWindow::paintingDrawerBut_MouseExit() {}
-void backgroundWindow::paintingDrawerBut_MouseEnter() {}
-bool backgroundWindow::paintingDrawerBut_MouseDown(int, int) {
-  return false;
-}
-void backgroundWindow::drawingDrawerBut_MouseExit() {}
-void backgroundWindow::drawingDrawerBut_MouseEnter() {}
-bool backgroundWindow::drawingDrawerBut_MouseDown(int, int) {
-  return false;
-}
-void backgroundWindow::noteDrawerBut_MouseExit() {}
-void backgroundWindow::noteDrawerBut_MouseEnter() {}
-bool backgroundWindow::noteDrawerBut_MouseDown(int, int) {
-  return false;
-}
 void backgroundWindow::drawToolbarCanvas_MouseExit() {}
 void backgroundWindow::drawToolbarCanvas_MouseEnter() {}
 bool backgroundWindow::drawToolbarCanvas_MouseDown(int, int) {
@@ -597,9 +511,6 @@ void backgroundWindow::notesLtArrowButCanvas_MouseExit() {}
 bool backgroundWindow::notesLtArrowButCanvas_MouseDown(int, int) {
   return false;
 }
-void backgroundWindow::Canvas3_MouseEnter() {}
-void backgroundWindow::Canvas3_MouseExit() {}
-void backgroundWindow::Canvas3_Paint(fw::Graphics&) {}
 void backgroundWindow::textCopyBut_Action() {}
 void backgroundWindow::textCopyBut_Open() {}
 void backgroundWindow::textCopyBut_MouseEnter() {}
@@ -637,35 +548,21 @@ void backgroundWindow::paintEraserCanvas_MouseEnter() {}
 bool backgroundWindow::paintEraserCanvas_MouseDown(int, int) {
   return false;
 }
-bool backgroundWindow::galleryButCanvas_MouseDown(int, int) {
-  return false;
-}
-void backgroundWindow::galleryButCanvas_MouseExit() {}
-void backgroundWindow::galleryButCanvas_MouseEnter() {}
 void backgroundWindow::writeFontSlider_Open() {}
 void backgroundWindow::writeFontSlider_ValueChanged() {}
 void backgroundWindow::Slider2_ValueChanged() {}
-void backgroundWindow::printButCanvas_MouseExit() {}
-void backgroundWindow::printButCanvas_MouseEnter() {}
 bool backgroundWindow::printButCanvas_MouseDown(int, int) {
   return false;
 }
-void backgroundWindow::saveButCanvas_MouseExit() {}
-void backgroundWindow::saveButCanvas_MouseEnter() {}
 bool backgroundWindow::saveButCanvas_MouseDown(int, int) {
   return false;
 }
-void backgroundWindow::recentPaintingCanvas_MouseExit() {}
-void backgroundWindow::recentPaintingCanvas_MouseEnter() {}
-void backgroundWindow::recentPaintingCanvas_Open() {}
-void backgroundWindow::recentPaintingCanvas_Paint(fw::Graphics&) {}
 void backgroundWindow::drawLoadPreviewCanvas_MouseEnter() {}
 void backgroundWindow::drawLoadPreviewCanvas_MouseExit() {}
 void backgroundWindow::drawLoadPreviewCanvas_Paint(fw::Graphics&) {}
 void backgroundWindow::paintLoadPreviewCanvas_MouseEnter() {}
 void backgroundWindow::paintLoadPreviewCanvas_MouseExit() {}
 void backgroundWindow::paintLoadPreviewCanvas_Paint(fw::Graphics&) {}
-void backgroundWindow::Timer1_Action() {}
 void backgroundWindow::notesErrorMsgStaticText_Open() {}
 bool backgroundWindow::paintCameraButCanvas_MouseDown(int, int) {
   return false;
@@ -674,12 +571,5 @@ void backgroundWindow::paintCameraButCanvas_Open() {}
 bool backgroundWindow::paintGalleryButCanas_MouseDown(int, int) {
   return false;
 }
-void backgroundWindow::parentsButCanvas_MouseExit() {}
-void backgroundWindow::parentsButCanvas_MouseEnter() {}
-bool backgroundWindow::parentsButCanvas_MouseDown(int, int) {
-  return false;
-}
-void backgroundWindow::parentsButCanvas_Paint(fw::Graphics&) {}
-void backgroundWindow::QuitTimer_Action() {}
 
 }  // namespace pd

@@ -15,7 +15,7 @@
 #include "framework/Random.h"
 #include "framework/ShowURL.h"
 #include "framework/Slider.h"
-#include "framework/Speak.h"
+#include "framework/Speech.h"
 #include "framework/StaticText.h"
 #include "framework/System.h"
 #include "framework/Text.h"

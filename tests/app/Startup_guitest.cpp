@@ -20,10 +20,12 @@
 #include "framework/EditField.h"
 #include "framework/FolderChooser.h"
 #include "framework/MessageBox.h"
+#include "framework/PagePanel.h"
 #include "framework/RectControl.h"
 #include "framework/StaticText.h"
 #include "framework/System.h"
 #include "framework/Timer.h"
+#include "mainwindow/backgroundWindow.h"
 #include "parental/firstStartWindow.h"
 #include "platform/DockShell.h"
 #include "platform/FakeDockShell.h"
@@ -97,10 +99,14 @@ class Startup : public testing::Test {
     fw::FolderChooserSeam::SetAnswerForTest(nullptr);
     app_ = std::make_unique<pd::App>();
     app_->Install();
+    pd::MainWindowLink::Link({[]() -> fw::Window& { return pd::backgroundWindow::Get(); },
+                              []() -> fw::Window* { return pd::backgroundWindow::Existing(); },
+                              [] { pd::backgroundWindow::Release(); }});
   }
 
   void TearDown() override {
     pd::MainWindowLink::Release();
+    pd::MainWindowLink::Unlink();
     pd::blackBackdropWindow::Release();
     app_.reset();
     pd::ReleasePictures();
@@ -164,7 +170,6 @@ class Startup : public testing::Test {
 
 TEST_F(Startup, FirstStartLocksShowsTheWindowsAndHandsOverToTheParent) {
   Start();
-  EXPECT_TRUE(app_->firstStart);
   EXPECT_TRUE(WindowsShown());
   // The main window's Open, then the backdrop's Open; nothing replaces the options 61.
   EXPECT_EQ(lock_->Calls(), (std::vector<Lock>{kLock61, kLock61}));
@@ -177,6 +182,10 @@ TEST_F(Startup, FirstStartLocksShowsTheWindowsAndHandsOverToTheParent) {
   EXPECT_TRUE(app_->CheckParentPassword("Tulip7"));
   EXPECT_TRUE(pf::PasswordHash::IsHash(app_->PDActivePreferences.parentPassword));
   EXPECT_FALSE(app_->prefFileLocation->Exists());
+  // The assistant ended on the parents' settings, which showed the first-run defaults and so
+  // ended the first-run state.
+  EXPECT_EQ(Main()->Find<fw::PagePanel>("mainPanel")->Value(), 18);
+  EXPECT_FALSE(app_->firstStart);
   // enablePrefSettings did not run: the layout's state stays (enabled, empty welcome line).
   EXPECT_TRUE(Main()->Find<fw::RectControl>("writeButCanvas")->Enabled());
   EXPECT_EQ(Main()->Find<fw::StaticText>("welcomeText")->Text(), "");

@@ -29,10 +29,10 @@ const QRect kWindow(128, 128, 1024, 768);
 
 bool DeskShown(const QImage& shot) {
   if (shot.isNull()) return false;
-  const QRgb inside = shot.pixel(kWindow.center());
-  if (SameColour(inside, qRgb(0, 0, 0))) return false;
-  for (QPoint p : {kWindow.topLeft(), kWindow.topRight(), kWindow.bottomLeft(), kWindow.bottomRight()}) {
-    if (!SameColour(shot.pixel(p), inside)) return false;
+  // The main window's art is nowhere black at its corners and centre.
+  for (QPoint p : {kWindow.center(), kWindow.topLeft(), kWindow.topRight(), kWindow.bottomLeft(),
+                   kWindow.bottomRight()}) {
+    if (SameColour(shot.pixel(p), qRgb(0, 0, 0))) return false;
   }
   for (QPoint p :
        {QPoint(0, 0), QPoint(shot.width() - 1, shot.height() - 1), kWindow.topLeft() - QPoint(1, 1),

@@ -15,7 +15,7 @@
 #include "framework/Listbox.h"
 #include "framework/ShowURL.h"
 #include "framework/Slider.h"
-#include "framework/Speak.h"
+#include "framework/RecordingSpeechOutput.h"
 #include "framework/StaticText.h"
 #include "parental/HelpButtonCanvas.h"
 #include "parental/ParentalTexts.h"
@@ -53,7 +53,7 @@ class SettingsPanel : public testing_support::ParentalFixture {
  protected:
   void TearDown() override {
     fw::SetUrlOpenerForTesting({});
-    fw::SetSpeakerForTesting({});
+    fw::SpeechOutput::Install(nullptr);
     ParentalFixture::TearDown();
   }
 
@@ -263,11 +263,11 @@ TEST_F(SettingsPanel, TheVolumeSliderSetsTheOutputVolume) {
   for (int value : {0, 100, 55, 30}) slider.SetValue(value);
   EXPECT_EQ(volume_->Volumes(), (std::vector<double>{0.0, 1.0, 0.55, 0.3}));
 
-  std::vector<std::pair<fw::String, bool>> spoken;
-  fw::SetSpeakerForTesting(
-      [&](const fw::String& text, bool interrupt) { spoken.emplace_back(text, interrupt); });
+  auto speech = std::make_shared<fw::RecordingSpeechOutput>();
+  fw::SpeechOutput::Install(speech);
   SettingsMember<fw::RectControl>("testVolumeBut").RaiseEvent<void>("Action");
-  EXPECT_EQ(spoken, (std::vector<std::pair<fw::String, bool>>{{"Pippa doon is so much fun.", true}}));
+  EXPECT_EQ(speech->Requests(),
+            (std::vector<fw::RecordingSpeechOutput::Request>{{"Pippa doon is so much fun.", true}}));
 }
 
 TEST_F(SettingsPanel, TheHelpLineExplainsTheControlUnderTheMouse) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCursor>
 #include <QTest>
 #include <QWidget>
 #include <QWindow>
@@ -26,6 +27,10 @@ bool ShowAndWait(fw::Window& window) {
 
 void MouseMove(fw::Window& window, int x, int y) {
   QTest::mouseMove(HandleOf(window), QPoint(x, y));
+}
+
+void PlacePointer(int screenX, int screenY) {
+  QCursor::setPos(screenX, screenY);
 }
 
 void MousePress(fw::Window& window, int x, int y) {

@@ -29,6 +29,8 @@ void Click(fw::Window& window, int x, int y);
 void TypeText(const fw::String& text);
 void PressReturn();
 void PressEscape();
+// Puts the pointer at screen coordinates (what fw::System::MouseX/MouseY answer offscreen).
+void PlacePointer(int screenX, int screenY);
 
 // What the window shows now (painted synchronously), as RGB32.
 QImage Grab(fw::Window& window);

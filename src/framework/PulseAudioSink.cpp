@@ -1,0 +1,57 @@
+#include "framework/PulseAudioSink.h"
+
+#include <pulse/error.h>
+#include <pulse/simple.h>
+
+namespace fw {
+
+struct PulseAudioSink::Impl {
+  pa_simple* stream = nullptr;
+  int rate = 0;
+};
+
+PulseAudioSink::PulseAudioSink() : d_(std::make_unique<Impl>()) {}
+
+PulseAudioSink::~PulseAudioSink() {
+  if (d_->stream != nullptr) pa_simple_free(d_->stream);
+}
+
+bool PulseAudioSink::Open(int sampleRate) {
+  if (d_->stream != nullptr && d_->rate == sampleRate) return true;
+  if (d_->stream != nullptr) pa_simple_free(d_->stream);
+  d_->stream = nullptr;
+  pa_sample_spec spec{};
+  spec.format = PA_SAMPLE_S16NE;
+  spec.rate = static_cast<uint32_t>(sampleRate);
+  spec.channels = 1;
+  // A short buffer (about 100 ms), so an interruption is heard at once.
+  pa_buffer_attr attr{};
+  attr.maxlength = static_cast<uint32_t>(-1);
+  attr.tlength = static_cast<uint32_t>(sampleRate / 10 * 2);
+  attr.prebuf = static_cast<uint32_t>(-1);
+  attr.minreq = static_cast<uint32_t>(-1);
+  attr.fragsize = static_cast<uint32_t>(-1);
+  int error = 0;
+  d_->stream = pa_simple_new(nullptr, "Pippadoon", PA_STREAM_PLAYBACK, nullptr, "Speech", &spec, nullptr,
+                             &attr, &error);
+  d_->rate = sampleRate;
+  return d_->stream != nullptr;
+}
+
+void PulseAudioSink::Write(const int16_t* samples, size_t count) {
+  if (d_->stream == nullptr) return;
+  int error = 0;
+  if (pa_simple_write(d_->stream, samples, count * sizeof(int16_t), &error) < 0) {
+    // The server went away: the next utterance tries to connect again.
+    pa_simple_free(d_->stream);
+    d_->stream = nullptr;
+  }
+}
+
+void PulseAudioSink::Discard() {
+  if (d_->stream == nullptr) return;
+  int error = 0;
+  pa_simple_flush(d_->stream, &error);
+}
+
+}  // namespace fw

@@ -1,0 +1,109 @@
+// What the frame shows by itself: the clock and date tiles, the parents' padlock and the two
+// paintings of the home page.
+#include <vector>
+
+#include "app/App.h"
+#include "assets/Pictures.h"
+#include "framework/Canvas.h"
+#include "framework/Date.h"
+#include "framework/Random.h"
+#include "framework/StaticText.h"
+#include "framework/Text.h"
+#include "mainwindow/MemberLookup.h"
+#include "mainwindow/backgroundWindow.h"
+
+namespace pd {
+namespace {
+
+// The clock tile's text: hours and minutes, no seconds ("3:05 PM").
+fw::String TimeText(const fw::Date& now) {
+  return now.ShortTime();
+}
+
+// The date tile's text: the day of the month alone, "1" to "31".
+fw::String DayText(const fw::Date& now) {
+  return fw::Str(now.Day());
+}
+
+}  // namespace
+
+void backgroundWindow::clockDisplayText_Open() {
+  Member<fw::StaticText>(*this, "clockDisplayText").SetText(TimeText(fw::Date()));
+}
+
+void backgroundWindow::dateDisplayText_Open() {
+  Member<fw::StaticText>(*this, "dateDisplayText").SetText(DayText(fw::Date()));
+}
+
+// Every 61 s; both tiles from the same moment.
+void backgroundWindow::clockTimer_Action() {
+  fw::Date now;
+  Member<fw::StaticText>(*this, "clockDisplayText").SetText(TimeText(now));
+  Member<fw::StaticText>(*this, "dateDisplayText").SetText(DayText(now));
+}
+
+// The padlock is drawn through a faint mask at rest and a full one under the pointer. The
+// mask is drawn into the lock picture's own mask, which every user of the picture shares.
+void backgroundWindow::parentsButCanvas_Paint(fw::Graphics& g) {
+  fw::PicturePtr mask = ParentsLockOver ? parentLockMask() : parentLockTrans2();
+  fw::PicturePtr lock = parentLockFullUp();
+  if (lock == nullptr || mask == nullptr) throw fw::NilObjectException("padlock pictures");
+  lock->Mask()->GetGraphics().DrawPicture(mask, 0, 0);
+  g.DrawPicture(lock, 0, 0);
+}
+
+// Picks the home page's two paintings, once per run, from the "Paint" folder of the
+// documents. Each pick draws at random among the folder's regular files; one that does not
+// open as a picture is dropped and the pick draws again, so a stray file or a damaged image
+// never leaves a frame empty while paintings exist. No candidates, no draw: the frames show
+// their "?".
+void backgroundWindow::galleryPhotos() {
+  App* app = App::Instance();
+  if (app == nullptr || app->docsFolder == nullptr) throw fw::NilObjectException("no documents folder");
+  fw::FolderItemPtr paint = app->docsFolder->Child("Paint");
+  if (paint == nullptr || !paint->Exists()) return;
+  if (app->randGlobal == nullptr) throw fw::NilObjectException("no random generator");
+  std::vector<fw::FolderItemPtr> candidates;
+  const int count = paint->Count();
+  for (int i = 1; i <= count; ++i) {
+    fw::FolderItemPtr entry = paint->Item(i);
+    if (entry != nullptr && entry->IsRegularFile()) candidates.push_back(entry);
+  }
+  auto pick = [&]() -> fw::PicturePtr {
+    while (!candidates.empty()) {
+      int k = app->randGlobal->InRange(0, static_cast<int>(candidates.size()) - 1);
+      if (fw::PicturePtr picture = candidates[static_cast<size_t>(k)]->OpenAsPicture()) return picture;
+      candidates.erase(candidates.begin() + k);
+    }
+    return nullptr;
+  };
+  if (fw::PicturePtr first = pick()) randomPainting = first;
+  if (fw::PicturePtr second = pick()) randomPainting2 = second;
+}
+
+void backgroundWindow::recentPaintingCanvas_Open() {
+  galleryPhotos();
+}
+
+// A painting is stretched over the whole frame; without one the "?" label stands there.
+void backgroundWindow::PaintHomeFrame(fw::Graphics& g, const char* frame, const fw::PicturePtr& painting,
+                                      const char* placeholder) {
+  auto& label = Member<fw::StaticText>(*this, placeholder);
+  if (painting == nullptr) {
+    label.SetVisible(true);
+    return;
+  }
+  label.SetVisible(false);
+  auto& canvas = Member<fw::Canvas>(*this, frame);
+  g.DrawPicture(painting, 0, 0, canvas.Width(), canvas.Height(), 0, 0, painting->Width(), painting->Height());
+}
+
+void backgroundWindow::recentPaintingCanvas_Paint(fw::Graphics& g) {
+  PaintHomeFrame(g, "recentPaintingCanvas", randomPainting, "frontComingSoonText2");
+}
+
+void backgroundWindow::Canvas3_Paint(fw::Graphics& g) {
+  PaintHomeFrame(g, "Canvas3", randomPainting2, "frontComingSoonText1");
+}
+
+}  // namespace pd

@@ -1,0 +1,193 @@
+// Moving between the activity pages: the click handlers of the launchers, the drawer buttons,
+// the gallery, calculator, dictionary and magnifier buttons, the clock and date displays and
+// the parents' button, and what every page change does.
+//
+// Two orders are binding. A panel timer is started only after the page is set (the page
+// change stops all four panel timers), and a drawer refills its list before its page shows.
+// Keyboard focus is given after the page is set.
+#include <utility>
+
+#include "assets/Pictures.h"
+#include "documents/DrawingCanvas.h"
+#include "framework/Canvas.h"
+#include "framework/PagePanel.h"
+#include "framework/Slider.h"
+#include "framework/Timer.h"
+#include "mainwindow/MemberLookup.h"
+#include "mainwindow/backgroundWindow.h"
+#include "mainwindow/savePrintNotificationModule.h"
+
+namespace pd {
+namespace {
+
+// The four panel timers that poll something, in the order they are stopped.
+constexpr std::pair<const char*, const char*> kPanelTimers[] = {
+    {"clockWindow1", "clockDetailTimer"},
+    {"AnalogClockContainer1", "Timer1"},
+    {"magnaWindow1", "Timer1"},
+    {"KeyboardWindow1", "Timer1"},
+};
+
+}  // namespace
+
+void backgroundWindow::ShowPage(int page) {
+  Member<fw::PagePanel>(*this, "mainPanel").SetValue(page);
+}
+
+void backgroundWindow::SetDrawerArt(const fw::PicturePtr& art) {
+  Member<fw::Canvas>(*this, "drawerCanvas").SetBackdrop(art);
+}
+
+void backgroundWindow::StartPanelTimer(const char* panel, const char* timer) {
+  PanelMember<fw::Timer>(*this, panel, timer).SetMode(fw::Timer::kModeMultiple);
+}
+
+void backgroundWindow::mainPanel_Open() {
+  Member<fw::PagePanel>(*this, "mainPanel").SetValue(0);
+}
+
+void backgroundWindow::mainPanel_Change() {
+  StopUnneededTimers();
+}
+
+void backgroundWindow::StopUnneededTimers() {
+  for (const auto& [panel, timer] : kPanelTimers) {
+    PanelMember<fw::Timer>(*this, panel, timer).SetMode(fw::Timer::kModeOff);
+  }
+}
+
+// ---- The launchers: every one shuts the drawers first.
+
+bool backgroundWindow::writeButCanvas_MouseDown(int, int) {
+  SetDrawerArt(allclosed());
+  ShowPage(1);
+  Member<fw::RectControl>(*this, "TextField").SetFocus();
+  savePrintNotificationModule::ShowSaveAndPrint();
+  return false;
+}
+
+bool backgroundWindow::paintButCanvas_MouseDown(int, int) {
+  SetDrawerArt(allclosed());
+  ShowPage(2);
+  auto& canvas = Member<DrawingCanvas>(*this, "DrawingCanvas1");
+  canvas.SetCurrentTool("FRHD");
+  canvas.SetThickness(Member<fw::Slider>(*this, "Slider1").Value());
+  canvas.SetFill(true);
+  savePrintNotificationModule::ShowSaveAndPrint();
+  return false;
+}
+
+bool backgroundWindow::drawButCanvas_MouseDown(int, int) {
+  SetDrawerArt(allclosed());
+  ShowPage(3);
+  savePrintNotificationModule::ShowSaveAndPrint();
+  return false;
+}
+
+bool backgroundWindow::flashcardsButCanvas_MouseDown(int, int) {
+  SetDrawerArt(allclosed());
+  ShowPage(8);
+  savePrintNotificationModule::HideSaveAndPrint();
+  PanelMember<fw::RectControl>(*this, "FlashcardMainWin1", "quizQuestionText").SetFocus();
+  return false;
+}
+
+bool backgroundWindow::puzzleButCanvas_MouseDown(int, int) {
+  SetDrawerArt(allclosed());
+  ShowPage(9);
+  savePrintNotificationModule::HideSaveAndPrint();
+  return false;
+}
+
+bool backgroundWindow::musicButCanvas_MouseDown(int, int) {
+  SetDrawerArt(allclosed());
+  ShowPage(14);
+  savePrintNotificationModule::HideSaveAndPrint();
+  StartPanelTimer("KeyboardWindow1", "Timer1");
+  return false;
+}
+
+// ---- The drawers: the list first, so it shows the folder as it is now.
+
+bool backgroundWindow::writingDrawerBut_MouseDown(int, int) {
+  loadWritingFiles();
+  SetDrawerArt(writeDrawerOpen());
+  ShowPage(4);
+  savePrintNotificationModule::HideSaveAndPrint();
+  return false;
+}
+
+bool backgroundWindow::paintingDrawerBut_MouseDown(int, int) {
+  loadPaintingFiles();
+  SetDrawerArt(paintDrawerOpen());
+  ShowPage(6);
+  savePrintNotificationModule::HideSaveAndPrint();
+  return false;
+}
+
+bool backgroundWindow::drawingDrawerBut_MouseDown(int, int) {
+  loadDrawingFiles();
+  SetDrawerArt(drawDrawerOpen());
+  ShowPage(5);
+  savePrintNotificationModule::HideSaveAndPrint();
+  return false;
+}
+
+bool backgroundWindow::noteDrawerBut_MouseDown(int, int) {
+  SetDrawerArt(notesDrawerOpen());
+  ShowPage(7);
+  savePrintNotificationModule::HideSaveAndPrint();
+  return false;
+}
+
+// ---- Home, accessories, clock and date: the drawer art stays as it is (home shuts it).
+
+bool backgroundWindow::galleryButCanvas_MouseDown(int, int) {
+  ShowPage(0);
+  SetDrawerArt(allclosed());
+  savePrintNotificationModule::HideSaveAndPrint();
+  return false;
+}
+
+bool backgroundWindow::clockDisplayText_MouseDown(int, int) {
+  ShowPage(10);
+  StartPanelTimer("clockWindow1", "clockDetailTimer");
+  StartPanelTimer("AnalogClockContainer1", "Timer1");
+  savePrintNotificationModule::HideSaveAndPrint();
+  return false;
+}
+
+bool backgroundWindow::dateDisplayText_MouseDown(int, int) {
+  ShowPage(11);
+  savePrintNotificationModule::HideSaveAndPrint();
+  return false;
+}
+
+bool backgroundWindow::calculatorBut_MouseDown(int, int) {
+  ShowPage(12);
+  savePrintNotificationModule::HideSaveAndPrint();
+  return false;
+}
+
+bool backgroundWindow::magnifyGlassCanvas_MouseDown(int, int) {
+  ShowPage(13);
+  StartPanelTimer("magnaWindow1", "Timer1");
+  savePrintNotificationModule::HideSaveAndPrint();
+  return false;
+}
+
+bool backgroundWindow::dictionaryBut_MouseDown(int, int) {
+  ShowPage(15);
+  PanelMember<fw::RectControl>(*this, "dictWindow1", "EditField2").SetFocus();
+  savePrintNotificationModule::HideSaveAndPrint();
+  return false;
+}
+
+// The parents' quit panel; the drawer and the save-and-print area stay as they are.
+bool backgroundWindow::parentsButCanvas_MouseDown(int, int) {
+  ShowPage(17);
+  PanelMember<fw::RectControl>(*this, "parentQuitWindow1", "parentPassLoginText").SetFocus();
+  return false;
+}
+
+}  // namespace pd

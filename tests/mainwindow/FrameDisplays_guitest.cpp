@@ -1,0 +1,211 @@
+// What the frame shows by itself and its own events: the clock and date tiles under a test
+// clock, the home page's two paintings picked from a real "Paint" folder, the lock and the
+// follower's timer at opening, and the big cursor's follower.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "app/MainWindowLink.h"
+#include "framework/System.h"
+#include "mainwindow/MainWindowBehaviour.h"
+#include "platform/FakeOverlayWindow.h"
+#include "support/GuiKit.h"
+
+namespace {
+
+using mainwindow_behaviour::MainWindowBehaviour;
+using Lock = std::pair<uint32_t, uint32_t>;
+
+class FrameDisplays : public MainWindowBehaviour {
+ protected:
+  // Writes a solid-coloured JPEG painting into the "Paint" folder.
+  void WritePainting(const std::string& name, fw::Color color, int w = 60, int h = 30) {
+    auto pic = fw::Picture::New(w, h, 32);
+    pic->GetGraphics().ForeColor = color;
+    pic->GetGraphics().FillRect(0, 0, w, h);
+    std::filesystem::create_directories(scratch_ / "Pippadoon/Paint");
+    ASSERT_TRUE(fw::FolderItem::FromPath(scratch_ / ("Pippadoon/Paint/" + name))->SaveAsJPEG(pic, 95));
+  }
+  static bool Near(fw::Color a, fw::Color b) {
+    return std::abs(a.r - b.r) < 12 && std::abs(a.g - b.g) < 12 && std::abs(a.b - b.b) < 12;
+  }
+  static bool IsColour(const fw::PicturePtr& pic, fw::Color c) {
+    return pic != nullptr && Near(pic->GetRGBSurface().Pixel(pic->Width() / 2, pic->Height() / 2), c);
+  }
+};
+
+TEST_F(FrameDisplays, ClockAndDateTilesUnderATestClock) {
+  fw::Date::Fields now{2026, 12, 5, 15, 5, 9};
+  fw::Date::SetClockForTest([&now] { return now; });
+  EXPECT_EQ(Control<fw::StaticText>("clockDisplayText").Text(), "3:05 PM");
+  EXPECT_EQ(Control<fw::StaticText>("dateDisplayText").Text(), "5");
+  EXPECT_EQ(Control<fw::Timer>("clockTimer").Mode(), 2);
+  EXPECT_EQ(Control<fw::Timer>("clockTimer").Period(), 61000);
+  struct Tick {
+    fw::Date::Fields at;
+    const char* clock;
+    const char* date;
+  };
+  const Tick ticks[] = {
+      {{2026, 12, 31, 23, 59, 59}, "11:59 PM", "31"},
+      {{2027, 1, 1, 0, 0, 58}, "12:00 AM", "1"},
+      {{2027, 1, 1, 10, 2, 0}, "10:02 AM", "1"},
+  };
+  for (const Tick& t : ticks) {
+    SCOPED_TRACE(t.clock);
+    now = t.at;
+    EXPECT_TRUE(Control<fw::Timer>("clockTimer").FireForTest());
+    EXPECT_EQ(Control<fw::StaticText>("clockDisplayText").Text(), t.clock);
+    EXPECT_EQ(Control<fw::StaticText>("dateDisplayText").Text(), t.date);
+  }
+}
+
+TEST_F(FrameDisplays, HomePaintingsComeOnlyFromPicturesOfThePaintFolder) {
+  const fw::Color red(200, 30, 30);
+  const fw::Color blue(30, 30, 200);
+  struct Case {
+    const char* name;
+    std::vector<std::string> paintings;  // "red" or "blue" JPEG files
+    std::vector<std::string> strays;     // files that are not pictures
+    bool subfolder;
+    bool expectPictures;
+  };
+  const Case cases[] = {
+      {"no Paint folder", {}, {}, false, false},
+      {"empty Paint folder", {}, {}, false, false},
+      {"one painting", {"red"}, {}, false, true},
+      {"a painting among strays", {"red"}, {".DS_Store", "notes.txt", "broken.jpg"}, true, true},
+      {"only strays", {}, {"notes.txt", "broken.jpg"}, true, false},
+      {"two paintings", {"red", "blue"}, {"notes.txt"}, false, true},
+  };
+  for (const Case& c : cases) {
+    for (uint32_t seed : {1u, 2u, 3u, 4u, 5u, 6u}) {
+      SCOPED_TRACE(std::string(c.name) + " seed " + std::to_string(seed));
+      pd::backgroundWindow::Release();
+      std::filesystem::remove_all(scratch_ / "Pippadoon/Paint");
+      if (std::string(c.name) != "no Paint folder")
+        std::filesystem::create_directories(scratch_ / "Pippadoon/Paint");
+      for (const auto& p : c.paintings) WritePainting(p + ".jpg", p == "red" ? red : blue);
+      for (const auto& s : c.strays) scratch_.Write("Pippadoon/Paint/" + s, "not a picture");
+      if (c.subfolder) std::filesystem::create_directories(scratch_ / "Pippadoon/Paint/Old");
+      app_->randGlobal = std::make_shared<fw::Random>(seed);
+
+      auto& w = Window();
+      for (const auto& pick : {w.randomPainting, w.randomPainting2}) {
+        if (!c.expectPictures) {
+          EXPECT_EQ(pick, nullptr);
+        } else {
+          EXPECT_TRUE(IsColour(pick, red) || (c.paintings.size() > 1 && IsColour(pick, blue)));
+        }
+      }
+      if (c.paintings.empty() && c.strays.empty()) {
+        // No draw was made from an empty range: the generator is where the seed put it.
+        fw::Random fresh(seed);
+        EXPECT_EQ(app_->randGlobal->InRange(0, 1000000), fresh.InRange(0, 1000000));
+      }
+    }
+  }
+}
+
+// Each frame stretches its painting over the whole frame; without one its "?" label shows.
+TEST_F(FrameDisplays, HomeFramesStretchThePaintingOrShowTheQuestionMark) {
+  const fw::Color green(40, 180, 40);
+  WritePainting("tall.jpg", green, 20, 90);
+  struct Frame {
+    const char* canvas;
+    const char* label;
+    void (pd::backgroundWindow::*paint)(fw::Graphics&);
+    fw::PicturePtr pd::backgroundWindow::*painting;
+  };
+  const Frame frames[] = {
+      {"recentPaintingCanvas", "frontComingSoonText2", &pd::backgroundWindow::recentPaintingCanvas_Paint,
+       &pd::backgroundWindow::randomPainting},
+      {"Canvas3", "frontComingSoonText1", &pd::backgroundWindow::Canvas3_Paint,
+       &pd::backgroundWindow::randomPainting2},
+  };
+  for (const Frame& f : frames) {
+    SCOPED_TRACE(f.canvas);
+    auto& canvas = Control<fw::Canvas>(f.canvas);
+    auto target = fw::Picture::New(canvas.Width(), canvas.Height(), 32);
+    ASSERT_NE(Window().*f.painting, nullptr);
+    (Window().*f.paint)(target->GetGraphics());
+    EXPECT_FALSE(Control(f.label).Visible());
+    for (auto [x, y] : {std::pair{0, 0},
+                        {canvas.Width() - 1, 0},
+                        {0, canvas.Height() - 1},
+                        {canvas.Width() - 1, canvas.Height() - 1}}) {
+      EXPECT_TRUE(Near(target->GetRGBSurface().Pixel(x, y), green)) << x << "," << y;
+    }
+    Window().*f.painting = nullptr;
+    auto blank = fw::Picture::New(canvas.Width(), canvas.Height(), 32);
+    (Window().*f.paint)(blank->GetGraphics());
+    EXPECT_TRUE(Control(f.label).Visible());
+    EXPECT_EQ(blank->GetRGBSurface().Pixel(canvas.Width() / 2, canvas.Height() / 2),
+              fw::Color(255, 255, 255));
+  }
+}
+
+TEST_F(FrameDisplays, OpeningLocksAndSetsTheFollowerFromTheBigCursorSetting) {
+  struct Case {
+    const char* name;
+    bool bigCursor;
+    bool lockMissing;
+    std::vector<Lock> locks;
+    int followerMode;
+  };
+  const Case cases[] = {
+      {"arrow", false, false, {{3, 61}}, 0},
+      {"big cursor", true, false, {{3, 61}}, 2},
+      {"no lock function", true, true, {}, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    pd::backgroundWindow::Release();
+    lock_ = std::make_shared<pf::FakeSystemUIMode>();
+    lock_->SetMissing(c.lockMissing);
+    pf::SystemUIMode::Install(lock_);
+    app_->PDActivePreferences.KidFriendlyCursor = c.bigCursor;
+    auto& w = Window();
+    EXPECT_EQ(lock_->Calls(), c.locks);
+    EXPECT_EQ(w.Find<fw::Timer>("Timer1")->Mode(), c.followerMode);
+    EXPECT_EQ(Page(), 0);
+  }
+}
+
+// The follower puts the overlay's corner on the mouse, and does nothing while the mouse rests.
+TEST_F(FrameDisplays, FollowerMovesTheOverlayOnlyWhenTheMouseMoved) {
+  auto overlays = std::make_shared<pf::FakeOverlayWindow::Log>();
+  pf::FakeOverlayWindow::InstallInto(overlays);
+  pd::MainWindowLink::Link({[this]() -> fw::Window& { return Window(); },
+                            []() -> fw::Window* { return pd::backgroundWindow::Existing(); },
+                            [] { pd::backgroundWindow::Release(); }});
+  app_->PDActivePreferences.KidFriendlyCursor = true;
+  app_->ShowCustomMouseCursor();
+  auto& follower = Control<fw::Timer>("Timer1");
+  ASSERT_EQ(follower.Mode(), 2);
+  testing_support::PlacePointer(300, 200);
+  auto ticked = [&] {
+    overlays->lines.clear();
+    EXPECT_TRUE(follower.FireForTest());
+    return overlays->lines;
+  };
+  std::vector<std::string> first = ticked();
+  const std::string left = "left " + std::to_string(fw::System::MouseX());
+  const std::string top = "top " + std::to_string(fw::System::MouseY());
+  ASSERT_GE(first.size(), 2u);
+  EXPECT_EQ(first[first.size() - 2], left);
+  EXPECT_EQ(first.back(), top);
+  EXPECT_TRUE(ticked().empty()) << "the mouse has not moved";
+  testing_support::PlacePointer(340, 260);
+  std::vector<std::string> moved = ticked();
+  ASSERT_GE(moved.size(), 2u);
+  EXPECT_EQ(moved.back(), "top " + std::to_string(fw::System::MouseY()));
+  EXPECT_NE(moved.back(), top);
+  app_->cursOverlayWindow.reset();
+  pd::MainWindowLink::Unlink();
+  pf::OverlayWindow::InstallFactory(nullptr);
+}
+
+}  // namespace
