@@ -573,3 +573,30 @@ TEST_F(EditFieldTest, ScrollPositionCountsLines) {
 }
 
 }  // namespace
+
+namespace {
+
+// A masked password field that still has the focus when its window goes: the editor outlives
+// the field's mask while it is torn down and must not check text against it any more (the
+// sanitizer reports the use of the freed mask).
+TEST(EditFieldTeardown, AFocusedMaskedPasswordFieldIsDestroyedCleanly) {
+  auto window = std::make_unique<fw::Window>();
+  window->SetWidth(300);
+  window->SetHeight(100);
+  window->Construct();
+  auto field = std::make_unique<fw::EditField>();
+  fw::EditField* f = field.get();
+  window->AddControl("secret", std::move(field));
+  f->SetWidth(200);
+  f->SetHeight(22);
+  f->SetPassword(true);
+  f->SetMask("aaaaaaaaaaaaaaaaaaaa");
+  ASSERT_TRUE(testing_support::ShowAndWait(*window));
+  f->SetFocus();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return f->HasFocus(); }));
+  QTest::keyClicks(Editor(*f), "Tulip7");
+  EXPECT_EQ(f->Text(), "Tulip7");
+  window.reset();
+}
+
+}  // namespace

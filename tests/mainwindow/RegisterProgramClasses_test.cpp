@@ -50,7 +50,8 @@ TEST_F(ProgramClasses, RegisteredUnderTheirOwnClassNames) {
   for (const char* name :
        {"DrawingCanvas", "SpiniVector", "PDSliderClass", "puzzleWindow", "clockWindow", "calculatorWindow",
         "magnaWindow", "KeyboardWindow", "dictWindow", "AnalogClockContainer", "CalContainer",
-        "ImageLibraryPreviewContainer", "parentQuitWindow", "parentSettingsWindow", "FlashcardMainWin"}) {
+        "ImageLibraryPreviewContainer", "parentQuitWindow", "parentSettingsWindow", "FlashcardMainWin",
+        "HelpButtonCanvas", "MacPADVersionCheckSocket"}) {
     auto object = fw::ClassRegistry::New(name);
     ASSERT_NE(object, nullptr) << name;
     EXPECT_EQ(object->GetClass().Name(), name);
@@ -94,6 +95,8 @@ TEST_F(ProgramClasses, RecordKeysFollowTheDeclarationOrder) {
       {"puzzleWindow", "solved", 0x43},
       {"CalContainer", "ChangedByCode", 0x40},
       {"dictWindow", "EraseBackground", 0x3f},
+      {"HelpButtonCanvas", "EraseBackground", 0x25},
+      {"MacPADVersionCheckSocket", "Port", 0x01},
   };
   for (const auto& c : cases) {
     auto object = fw::ClassRegistry::New(c.className);
