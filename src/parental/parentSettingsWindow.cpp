@@ -319,6 +319,7 @@ bool parentSettingsWindow::SavePrefs() {
     return false;
   }
   passwordField.SetText("");
+  ShowStandingHelp();  // a message of an earlier refused save is over
   app->enablePrefSettings();
   app->ShowCustomMouseCursor();
   Member<fw::PagePanel>(MainWindowLink::Get(), "mainPanel").SetValue(kHomePage);

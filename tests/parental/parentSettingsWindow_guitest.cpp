@@ -215,9 +215,17 @@ TEST_F(SettingsPanel, AFailedSaveIsReportedAndStaysOnTheSettings) {
   EXPECT_FALSE(Settings().SavePrefs());
   EXPECT_EQ(HelpLine().Text(), pd::parentSettingsWindow::kSaveFailed);
   EXPECT_EQ(MainPanel().Value(), 18);
+  EXPECT_EQ(FileLines().size(), 0u);
   // Not applied: the launchers and the welcome line stay as they were.
   EXPECT_TRUE(Main().Find<fw::RectControl>("writeButCanvas")->Enabled());
   EXPECT_NE(Main().Find<fw::StaticText>("welcomeText")->Text(), "Hi Sam");
+
+  // Once the file can be written, Save goes through and the message is gone.
+  app_->prefFileLocation = fw::FolderItem::FromPath(PrefsPath());
+  EXPECT_TRUE(Settings().SavePrefs());
+  EXPECT_EQ(HelpLine().Text(), pd::parentSettingsWindow::kStandingHelp);
+  EXPECT_EQ(MainPanel().Value(), 0);
+  EXPECT_FALSE(Main().Find<fw::RectControl>("writeButCanvas")->Enabled());
 }
 
 TEST_F(SettingsPanel, TheSectionListChoosesThePage) {
