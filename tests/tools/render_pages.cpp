@@ -1,5 +1,6 @@
 // Builds the main window offscreen and writes one PNG per activity page, so that the layout of
-// every page can be looked at: page-00.png (home) to page-18.png (parents' settings).
+// every page can be looked at: page-00.png (home) to page-18.png (parents' settings), and the
+// first page of the first-run assistant as first-run.png.
 //
 // Usage: render_pages <output folder> [art folder]
 #include <QDir>
@@ -9,11 +10,14 @@
 #include <cstdlib>
 #include <string>
 
+#include "app/App.h"
+#include "app/MainWindowLink.h"
 #include "assets/ArtStore.h"
 #include "assets/PictureCache.h"
 #include "framework/PagePanel.h"
 #include "framework/Runtime.h"
 #include "mainwindow/backgroundWindow.h"
+#include "parental/firstStartWindow.h"
 #include "platform/ResourceFork.h"
 
 namespace {
@@ -34,6 +38,12 @@ int main(int argc, char** argv) {
   fw::Runtime runtime(argc, argv);
   pf::ResourceFork::Install(argc > 2 ? pd::ArtStore::Make(argv[2]) : pd::ArtStore::Make());
 
+  // The panels read the settings record and the version through the application object.
+  pd::App app;
+  app.Install();
+  pd::MainWindowLink::Link({[]() -> fw::Window& { return pd::backgroundWindow::Get(); },
+                            []() -> fw::Window* { return pd::backgroundWindow::Existing(); },
+                            [] { pd::backgroundWindow::Release(); }});
   int failures = 0;
   {
     pd::backgroundWindow& window = pd::backgroundWindow::Get();
@@ -42,8 +52,13 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "the main window has no page panel\n");
       return 1;
     }
+    // The settings as a first start leaves them: every switch off, the standard welcome line.
+    app.enablePrefSettings();
     for (int page = 0; page < kActivityPages; ++page) {
       pages->SetValue(page);
+      // Paint handlers show or hide labels (the home frames' placeholders) for the next frame:
+      // the first grab lets them, the second is the picture.
+      window.ContentWidget()->grab();
       const QImage shot = window.ContentWidget()->grab().toImage();
       const QString path = QDir(folder).filePath(QString("page-%1.png").arg(page, 2, 10, QChar('0')));
       if (!shot.save(path)) {
@@ -51,7 +66,15 @@ int main(int argc, char** argv) {
         ++failures;
       }
     }
-    pd::backgroundWindow::Release();
+    pd::MainWindowLink::Release();
+
+    pd::firstStartWindow& assistant = pd::firstStartWindow::Get();
+    const QString path = QDir(folder).filePath("first-run.png");
+    if (!assistant.ContentWidget()->grab().toImage().save(path)) {
+      std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+      ++failures;
+    }
+    assistant.Close();
   }
   pd::PictureCache::ReleaseAll();
   return failures == 0 ? 0 : 1;
