@@ -1,7 +1,5 @@
 #include "parental/firstStartWindow.h"
 
-#include <stdexcept>
-
 #include "app/App.h"
 #include "app/MainWindowLink.h"
 #include "framework/DesignerRecord.h"
@@ -12,6 +10,7 @@
 #include "framework/StaticText.h"
 #include "framework/Text.h"
 #include "mainwindow/LayoutValues.h"
+#include "mainwindow/MemberLookup.h"
 #include "parental/PanelRows.h"
 #include "parental/ParentalTexts.h"
 #include "parental/parentSettingsWindow.h"
@@ -141,13 +140,6 @@ const HandlerTable<firstStartWindow>& Handlers() {
       PD_OWNER_HANDLER(firstStartWindow, Panel1ErrorStaticText, Open),
   };
   return table;
-}
-
-template <class T>
-T& Member(const fw::Window& window, const char* name) {
-  T* found = window.Find<T>(name);
-  if (found == nullptr) throw std::logic_error(fw::String("no control ") + name);
-  return *found;
 }
 
 }  // namespace
