@@ -59,7 +59,9 @@ class App : public KioskApplication {
   // where it was raised and the program goes on with the next event.
   bool Event_UnhandledException(const std::exception_ptr& error) override;
   void Event_Close() override;
-  bool Event_CancelClose() override;  // never refuses a quit
+  // Refuses every quit that does not come through QUITMethod or a failed start, and turns the
+  // main window to the parents' quit panel instead.
+  bool Event_CancelClose() override;
 
   // ---- Operations.
   // Fills PDActivePreferences from the preferences file. False (the record unchanged) when

@@ -1,7 +1,5 @@
 #include "parental/firstStartWindow.h"
 
-#include <stdexcept>
-
 #include "app/App.h"
 #include "app/MainWindowLink.h"
 #include "framework/DesignerRecord.h"
@@ -12,6 +10,7 @@
 #include "framework/StaticText.h"
 #include "framework/Text.h"
 #include "mainwindow/LayoutValues.h"
+#include "mainwindow/MemberLookup.h"
 #include "parental/PanelRows.h"
 #include "parental/ParentalTexts.h"
 #include "parental/parentSettingsWindow.h"
@@ -143,13 +142,6 @@ const HandlerTable<firstStartWindow>& Handlers() {
   return table;
 }
 
-template <class T>
-T& Member(const fw::Window& window, const char* name) {
-  T* found = window.Find<T>(name);
-  if (found == nullptr) throw std::logic_error(fw::String("no control ") + name);
-  return *found;
-}
-
 }  // namespace
 
 const fw::ClassInfo& firstStartWindow::Class() {
@@ -185,6 +177,13 @@ void firstStartWindow::Layout() {
                                        .Bool("Visible", true)
                                        .Str("BalloonHelp", "")
                                        .Bytes());
+  // The framework's default placement leaves a window at its Left and Top, the screen's
+  // corner here. The assistant is a dialog of the main window (itself centred on the screen):
+  // it stands centred in front of it, where the parent is looking.
+  if (const fw::Window* main = MainWindowLink::Existing()) {
+    SetLeft(main->Left() + (main->Width() - Width()) / 2);
+    SetTop(main->Top() + (main->Height() - Height()) / 2);
+  }
 }
 
 void firstStartWindow::CreateControls() {

@@ -9,6 +9,7 @@
 #include "framework/System.h"
 #include "framework/Timer.h"
 #include "mainwindow/LayoutValues.h"
+#include "mainwindow/MemberLookup.h"
 #include "parental/PanelRows.h"
 #include "parental/ParentalTexts.h"
 #include "parental/parentSettingsWindow.h"
@@ -104,13 +105,6 @@ const HandlerTable<parentQuitWindow>& Handlers() {
       PD_OWNER_HANDLER(parentQuitWindow, PushButton3, Action),
   };
   return table;
-}
-
-template <class T>
-T& Member(const fw::Window& window, const char* name) {
-  T* found = window.Find<T>(name);
-  if (found == nullptr) throw std::logic_error(fw::String("no control ") + name);
-  return *found;
 }
 
 }  // namespace

@@ -1,7 +1,5 @@
 #include "parental/parentSettingsWindow.h"
 
-#include <stdexcept>
-
 #include "app/App.h"
 #include "app/MainWindowLink.h"
 #include "app/ProgramInfo.h"
@@ -20,6 +18,7 @@
 #include "framework/System.h"
 #include "framework/Text.h"
 #include "framework/Timer.h"
+#include "mainwindow/MemberLookup.h"
 #include "parental/MacPADVersionCheckSocket.h"
 #include "parental/PanelRows.h"
 #include "parental/ParentalTexts.h"
@@ -31,13 +30,6 @@
 
 namespace pd {
 namespace {
-
-template <class T>
-T& Member(const fw::Window& window, const char* name) {
-  T* found = window.Find<T>(name);
-  if (found == nullptr) throw std::logic_error(fw::String("no control ") + name);
-  return *found;
-}
 
 const HandlerTable<parentSettingsWindow>& Handlers() {
   using W = parentSettingsWindow;

@@ -85,6 +85,16 @@ TEST_F(FirstStart, TheEntriesAreCheckedInOrder) {
   }
 }
 
+TEST_F(FirstStart, StandsCentredInFrontOfTheMainWindow) {
+  const pd::backgroundWindow& main = Main();
+  EXPECT_EQ(assistant_->Width(), 635);
+  EXPECT_EQ(assistant_->Height(), 423);
+  // Left and Top answer for the inside of the window; its frame may shift it a little.
+  const int frameAllowance = 30;
+  EXPECT_NEAR(assistant_->Left(), main.Left() + (main.Width() - 635) / 2, frameAllowance);
+  EXPECT_NEAR(assistant_->Top(), main.Top() + (main.Height() - 423) / 2, frameAllowance);
+}
+
 TEST_F(FirstStart, EachPressClearsTheEarlierMessage) {
   assistant_->PushButton2_Action();
   Password().SetText("Tulip7");
