@@ -17,7 +17,7 @@
 #include "framework/PagePanel.h"
 #include "framework/Random.h"
 #include "framework/RectControl.h"
-#include "framework/SpecialFolder.h"
+#include "framework/UserFolders.h"
 #include "framework/StaticText.h"
 #include "framework/System.h"
 #include "framework/TextInputStream.h"
@@ -88,7 +88,7 @@ void App::Event_KioskOpen() {
 
 fw::FolderItemPtr App::FindDocumentsFolder() {
   // The system's Documents folder and the framework's are one folder here.
-  fw::FolderItemPtr documents = StandardFolder(fw::SpecialFolder::Documents());
+  fw::FolderItemPtr documents = StandardFolder(fw::UserFolders::Documents());
   if (Usable(documents)) {
     fw::FolderItemPtr product = documents->Child(kProductFolderName);
     if (product != nullptr && !product->Exists()) product->CreateAsFolder();
@@ -109,7 +109,7 @@ bool App::CreateDocumentSubfolders() {
 }
 
 void App::checkPrefs() {
-  fw::FolderItemPtr prefs = StandardFolder(fw::SpecialFolder::Preferences());
+  fw::FolderItemPtr prefs = StandardFolder(fw::UserFolders::Preferences());
   if (Usable(prefs)) safePrefsFolder = prefs;
   if (safePrefsFolder == nullptr) {
     // Without settings the program cannot run safely (no password): it quits rather than

@@ -9,7 +9,7 @@
 #include <algorithm>
 #include <typeinfo>
 
-#include "framework/ColumnWidthSpec.h"
+#include "framework/ColumnWidthParser.h"
 #include "framework/Dispatch.h"
 #include "framework/ImageGraphics.h"
 
@@ -148,7 +148,7 @@ struct Listbox::Impl {
     for (int pass = 0; pass < 3; ++pass) {
       int vw = inner.width() - (showV ? extent : 0);
       int vh = inner.height() - (showH ? extent : 0) - HeadingHeight();
-      widths = ColumnWidthSpec::Compute(list.ColumnWidths(), list.ColumnCount(), std::max(0, vw));
+      widths = ColumnWidthParser::Compute(list.ColumnWidths(), list.ColumnCount(), std::max(0, vw));
       int contentW = std::max(list.ScrollWidth(), Sum(widths));
       bool needV = static_cast<long long>(count) * rowH > vh;
       bool needH = contentW > vw;
@@ -159,7 +159,7 @@ struct Listbox::Impl {
                      std::max(0, inner.height() - (showH ? extent : 0)));
     rowsArea = viewport.adjusted(0, HeadingHeight(), 0, 0);
     if (rowsArea.height() < 0) rowsArea.setHeight(0);
-    widths = ColumnWidthSpec::Compute(list.ColumnWidths(), list.ColumnCount(), viewport.width());
+    widths = ColumnWidthParser::Compute(list.ColumnWidths(), list.ColumnCount(), viewport.width());
 
     int fullRows = rowH > 0 ? rowsArea.height() / rowH : 0;
     vbar->setRange(0, std::max(0, count - fullRows));

@@ -61,7 +61,7 @@ class Listbox : public RectControl {
   bool Underline() const { return underline_; }
   void SetUnderline(bool v);
 
-  // Columns: ColumnWidths as described in ColumnWidthSpec.h; the widths share the list's inner
+  // Columns: ColumnWidths as described in ColumnWidthParser.h; the widths share the list's inner
   // width (inside its frame, less a vertical scroll bar that shows).
   int ColumnCount() const { return columnCount_; }
   void SetColumnCount(int v);

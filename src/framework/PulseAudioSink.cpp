@@ -20,10 +20,10 @@ bool PulseAudioSink::Open(int sampleRate) {
   if (d_->stream != nullptr && d_->rate == sampleRate) return true;
   if (d_->stream != nullptr) pa_simple_free(d_->stream);
   d_->stream = nullptr;
-  pa_sample_spec spec{};
-  spec.format = PA_SAMPLE_S16NE;
-  spec.rate = static_cast<uint32_t>(sampleRate);
-  spec.channels = 1;
+  pa_sample_spec format{};
+  format.format = PA_SAMPLE_S16NE;
+  format.rate = static_cast<uint32_t>(sampleRate);
+  format.channels = 1;
   // A short buffer (about 100 ms), so an interruption is heard at once.
   pa_buffer_attr attr{};
   attr.maxlength = static_cast<uint32_t>(-1);
@@ -32,7 +32,7 @@ bool PulseAudioSink::Open(int sampleRate) {
   attr.minreq = static_cast<uint32_t>(-1);
   attr.fragsize = static_cast<uint32_t>(-1);
   int error = 0;
-  d_->stream = pa_simple_new(nullptr, "Pippadoon", PA_STREAM_PLAYBACK, nullptr, "Speech", &spec, nullptr,
+  d_->stream = pa_simple_new(nullptr, "Pippadoon", PA_STREAM_PLAYBACK, nullptr, "Speech", &format, nullptr,
                              &attr, &error);
   d_->rate = sampleRate;
   return d_->stream != nullptr;

@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "framework/SpecialFolder.h"
+#include "framework/UserFolders.h"
 #include "support/ScratchDir.h"
 
 namespace {
@@ -156,12 +156,12 @@ TEST(FolderItem, OpenAsPictureRefusesWhatIsNoFile) {
   EXPECT_FALSE(folder->Child("x.jpg")->SaveAsJPEG(nullptr));
 }
 
-TEST(SpecialFolder, FollowsTheUsersFolders) {
+TEST(UserFolders, FollowsTheUsersFolders) {
   const std::string home = std::getenv("HOME");
-  ASSERT_NE(fw::SpecialFolder::Documents(), nullptr);
-  EXPECT_EQ(fw::SpecialFolder::Documents()->Path(), home + "/Documents");
-  EXPECT_EQ(fw::SpecialFolder::Preferences()->Path(), std::getenv("XDG_CONFIG_HOME"));
-  EXPECT_TRUE(fw::SpecialFolder::Temporary()->Directory());
+  ASSERT_NE(fw::UserFolders::Documents(), nullptr);
+  EXPECT_EQ(fw::UserFolders::Documents()->Path(), home + "/Documents");
+  EXPECT_EQ(fw::UserFolders::Preferences()->Path(), std::getenv("XDG_CONFIG_HOME"));
+  EXPECT_TRUE(fw::UserFolders::Temporary()->Directory());
 }
 
 }  // namespace

@@ -16,10 +16,10 @@
 
 namespace fw {
 
-class ColumnWidthSpec {
+class ColumnWidthParser {
  public:
   // The actual width of each of `columnCount` columns in a list `totalWidth` pixels wide.
-  static std::vector<int> Compute(const String& spec, int columnCount, int totalWidth);
+  static std::vector<int> Compute(const String& text, int columnCount, int totalWidth);
 };
 
 }  // namespace fw

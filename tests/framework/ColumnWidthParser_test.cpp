@@ -1,5 +1,5 @@
 // How a ColumnWidths text shares a list's width among its columns.
-#include "framework/ColumnWidthSpec.h"
+#include "framework/ColumnWidthParser.h"
 
 #include <gtest/gtest.h>
 
@@ -8,13 +8,13 @@
 namespace {
 
 struct Case {
-  const char* spec;
+  const char* widths;
   int columns;
   int width;
   std::vector<int> expected;
 };
 
-TEST(ColumnWidthSpec, SharesTheWidthAsWritten) {
+TEST(ColumnWidthParser, SharesTheWidthAsWritten) {
   const Case cases[] = {
       // Percentages of the whole width, fraction dropped.
       {"60%,30%,10%", 3, 600, {360, 180, 60}},
@@ -42,17 +42,17 @@ TEST(ColumnWidthSpec, SharesTheWidthAsWritten) {
       {"", 0, 100, {}},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(std::string("\"") + c.spec + "\" " + std::to_string(c.columns) + " in " +
+    SCOPED_TRACE(std::string("\"") + c.widths + "\" " + std::to_string(c.columns) + " in " +
                  std::to_string(c.width));
-    EXPECT_EQ(fw::ColumnWidthSpec::Compute(c.spec, c.columns, c.width), c.expected);
+    EXPECT_EQ(fw::ColumnWidthParser::Compute(c.widths, c.columns, c.width), c.expected);
   }
 }
 
 // Widths written with a decimal point read the same whatever the user's locale.
-TEST(ColumnWidthSpec, DecimalWidthsIgnoreTheLocale) {
+TEST(ColumnWidthParser, DecimalWidthsIgnoreTheLocale) {
   if (!testing_support::UseGermanNumbers()) GTEST_SKIP() << "no German locale can be made here";
-  EXPECT_EQ(fw::ColumnWidthSpec::Compute("33.5%,66.5%", 2, 200), (std::vector<int>{67, 133}));
-  EXPECT_EQ(fw::ColumnWidthSpec::Compute("40.5,1.5*,*", 3, 140), (std::vector<int>{40, 60, 40}));
+  EXPECT_EQ(fw::ColumnWidthParser::Compute("33.5%,66.5%", 2, 200), (std::vector<int>{67, 133}));
+  EXPECT_EQ(fw::ColumnWidthParser::Compute("40.5,1.5*,*", 3, 140), (std::vector<int>{40, 60, 40}));
   testing_support::UseCNumbers();
 }
 

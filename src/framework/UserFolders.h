@@ -5,7 +5,7 @@
 
 namespace fw {
 
-class SpecialFolder {
+class UserFolders {
  public:
   // The user's Documents folder (XDG user dirs; ~/Documents when none is set).
   static FolderItemPtr Documents();

@@ -1,4 +1,4 @@
-#include "framework/ColumnWidthSpec.h"
+#include "framework/ColumnWidthParser.h"
 
 #include <algorithm>
 #include <charconv>
@@ -56,14 +56,14 @@ int Clamped(double v) {
 
 }  // namespace
 
-std::vector<int> ColumnWidthSpec::Compute(const String& spec, int columnCount, int totalWidth) {
+std::vector<int> ColumnWidthParser::Compute(const String& text, int columnCount, int totalWidth) {
   if (columnCount <= 0) return {};
   totalWidth = std::max(totalWidth, 0);
   std::vector<Entry> entries(static_cast<size_t>(columnCount));
   size_t start = 0;
-  for (int i = 0; i < columnCount && start <= spec.size(); ++i) {
-    size_t comma = spec.find(',', start);
-    String part = spec.substr(start, comma == String::npos ? String::npos : comma - start);
+  for (int i = 0; i < columnCount && start <= text.size(); ++i) {
+    size_t comma = text.find(',', start);
+    String part = text.substr(start, comma == String::npos ? String::npos : comma - start);
     entries[static_cast<size_t>(i)] = ParseEntry(part);
     if (comma == String::npos) break;
     start = comma + 1;

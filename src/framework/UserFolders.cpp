@@ -1,4 +1,4 @@
-#include "framework/SpecialFolder.h"
+#include "framework/UserFolders.h"
 
 #include <QDir>
 #include <QFile>
@@ -14,15 +14,15 @@ FolderItemPtr FromQt(const QString& path) {
 
 }  // namespace
 
-FolderItemPtr SpecialFolder::Documents() {
+FolderItemPtr UserFolders::Documents() {
   return FromQt(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
 }
 
-FolderItemPtr SpecialFolder::Preferences() {
+FolderItemPtr UserFolders::Preferences() {
   return FromQt(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
 }
 
-FolderItemPtr SpecialFolder::Temporary() {
+FolderItemPtr UserFolders::Temporary() {
   return FromQt(QDir::tempPath());
 }
 
