@@ -17,11 +17,11 @@
 #include "framework/PagePanel.h"
 #include "framework/Random.h"
 #include "framework/RectControl.h"
-#include "framework/UserFolders.h"
 #include "framework/StaticText.h"
 #include "framework/System.h"
 #include "framework/TextInputStream.h"
 #include "framework/Timer.h"
+#include "framework/UserFolders.h"
 #include "platform/DockShell.h"
 #include "platform/OverlayWindow.h"
 #include "platform/PasswordHash.h"
@@ -227,15 +227,23 @@ void App::MoveCursorOverlayToMouse() {
 
 // ---- Screen transitions.
 
-void App::macCGEffectWin() {
-  auto connection = pf::TransitionConnection::Create();
+namespace {
+// The whole-screen transition of start-up (option 1) and quit (option 2), with no window and
+// no background of its own.
+pf::TransitionRequest ScreenFade(int32_t option) {
   pf::TransitionRequest request;
   request.TransitionType = 6;
-  request.TransitionOption = 1;
+  request.TransitionOption = option;
   request.HasBackGround = false;
   request.HasBackColor = false;
   request.Win = nullptr;
-  std::unique_ptr<pf::Transition> transition = connection->NewTransition(request);
+  return request;
+}
+}  // namespace
+
+void App::macCGEffectWin() {
+  auto connection = pf::TransitionConnection::Create();
+  std::unique_ptr<pf::Transition> transition = connection->NewTransition(ScreenFade(1));
   if (transition != nullptr) {
     blackBackdropWindow::Get().Show();
     transition->Invoke(1.0f);
@@ -250,13 +258,7 @@ void App::macCGEffectWin() {
 
 void App::macCGEffectWinQUIT() {
   auto connection = pf::TransitionConnection::Create();
-  pf::TransitionRequest request;
-  request.TransitionType = 6;
-  request.TransitionOption = 2;
-  request.HasBackGround = false;
-  request.HasBackColor = false;
-  request.Win = nullptr;
-  std::unique_ptr<pf::Transition> transition = connection->NewTransition(request);
+  std::unique_ptr<pf::Transition> transition = connection->NewTransition(ScreenFade(2));
   if (transition == nullptr) return;
   if (blackBackdropWindow* backdrop = blackBackdropWindow::Existing()) backdrop->Close();
   transition->Invoke(1.0f);

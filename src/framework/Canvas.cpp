@@ -31,22 +31,22 @@ struct Canvas::Layer : Graphics {
     inner->ForeColor = ForeColor;
     inner->PenWidth = PenWidth;
     inner->PenHeight = PenHeight;
-    inner->TextFont = TextFont;
-    inner->TextSize = TextSize;
-    inner->Bold = Bold;
-    inner->Italic = Italic;
-    inner->Underline = Underline;
+    HandOverTextState();
     f(*inner);
     widget->update();
   }
+  // Text measures need only the text state.
   template <class F>
   auto Measure(F&& f) {
+    HandOverTextState();
+    return f(*inner);
+  }
+  void HandOverTextState() {
     inner->TextFont = TextFont;
     inner->TextSize = TextSize;
     inner->Bold = Bold;
     inner->Italic = Italic;
     inner->Underline = Underline;
-    return f(*inner);
   }
 
   int Width() const override { return image.width(); }

@@ -143,35 +143,28 @@ int Date::Second() const {
   return GetFields().second;
 }
 
-void Date::SetYear(int year) {
+void Date::SetField(int Fields::*field, int value) {
   Fields f = GetFields();
-  f.year = year;
+  f.*field = value;
   Assign(f);
+}
+void Date::SetYear(int year) {
+  SetField(&Fields::year, year);
 }
 void Date::SetMonth(int month) {
-  Fields f = GetFields();
-  f.month = month;
-  Assign(f);
+  SetField(&Fields::month, month);
 }
 void Date::SetDay(int day) {
-  Fields f = GetFields();
-  f.day = day;
-  Assign(f);
+  SetField(&Fields::day, day);
 }
 void Date::SetHour(int hour) {
-  Fields f = GetFields();
-  f.hour = hour;
-  Assign(f);
+  SetField(&Fields::hour, hour);
 }
 void Date::SetMinute(int minute) {
-  Fields f = GetFields();
-  f.minute = minute;
-  Assign(f);
+  SetField(&Fields::minute, minute);
 }
 void Date::SetSecond(int second) {
-  Fields f = GetFields();
-  f.second = second;
-  Assign(f);
+  SetField(&Fields::second, second);
 }
 
 int Date::DayOfWeek() const {

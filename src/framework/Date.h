@@ -85,6 +85,8 @@ class Date {
 
  private:
   void Assign(const Fields& f);
+  // Sets one field of the local time and carries the others into range.
+  void SetField(int Fields::*field, int value);
   int64_t seconds_ = 0;
 };
 

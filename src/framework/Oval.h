@@ -2,11 +2,11 @@
 // Designer keys 20 to 22.
 #pragma once
 
-#include "framework/RectControl.h"
+#include "framework/ShapeControl.h"
 
 namespace fw {
 
-class Oval : public RectControl {
+class Oval : public ShapeControl {
  public:
   Oval();
   ~Oval() override;
@@ -14,19 +14,13 @@ class Oval : public RectControl {
   static const ClassInfo& Class();
   const ClassInfo& GetClass() const override { return Class(); }
 
-  Color FillColor() const { return fillColor_; }
-  void SetFillColor(Color c);
-  int BorderWidth() const { return borderWidth_; }
-  void SetBorderWidth(int w);
   Color BorderColor() const { return borderColor_; }
   void SetBorderColor(Color c);
 
  protected:
-  bool PassesUnhandledMouse() const override { return true; }
+  void DrawShape(Graphics& g) const override;
 
  private:
-  Color fillColor_{255, 255, 255};
-  int borderWidth_ = 1;
   Color borderColor_{0, 0, 0};
 };
 

@@ -2,11 +2,11 @@
 // BottomRightColor, BorderWidth pixels wide inside the rectangle. Designer keys 20 to 23.
 #pragma once
 
-#include "framework/RectControl.h"
+#include "framework/ShapeControl.h"
 
 namespace fw {
 
-class Rectangle : public RectControl {
+class Rectangle : public ShapeControl {
  public:
   Rectangle();
   ~Rectangle() override;
@@ -14,21 +14,15 @@ class Rectangle : public RectControl {
   static const ClassInfo& Class();
   const ClassInfo& GetClass() const override { return Class(); }
 
-  Color FillColor() const { return fillColor_; }
-  void SetFillColor(Color c);
-  int BorderWidth() const { return borderWidth_; }
-  void SetBorderWidth(int w);
   Color TopLeftColor() const { return topLeftColor_; }
   void SetTopLeftColor(Color c);
   Color BottomRightColor() const { return bottomRightColor_; }
   void SetBottomRightColor(Color c);
 
  protected:
-  bool PassesUnhandledMouse() const override { return true; }
+  void DrawShape(Graphics& g) const override;
 
  private:
-  Color fillColor_{255, 255, 255};
-  int borderWidth_ = 1;
   Color topLeftColor_{0, 0, 0};
   Color bottomRightColor_{0, 0, 0};
 };

@@ -1,24 +1,8 @@
 #include "framework/RoundRectangle.h"
 
-#include "framework/ControlWidget.h"
-#include "framework/ShapePainting.h"
-
 namespace fw {
 
-RoundRectangle::RoundRectangle() {
-  SetWidget(new ControlWidget([this](QPainter& p) {
-    PaintShape(p, *Widget(), [this](Graphics& g) {
-      g.ForeColor = fillColor_;
-      g.FillRoundRect(0, 0, g.Width(), g.Height(), ovalWidth_, ovalHeight_);
-      if (borderWidth_ <= 0) return;
-      g.ForeColor = borderColor_;
-      g.PenWidth = borderWidth_;
-      g.PenHeight = borderWidth_;
-      g.DrawRoundRect(0, 0, g.Width(), g.Height(), ovalWidth_, ovalHeight_);
-    });
-  }));
-}
-
+RoundRectangle::RoundRectangle() = default;
 RoundRectangle::~RoundRectangle() = default;
 
 const ClassInfo& RoundRectangle::Class() {
@@ -34,25 +18,24 @@ const ClassInfo& RoundRectangle::Class() {
   return info;
 }
 
-void RoundRectangle::SetFillColor(Color c) {
-  fillColor_ = c;
-  Widget()->update();
-}
-void RoundRectangle::SetBorderWidth(int w) {
-  borderWidth_ = w;
-  Widget()->update();
-}
 void RoundRectangle::SetBorderColor(Color c) {
-  borderColor_ = c;
-  Widget()->update();
+  Change(borderColor_, c);
 }
 void RoundRectangle::SetOvalWidth(int w) {
-  ovalWidth_ = w;
-  Widget()->update();
+  Change(ovalWidth_, w);
 }
 void RoundRectangle::SetOvalHeight(int h) {
-  ovalHeight_ = h;
-  Widget()->update();
+  Change(ovalHeight_, h);
+}
+
+void RoundRectangle::DrawShape(Graphics& g) const {
+  g.ForeColor = FillColor();
+  g.FillRoundRect(0, 0, g.Width(), g.Height(), ovalWidth_, ovalHeight_);
+  if (BorderWidth() <= 0) return;
+  g.ForeColor = borderColor_;
+  g.PenWidth = BorderWidth();
+  g.PenHeight = BorderWidth();
+  g.DrawRoundRect(0, 0, g.Width(), g.Height(), ovalWidth_, ovalHeight_);
 }
 
 }  // namespace fw

@@ -2,11 +2,11 @@
 // BorderWidth-pixel border in BorderColor. Designer keys 20 to 24.
 #pragma once
 
-#include "framework/RectControl.h"
+#include "framework/ShapeControl.h"
 
 namespace fw {
 
-class RoundRectangle : public RectControl {
+class RoundRectangle : public ShapeControl {
  public:
   RoundRectangle();
   ~RoundRectangle() override;
@@ -14,10 +14,6 @@ class RoundRectangle : public RectControl {
   static const ClassInfo& Class();
   const ClassInfo& GetClass() const override { return Class(); }
 
-  Color FillColor() const { return fillColor_; }
-  void SetFillColor(Color c);
-  int BorderWidth() const { return borderWidth_; }
-  void SetBorderWidth(int w);
   Color BorderColor() const { return borderColor_; }
   void SetBorderColor(Color c);
   int OvalWidth() const { return ovalWidth_; }
@@ -26,11 +22,9 @@ class RoundRectangle : public RectControl {
   void SetOvalHeight(int h);
 
  protected:
-  bool PassesUnhandledMouse() const override { return true; }
+  void DrawShape(Graphics& g) const override;
 
  private:
-  Color fillColor_{255, 255, 255};
-  int borderWidth_ = 1;
   Color borderColor_{0, 0, 0};
   int ovalWidth_ = 16;
   int ovalHeight_ = 16;

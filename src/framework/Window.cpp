@@ -276,17 +276,15 @@ void Window::SetTop(int v) {
 
 void Window::SetWidth(int v) {
   width_ = v;
-  if (embedded_) {
-    PlacementChanged();
-  } else if (d_->surface->isVisible()) {
-    ApplyTopLevel();
-  } else {
-    d_->surface->resize(width_, height_);
-  }
+  ApplySize();
 }
 
 void Window::SetHeight(int v) {
   height_ = v;
+  ApplySize();
+}
+
+void Window::ApplySize() {
   if (embedded_) {
     PlacementChanged();
   } else if (d_->surface->isVisible()) {

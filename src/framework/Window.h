@@ -163,6 +163,9 @@ class Window : public Object {
  private:
   struct Impl;
   void ApplyTopLevel();
+  // A new width or height: the host places an embedded window; a shown top-level window applies
+  // its whole frame, a hidden one only takes the size.
+  void ApplySize();
   // A frame or size setting of a shown top-level window applies at once.
   void ReapplyIfShown();
   void OpenOne(Object* o, std::vector<Object*>& done);

@@ -20,18 +20,8 @@ constexpr int kNotesPage = 7 + 1;
 LayoutRow OnPage(int page, int pos, const char* name, const char* className, int left, int top, int width,
                  int height, std::vector<LayoutItem> items = {}, std::vector<fw::String> events = {},
                  const char* picture = "") {
-  return {.pos = pos,
-          .name = name,
-          .className = className,
-          .parent = "mainPanel",
-          .page = page,
-          .left = left,
-          .top = top,
-          .width = width,
-          .height = height,
-          .picture = picture,
-          .items = std::move(items),
-          .events = std::move(events)};
+  return PageRow(page, pos, name, className, left, top, width, height, std::move(items), std::move(events),
+                 picture);
 }
 
 // A picture button that shows only once a file is chosen.

@@ -15,18 +15,8 @@ constexpr int kPage = 3 + 1;  // TabPanelIndex of activity page 3
 LayoutRow OnPage(int pos, const char* name, const char* className, int left, int top, int width, int height,
                  std::vector<LayoutItem> items = {}, std::vector<fw::String> events = {},
                  const char* picture = "") {
-  return {.pos = pos,
-          .name = name,
-          .className = className,
-          .parent = "mainPanel",
-          .page = kPage,
-          .left = left,
-          .top = top,
-          .width = width,
-          .height = height,
-          .picture = picture,
-          .items = std::move(items),
-          .events = std::move(events)};
+  return PageRow(kPage, pos, name, className, left, top, width, height, std::move(items), std::move(events),
+                 picture);
 }
 
 // One of the two fill-choice buttons; the chosen one wears a 3-pixel red border.

@@ -1,6 +1,7 @@
 // Page 2, the painting page: the painting canvas in a white frame on the left; on the right the
 // tool panel with its hit areas, the eraser, the thickness slider with its preview circle, the
 // colour swatch, the unfilled/filled choice and the picture library and camera buttons.
+#include "mainwindow/LayoutValues.h"
 #include "mainwindow/MainWindowLayout.h"
 
 // Rows name only the fields they set; the others keep LayoutRow's defaults on purpose.
@@ -17,18 +18,8 @@ constexpr int kPaintingPage = 3;  // TabPanelIndex of page 2
 LayoutRow OnPage(int pos, const char* name, const char* className, int left, int top, int width, int height,
                  std::vector<LayoutItem> items = {}, std::vector<fw::String> events = {},
                  const char* picture = "", const char* parent = "mainPanel") {
-  return {.pos = pos,
-          .name = name,
-          .className = className,
-          .parent = parent,
-          .page = kPaintingPage,
-          .left = left,
-          .top = top,
-          .width = width,
-          .height = height,
-          .picture = picture,
-          .items = std::move(items),
-          .events = std::move(events)};
+  return layout::PageRow(kPaintingPage, pos, name, className, left, top, width, height, std::move(items),
+                         std::move(events), picture, parent);
 }
 
 // A hit area over the tool panel picture; it draws nothing of its own.

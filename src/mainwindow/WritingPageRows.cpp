@@ -1,6 +1,7 @@
 // Page 1, the writing page: the styled-text field and its tool row (font, size, colour, bold,
 // italic, underline, copy, paste, read aloud). No control gets a picture at creation: the
 // three icon buttons set their icons in their Open handlers.
+#include "mainwindow/LayoutValues.h"
 #include "mainwindow/MainWindowLayout.h"
 
 // Rows name only the fields they set; the others keep LayoutRow's defaults on purpose.
@@ -16,17 +17,8 @@ constexpr int kWritingPage = 2;  // TabPanelIndex of page 1
 
 LayoutRow OnPage(int pos, const char* name, const char* className, int left, int top, int width, int height,
                  std::vector<LayoutItem> items, std::vector<fw::String> events) {
-  return {.pos = pos,
-          .name = name,
-          .className = className,
-          .parent = "mainPanel",
-          .page = kWritingPage,
-          .left = left,
-          .top = top,
-          .width = width,
-          .height = height,
-          .items = std::move(items),
-          .events = std::move(events)};
+  return layout::PageRow(kWritingPage, pos, name, className, left, top, width, height, std::move(items),
+                         std::move(events));
 }
 
 // Copy, paste and listen: plain push buttons that show only their icon.

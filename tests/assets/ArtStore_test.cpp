@@ -10,25 +10,13 @@
 #include "assets/AssetCatalogue.h"
 #include "assets/PictureCache.h"
 #include "assets/Pictures.h"
+#include "support/InstalledStoreFixture.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-class ArtStoreTest : public testing::Test {
- protected:
-  void SetUp() override {
-    pd::ReleasePictures();
-    store_ = pd::ArtStore::Make(pd::ArtStore::BuiltInArtFolder());
-    pf::ResourceFork::Install(store_);
-  }
-  void TearDown() override {
-    pd::ReleasePictures();
-    pf::ResourceFork::Install(nullptr);
-  }
-
-  std::shared_ptr<pf::ArtResourceFork> store_;
-};
+class ArtStoreTest : public testing_support::ArtFolderTest {};
 
 TEST_F(ArtStoreTest, TheArtFolderHoldsExactlyOneDrawingPerEntry) {
   std::set<std::string> expected;

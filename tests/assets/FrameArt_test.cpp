@@ -13,23 +13,11 @@
 #include "assets/Cursors.h"
 #include "assets/PictureCache.h"
 #include "assets/Pictures.h"
+#include "support/InstalledStoreFixture.h"
 
 namespace {
 
-class FrameArtTest : public testing::Test {
- protected:
-  void SetUp() override {
-    pd::ReleasePictures();
-    store_ = pd::ArtStore::Make(pd::ArtStore::BuiltInArtFolder());
-    pf::ResourceFork::Install(store_);
-  }
-  void TearDown() override {
-    pd::ReleasePictures();
-    pf::ResourceFork::Install(nullptr);
-  }
-
-  std::shared_ptr<pf::ArtResourceFork> store_;
-};
+class FrameArtTest : public testing_support::ArtFolderTest {};
 
 bool IsPlaceholder(const std::string& path) {
   std::ifstream in(path);

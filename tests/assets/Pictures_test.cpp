@@ -15,30 +15,19 @@
 #include "framework/Dispatch.h"
 #include "framework/Graphics.h"
 #include "platform/FakeResourceFork.h"
+#include "support/InstalledStoreFixture.h"
 #include "support/TestHome.h"
 
 namespace {
 
 using pd::PictureKey;
 
-class PicturesTest : public testing::Test {
+class PicturesTest : public testing_support::FakeStoreTest {
  protected:
-  void SetUp() override {
-    pd::ReleasePictures();
-    fork_ = std::make_shared<pf::FakeResourceFork>();
-    pf::ResourceFork::Install(fork_);
-  }
-  void TearDown() override {
-    pd::ReleasePictures();
-    pf::ResourceFork::Install(nullptr);
-  }
-
   static fw::Color PixelOf(const fw::PicturePtr& pic, int x = 0, int y = 0) {
     return pic->GetRGBSurface().Pixel(x, y);
   }
   static int IdOf(const char* name) { return pd::AssetCatalogue::FindPicture(name)->id; }
-
-  std::shared_ptr<pf::FakeResourceFork> fork_;
 };
 
 TEST_F(PicturesTest, RepeatedCallsReturnTheSameObjectLoadedOnce) {

@@ -6,32 +6,18 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QThread>
 #include <stdexcept>
 
 #include "framework/DesignerRecord.h"
 #include "framework/Dispatch.h"
 #include "framework/RecordBuilder.h"
+#include "support/EventLoopWait.h"
 
 namespace {
 
 using fw::Timer;
-
-// Runs the event loop until `done` holds or `ms` have passed; answers `done`.
-bool WaitUntil(const std::function<bool()>& done, int ms = 5000) {
-  QElapsedTimer clock;
-  clock.start();
-  while (!done()) {
-    if (clock.elapsed() > ms) return false;
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    QThread::msleep(1);
-  }
-  return true;
-}
-
-void RunFor(int ms) {
-  WaitUntil([] { return false; }, ms);
-}
+using testing_support::RunEventsFor;
+using testing_support::WaitUntil;
 
 TEST(Timer, RepeatingTimerActsOnePeriodAfterStartThenAgain) {
   Timer t;
@@ -64,7 +50,7 @@ TEST(Timer, SingleShotTurnsItselfOffBeforeItsAction) {
   t.SetMode(Timer::kModeSingle);
   ASSERT_TRUE(WaitUntil([&] { return actions == 1; }));
   EXPECT_EQ(modeInHandler, Timer::kModeOff);
-  RunFor(150);
+  RunEventsFor(150);
   EXPECT_EQ(actions, 1);
   EXPECT_FALSE(t.IsRunning());
 }
@@ -87,7 +73,7 @@ TEST(Timer, HandlerStopsOrRestartsItsOwnTimer) {
   single.SetMode(Timer::kModeSingle);
 
   ASSERT_TRUE(WaitUntil([&] { return repeats == 2 && singles == 3; }));
-  RunFor(150);
+  RunEventsFor(150);
   EXPECT_EQ(repeats, 2);
   EXPECT_EQ(singles, 3);
   EXPECT_FALSE(repeating.IsRunning());
@@ -104,7 +90,7 @@ TEST(Timer, SettingModeAgainStartsTheCountdownAfresh) {
   clock.start();
   while (clock.elapsed() < 1000) {  // far longer than the period, but always restarted
     t.SetMode(Timer::kModeMultiple);
-    RunFor(20);
+    RunEventsFor(20);
   }
   EXPECT_EQ(actions, 0);
   EXPECT_TRUE(WaitUntil([&] { return actions == 1; }));
@@ -116,7 +102,7 @@ TEST(Timer, NewPeriodAppliesWhileRunning) {
   t.InstallEventHandler<void()>("Action", [&] { ++actions; });
   t.SetPeriod(60000);
   t.SetMode(Timer::kModeMultiple);
-  RunFor(30);
+  RunEventsFor(30);
   t.SetPeriod(20);
   EXPECT_TRUE(WaitUntil([&] { return actions >= 2; }));
   // Changing the period of a stopped timer does not start it.
@@ -133,7 +119,7 @@ TEST(Timer, DisabledTimerDoesNotRun) {
   t.SetEnabled(false);
   t.SetMode(Timer::kModeMultiple);
   EXPECT_FALSE(t.IsRunning());
-  RunFor(100);
+  RunEventsFor(100);
   EXPECT_EQ(actions, 0);
   t.SetEnabled(true);
   EXPECT_TRUE(WaitUntil([&] { return actions >= 1; }));
@@ -175,7 +161,7 @@ TEST(Timer, HandlerMayDestroyItsOwnTimer) {
   t->SetPeriod(10);
   t->SetMode(Timer::kModeMultiple);
   ASSERT_TRUE(WaitUntil([&] { return t == nullptr; }));
-  RunFor(50);  // the toolkit timer goes once its tick is over
+  RunEventsFor(50);  // the toolkit timer goes once its tick is over
   EXPECT_EQ(actions, 1);
 
   auto u = std::make_unique<Timer>();

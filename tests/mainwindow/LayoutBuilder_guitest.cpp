@@ -11,6 +11,7 @@
 #include "framework/Timer.h"
 #include "mainwindow/LayoutBuilder.h"
 #include "platform/FakeResourceFork.h"
+#include "support/InstalledStoreFixture.h"
 
 namespace {
 
@@ -33,18 +34,8 @@ pd::LayoutRow Row(int pos, const char* name, const char* className, const char* 
           .events = std::move(events)};
 }
 
-class LayoutBuilderTest : public ::testing::Test {
+class LayoutBuilderTest : public testing_support::FakeStoreTest {
  protected:
-  void SetUp() override {
-    pd::ReleasePictures();
-    fork_ = std::make_shared<pf::FakeResourceFork>();
-    pf::ResourceFork::Install(fork_);
-  }
-  void TearDown() override {
-    pd::ReleasePictures();
-    pf::ResourceFork::Install(nullptr);
-  }
-
   // Binds void() events to a handler that does nothing and records every binding.
   pd::LayoutBuilder Builder(pd::LayoutBuilder::RecordObserver observer = {}) {
     return pd::LayoutBuilder(
@@ -57,7 +48,6 @@ class LayoutBuilderTest : public ::testing::Test {
         std::move(observer));
   }
 
-  std::shared_ptr<pf::FakeResourceFork> fork_;
   fw::Window window_;
   Calls bound_;
 };

@@ -37,6 +37,23 @@ pd::LayoutRow RowNamed(const std::vector<pd::LayoutRow>& rows, const std::string
   return {};
 }
 
+// A one-pixel row at the window's corner on no page, for the encoder's rules.
+pd::LayoutRow SmallRow(const char* name, const char* className, const char* parent = "",
+                       std::vector<pd::LayoutItem> items = {}) {
+  return {.pos = 1,
+          .name = name,
+          .className = className,
+          .parent = parent,
+          .page = 0,
+          .left = 0,
+          .top = 0,
+          .width = 1,
+          .height = 1,
+          .picture = "",
+          .items = std::move(items),
+          .events = {}};
+}
+
 struct Golden {
   const char* name;
   std::vector<pd::LayoutRow> (*rows)();
@@ -104,19 +121,7 @@ TEST(LayoutRecordTest, ClassDefaultsFitTheirClasses) {
       unregistered += std::string(className) + " ";
       continue;
     }
-    pd::LayoutRow row{.pos = 1,
-                      .name = "x",
-                      .className = className,
-                      .parent = "",
-                      .page = 0,
-                      .left = 0,
-                      .top = 0,
-                      .width = 1,
-                      .height = 1,
-                      .picture = "",
-                      .items = {},
-                      .events = {}};
-    EXPECT_NO_THROW(pd::LayoutRecord::Encode(row, prototype->GetClass()));
+    EXPECT_NO_THROW(pd::LayoutRecord::Encode(SmallRow("x", className), prototype->GetClass()));
   }
   if (!unregistered.empty()) GTEST_SKIP() << "classes not registered yet: " << unregistered;
 }
@@ -140,19 +145,9 @@ TEST(LayoutRecordTest, EmbeddedPanelWritesContainerKeysWithItsContainerInKeyOrde
 }
 
 TEST(LayoutRecordTest, RowItemsReplaceDefaultsAndKeepKeyOrderWhateverTheirOrder) {
-  pd::LayoutRow row{.pos = 1,
-                    .name = "t",
-                    .className = "StaticText",
-                    .parent = "p",
-                    .page = 0,
-                    .left = 0,
-                    .top = 0,
-                    .width = 1,
-                    .height = 1,
-                    .picture = "",
-                    // Given out of key order, and a common item among class items.
-                    .items = {{"MultiLine", true}, {"LockTop", true}, {"Text", fw::String("x")}},
-                    .events = {}};
+  // Given out of key order, and a common item among class items.
+  pd::LayoutRow row =
+      SmallRow("t", "StaticText", "p", {{"MultiLine", true}, {"LockTop", true}, {"Text", fw::String("x")}});
   auto items = pd::LayoutRecord::Items(row, fw::StaticText::Class());
   std::vector<int> keys;
   for (const auto& item : items) keys.push_back(fw::StaticText::Class().KeyOf(item.property));
@@ -175,21 +170,18 @@ TEST(LayoutRecordTest, RowItemsReplaceDefaultsAndKeepKeyOrderWhateverTheirOrder)
 }
 
 TEST(LayoutRecordTest, ItemThatDoesNotFitTheClassIsARecordError) {
-  pd::LayoutRow row{.pos = 1,
-                    .name = "c",
-                    .className = "Canvas",
-                    .parent = "",
-                    .page = 0,
-                    .left = 0,
-                    .top = 0,
-                    .width = 1,
-                    .height = 1,
-                    .picture = "",
-                    .items = {{"TextSize", 12}},
-                    .events = {}};
-  EXPECT_THROW(pd::LayoutRecord::Encode(row, fw::Canvas::Class()), fw::RecordError);
-  row.items = {{"Visible", 1}};  // an integer for a boolean
-  EXPECT_THROW(pd::LayoutRecord::Encode(row, fw::Canvas::Class()), fw::RecordError);
+  const struct {
+    const char* why;
+    std::vector<pd::LayoutItem> items;
+  } cases[] = {
+      {"a key the class does not have", {{"TextSize", 12}}},
+      {"an integer for a boolean", {{"Visible", 1}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.why);
+    EXPECT_THROW(pd::LayoutRecord::Encode(SmallRow("c", "Canvas", "", c.items), fw::Canvas::Class()),
+                 fw::RecordError);
+  }
 }
 
 }  // namespace

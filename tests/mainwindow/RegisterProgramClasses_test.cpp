@@ -16,21 +16,17 @@
 #include "framework/Window.h"
 #include "learning/FlashcardMainWin.h"
 #include "platform/FakeResourceFork.h"
+#include "support/InstalledStoreFixture.h"
 #include "vector/SpiniVector.h"
 
 namespace {
 
-class ProgramClasses : public testing::Test {
+class ProgramClasses : public testing_support::FakeStoreTest {
  protected:
   void SetUp() override {
     pd::RegisterProgramClasses();
     // Panels set the pictures of their layout as they build their controls.
-    pd::ReleasePictures();
-    pf::ResourceFork::Install(std::make_shared<pf::FakeResourceFork>());
-  }
-  void TearDown() override {
-    pd::ReleasePictures();
-    pf::ResourceFork::Install(nullptr);
+    FakeStoreTest::SetUp();
   }
 
   // A panel of `className` placed on a host window, which builds its own controls.
