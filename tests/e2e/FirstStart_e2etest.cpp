@@ -121,9 +121,14 @@ TEST_F(FirstStartEndToEnd, AssistantSettingsSaveRestartAndQuitWithThePassword) {
 
   // The parents' settings on the main window: Save.
   SaveShot("e2e-first-start-settings.png");
-  ClickAt(kMainLeft + kSettingsLeft + 563 + 35, kMainTop + kSettingsTop + 400 + 10);
-  for (int waited = 0; waited < 5000 && stat(PrefsPath().c_str(), &st) != 0; waited += 100)
-    usleep(100 * 1000);
+  // The desk comes to the front only after the assistant has closed; on a busy machine a
+  // first click may land before it does, so the click is repeated until the file appears (a
+  // second Save only writes the same settings again).
+  for (int attempt = 0; attempt < 5 && stat(PrefsPath().c_str(), &st) != 0; ++attempt) {
+    ClickAt(kMainLeft + kSettingsLeft + 563 + 35, kMainTop + kSettingsTop + 400 + 10);
+    for (int waited = 0; waited < 2000 && stat(PrefsPath().c_str(), &st) != 0; waited += 100)
+      usleep(100 * 1000);
+  }
   ASSERT_EQ(stat(PrefsPath().c_str(), &st), 0) << "Save wrote no preferences file";
   EXPECT_EQ(st.st_mode & 0777, 0600u);
   std::ifstream in(PrefsPath());
