@@ -1,5 +1,6 @@
 #include "app/FirstRunHandOver.h"
 
+#include "app/MainWindowLink.h"
 #include "parental/firstStartWindow.h"
 
 namespace pd {
@@ -17,6 +18,10 @@ void FirstRunHandOver::ShowModal() {
     return;
   }
   assistant.ShowModal();
+  // The assistant hands over to the parents' settings on the main window: bring that window to
+  // the front and give it the keyboard, or a window manager may leave the black backdrop on top
+  // once the modal assistant is gone.
+  if (fw::Window* main = MainWindowLink::Existing()) main->Show();
 }
 
 void FirstRunHandOver::SetDriverForTest(std::function<void(firstStartWindow&)> driver) {
