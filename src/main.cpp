@@ -1,5 +1,5 @@
 // Starts the program.
-#include "app/EntrySequence.h"
+#include "EntrySequence.h"
 #include "framework/Runtime.h"
 
 int main(int argc, char** argv) {

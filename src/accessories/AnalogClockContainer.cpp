@@ -1,6 +1,6 @@
 #include "accessories/AnalogClockContainer.h"
 
-#include "mainwindow/PanelMembers.h"
+#include "layout/PanelMembers.h"
 
 namespace pd {
 

@@ -1,6 +1,6 @@
 #include "accessories/clockWindow.h"
 
-#include "mainwindow/PanelMembers.h"
+#include "layout/PanelMembers.h"
 
 namespace pd {
 

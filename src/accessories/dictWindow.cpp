@@ -1,7 +1,7 @@
 #include "accessories/dictWindow.h"
 
-#include "mainwindow/LayoutValues.h"
-#include "mainwindow/PanelMembers.h"
+#include "layout/LayoutValues.h"
+#include "layout/PanelMembers.h"
 
 namespace pd {
 

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "app/FirstRunHandOver.h"
 #include "app/MacSystemVersion.h"
+#include "app/FirstRunLink.h"
 #include "app/MainWindowLink.h"
 #include "app/PreferencesFile.h"
 #include "app/SystemUILock.h"
@@ -82,7 +82,7 @@ void App::Event_KioskOpen() {
   checkPrefs();
   if (firstStart) {
     OpenContinueEvents();
-    FirstRunHandOver::ShowModal();
+    FirstRunLink::ShowModal();
   }
 }
 
@@ -288,9 +288,7 @@ bool App::Event_CancelClose() {
   if (quitAllowed_) return false;
   // Every other quit (the menu's Quit, a keyboard shortcut, the window manager) asks the
   // parents first: the main window turns to the quit panel.
-  if (fw::Window* main = MainWindowLink::Existing()) {
-    if (auto* panel = main->Find<fw::PagePanel>("mainPanel")) panel->SetValue(kQuitPanelPage);
-  }
+  if (MainWindowLink::Existing() != nullptr) MainWindowLink::ShowPage(ActivityPage::kQuitPanel);
   return true;
 }
 

@@ -93,8 +93,6 @@ class App : public KioskApplication {
   static constexpr const char* kNoPreferencesFolderMessage =
       "Pippadoon could not save your preferences. Please contact Brambleco Software if this problem "
       "continues.";
-  // The page of the main window's mainPanel with the parents' quit panel.
-  static constexpr int kQuitPanelPage = 17;
 
   // ---- The parent password. Nothing else reads or fills PDActivePreferences.parentPassword.
   // True when `typed` is the parent password, ignoring letter case.

@@ -31,4 +31,10 @@ void MainWindowLink::Release() {
   if (Linked().release) Linked().release();
 }
 
+void MainWindowLink::ShowPage(ActivityPage page) {
+  if (!Linked().showPage) throw fw::NilObjectException("no main window linked");
+  Get();
+  Linked().showPage(page);
+}
+
 }  // namespace pd

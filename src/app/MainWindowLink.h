@@ -2,10 +2,12 @@
 // The entry sequence links the program's main window (backgroundWindow); tests may link a
 // window of their own. With nothing linked there is no main window: Get raises the
 // framework's nil-object error, Existing answers nil and Release does nothing.
+// ShowPage is the one way the program's areas turn the main window to an activity page.
 #pragma once
 
 #include <functional>
 
+#include "app/ActivityPage.h"
 #include "framework/Window.h"
 
 namespace pd {
@@ -16,6 +18,7 @@ class MainWindowLink {
     std::function<fw::Window&()> get;       // the single instance, built on the first call
     std::function<fw::Window*()> existing;  // the instance when it was built, else nil
     std::function<void()> release;          // destroys the instance
+    std::function<void(ActivityPage)> showPage;  // turns the built instance to a page
   };
 
   static void Link(Accessors accessors);
@@ -25,6 +28,9 @@ class MainWindowLink {
   static fw::Window& Get();
   static fw::Window* Existing();
   static void Release();
+  // Builds the main window when needed and turns it to `page`; raises the nil-object error
+  // when nothing is linked.
+  static void ShowPage(ActivityPage page);
 };
 
 }  // namespace pd

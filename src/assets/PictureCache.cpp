@@ -4,6 +4,7 @@
 
 #include "framework/Dispatch.h"
 #include "framework/Graphics.h"
+#include "layout/CreationPictures.h"
 #include "platform/ResourceFork.h"
 
 namespace pd {
@@ -46,6 +47,15 @@ bool PictureCache::IsCached(PictureKey key) {
 void PictureCache::ReleaseAll() {
   // The slots are in catalogue order, which is ascending id order.
   for (fw::PicturePtr& slot : Slots()) slot.reset();
+}
+
+void PictureCache::InstallAsCreationPictures() {
+  CreationPictures::Install([](const fw::String& name, fw::PicturePtr& picture) {
+    const PictureEntry* entry = AssetCatalogue::FindPicture(name);
+    if (entry == nullptr) return false;
+    picture = Get(entry->key);
+    return true;
+  });
 }
 
 }  // namespace pd

@@ -26,6 +26,9 @@ class PictureCache {
   // The release step: empties every slot, in ascending id order. Run it once the event loop
   // has returned, before the runtime shuts down.
   static void ReleaseAll();
+
+  // Makes the catalogue the layout kit's source of creation pictures (CreationPictures).
+  static void InstallAsCreationPictures();
 };
 
 }  // namespace pd

@@ -21,7 +21,7 @@ struct ItemPlacement {
 
   Object& self;
   Window* host = nullptr;     // set when the window registers the object
-  QWidget* widget = nullptr;  // owned by the object; a child of the host's surface once added
+  QWidget* widget = nullptr;  // the object's widget (it owns it); a child of the host's surface once added
 
   String name;
   String container;  // InitialParent

@@ -13,8 +13,7 @@ namespace fw {
 RectControl::RectControl() = default;
 
 RectControl::~RectControl() {
-  StopInput();  // a dying control raises no events
-  delete place_.widget;
+  StopInput();  // a dying control raises no events; the widget goes with widget_
   place_.widget = nullptr;
 }
 
@@ -55,6 +54,7 @@ const ClassInfo& RectControl::Class() {
 }
 
 void RectControl::SetWidget(QWidget* widget) {
+  widget_.reset(widget);
   place_.widget = widget;
   input_ = std::make_unique<ControlInput>(*this);
   widget->installEventFilter(input_.get());

@@ -98,6 +98,9 @@ class RectControl : public Control, public Placeable {
  private:
   ItemPlacement place_{*this};
   std::unique_ptr<ControlInput> input_;
+  // The widget place_.widget shows. Declared after input_, so it goes before the event filter
+  // that watches it (and after the destructor has stopped input).
+  std::unique_ptr<QWidget> widget_;
   String helpTag_;
   MouseCursorPtr cursor_;
   bool autoDeactivate_ = true;

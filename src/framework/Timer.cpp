@@ -6,8 +6,23 @@
 
 namespace fw {
 
+namespace {
+// Deletes the toolkit timer, or, while it is still emitting its signal (an Action handler
+// destroyed its own timer), disconnects it and lets it go once the emission is over.
+struct ToolkitTimerDeleter {
+  const int* ticksInProgress = nullptr;
+  void operator()(QTimer* timer) const {
+    if (ticksInProgress != nullptr && *ticksInProgress > 0) {
+      QObject::disconnect(timer, nullptr, nullptr, nullptr);
+      timer->deleteLater();
+    } else {
+      delete timer;
+    }
+  }
+};
+}  // namespace
+
 struct Timer::Impl {
-  QTimer* qt = nullptr;  // owned; see ~Timer for why it is not a unique_ptr
   int32_t mode = kModeOff;
   int32_t period = 1000;
   bool enabled = true;
@@ -17,6 +32,8 @@ struct Timer::Impl {
   // flag that outlives the timer so a tick can tell whether its timer still exists.
   int toolkitTicks = 0;
   std::shared_ptr<bool> alive = std::make_shared<bool>(true);
+  // Last, so it goes first, while toolkitTicks still exists for its deleter.
+  std::unique_ptr<QTimer, ToolkitTimerDeleter> qt;
 };
 
 const ClassInfo& Timer::Class() {
@@ -28,9 +45,9 @@ const ClassInfo& Timer::Class() {
 }
 
 Timer::Timer() : d_(std::make_unique<Impl>()) {
-  d_->qt = new QTimer();
+  d_->qt = std::unique_ptr<QTimer, ToolkitTimerDeleter>(new QTimer(), ToolkitTimerDeleter{&d_->toolkitTicks});
   d_->qt->setTimerType(Qt::PreciseTimer);
-  QObject::connect(d_->qt, &QTimer::timeout, [this, alive = d_->alive] {
+  QObject::connect(d_->qt.get(), &QTimer::timeout, [this, alive = d_->alive] {
     ++d_->toolkitTicks;
     Tick();
     if (*alive) --d_->toolkitTicks;
@@ -40,14 +57,6 @@ Timer::Timer() : d_(std::make_unique<Impl>()) {
 Timer::~Timer() {
   *d_->alive = false;
   d_->qt->stop();
-  if (d_->toolkitTicks > 0) {
-    // Destroyed by its own Action handler while the toolkit timer is still emitting its
-    // signal: that object may only go once the emission is over.
-    QObject::disconnect(d_->qt, nullptr, nullptr, nullptr);
-    d_->qt->deleteLater();
-  } else {
-    delete d_->qt;
-  }
 }
 
 int32_t Timer::Mode() const {

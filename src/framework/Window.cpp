@@ -23,7 +23,7 @@ std::vector<Window*>& TopLevelWindows() {
 }  // namespace
 
 struct Window::Impl {
-  WindowSurface* surface = nullptr;  // owned
+  std::unique_ptr<WindowSurface> surface;  // released last by ~Window, after the objects
   QEventLoop* modalLoop = nullptr;   // while ShowModal runs
   bool showingModal = false;         // ShowModal asked for modality
   // False once the window is destroyed: ShowModal's caller may outlive the window.
@@ -31,13 +31,13 @@ struct Window::Impl {
 };
 
 Window::Window() : d_(std::make_unique<Impl>()) {
-  d_->surface = new WindowSurface(*this, false);
+  d_->surface = std::make_unique<WindowSurface>(*this, false);
   d_->surface->resize(width_, height_);
   TopLevelWindows().push_back(this);
 }
 
 Window::Window(Embedded) : d_(std::make_unique<Impl>()), embedded_(true) {
-  d_->surface = new WindowSurface(*this, true);
+  d_->surface = std::make_unique<WindowSurface>(*this, true);
   d_->surface->resize(width_, height_);
   d_->surface->hide();
 }
@@ -54,7 +54,7 @@ Window::~Window() {
   while (!owned_.empty()) owned_.pop_back();
   order_.clear();
   byName_.clear();
-  delete d_->surface;
+  d_->surface.reset();
 }
 
 void Window::SilenceInput() {
@@ -127,7 +127,7 @@ const ClassInfo& Window::Class() {
 }
 
 QWidget* Window::ContentWidget() const {
-  return d_->surface;
+  return d_->surface.get();
 }
 
 std::vector<Window*> Window::OpenWindows() {

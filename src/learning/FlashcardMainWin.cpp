@@ -1,6 +1,6 @@
 #include "learning/FlashcardMainWin.h"
 
-#include "mainwindow/PanelMembers.h"
+#include "layout/PanelMembers.h"
 
 namespace pd {
 

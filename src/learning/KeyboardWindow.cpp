@@ -1,6 +1,6 @@
 #include "learning/KeyboardWindow.h"
 
-#include "mainwindow/PanelMembers.h"
+#include "layout/PanelMembers.h"
 
 namespace pd {
 

@@ -4,7 +4,7 @@
 // hidden until a file is chosen. Page 7 is the sticky-notes pad with its title and text
 // fields, the counter, four picture buttons, an error line, a hidden slider that holds the
 // note number and count, and two hidden scroll arrows with their timers.
-#include "mainwindow/LayoutValues.h"
+#include "layout/LayoutValues.h"
 #include "mainwindow/MainWindowLayout.h"
 
 namespace pd {
@@ -12,10 +12,10 @@ namespace {
 
 using namespace layout;
 
-constexpr int kWritingsPage = 4 + 1;  // TabPanelIndex of activity page 4
-constexpr int kDrawingsPage = 5 + 1;
-constexpr int kPaintingsPage = 6 + 1;
-constexpr int kNotesPage = 7 + 1;
+constexpr int kWritingsPage = TabIndexOf(ActivityPage::kWritingsDrawer);
+constexpr int kDrawingsPage = TabIndexOf(ActivityPage::kDrawingsDrawer);
+constexpr int kPaintingsPage = TabIndexOf(ActivityPage::kPaintingsDrawer);
+constexpr int kNotesPage = TabIndexOf(ActivityPage::kNotes);
 
 LayoutRow OnPage(int page, int pos, const char* name, const char* className, int left, int top, int width,
                  int height, std::vector<LayoutItem> items = {}, std::vector<fw::String> events = {},

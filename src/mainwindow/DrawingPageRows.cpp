@@ -2,7 +2,7 @@
 // the left the tool grid under its title strip, the line-width slider with its preview, the
 // "In" and "Out" colour swatches, the number-of-sides field, the unfilled/filled choice and the
 // two erase buttons. The hidden fill check box only mirrors the fill choice for the handlers.
-#include "mainwindow/LayoutValues.h"
+#include "layout/LayoutValues.h"
 #include "mainwindow/MainWindowLayout.h"
 
 namespace pd {
@@ -10,7 +10,7 @@ namespace {
 
 using namespace layout;
 
-constexpr int kPage = 3 + 1;  // TabPanelIndex of activity page 3
+constexpr int kPage = TabIndexOf(ActivityPage::kDrawing);
 
 LayoutRow OnPage(int pos, const char* name, const char* className, int left, int top, int width, int height,
                  std::vector<LayoutItem> items = {}, std::vector<fw::String> events = {},

@@ -2,6 +2,7 @@
 // desk artwork of the backdrop, clock and date, the launchers and their animation timers, the
 // drawer, the hint line, the save-and-print pad, the parents' button, two canvases below the
 // window's bottom edge, the window's timers and the placed settings record.
+#include "layout/LayoutValues.h"
 #include "mainwindow/MainWindowLayout.h"
 
 // Rows name only the fields they set; the others keep LayoutRow's defaults on purpose.
@@ -10,6 +11,7 @@
 namespace pd {
 namespace {
 
+using namespace layout;
 using fw::Color;
 using S = fw::String;
 
@@ -18,7 +20,7 @@ LayoutRow AnimationTimer(int pos, const char* name) {
   return {.pos = pos,
           .name = name,
           .className = "Timer",
-          .items = {{"Mode", 0}, {"Period", 50}},
+          .items = {Int("Mode", 0), Int("Period", 50)},
           .events = {"Action"}};
 }
 
@@ -71,12 +73,12 @@ LayoutRow DisplayText(int pos, const char* name, int left, int top, int width, i
           .top = top,
           .width = width,
           .height = height,
-          .items = {{"Text", S(text)},
-                    {"TextAlign", 1},
-                    {"TextColor", Color::FromHex(color)},
-                    {"TextFont", S(font)},
-                    {"TextSize", size},
-                    {"Bold", true}},
+          .items = {Str("Text", text),
+                    Int("TextAlign", 1),
+                    Rgb("TextColor", color),
+                    Str("TextFont", font),
+                    Int("TextSize", size),
+                    Bool("Bold", true)},
           .events = std::move(events)};
 }
 
@@ -94,7 +96,7 @@ std::vector<LayoutRow> FrameRows() {
       {.pos = 4,
        .name = "clockTimer",
        .className = "Timer",
-       .items = {{"Mode", 2}, {"Period", 61000}},
+       .items = {Int("Mode", 2), Int("Period", 61000)},
        .events = {"Action"}},
       DisplayText(5, "dateDisplayText", 405, 549, 48, 47, "Date", 0x000000, "Verdana", 16,
                   {"MouseExit", "MouseEnter", "Open", "MouseDown"}),
@@ -109,7 +111,7 @@ std::vector<LayoutRow> FrameRows() {
        .top = 36,
        .width = 675,
        .height = 473,
-       .items = {{"PanelCount", 19}, {"Value", 0}, {"Enabled", true}},
+       .items = {Int("PanelCount", 19), Int("Value", 0), Bool("Enabled", true)},
        .events = {"Open", "Change"}},
 
       Launcher(10, "writeButCanvas", 774, 68, 206, 118, "wfr1", {"MouseExit", "MouseDown", "MouseEnter"}),
@@ -134,25 +136,25 @@ std::vector<LayoutRow> FrameRows() {
        .top = 806,
        .width = 532,
        .height = 355,
-       .items = {{"Visible", false},
-                 {"Dragging", false},
-                 {"Resizing", false},
-                 {"DrawToScreen", false},
-                 {"rotating", false},
-                 {"RotateMode", false},
-                 {"newFill", false},
-                 {"connecting", false},
-                 {"BlockRefresh", false},
-                 {"tracing", false},
-                 {"closeFreehand", false},
-                 {"forceSquare", false},
-                 {"undoFill", false},
-                 {"gotoString", false},
-                 {"crot", false},
-                 {"newClr", Color()},
-                 {"newFillClr", Color()},
-                 {"undoClr", Color()},
-                 {"undoFillClr", Color()}},
+       .items = {Bool("Visible", false),
+                 Bool("Dragging", false),
+                 Bool("Resizing", false),
+                 Bool("DrawToScreen", false),
+                 Bool("rotating", false),
+                 Bool("RotateMode", false),
+                 Bool("newFill", false),
+                 Bool("connecting", false),
+                 Bool("BlockRefresh", false),
+                 Bool("tracing", false),
+                 Bool("closeFreehand", false),
+                 Bool("forceSquare", false),
+                 Bool("undoFill", false),
+                 Bool("gotoString", false),
+                 Bool("crot", false),
+                 Col("newClr", fw::Color()),
+                 Col("newFillClr", fw::Color()),
+                 Col("undoClr", fw::Color()),
+                 Col("undoFillClr", fw::Color())},
        .events = {"SelChanged"}},
 
       Launcher(42, "paintButCanvas", 775, 293, 206, 120, "paintf1", {"MouseExit", "MouseDown", "MouseEnter"}),
@@ -185,7 +187,7 @@ std::vector<LayoutRow> FrameRows() {
        .width = 283,
        .height = 161,
        .picture = "saveAndPrintActive5",
-       .items = {{"Visible", false}}},
+       .items = {Bool("Visible", false)}},
       {.pos = 112,
        .name = "printButCanvas",
        .className = "Canvas",
@@ -213,12 +215,12 @@ std::vector<LayoutRow> FrameRows() {
        .top = 813,
        .width = 56,
        .height = 72,
-       .items = {{"EraseBackground", false}}},
+       .items = {Bool("EraseBackground", false)}},
       // The big cursor's follower.
       {.pos = 126,
        .name = "Timer1",
        .className = "Timer",
-       .items = {{"Mode", 0}, {"Period", 1}},
+       .items = {Int("Mode", 0), Int("Period", 1)},
        .events = {"Action"}},
 
       {.pos = 135,
@@ -228,13 +230,13 @@ std::vector<LayoutRow> FrameRows() {
        .top = 0,
        .width = 40,
        .height = 37,
-       .items = {{"EraseBackground", false}},
+       .items = {Bool("EraseBackground", false)},
        .events = {"MouseExit", "MouseEnter", "MouseDown", "Paint"}},
       // Quits the program; the quit panel and the parents' settings start it once.
       {.pos = 136,
        .name = "QuitTimer",
        .className = "Timer",
-       .items = {{"Mode", 0}, {"Period", 100}},
+       .items = {Int("Mode", 0), Int("Period", 100)},
        .events = {"Action"}},
   };
 }

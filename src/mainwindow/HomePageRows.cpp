@@ -1,6 +1,7 @@
 // Page 0, the home page: the welcome line and a small gallery of two of the child's paintings,
 // each in a picture frame created after it (so the frame lies above it) and each with a grey
 // "?" that stands in while no painting can be shown.
+#include "layout/LayoutValues.h"
 #include "mainwindow/MainWindowLayout.h"
 
 // Rows name only the fields they set; the others keep LayoutRow's defaults on purpose.
@@ -9,10 +10,11 @@
 namespace pd {
 namespace {
 
+using namespace layout;
 using fw::Color;
 using S = fw::String;
 
-constexpr int kHomePage = 1;  // TabPanelIndex of page 0
+constexpr int kHomeTab = TabIndexOf(ActivityPage::kHome);
 
 LayoutRow PaintingCanvas(int pos, const char* name, int left, int top, int width, int height,
                          std::vector<fw::String> events) {
@@ -20,12 +22,12 @@ LayoutRow PaintingCanvas(int pos, const char* name, int left, int top, int width
           .name = name,
           .className = "Canvas",
           .parent = "mainPanel",
-          .page = kHomePage,
+          .page = kHomeTab,
           .left = left,
           .top = top,
           .width = width,
           .height = height,
-          .items = {{"Visible", true}},
+          .items = {Bool("Visible", true)},
           .events = std::move(events)};
 }
 
@@ -36,19 +38,19 @@ LayoutRow Placeholder(int pos, const char* name, const char* canvas, int left, i
           .name = name,
           .className = "StaticText",
           .parent = canvas,
-          .page = kHomePage,
+          .page = kHomeTab,
           .left = left,
           .top = top,
           .width = width,
           .height = height,
-          .items = {{"Text", S("?")},
-                    {"Visible", false},
-                    {"TextAlign", 1},
-                    {"TextColor", Color::FromHex(0xC7C7C7)},
-                    {"TextFont", S("Comic Sans MS")},
-                    {"TextSize", size},
-                    {"Bold", true},
-                    {"MultiLine", false}}};
+          .items = {Str("Text", "?"),
+                    Bool("Visible", false),
+                    Int("TextAlign", 1),
+                    Rgb("TextColor", 0xC7C7C7),
+                    Str("TextFont", "Comic Sans MS"),
+                    Int("TextSize", size),
+                    Bool("Bold", true),
+                    Bool("MultiLine", false)}};
 }
 
 LayoutRow PictureFrame(int pos, const char* name, int left, int top, int width, int height,
@@ -57,13 +59,13 @@ LayoutRow PictureFrame(int pos, const char* name, int left, int top, int width, 
           .name = name,
           .className = "Canvas",
           .parent = "mainPanel",
-          .page = kHomePage,
+          .page = kHomeTab,
           .left = left,
           .top = top,
           .width = width,
           .height = height,
           .picture = picture,
-          .items = {{"Visible", true}}};
+          .items = {Bool("Visible", true)}};
 }
 
 }  // namespace
@@ -77,19 +79,19 @@ std::vector<LayoutRow> HomePageRows() {
        .name = "welcomeText",
        .className = "StaticText",
        .parent = "mainPanel",
-       .page = kHomePage,
+       .page = kHomeTab,
        .left = 56,
        .top = 61,
        .width = 627,
        .height = 40,
-       .items = {{"Text", S("")},
-                 {"Visible", true},
-                 {"TextAlign", 0},
-                 {"TextColor", Color::FromHex(0xFF0000)},
-                 {"TextFont", S("Comic Sans MS")},
-                 {"TextSize", 24},
-                 {"Bold", true},
-                 {"MultiLine", true}}},
+       .items = {Str("Text", ""),
+                 Bool("Visible", true),
+                 Int("TextAlign", 0),
+                 Rgb("TextColor", 0xFF0000),
+                 Str("TextFont", "Comic Sans MS"),
+                 Int("TextSize", 24),
+                 Bool("Bold", true),
+                 Bool("MultiLine", true)}},
       PaintingCanvas(114, "recentPaintingCanvas", 393, 104, 237, 184,
                      {"MouseExit", "MouseEnter", "Open", "Paint"}),
       Placeholder(115, "frontComingSoonText2", "recentPaintingCanvas", 408, 119, 206, 154, 130),

@@ -4,7 +4,8 @@
 
 #include <vector>
 
-#include "mainwindow/LayoutRow.h"
+#include "app/ActivityPage.h"
+#include "layout/LayoutRow.h"
 
 namespace pd {
 

@@ -1,7 +1,7 @@
 // Page 1, the writing page: the styled-text field and its tool row (font, size, colour, bold,
 // italic, underline, copy, paste, read aloud). No control gets a picture at creation: the
 // three icon buttons set their icons in their Open handlers.
-#include "mainwindow/LayoutValues.h"
+#include "layout/LayoutValues.h"
 #include "mainwindow/MainWindowLayout.h"
 
 // Rows name only the fields they set; the others keep LayoutRow's defaults on purpose.
@@ -10,10 +10,11 @@
 namespace pd {
 namespace {
 
+using namespace layout;
 using fw::Color;
 using S = fw::String;
 
-constexpr int kWritingPage = 2;  // TabPanelIndex of page 1
+constexpr int kWritingPage = TabIndexOf(ActivityPage::kWriting);
 
 LayoutRow OnPage(int pos, const char* name, const char* className, int left, int top, int width, int height,
                  std::vector<LayoutItem> items, std::vector<fw::String> events) {
@@ -24,24 +25,24 @@ LayoutRow OnPage(int pos, const char* name, const char* className, int left, int
 // Copy, paste and listen: plain push buttons that show only their icon.
 LayoutRow IconButton(int pos, const char* name, int left, std::vector<fw::String> events) {
   return OnPage(pos, name, "BevelButton", left, 43, 48, 48,
-                {{"Caption", S("")},
-                 {"CaptionAlign", 3},
-                 {"CaptionPlacement", 1},
-                 {"CaptionDelta", 0},
-                 {"IconAlign", 1},
-                 {"IconDX", 0},
-                 {"IconDY", 0},
-                 {"Bevel", 3},
-                 {"HasMenu", 0},
-                 {"Value", false},
-                 {"MenuValue", 0},
-                 {"ButtonType", 0},
-                 {"AcceptFocus", false},
-                 {"TextFont", S("System")},
-                 {"TextSize", 12},
-                 {"Bold", false},
-                 {"Italic", false},
-                 {"Underline", false}},
+                {Str("Caption", ""),
+                 Int("CaptionAlign", 3),
+                 Int("CaptionPlacement", 1),
+                 Int("CaptionDelta", 0),
+                 Int("IconAlign", 1),
+                 Int("IconDX", 0),
+                 Int("IconDY", 0),
+                 Int("Bevel", 3),
+                 Int("HasMenu", 0),
+                 Bool("Value", false),
+                 Int("MenuValue", 0),
+                 Int("ButtonType", 0),
+                 Bool("AcceptFocus", false),
+                 Str("TextFont", "System"),
+                 Int("TextSize", 12),
+                 Bool("Bold", false),
+                 Bool("Italic", false),
+                 Bool("Underline", false)},
                 std::move(events));
 }
 
@@ -49,51 +50,51 @@ LayoutRow IconButton(int pos, const char* name, int left, std::vector<fw::String
 LayoutRow StyleToggle(int pos, const char* name, int left, const char* caption, bool bold, bool italic,
                       bool underline, std::vector<fw::String> events) {
   return OnPage(pos, name, "BevelButton", left, 52, 32, 32,
-                {{"Caption", S(caption)},
-                 {"CaptionAlign", 3},
-                 {"CaptionPlacement", 1},
-                 {"CaptionDelta", 0},
-                 {"IconAlign", 0},
-                 {"IconDX", 0},
-                 {"IconDY", 0},
-                 {"Bevel", 0},
-                 {"HasMenu", 0},
-                 {"Value", false},
-                 {"MenuValue", 0},
-                 {"ButtonType", 1},
-                 {"AcceptFocus", false},
-                 {"TextFont", S("Comic Sans MS")},
-                 {"TextSize", 16},
-                 {"Bold", bold},
-                 {"Italic", italic},
-                 {"Underline", underline}},
+                {Str("Caption", caption),
+                 Int("CaptionAlign", 3),
+                 Int("CaptionPlacement", 1),
+                 Int("CaptionDelta", 0),
+                 Int("IconAlign", 0),
+                 Int("IconDX", 0),
+                 Int("IconDY", 0),
+                 Int("Bevel", 0),
+                 Int("HasMenu", 0),
+                 Bool("Value", false),
+                 Int("MenuValue", 0),
+                 Int("ButtonType", 1),
+                 Bool("AcceptFocus", false),
+                 Str("TextFont", "Comic Sans MS"),
+                 Int("TextSize", 16),
+                 Bool("Bold", bold),
+                 Bool("Italic", italic),
+                 Bool("Underline", underline)},
                 std::move(events));
 }
 
 LayoutRow ToolSlider(int pos, const char* name, int left, int width, int minimum, int value, int maximum,
                      std::vector<fw::String> events) {
   return OnPage(pos, name, "PDSliderClass", left, 68, width, 16,
-                {{"Minimum", minimum},
-                 {"Value", value},
-                 {"Maximum", maximum},
-                 {"LineStep", 1},
-                 {"PageStep", 1},
-                 {"LiveScroll", true}},
+                {Int("Minimum", minimum),
+                 Int("Value", value),
+                 Int("Maximum", maximum),
+                 Int("LineStep", 1),
+                 Int("PageStep", 1),
+                 Bool("LiveScroll", true)},
                 std::move(events));
 }
 
 // The red labels over the two sliders.
 LayoutRow SliderLabel(int pos, const char* name, int left, int top, int width, int height, const char* text) {
   return OnPage(pos, name, "StaticText", left, top, width, height,
-                {{"Text", S(text)},
-                 {"TextAlign", 0},
-                 {"TextColor", Color::FromHex(0xFF0000)},
-                 {"TextFont", S("Comic Sans MS")},
-                 {"TextSize", 10},
-                 {"Bold", false},
-                 {"Italic", false},
-                 {"Underline", false},
-                 {"MultiLine", false}},
+                {Str("Text", text),
+                 Int("TextAlign", 0),
+                 Rgb("TextColor", 0xFF0000),
+                 Str("TextFont", "Comic Sans MS"),
+                 Int("TextSize", 10),
+                 Bool("Bold", false),
+                 Bool("Italic", false),
+                 Bool("Underline", false),
+                 Bool("MultiLine", false)},
                 {});
 }
 
@@ -102,27 +103,27 @@ LayoutRow SliderLabel(int pos, const char* name, int left, int top, int width, i
 std::vector<LayoutRow> WritingPageRows() {
   return {
       OnPage(9, "TextField", "EditField", 42, 98, 658, 405,
-             {{"Text", S("")},
-              {"Border", true},
-              {"MultiLine", true},
-              {"ReadOnly", false},
-              {"Password", false},
-              {"Styled", true},
-              {"AcceptTabs", true},
-              {"TextColor", Color::FromHex(0x000000)},
-              {"BackColor", Color::FromHex(0xFFFFFF)},
-              {"ScrollBarHorizontal", false},
-              {"ScrollBarVertical", true},
-              {"TextFont", S("System")},
-              {"TextSize", 14},
-              {"Bold", false},
-              {"Italic", false},
-              {"Underline", false},
-              {"LimitText", 0},
-              {"UseFocusRing", false},
-              {"Alignment", 0},
-              {"Format", S("")},
-              {"Mask", S("")}},
+             {Str("Text", ""),
+              Bool("Border", true),
+              Bool("MultiLine", true),
+              Bool("ReadOnly", false),
+              Bool("Password", false),
+              Bool("Styled", true),
+              Bool("AcceptTabs", true),
+              Rgb("TextColor", 0x000000),
+              Rgb("BackColor", 0xFFFFFF),
+              Bool("ScrollBarHorizontal", false),
+              Bool("ScrollBarVertical", true),
+              Str("TextFont", "System"),
+              Int("TextSize", 14),
+              Bool("Bold", false),
+              Bool("Italic", false),
+              Bool("Underline", false),
+              Int("LimitText", 0),
+              Bool("UseFocusRing", false),
+              Int("Alignment", 0),
+              Str("Format", ""),
+              Str("Mask", "")},
              {"SelChange", "Open", "TextChange"}),
       IconButton(85, "textCopyBut", 534, {"Action", "Open", "MouseEnter", "MouseExit"}),
       IconButton(86, "textPasteBut", 586, {"Action", "Open", "MouseEnter", "MouseExit"}),

@@ -1,14 +1,15 @@
 #include "mainwindow/backgroundWindow.h"
 
 #include "app/App.h"
+#include "app/MainWindowLink.h"
 #include "app/SystemUILock.h"
 #include "assets/Pictures.h"
 #include "framework/RecordBuilder.h"
 #include "framework/System.h"
 #include "framework/Timer.h"
-#include "mainwindow/LayoutBuilder.h"
+#include "layout/LayoutBuilder.h"
 #include "mainwindow/MainWindowLayout.h"
-#include "mainwindow/MemberLookup.h"
+#include "layout/MemberLookup.h"
 #include "mainwindow/RegisterProgramClasses.h"
 #include "platform/OverlayWindow.h"
 
@@ -75,6 +76,13 @@ backgroundWindow* backgroundWindow::Existing() {
 
 void backgroundWindow::Release() {
   Instance().reset();
+}
+
+void backgroundWindow::LinkAsMainWindow() {
+  MainWindowLink::Link({[]() -> fw::Window& { return Get(); },
+                        []() -> fw::Window* { return Existing(); },
+                        [] { Release(); },
+                        [](ActivityPage page) { Get().ShowPage(page); }});
 }
 
 void backgroundWindow::SetRecordObserverForTest(std::function<void(const fw::Object&)> observer) {

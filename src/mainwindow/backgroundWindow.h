@@ -16,10 +16,11 @@
 #include <initializer_list>
 #include <memory>
 
+#include "app/ActivityPage.h"
 #include "framework/Graphics.h"
 #include "framework/Picture.h"
 #include "framework/Window.h"
-#include "mainwindow/LayoutRow.h"
+#include "layout/LayoutRow.h"
 
 namespace pf {
 class OverlayWindow;
@@ -38,6 +39,11 @@ class backgroundWindow : public fw::Window {
   static backgroundWindow* Existing();
   // Destroys the instance (at exit, and between tests).
   static void Release();
+  // Makes this window the application's main window (MainWindowLink).
+  static void LinkAsMainWindow();
+
+  // Turns the page panel to `page`: the one way the program changes the activity page.
+  void ShowPage(ActivityPage page);
 
   ~backgroundWindow() override;
 
@@ -384,7 +390,6 @@ class backgroundWindow : public fw::Window {
   void BindHandler(fw::Object& object, const fw::String& control, const fw::String& event);
 
   // Navigation (backgroundWindowNavigation.cpp).
-  void ShowPage(int page);
   void SetDrawerArt(const fw::PicturePtr& art);
   void StartPanelTimer(const char* panel, const char* timer);
   // Hover hints (backgroundWindowHints.cpp).

@@ -10,7 +10,7 @@
 #include "assets/Pictures.h"
 #include "framework/Canvas.h"
 #include "framework/Timer.h"
-#include "mainwindow/MemberLookup.h"
+#include "layout/MemberLookup.h"
 #include "mainwindow/backgroundWindow.h"
 
 namespace pd {

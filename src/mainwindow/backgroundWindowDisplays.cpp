@@ -9,7 +9,7 @@
 #include "framework/Random.h"
 #include "framework/StaticText.h"
 #include "framework/Text.h"
-#include "mainwindow/MemberLookup.h"
+#include "layout/MemberLookup.h"
 #include "mainwindow/backgroundWindow.h"
 
 namespace pd {

@@ -12,7 +12,7 @@
 #include "framework/StaticText.h"
 #include "framework/System.h"
 #include "framework/Timer.h"
-#include "mainwindow/MemberLookup.h"
+#include "layout/MemberLookup.h"
 #include "mainwindow/backgroundWindow.h"
 
 namespace pd {

@@ -13,7 +13,7 @@
 #include "framework/PagePanel.h"
 #include "framework/Slider.h"
 #include "framework/Timer.h"
-#include "mainwindow/MemberLookup.h"
+#include "layout/MemberLookup.h"
 #include "mainwindow/backgroundWindow.h"
 #include "mainwindow/savePrintNotificationModule.h"
 
@@ -30,8 +30,8 @@ constexpr std::pair<const char*, const char*> kPanelTimers[] = {
 
 }  // namespace
 
-void backgroundWindow::ShowPage(int page) {
-  Member<fw::PagePanel>(*this, "mainPanel").SetValue(page);
+void backgroundWindow::ShowPage(ActivityPage page) {
+  Member<fw::PagePanel>(*this, "mainPanel").SetValue(PageNumber(page));
 }
 
 void backgroundWindow::SetDrawerArt(const fw::PicturePtr& art) {
@@ -43,7 +43,7 @@ void backgroundWindow::StartPanelTimer(const char* panel, const char* timer) {
 }
 
 void backgroundWindow::mainPanel_Open() {
-  Member<fw::PagePanel>(*this, "mainPanel").SetValue(0);
+  ShowPage(ActivityPage::kHome);
 }
 
 void backgroundWindow::mainPanel_Change() {
@@ -60,7 +60,7 @@ void backgroundWindow::StopUnneededTimers() {
 
 bool backgroundWindow::writeButCanvas_MouseDown(int, int) {
   SetDrawerArt(allclosed());
-  ShowPage(1);
+  ShowPage(ActivityPage::kWriting);
   Member<fw::RectControl>(*this, "TextField").SetFocus();
   savePrintNotificationModule::ShowSaveAndPrint();
   return false;
@@ -68,7 +68,7 @@ bool backgroundWindow::writeButCanvas_MouseDown(int, int) {
 
 bool backgroundWindow::paintButCanvas_MouseDown(int, int) {
   SetDrawerArt(allclosed());
-  ShowPage(2);
+  ShowPage(ActivityPage::kPainting);
   auto& canvas = Member<DrawingCanvas>(*this, "DrawingCanvas1");
   canvas.SetCurrentTool("FRHD");
   canvas.SetThickness(Member<fw::Slider>(*this, "Slider1").Value());
@@ -79,14 +79,14 @@ bool backgroundWindow::paintButCanvas_MouseDown(int, int) {
 
 bool backgroundWindow::drawButCanvas_MouseDown(int, int) {
   SetDrawerArt(allclosed());
-  ShowPage(3);
+  ShowPage(ActivityPage::kDrawing);
   savePrintNotificationModule::ShowSaveAndPrint();
   return false;
 }
 
 bool backgroundWindow::flashcardsButCanvas_MouseDown(int, int) {
   SetDrawerArt(allclosed());
-  ShowPage(8);
+  ShowPage(ActivityPage::kFlashcards);
   savePrintNotificationModule::HideSaveAndPrint();
   PanelMember<fw::RectControl>(*this, "FlashcardMainWin1", "quizQuestionText").SetFocus();
   return false;
@@ -94,14 +94,14 @@ bool backgroundWindow::flashcardsButCanvas_MouseDown(int, int) {
 
 bool backgroundWindow::puzzleButCanvas_MouseDown(int, int) {
   SetDrawerArt(allclosed());
-  ShowPage(9);
+  ShowPage(ActivityPage::kPuzzle);
   savePrintNotificationModule::HideSaveAndPrint();
   return false;
 }
 
 bool backgroundWindow::musicButCanvas_MouseDown(int, int) {
   SetDrawerArt(allclosed());
-  ShowPage(14);
+  ShowPage(ActivityPage::kMusicKeyboard);
   savePrintNotificationModule::HideSaveAndPrint();
   StartPanelTimer("KeyboardWindow1", "Timer1");
   return false;
@@ -112,7 +112,7 @@ bool backgroundWindow::musicButCanvas_MouseDown(int, int) {
 bool backgroundWindow::writingDrawerBut_MouseDown(int, int) {
   loadWritingFiles();
   SetDrawerArt(writeDrawerOpen());
-  ShowPage(4);
+  ShowPage(ActivityPage::kWritingsDrawer);
   savePrintNotificationModule::HideSaveAndPrint();
   return false;
 }
@@ -120,7 +120,7 @@ bool backgroundWindow::writingDrawerBut_MouseDown(int, int) {
 bool backgroundWindow::paintingDrawerBut_MouseDown(int, int) {
   loadPaintingFiles();
   SetDrawerArt(paintDrawerOpen());
-  ShowPage(6);
+  ShowPage(ActivityPage::kPaintingsDrawer);
   savePrintNotificationModule::HideSaveAndPrint();
   return false;
 }
@@ -128,14 +128,14 @@ bool backgroundWindow::paintingDrawerBut_MouseDown(int, int) {
 bool backgroundWindow::drawingDrawerBut_MouseDown(int, int) {
   loadDrawingFiles();
   SetDrawerArt(drawDrawerOpen());
-  ShowPage(5);
+  ShowPage(ActivityPage::kDrawingsDrawer);
   savePrintNotificationModule::HideSaveAndPrint();
   return false;
 }
 
 bool backgroundWindow::noteDrawerBut_MouseDown(int, int) {
   SetDrawerArt(notesDrawerOpen());
-  ShowPage(7);
+  ShowPage(ActivityPage::kNotes);
   savePrintNotificationModule::HideSaveAndPrint();
   return false;
 }
@@ -143,14 +143,14 @@ bool backgroundWindow::noteDrawerBut_MouseDown(int, int) {
 // ---- Home, accessories, clock and date: the drawer art stays as it is (home shuts it).
 
 bool backgroundWindow::galleryButCanvas_MouseDown(int, int) {
-  ShowPage(0);
+  ShowPage(ActivityPage::kHome);
   SetDrawerArt(allclosed());
   savePrintNotificationModule::HideSaveAndPrint();
   return false;
 }
 
 bool backgroundWindow::clockDisplayText_MouseDown(int, int) {
-  ShowPage(10);
+  ShowPage(ActivityPage::kClock);
   StartPanelTimer("clockWindow1", "clockDetailTimer");
   StartPanelTimer("AnalogClockContainer1", "Timer1");
   savePrintNotificationModule::HideSaveAndPrint();
@@ -158,26 +158,26 @@ bool backgroundWindow::clockDisplayText_MouseDown(int, int) {
 }
 
 bool backgroundWindow::dateDisplayText_MouseDown(int, int) {
-  ShowPage(11);
+  ShowPage(ActivityPage::kCalendar);
   savePrintNotificationModule::HideSaveAndPrint();
   return false;
 }
 
 bool backgroundWindow::calculatorBut_MouseDown(int, int) {
-  ShowPage(12);
+  ShowPage(ActivityPage::kCalculator);
   savePrintNotificationModule::HideSaveAndPrint();
   return false;
 }
 
 bool backgroundWindow::magnifyGlassCanvas_MouseDown(int, int) {
-  ShowPage(13);
+  ShowPage(ActivityPage::kMagnifier);
   StartPanelTimer("magnaWindow1", "Timer1");
   savePrintNotificationModule::HideSaveAndPrint();
   return false;
 }
 
 bool backgroundWindow::dictionaryBut_MouseDown(int, int) {
-  ShowPage(15);
+  ShowPage(ActivityPage::kDictionary);
   PanelMember<fw::RectControl>(*this, "dictWindow1", "EditField2").SetFocus();
   savePrintNotificationModule::HideSaveAndPrint();
   return false;
@@ -185,7 +185,7 @@ bool backgroundWindow::dictionaryBut_MouseDown(int, int) {
 
 // The parents' quit panel; the drawer and the save-and-print area stay as they are.
 bool backgroundWindow::parentsButCanvas_MouseDown(int, int) {
-  ShowPage(17);
+  ShowPage(ActivityPage::kQuitPanel);
   PanelMember<fw::RectControl>(*this, "parentQuitWindow1", "parentPassLoginText").SetFocus();
   return false;
 }

@@ -9,9 +9,9 @@
 #include "framework/SingleInstance.h"
 #include "framework/StaticText.h"
 #include "framework/Text.h"
-#include "mainwindow/LayoutValues.h"
-#include "mainwindow/MemberLookup.h"
-#include "parental/PanelRows.h"
+#include "layout/LayoutValues.h"
+#include "layout/MemberLookup.h"
+#include "layout/HandlerTable.h"
 #include "parental/ParentalTexts.h"
 #include "parental/parentSettingsWindow.h"
 
@@ -134,10 +134,10 @@ std::vector<LayoutRow> Rows() {
 
 const HandlerTable<firstStartWindow>& Handlers() {
   static const HandlerTable<firstStartWindow> table = {
-      PD_OWNER_HANDLER(firstStartWindow, PushButton1, Action),
-      PD_OWNER_HANDLER(firstStartWindow, PushButton2, Action),
-      PD_OWNER_HANDLER(firstStartWindow, PushButton5, Action),
-      PD_OWNER_HANDLER(firstStartWindow, Panel1ErrorStaticText, Open),
+      PD_HANDLER(firstStartWindow, PushButton1, Action),
+      PD_HANDLER(firstStartWindow, PushButton2, Action),
+      PD_HANDLER(firstStartWindow, PushButton5, Action),
+      PD_HANDLER(firstStartWindow, Panel1ErrorStaticText, Open),
   };
   return table;
 }
@@ -233,7 +233,7 @@ void firstStartWindow::PushButton5_Action() {
     // The panel shows the first-run defaults; the password is already in App's record.
     if (auto* settings = main->Find<parentSettingsWindow>("parentSettingsWindow1"))
       settings->LoadAllSettings("");
-    if (auto* pages = main->Find<fw::PagePanel>("mainPanel")) pages->SetValue(kSettingsPage);
+    MainWindowLink::ShowPage(ActivityPage::kParentsSettings);
   }
   Close();
 }

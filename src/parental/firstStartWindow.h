@@ -26,7 +26,6 @@ class firstStartWindow : public fw::Window {
       "Your password doesn't match what you typed in the confirmation field. Please recheck your password to "
       "make sure they match.";
   static constexpr const char* kNotStored = "Sorry, the password could not be stored. Please try again.";
-  static constexpr int kSettingsPage = 18;
 
   void PushButton2_Action();  // "Let's Go..."
   void PushButton1_Action();  // "Next Step..."

@@ -8,9 +8,9 @@
 #include "framework/StaticText.h"
 #include "framework/System.h"
 #include "framework/Timer.h"
-#include "mainwindow/LayoutValues.h"
-#include "mainwindow/MemberLookup.h"
-#include "parental/PanelRows.h"
+#include "layout/LayoutValues.h"
+#include "layout/MemberLookup.h"
+#include "layout/HandlerTable.h"
 #include "parental/ParentalTexts.h"
 #include "parental/parentSettingsWindow.h"
 
@@ -100,9 +100,9 @@ std::vector<LayoutRow> Rows() {
 
 const HandlerTable<parentQuitWindow>& Handlers() {
   static const HandlerTable<parentQuitWindow> table = {
-      PD_OWNER_HANDLER(parentQuitWindow, PushButton1, Action),
-      PD_OWNER_HANDLER(parentQuitWindow, PushButton2, Action),
-      PD_OWNER_HANDLER(parentQuitWindow, PushButton3, Action),
+      PD_HANDLER(parentQuitWindow, PushButton1, Action),
+      PD_HANDLER(parentQuitWindow, PushButton2, Action),
+      PD_HANDLER(parentQuitWindow, PushButton3, Action),
   };
   return table;
 }
@@ -151,7 +151,7 @@ void parentQuitWindow::PushButton1_Action() {
 
 void parentQuitWindow::PushButton2_Action() {
   Member<fw::EditField>(*this, "parentPassLoginText").SetText("");
-  Member<fw::PagePanel>(MainWindowLink::Get(), "mainPanel").SetValue(kHomePage);
+  MainWindowLink::ShowPage(ActivityPage::kHome);
 }
 
 void parentQuitWindow::PushButton3_Action() {
@@ -163,7 +163,7 @@ void parentQuitWindow::PushButton3_Action() {
   Member<fw::EditField>(*this, "parentPassLoginText").SetText("");
   auto& settings = Member<parentSettingsWindow>(main, "parentSettingsWindow1");
   settings.LoadAllSettings("");
-  Member<fw::PagePanel>(main, "mainPanel").SetValue(kSettingsPage);
+  MainWindowLink::ShowPage(ActivityPage::kParentsSettings);
   settings.RefreshHelpfulTip();
   settings.ShowNormalCursor();
   if (fw::Application* app = fw::Application::Instance()) {

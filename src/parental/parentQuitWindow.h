@@ -15,8 +15,6 @@ class parentQuitWindow : public fw::ContainerControl {
   const fw::ClassInfo& GetClass() const override { return Class(); }
 
   static constexpr const char* kIncorrect = "Sorry, the password you entered is incorrect.";
-  static constexpr int kHomePage = 0;
-  static constexpr int kSettingsPage = 18;
 
   // The handlers of the layout's buttons.
   void PushButton1_Action();  // Quit

@@ -57,7 +57,6 @@ class parentSettingsWindow : public fw::ContainerControl {
     int page;
   };
   static const Section kSections[7];
-  static constexpr int kHomePage = 0;     // activity page of the main window
   static constexpr int kUpdatesPage = 5;  // page of parentPanel
 
   // ---- Methods.

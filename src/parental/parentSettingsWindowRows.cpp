@@ -2,7 +2,7 @@
 // coordinates; a row on a page of parentPanel names it as container and gives the page + 1.
 #include "parental/parentSettingsWindowRows.h"
 
-#include "mainwindow/LayoutValues.h"
+#include "layout/LayoutValues.h"
 #include "parental/ParentalTexts.h"
 
 #pragma GCC diagnostic ignored "-Wmissing-field-initializers"

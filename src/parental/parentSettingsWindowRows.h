@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "mainwindow/LayoutRow.h"
+#include "layout/LayoutRow.h"
 
 namespace pd {
 

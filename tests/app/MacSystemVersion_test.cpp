@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/FakeOSVersionQuery.h"
+#include "fakes/FakeOSVersionQuery.h"
 
 TEST(MacSystemVersion, DecodesThePackedVersion) {
   struct Row {

@@ -10,7 +10,7 @@
 #include "framework/DesignerRecord.h"
 #include "framework/RecordBuilder.h"
 #include "framework/System.h"
-#include "platform/FakeOverlayWindow.h"
+#include "fakes/FakeOverlayWindow.h"
 
 namespace {
 

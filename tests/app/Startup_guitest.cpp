@@ -11,8 +11,9 @@
 #include <vector>
 
 #include "app/App.h"
-#include "app/FirstRunHandOver.h"
+#include "parental/FirstRunHandOver.h"
 #include "app/MacSystemVersion.h"
+#include "app/FirstRunLink.h"
 #include "app/MainWindowLink.h"
 #include "app/PreferencesFile.h"
 #include "app/blackBackdropWindow.h"
@@ -28,12 +29,12 @@
 #include "mainwindow/backgroundWindow.h"
 #include "parental/firstStartWindow.h"
 #include "platform/DockShell.h"
-#include "platform/FakeDockShell.h"
-#include "platform/FakeOSVersionQuery.h"
-#include "platform/FakeOverlayWindow.h"
-#include "platform/FakeResourceFork.h"
-#include "platform/FakeSystemUIMode.h"
-#include "platform/FakeTransitionConnection.h"
+#include "fakes/FakeDockShell.h"
+#include "fakes/FakeOSVersionQuery.h"
+#include "fakes/FakeOverlayWindow.h"
+#include "fakes/FakeResourceFork.h"
+#include "fakes/FakeSystemUIMode.h"
+#include "fakes/FakeTransitionConnection.h"
 #include "platform/PasswordHash.h"
 #include "platform/SystemUIMode.h"
 #include "support/ScratchDir.h"
@@ -99,14 +100,14 @@ class Startup : public testing::Test {
     fw::FolderChooserSeam::SetAnswerForTest(nullptr);
     app_ = std::make_unique<pd::App>();
     app_->Install();
-    pd::MainWindowLink::Link({[]() -> fw::Window& { return pd::backgroundWindow::Get(); },
-                              []() -> fw::Window* { return pd::backgroundWindow::Existing(); },
-                              [] { pd::backgroundWindow::Release(); }});
+    pd::backgroundWindow::LinkAsMainWindow();
+    pd::FirstRunLink::Link(&pd::FirstRunHandOver::ShowModal);
   }
 
   void TearDown() override {
     pd::MainWindowLink::Release();
     pd::MainWindowLink::Unlink();
+    pd::FirstRunLink::Link(nullptr);
     pd::blackBackdropWindow::Release();
     app_.reset();
     pd::ReleasePictures();

@@ -8,7 +8,7 @@
 
 #include "framework/Application.h"
 #include "framework/Dispatch.h"
-#include "platform/FakeResourceFork.h"
+#include "fakes/FakeResourceFork.h"
 
 namespace {
 

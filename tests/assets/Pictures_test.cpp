@@ -14,7 +14,7 @@
 #include "assets/PictureCache.h"
 #include "framework/Dispatch.h"
 #include "framework/Graphics.h"
-#include "platform/FakeResourceFork.h"
+#include "fakes/FakeResourceFork.h"
 #include "support/InstalledStoreFixture.h"
 #include "support/TestHome.h"
 

@@ -1,5 +1,5 @@
 // The recording test double: one readable line per drawing call, fixed text metrics.
-#include "framework/RecordingGraphics.h"
+#include "fakes/RecordingGraphics.h"
 
 #include <gtest/gtest.h>
 

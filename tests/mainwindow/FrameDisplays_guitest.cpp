@@ -10,7 +10,8 @@
 #include "app/MainWindowLink.h"
 #include "framework/System.h"
 #include "mainwindow/MainWindowBehaviour.h"
-#include "platform/FakeOverlayWindow.h"
+#include "mainwindow/backgroundWindow.h"
+#include "fakes/FakeOverlayWindow.h"
 #include "support/GuiKit.h"
 
 namespace {
@@ -178,9 +179,7 @@ TEST_F(FrameDisplays, OpeningLocksAndSetsTheFollowerFromTheBigCursorSetting) {
 TEST_F(FrameDisplays, FollowerMovesTheOverlayOnlyWhenTheMouseMoved) {
   auto overlays = std::make_shared<pf::FakeOverlayWindow::Log>();
   pf::FakeOverlayWindow::InstallInto(overlays);
-  pd::MainWindowLink::Link({[this]() -> fw::Window& { return Window(); },
-                            []() -> fw::Window* { return pd::backgroundWindow::Existing(); },
-                            [] { pd::backgroundWindow::Release(); }});
+  pd::backgroundWindow::LinkAsMainWindow();
   app_->PDActivePreferences.KidFriendlyCursor = true;
   app_->ShowCustomMouseCursor();
   auto& follower = Control<fw::Timer>("Timer1");

@@ -1,7 +1,7 @@
 // The records that the main window's layout rows encode, byte for byte (hex written from the
 // key tables of the record format), and the encoder's rules: defaults per class, the row's
 // items over them, key order with a control's container last.
-#include "mainwindow/LayoutRecord.h"
+#include "layout/LayoutRecord.h"
 
 #include <gtest/gtest.h>
 
@@ -147,7 +147,7 @@ TEST(LayoutRecordTest, EmbeddedPanelWritesContainerKeysWithItsContainerInKeyOrde
 TEST(LayoutRecordTest, RowItemsReplaceDefaultsAndKeepKeyOrderWhateverTheirOrder) {
   // Given out of key order, and a common item among class items.
   pd::LayoutRow row =
-      SmallRow("t", "StaticText", "p", {{"MultiLine", true}, {"LockTop", true}, {"Text", fw::String("x")}});
+      SmallRow("t", "StaticText", "p", {pd::layout::Bool("MultiLine", true), pd::layout::Bool("LockTop", true), pd::layout::Str("Text", "x")});
   auto items = pd::LayoutRecord::Items(row, fw::StaticText::Class());
   std::vector<int> keys;
   for (const auto& item : items) keys.push_back(fw::StaticText::Class().KeyOf(item.property));
@@ -174,8 +174,8 @@ TEST(LayoutRecordTest, ItemThatDoesNotFitTheClassIsARecordError) {
     const char* why;
     std::vector<pd::LayoutItem> items;
   } cases[] = {
-      {"a key the class does not have", {{"TextSize", 12}}},
-      {"an integer for a boolean", {{"Visible", 1}}},
+      {"a key the class does not have", {pd::layout::Int("TextSize", 12)}},
+      {"an integer for a boolean", {pd::layout::Int("Visible", 1)}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.why);

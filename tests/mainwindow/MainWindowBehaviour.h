@@ -15,12 +15,12 @@
 #include "framework/Date.h"
 #include "framework/PagePanel.h"
 #include "framework/Random.h"
-#include "framework/RecordingSpeechOutput.h"
+#include "fakes/RecordingSpeechOutput.h"
 #include "framework/StaticText.h"
 #include "framework/Timer.h"
 #include "mainwindow/backgroundWindow.h"
-#include "platform/FakeResourceFork.h"
-#include "platform/FakeSystemUIMode.h"
+#include "fakes/FakeResourceFork.h"
+#include "fakes/FakeSystemUIMode.h"
 #include "support/ScratchDir.h"
 
 namespace mainwindow_behaviour {

@@ -15,7 +15,7 @@
 #include "framework/Timer.h"
 #include "framework/Window.h"
 #include "learning/FlashcardMainWin.h"
-#include "platform/FakeResourceFork.h"
+#include "fakes/FakeResourceFork.h"
 #include "support/InstalledStoreFixture.h"
 #include "vector/SpiniVector.h"
 

@@ -17,12 +17,12 @@
 #include "framework/PagePanel.h"
 #include "framework/StaticText.h"
 #include "framework/Timer.h"
-#include "mainwindow/LayoutRecord.h"
+#include "layout/LayoutRecord.h"
 #include "mainwindow/MainWindowFixture.h"
 #include "mainwindow/MainWindowLayout.h"
 #include "mainwindow/RegisterProgramClasses.h"
 #include "mainwindow/backgroundWindow.h"
-#include "platform/FakeResourceFork.h"
+#include "fakes/FakeResourceFork.h"
 
 namespace {
 

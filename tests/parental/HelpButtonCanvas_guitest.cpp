@@ -8,7 +8,7 @@
 #include "framework/Picture.h"
 #include "framework/Window.h"
 #include "parental/HelpButtonCanvas.h"
-#include "platform/FakeResourceFork.h"
+#include "fakes/FakeResourceFork.h"
 #include "support/GuiKit.h"
 
 namespace {

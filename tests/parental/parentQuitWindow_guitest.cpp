@@ -13,7 +13,7 @@ class QuitPanelTest : public testing_support::ParentalFixture {
  protected:
   // What the parents button does: page 17, focus into the field.
   void OpenPanel() {
-    MainPanel().SetValue(pd::App::kQuitPanelPage);
+    MainPanel().SetValue(pd::PageNumber(pd::ActivityPage::kQuitPanel));
     Field().SetFocus();
   }
   fw::EditField& Field() { return QuitMember<fw::EditField>("parentPassLoginText"); }

@@ -15,7 +15,7 @@
 #include "framework/Listbox.h"
 #include "framework/ShowURL.h"
 #include "framework/Slider.h"
-#include "framework/RecordingSpeechOutput.h"
+#include "fakes/RecordingSpeechOutput.h"
 #include "framework/StaticText.h"
 #include "parental/HelpButtonCanvas.h"
 #include "parental/ParentalTexts.h"

@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "platform/FakeResourceFork.h"
+#include "fakes/FakeResourceFork.h"
 #include "support/TestHome.h"
 
 namespace {

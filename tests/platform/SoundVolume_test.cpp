@@ -10,7 +10,7 @@
 #include <limits>
 #include <memory>
 
-#include "platform/FakeSoundVolume.h"
+#include "fakes/FakeSoundVolume.h"
 #include "platform/PulseSoundVolume.h"
 
 namespace {

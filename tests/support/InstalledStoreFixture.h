@@ -9,7 +9,7 @@
 #include "assets/ArtStore.h"
 #include "assets/Pictures.h"
 #include "platform/ArtResourceFork.h"
-#include "platform/FakeResourceFork.h"
+#include "fakes/FakeResourceFork.h"
 #include "platform/ResourceFork.h"
 
 namespace testing_support {

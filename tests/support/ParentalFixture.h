@@ -21,9 +21,9 @@
 #include "mainwindow/backgroundWindow.h"
 #include "parental/parentQuitWindow.h"
 #include "parental/parentSettingsWindow.h"
-#include "platform/FakeOverlayWindow.h"
-#include "platform/FakeResourceFork.h"
-#include "platform/FakeSoundVolume.h"
+#include "fakes/FakeOverlayWindow.h"
+#include "fakes/FakeResourceFork.h"
+#include "fakes/FakeSoundVolume.h"
 #include "platform/OverlayWindow.h"
 #include "platform/PasswordHash.h"
 #include "platform/SoundVolume.h"
@@ -45,9 +45,7 @@ class ParentalFixture : public ::testing::Test {
     app_->appVersion = "2.1";
     app_->randGlobal = std::make_shared<fw::Random>(7);
     app_->prefFileLocation = fw::FolderItem::FromPath(PrefsPath());
-    pd::MainWindowLink::Link({[]() -> fw::Window& { return pd::backgroundWindow::Get(); },
-                              []() -> fw::Window* { return pd::backgroundWindow::Existing(); },
-                              [] { pd::backgroundWindow::Release(); }});
+    pd::backgroundWindow::LinkAsMainWindow();
     ShowAndWait(Main());
   }
 

@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 
+#include "assets/PictureCache.h"
 #include "framework/Runtime.h"
 #include "support/TestHome.h"
 
@@ -13,6 +14,8 @@ int main(int argc, char** argv) {
   int status = 0;
   {
     fw::Runtime runtime(argc, argv);
+    // Windows built from layout rows find their creation pictures in the catalogue.
+    pd::PictureCache::InstallAsCreationPictures();
     status = RUN_ALL_TESTS();
   }
   testing_support::TearDownTestHome();

@@ -37,13 +37,12 @@ int main(int argc, char** argv) {
   if (std::getenv("QT_QPA_PLATFORM") == nullptr) setenv("QT_QPA_PLATFORM", "offscreen", 1);
   fw::Runtime runtime(argc, argv);
   pf::ResourceFork::Install(argc > 2 ? pd::ArtStore::Make(argv[2]) : pd::ArtStore::Make());
+  pd::PictureCache::InstallAsCreationPictures();
 
   // The panels read the settings record and the version through the application object.
   pd::App app;
   app.Install();
-  pd::MainWindowLink::Link({[]() -> fw::Window& { return pd::backgroundWindow::Get(); },
-                            []() -> fw::Window* { return pd::backgroundWindow::Existing(); },
-                            [] { pd::backgroundWindow::Release(); }});
+  pd::backgroundWindow::LinkAsMainWindow();
   int failures = 0;
   {
     pd::backgroundWindow& window = pd::backgroundWindow::Get();

@@ -1,14 +1,13 @@
-#include "mainwindow/LayoutBuilder.h"
+#include "layout/LayoutBuilder.h"
 
 #include <algorithm>
 #include <set>
 
-#include "assets/AssetCatalogue.h"
-#include "assets/PictureCache.h"
 #include "framework/Canvas.h"
 #include "framework/ClassRegistry.h"
 #include "framework/DesignerRecord.h"
-#include "mainwindow/LayoutRecord.h"
+#include "layout/CreationPictures.h"
+#include "layout/LayoutRecord.h"
 
 namespace pd {
 
@@ -26,12 +25,12 @@ void LayoutBuilder::Create(const LayoutRow& row) const {
   }
 
   if (!row.picture.empty()) {
-    const PictureEntry* entry = AssetCatalogue::FindPicture(row.picture);
-    if (entry == nullptr) throw LayoutError(row.name + ": no picture " + row.picture);
     auto* canvas = dynamic_cast<fw::Canvas*>(object);
     if (canvas == nullptr) throw LayoutError(row.name + " has no backdrop for " + row.picture);
+    fw::PicturePtr picture;
+    if (!CreationPictures::Find(row.picture, picture)) throw LayoutError(row.name + ": no picture " + row.picture);
     // A picture missing from the resources leaves the backdrop empty; construction goes on.
-    canvas->SetBackdrop(PictureCache::Get(entry->key));
+    canvas->SetBackdrop(picture);
   }
 
   const fw::Bytes record = LayoutRecord::Encode(row, object->GetClass());

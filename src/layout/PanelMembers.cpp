@@ -1,10 +1,10 @@
-#include "mainwindow/PanelMembers.h"
+#include "layout/PanelMembers.h"
 
 #include <stdexcept>
 
 #include "framework/ClassRegistry.h"
 #include "framework/RecordBuilder.h"
-#include "mainwindow/LayoutValues.h"
+#include "layout/LayoutValues.h"
 
 namespace pd {
 

@@ -1,4 +1,4 @@
-#include "platform/FakeOSVersionQuery.h"
+#include "fakes/FakeOSVersionQuery.h"
 
 namespace pf {
 

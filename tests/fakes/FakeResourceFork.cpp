@@ -1,4 +1,4 @@
-#include "platform/FakeResourceFork.h"
+#include "fakes/FakeResourceFork.h"
 
 #include <QImage>
 #include <algorithm>

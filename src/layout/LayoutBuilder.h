@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "framework/Window.h"
-#include "mainwindow/LayoutRow.h"
+#include "layout/LayoutRow.h"
 
 namespace pd {
 

@@ -1,14 +1,17 @@
-#include "app/EntrySequence.h"
+#include "EntrySequence.h"
 
 #include "app/App.h"
 #include "app/FileTypes.h"
+#include "app/FirstRunLink.h"
 #include "app/MainWindowLink.h"
 #include "app/MenuBar1.h"
 #include "app/PDSliderClass.h"
 #include "app/blackBackdropWindow.h"
 #include "assets/ArtStore.h"
+#include "assets/PictureCache.h"
 #include "assets/Pictures.h"
 #include "mainwindow/backgroundWindow.h"
+#include "parental/FirstRunHandOver.h"
 #include "platform/SystemUIMode.h"
 #include "platform/TerminationSignal.h"
 
@@ -18,9 +21,9 @@ int EntrySequence::Run() {
   FileTypes::Init();
   PDSliderClass::Register();
   ArtStore::Install();
-  MainWindowLink::Link({[]() -> fw::Window& { return backgroundWindow::Get(); },
-                        []() -> fw::Window* { return backgroundWindow::Existing(); },
-                        [] { backgroundWindow::Release(); }});
+  PictureCache::InstallAsCreationPictures();
+  backgroundWindow::LinkAsMainWindow();
+  FirstRunLink::Link(&FirstRunHandOver::ShowModal);
   int status = 0;
   {
     App app;

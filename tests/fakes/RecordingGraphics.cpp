@@ -1,4 +1,4 @@
-#include "framework/RecordingGraphics.h"
+#include "fakes/RecordingGraphics.h"
 
 #include <algorithm>
 #include <cstdio>

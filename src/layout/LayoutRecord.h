@@ -20,7 +20,7 @@
 
 #include "framework/ClassInfo.h"
 #include "framework/DesignerRecord.h"
-#include "mainwindow/LayoutRow.h"
+#include "layout/LayoutRow.h"
 
 namespace pd {
 

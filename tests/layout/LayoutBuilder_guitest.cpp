@@ -9,8 +9,8 @@
 #include "framework/DesignerRecord.h"
 #include "framework/StaticText.h"
 #include "framework/Timer.h"
-#include "mainwindow/LayoutBuilder.h"
-#include "platform/FakeResourceFork.h"
+#include "layout/LayoutBuilder.h"
+#include "fakes/FakeResourceFork.h"
 #include "support/InstalledStoreFixture.h"
 
 namespace {
@@ -66,8 +66,8 @@ TEST_F(LayoutBuilderTest, CreatesEachObjectRegisteredWithItsPictureBeforeItsReco
     }
   });
   builder.Create(Row(1, "drawer", "Canvas", "", "allclosed", {"MouseExit", "MouseEnter"}));
-  builder.Create(Row(2, "label", "StaticText", "drawer", "", {}, {{"Text", fw::String("Hi")}}));
-  builder.Create(Row(3, "tick", "Timer", "", "", {"Action"}, {{"Mode", 2}, {"Period", 500}}));
+  builder.Create(Row(2, "label", "StaticText", "drawer", "", {}, {pd::layout::Str("Text", "Hi")}));
+  builder.Create(Row(3, "tick", "Timer", "", "", {"Action"}, {pd::layout::Int("Mode", 2), pd::layout::Int("Period", 500)}));
 
   ASSERT_EQ(window_.Objects().size(), 3u);
   const char* names[] = {"drawer", "label", "tick"};
@@ -126,7 +126,7 @@ TEST_F(LayoutBuilderTest, LayoutDataErrorsThrowOnTheFirstBuild) {
       {"object of another class", Row(1, "b", "CanvasUnderAnotherName"), layoutError},
       {"unknown picture", Row(1, "c", "Canvas", "", "noSuchPicture"), layoutError},
       {"picture on an object without a backdrop", Row(1, "d", "StaticText", "", "allclosed"), layoutError},
-      {"item the class does not have", Row(1, "e", "Canvas", "", "", {}, {{"Period", 5}}), recordError},
+      {"item the class does not have", Row(1, "e", "Canvas", "", "", {}, {pd::layout::Int("Period", 5)}), recordError},
       {"event the window has no handler for", Row(1, "f", "Canvas", "", "", {"NoHandler"}), bindingError},
   };
   auto builder = Builder();

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "framework/Window.h"
-#include "mainwindow/LayoutRow.h"
+#include "layout/LayoutRow.h"
 
 namespace pd {
 

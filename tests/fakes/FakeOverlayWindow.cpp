@@ -1,4 +1,4 @@
-#include "platform/FakeOverlayWindow.h"
+#include "fakes/FakeOverlayWindow.h"
 
 #include <algorithm>
 #include <cmath>

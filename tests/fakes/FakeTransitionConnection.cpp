@@ -1,4 +1,4 @@
-#include "platform/FakeTransitionConnection.h"
+#include "fakes/FakeTransitionConnection.h"
 
 #include <cmath>
 

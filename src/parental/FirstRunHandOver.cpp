@@ -1,4 +1,4 @@
-#include "app/FirstRunHandOver.h"
+#include "parental/FirstRunHandOver.h"
 
 #include "app/MainWindowLink.h"
 #include "parental/firstStartWindow.h"

@@ -1,4 +1,4 @@
-#include "platform/FakeSystemUIMode.h"
+#include "fakes/FakeSystemUIMode.h"
 
 namespace pf {
 
