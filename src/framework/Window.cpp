@@ -392,7 +392,7 @@ void Window::ReapplyIfShown() {
 }
 
 void Window::ApplyTopLevel() {
-  QWidget* s = d_->surface;
+  QWidget* s = d_->surface.get();
   Qt::WindowFlags flags = Qt::Window;
   if (frame_ == 3 || frame_ == 4) {
     flags |= Qt::FramelessWindowHint;
