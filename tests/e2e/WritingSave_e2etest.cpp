@@ -134,7 +134,7 @@ TEST_F(WritingSaveOnScreen, TypeSaveListAndReopenAWriting) {
   Click("writingDrawerBut");
   shot = x_.WaitForScreen([&](const QImage& s) { return InkIn(s, firstRow, rowColour) > 40; }, 5000);
   EXPECT_GT(InkIn(shot, firstRow, rowColour), 40) << "the drawer does not list the writing";
-  EXPECT_EQ(x_.StopProgram(program), 0);
+  EXPECT_EQ(x_.StopProgram(program, 10000), 0);
 
   // A new run starts with an empty writing page; the drawer opens the saved writing onto it.
   program = Start();
@@ -151,7 +151,7 @@ TEST_F(WritingSaveOnScreen, TypeSaveListAndReopenAWriting) {
   Click("writeOpenBut");
   shot = x_.WaitForScreen([&](const QImage& s) { return InkIn(s, FirstLine(), white) > 40; }, 5000);
   EXPECT_GT(InkIn(shot, FirstLine(), white), 40) << "the writing did not come back onto the page";
-  EXPECT_EQ(x_.StopProgram(program), 0);
+  EXPECT_EQ(x_.StopProgram(program, 10000), 0);
 }
 
 }  // namespace

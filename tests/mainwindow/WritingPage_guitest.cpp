@@ -121,7 +121,8 @@ TEST_F(WritingPage, FollowingTheSelectionStaysQuickWithManyFonts) {
     Select(i % 199, 1);
   }
   EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
-  EXPECT_EQ(pd::FontIndex::Of(fw::Font(3)), 3);
+  const int middle = fw::FontCount() / 2;
+  EXPECT_EQ(pd::FontIndex::Of(fw::Font(middle)), middle);
   EXPECT_EQ(pd::FontIndex::Of("No Such Font Anywhere"), -1);
 }
 
