@@ -252,4 +252,36 @@ TEST_F(Drawers, AfterEditsTheSaveBeforeOpenWindowAsksYesOrNo) {
   }
 }
 
+class SaveButton : public DocumentsFixture {};
+
+TEST_F(SaveButton, OpensTheDialogForThePagesKindAndRefusesElsewhere) {
+  const struct {
+    int page;
+    const char* kind;    // the dialog's kind, or nullptr for none
+    const char* cursor;  // the window's cursor afterwards
+  } cases[] = {
+      {0, nullptr, "none"},   {1, "Writing", "none"}, {2, "Painting", "none"},
+      {3, "Drawing", "none"}, {4, nullptr, "cancel"}, {17, nullptr, "cancel"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.page);
+    Window().SetMouseCursor(nullptr);
+    Control<fw::PagePanel>("mainPanel").SetValue(c.page);
+    EXPECT_FALSE(Window().saveButCanvas_MouseDown(0, 0));
+    std::vector<pd::savePartWindow*> dialogs;
+    for (fw::Window* w : fw::Window::OpenWindows()) {
+      if (auto* s = dynamic_cast<pd::savePartWindow*>(w)) dialogs.push_back(s);
+    }
+    if (c.kind == nullptr) {
+      EXPECT_TRUE(dialogs.empty());
+    } else {
+      ASSERT_EQ(dialogs.size(), 1u);
+      EXPECT_EQ(dialogs[0]->typeOfFile, c.kind);
+      dialogs[0]->Close();
+      testing_support::RunEventsFor(1);
+    }
+    EXPECT_EQ(CursorName(), c.cursor);
+  }
+}
+
 }  // namespace
