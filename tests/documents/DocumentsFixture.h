@@ -69,11 +69,19 @@ class DocumentsFixture : public mainwindow_behaviour::MainWindowBehaviour {
     return *found;
   }
   static std::string Message(fw::Window& dialog) { return In<fw::StaticText>(dialog, "saveText").Text(); }
-  // Types the name into the dialog's field (as set text) and clicks Save.
-  static void SaveAs(pd::savePartWindow& dialog, const std::string& name) {
+  // Whether `window` is still open. Compares addresses only: a closed dialog may already be
+  // released.
+  static bool StillOpen(const fw::Window* window) {
+    const auto open = fw::Window::OpenWindows();
+    return std::find(open.begin(), open.end(), window) != open.end();
+  }
+  // Types the name into the dialog's field (as set text) and clicks Save. True when the dialog
+  // closed (it must not be touched then).
+  static bool SaveAs(pd::savePartWindow& dialog, const std::string& name) {
     In<fw::EditField>(dialog, "fileName").SetText(name);
     auto& button = In<fw::PushButton>(dialog, "saveButton");
     testing_support::Click(dialog, button.Left() + button.Width() / 2, button.Top() + button.Height() / 2);
+    return !StillOpen(&dialog);
   }
 };
 

@@ -61,14 +61,13 @@ TEST_F(SaveDialog, NamesBecomeFilesOnlyWhenSafeAndNew) {
     SCOPED_TRACE(c.name);
     const auto before = AllFiles();
     auto& dialog = OpenSaveDialog("Writing");
-    SaveAs(dialog, c.name);
-    if (c.saved) {
-      EXPECT_TRUE(dialog.IsClosed());
+    const bool closed = SaveAs(dialog, c.name);
+    EXPECT_EQ(closed, c.saved);
+    if (closed) {
       EXPECT_TRUE(fs::is_regular_file(Docs() / "Write" / c.name));
       auto after = AllFiles();
       EXPECT_EQ(after.size(), before.size() + 1);
     } else {
-      EXPECT_FALSE(dialog.IsClosed());
       EXPECT_EQ(Message(dialog), c.text ? c.text : bad);
       EXPECT_EQ(In<fw::EditField>(dialog, "fileName").Text(), c.name);  // kept for another try
       EXPECT_EQ(AllFiles(), before);
@@ -86,7 +85,7 @@ TEST_F(SaveDialog, TypedNamesStopAt28CharactersAndReturnSaves) {
   testing_support::TypeText(std::string(29, 'z'));
   EXPECT_EQ(field.Text(), std::string(28, 'z'));
   testing_support::PressReturn();
-  EXPECT_TRUE(dialog.IsClosed());
+  EXPECT_FALSE(StillOpen(&dialog));
   EXPECT_EQ(Files("Write"), std::vector<std::string>{std::string(28, 'z')});
 }
 
@@ -96,8 +95,7 @@ TEST_F(SaveDialog, AFolderThatRefusesTheFileKeepsTheDialogAndTheWork) {
   testing_support::LockedFolder locked(Docs() / "Write");
   if (!locked.Locked()) GTEST_SKIP() << "cannot make a folder read-only here";
   auto& dialog = OpenSaveDialog("Writing");
-  SaveAs(dialog, "Story");
-  EXPECT_FALSE(dialog.IsClosed());
+  ASSERT_FALSE(SaveAs(dialog, "Story"));
   EXPECT_EQ(Message(dialog),
             "Sorry, this Writing could not be saved on the computer. Please ask a grown-up for help.");
   EXPECT_TRUE(Files("Write").empty());
@@ -107,8 +105,7 @@ TEST_F(SaveDialog, AFolderThatRefusesTheFileKeepsTheDialogAndTheWork) {
 TEST_F(SaveDialog, AMissingDocumentsFolderIsAFailedSave) {
   fs::remove_all(Docs() / "Draw");
   auto& dialog = OpenSaveDialog("Drawing");
-  SaveAs(dialog, "House");
-  EXPECT_FALSE(dialog.IsClosed());
+  ASSERT_FALSE(SaveAs(dialog, "House"));
   EXPECT_EQ(Message(dialog), savePartWindow::NotSavedText("Drawing"));
   EXPECT_FALSE(fs::exists(Docs() / "Draw"));
 }
@@ -137,8 +134,7 @@ TEST_F(SaveDialog, AWritingKeepsEveryStyledRun) {
   });
   const std::string styled = text.StyledText();
   auto& dialog = OpenSaveDialog("Writing");
-  SaveAs(dialog, "Colours");
-  ASSERT_TRUE(dialog.IsClosed());
+  ASSERT_TRUE(SaveAs(dialog, "Colours"));
   // The file is exactly the framework's styled-text form of the field.
   const std::string file = ScratchDir::Read((Docs() / "Write" / "Colours").string());
   EXPECT_EQ(file, styled);
@@ -163,8 +159,7 @@ TEST_F(SaveDialog, AWritingKeepsEveryStyledRun) {
 
 TEST_F(SaveDialog, APaintingIsAWhite521By448Jpeg) {
   auto& dialog = OpenSaveDialog("Painting");
-  SaveAs(dialog, "Sun");
-  ASSERT_TRUE(dialog.IsClosed());
+  ASSERT_TRUE(SaveAs(dialog, "Sun"));
   const std::string path = (Docs() / "Paint" / "Sun").string();
   auto picture = fw::FolderItem(path).OpenAsPicture();
   ASSERT_NE(picture, nullptr);
@@ -183,9 +178,9 @@ TEST_F(SaveDialog, APaintingIsAWhite521By448Jpeg) {
 TEST_F(SaveDialog, ADrawingIsItsTextWithTheDrawingCodes) {
   pd::savePartWindow::SetDrawingTextSource([] { return std::string("1\0002\0003\001", 7); });
   auto& dialog = OpenSaveDialog("Drawing");
-  SaveAs(dialog, "House");
+  const bool closed = SaveAs(dialog, "House");
   pd::savePartWindow::SetDrawingTextSource(nullptr);
-  ASSERT_TRUE(dialog.IsClosed());
+  ASSERT_TRUE(closed);
   const std::string path = (Docs() / "Draw" / "House").string();
   EXPECT_EQ(ScratchDir::Read(path), std::string("1\0002\0003\001", 7));
   char value[16] = {};
@@ -197,8 +192,7 @@ TEST_F(SaveDialog, ADrawingIsItsTextWithTheDrawingCodes) {
   }
   // With no drawing linked, the empty drawing.
   auto& again = OpenSaveDialog("Drawing");
-  SaveAs(again, "Empty");
-  EXPECT_TRUE(again.IsClosed());
+  EXPECT_TRUE(SaveAs(again, "Empty"));
   EXPECT_EQ(ScratchDir::Read((Docs() / "Draw" / "Empty").string()), "");
 }
 
