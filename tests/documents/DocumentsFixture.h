@@ -75,12 +75,11 @@ class DocumentsFixture : public mainwindow_behaviour::MainWindowBehaviour {
     const auto open = fw::Window::OpenWindows();
     return std::find(open.begin(), open.end(), window) != open.end();
   }
-  // Types the name into the dialog's field (as set text) and clicks Save. True when the dialog
-  // closed (it must not be touched then).
+  // Types the name into the dialog's field (as set text) and presses Save. True when the
+  // dialog closed (it must not be touched then).
   static bool SaveAs(pd::savePartWindow& dialog, const std::string& name) {
     In<fw::EditField>(dialog, "fileName").SetText(name);
-    auto& button = In<fw::PushButton>(dialog, "saveButton");
-    testing_support::Click(dialog, button.Left() + button.Width() / 2, button.Top() + button.Height() / 2);
+    In<fw::PushButton>(dialog, "saveButton").Push();
     return !StillOpen(&dialog);
   }
 };
