@@ -166,6 +166,29 @@ TEST_F(Drawers, EraseRemovesTheChosenFileAndARefusedEraseKeepsTheRow) {
   EXPECT_EQ(Files("Write"), std::vector<std::string>{"b"});
 }
 
+TEST_F(Drawers, EachEraseButtonErasesFromItsOwnKind) {
+  using W = pd::backgroundWindow;
+  const struct {
+    const char* sub;
+    const char* list;
+    bool (W::*drawer)(int, int);
+    bool (W::*erase)(int, int);
+  } drawers[] = {
+      {"Write", "writeFilesListBox", &W::writingDrawerBut_MouseDown, &W::writeDeleteBut_MouseDown},
+      {"Draw", "drawLoadList", &W::drawingDrawerBut_MouseDown, &W::drawDeleteBut_MouseDown},
+      {"Paint", "paintLoadList", &W::paintingDrawerBut_MouseDown, &W::paintDeleteBut_MouseDown},
+  };
+  for (const char* sub : {"Write", "Draw", "Paint"}) Put(sub, "same", "x");
+  for (const auto& d : drawers) {
+    SCOPED_TRACE(d.sub);
+    (Window().*d.drawer)(0, 0);
+    List(d.list).SetListIndex(0);
+    EXPECT_FALSE((Window().*d.erase)(0, 0));
+    EXPECT_TRUE(Rows(d.list).empty());
+    EXPECT_TRUE(Files(d.sub).empty());
+  }
+}
+
 TEST_F(Drawers, OpeningWithoutEditsLoadsTheWritingAtOnce) {
   const std::string story = Writing("Once upon a time", true);
   Put("Write", "Story", story);
