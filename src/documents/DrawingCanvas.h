@@ -28,6 +28,11 @@ class DrawingCanvas : public fw::Canvas {
 
   void Event_Open() override;
 
+  // The painting as a picture: the canvas less its 1-pixel frame (521 x 448 on the painting
+  // page), white where nothing was painted. What the save dialog writes and printing prints.
+  // (DrawingCanvasContents.cpp; the painting's own items replace the stand-in body.)
+  fw::PicturePtr GetContents();
+
  private:
   fw::String currentTool_;
   bool fill_ = false;

@@ -205,9 +205,6 @@ bool backgroundWindow::Event_MouseDown(int, int) {
 void backgroundWindow::setSecurityFeatures() {}
 
 void backgroundWindow::RefreshColors() {}
-void backgroundWindow::loadWritingFiles() {}
-void backgroundWindow::loadPaintingFiles() {}
-void backgroundWindow::loadDrawingFiles() {}
 void backgroundWindow::noteNumberUpdate() {}
 
 }  // namespace pd

@@ -286,9 +286,6 @@ void backgroundWindow::BindHandler(fw::Object& object, const fw::String& control
   BindFromTable(*this, Handlers(), object, control, event);
 }
 
-void backgroundWindow::TextField_SelChange() {}
-void backgroundWindow::TextField_Open() {}
-void backgroundWindow::TextField_TextChange() {}
 void backgroundWindow::Slider1_Open() {}
 void backgroundWindow::Slider1_MouseEnter() {}
 void backgroundWindow::Slider1_MouseExit() {}
@@ -325,36 +322,14 @@ bool backgroundWindow::paintColorChooseCanvas_MouseDown(int, int) {
   return false;
 }
 void backgroundWindow::paintColorChooseCanvas_Paint(fw::Graphics&) {}
-void backgroundWindow::writeFilesListBox_MouseExit() {}
-void backgroundWindow::writeFilesListBox_MouseEnter() {}
-void backgroundWindow::writeFilesListBox_DoubleClick() {}
-void backgroundWindow::writeFilesListBox_Change() {}
-bool backgroundWindow::writeFilesListBox_CellTextPaint(fw::Graphics&, int, int, int, int) {
-  return false;
-}
-bool backgroundWindow::writeFilesListBox_CellBackgroundPaint(fw::Graphics&, int, int) {
-  return false;
-}
 void backgroundWindow::drawLoadList_MouseEnter() {}
 void backgroundWindow::drawLoadList_MouseExit() {}
 void backgroundWindow::drawLoadList_DoubleClick() {}
 void backgroundWindow::drawLoadList_Change() {}
-bool backgroundWindow::drawLoadList_CellTextPaint(fw::Graphics&, int, int, int, int) {
-  return false;
-}
-bool backgroundWindow::drawLoadList_CellBackgroundPaint(fw::Graphics&, int, int) {
-  return false;
-}
 void backgroundWindow::paintLoadList_MouseEnter() {}
 void backgroundWindow::paintLoadList_MouseExit() {}
 void backgroundWindow::paintLoadList_DoubleClick() {}
 void backgroundWindow::paintLoadList_Change() {}
-bool backgroundWindow::paintLoadList_CellTextPaint(fw::Graphics&, int, int, int, int) {
-  return false;
-}
-bool backgroundWindow::paintLoadList_CellBackgroundPaint(fw::Graphics&, int, int) {
-  return false;
-}
 void backgroundWindow::tempVectorCanvas_SelChanged(int) {}
 void backgroundWindow::notesCanvas_Open() {}
 void backgroundWindow::notesText_GotFocus() {}
@@ -440,19 +415,6 @@ bool backgroundWindow::drawOpenBut_MouseDown(int, int) {
 }
 void backgroundWindow::drawDeleteBut_MouseEnter() {}
 void backgroundWindow::drawDeleteBut_MouseExit() {}
-bool backgroundWindow::drawDeleteBut_MouseDown(int, int) {
-  return false;
-}
-void backgroundWindow::writeOpenBut_MouseEnter() {}
-void backgroundWindow::writeOpenBut_MouseExit() {}
-bool backgroundWindow::writeOpenBut_MouseDown(int, int) {
-  return false;
-}
-void backgroundWindow::writeDeleteBut_MouseEnter() {}
-void backgroundWindow::writeDeleteBut_MouseExit() {}
-bool backgroundWindow::writeDeleteBut_MouseDown(int, int) {
-  return false;
-}
 void backgroundWindow::paintOpenBut_MouseEnter() {}
 void backgroundWindow::paintOpenBut_MouseExit() {}
 bool backgroundWindow::paintOpenBut_MouseDown(int, int) {
@@ -460,11 +422,6 @@ bool backgroundWindow::paintOpenBut_MouseDown(int, int) {
 }
 void backgroundWindow::paintDeleteBut_MouseExit() {}
 void backgroundWindow::paintDeleteBut_MouseEnter() {}
-bool backgroundWindow::paintDeleteBut_MouseDown(int, int) {
-  return false;
-}
-void backgroundWindow::writeFilesPreviewText_MouseEnter() {}
-void backgroundWindow::writeFilesPreviewText_MouseExit() {}
 void backgroundWindow::notesAddButCanvas_MouseExit() {}
 void backgroundWindow::notesAddButCanvas_MouseEnter() {}
 bool backgroundWindow::notesAddButCanvas_MouseDown(int, int) {
@@ -494,50 +451,13 @@ void backgroundWindow::notesLtArrowButCanvas_MouseExit() {}
 bool backgroundWindow::notesLtArrowButCanvas_MouseDown(int, int) {
   return false;
 }
-void backgroundWindow::textCopyBut_Action() {}
-void backgroundWindow::textCopyBut_Open() {}
-void backgroundWindow::textCopyBut_MouseEnter() {}
-void backgroundWindow::textCopyBut_MouseExit() {}
-void backgroundWindow::textPasteBut_Action() {}
-void backgroundWindow::textPasteBut_Open() {}
-void backgroundWindow::textPasteBut_MouseEnter() {}
-void backgroundWindow::textPasteBut_MouseExit() {}
-void backgroundWindow::BoldButton_MouseEnter() {}
-void backgroundWindow::BoldButton_MouseExit() {}
-void backgroundWindow::BoldButton_Action() {}
-void backgroundWindow::ItalicButton_MouseExit() {}
-void backgroundWindow::ItalicButton_MouseEnter() {}
-void backgroundWindow::ItalicButton_Action() {}
-void backgroundWindow::UnderlineButton_MouseEnter() {}
-void backgroundWindow::UnderlineButton_MouseExit() {}
-void backgroundWindow::UnderlineButton_Action() {}
-void backgroundWindow::sizeSlider_MouseEnter() {}
-void backgroundWindow::sizeSlider_MouseExit() {}
-void backgroundWindow::sizeSlider_ValueChanged() {}
-void backgroundWindow::textColorCanvas_MouseExit() {}
-void backgroundWindow::textColorCanvas_MouseEnter() {}
-void backgroundWindow::textColorCanvas_MouseUp(int, int) {}
-void backgroundWindow::textColorCanvas_MouseDrag(int, int) {}
-bool backgroundWindow::textColorCanvas_MouseDown(int, int) {
-  return false;
-}
-void backgroundWindow::textColorCanvas_Paint(fw::Graphics&) {}
-void backgroundWindow::speechBut_MouseEnter() {}
-void backgroundWindow::speechBut_MouseExit() {}
-void backgroundWindow::speechBut_Action() {}
-void backgroundWindow::speechBut_Open() {}
 void backgroundWindow::paintEraserCanvas_MouseExit() {}
 void backgroundWindow::paintEraserCanvas_MouseEnter() {}
 bool backgroundWindow::paintEraserCanvas_MouseDown(int, int) {
   return false;
 }
-void backgroundWindow::writeFontSlider_Open() {}
-void backgroundWindow::writeFontSlider_ValueChanged() {}
 void backgroundWindow::Slider2_ValueChanged() {}
 bool backgroundWindow::printButCanvas_MouseDown(int, int) {
-  return false;
-}
-bool backgroundWindow::saveButCanvas_MouseDown(int, int) {
   return false;
 }
 void backgroundWindow::drawLoadPreviewCanvas_MouseEnter() {}

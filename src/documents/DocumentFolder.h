@@ -1,0 +1,64 @@
+// One kind's folder of documents ("Write", "Paint" or "Draw" in the documents folder) and the
+// only way the program touches the files in it. Every call works on the folder opened without
+// following a symbolic link and names files relative to it, so nothing reaches outside it:
+//   - List shows regular files only (no folders, links, devices or hidden files), sorted;
+//   - Create makes a new file with exclusive create, never through a link and never over an
+//     existing document (also not over one whose name differs only in letter case), and
+//     removes what it made when the write fails;
+//   - Erase removes one listed file itself, never a folder, never recursively;
+//   - Read reads a regular file whole, without following a link or blocking, up to a limit.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "framework/Types.h"
+
+namespace pd {
+
+class DocumentFolder {
+ public:
+  enum class Saved {
+    kWritten,   // the document is on the disk, complete
+    kNameUsed,  // a document of that name (ignoring letter case) exists; nothing changed
+    kFailed,    // the folder or the write failed (gone, full, read-only); nothing is left
+  };
+
+  // Writings are read up to this size; a larger file is not a writing of this program.
+  static constexpr size_t kMaxReadBytes = 32u * 1024 * 1024;
+  // More entries than this in one folder are not listed (a folder a child fills stays far below).
+  static constexpr size_t kMaxListed = 100000;
+
+  explicit DocumentFolder(fw::String path) : path_(std::move(path)) {}
+
+  // The folder of a document kind ("Writing", "Painting", "Drawing") in the application's
+  // documents folder; nothing when there is no application, no documents folder or the kind
+  // is unknown.
+  static std::optional<DocumentFolder> OfKind(const fw::String& kind);
+  // "Write", "Paint", "Draw" for the three kinds, empty for anything else.
+  static fw::String SubfolderOf(const fw::String& kind);
+
+  const fw::String& Path() const { return path_; }
+  // The path of the document `name` in this folder (for messages and the picture writer).
+  fw::String PathOf(const fw::String& name) const { return path_ + "/" + name; }
+
+  std::vector<fw::String> List() const;
+  // True when any entry of the folder has this name, ignoring letter case.
+  bool NameUsed(const fw::String& name) const;
+  Saved Create(const fw::String& name, const fw::String& bytes) const;
+  // Reserves the name with an empty file made by exclusive create, then lets `write` put the
+  // document at the path (a writer that replaces the file whole, as the JPEG writer does);
+  // when it answers false the reserved file is removed.
+  Saved CreateThrough(const fw::String& name, const std::function<bool(const fw::String& path)>& write) const;
+  // True when the regular file `name` was removed. Refused for folders, links and anything else.
+  bool Erase(const fw::String& name) const;
+  // The whole content of the regular file `name`; nothing when it is missing, not a regular
+  // file, unreadable or larger than `maxBytes`.
+  std::optional<fw::String> Read(const fw::String& name, size_t maxBytes = kMaxReadBytes) const;
+
+ private:
+  fw::String path_;
+};
+
+}  // namespace pd

@@ -1,0 +1,228 @@
+#include "documents/savePartWindow.h"
+
+#include "app/MainWindowLink.h"
+#include "documents/DocumentFolder.h"
+#include "documents/DocumentName.h"
+#include "documents/DrawingCanvas.h"
+#include "framework/DesignerRecord.h"
+#include "framework/EditField.h"
+#include "framework/FileType.h"
+#include "framework/FolderItem.h"
+#include "framework/RecordBuilder.h"
+#include "framework/StaticText.h"
+#include "mainwindow/LayoutBuilder.h"
+#include "mainwindow/LayoutValues.h"
+#include "mainwindow/MemberLookup.h"
+
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+
+namespace pd {
+namespace {
+
+using namespace layout;
+
+std::function<fw::String()>& DrawingTextSource() {
+  static std::function<fw::String()> source;
+  return source;
+}
+
+std::vector<LayoutRow> Rows() {
+  return {
+      {.pos = 1,
+       .name = "fileName",
+       .className = "EditField",
+       .left = 242,
+       .top = 72,
+       .width = 258,
+       .height = 34,
+       .items = {Str("Text", ""), Str("TextFont", "Comic Sans MS"), Int("TextSize", 18), Bool("Bold", true),
+                 Rgb("TextColor", 0x000000), Rgb("BackColor", 0xFFFFFF), Int("Alignment", 2),
+                 Bool("MultiLine", false), Bool("Border", true),
+                 Int("LimitText", savePartWindow::kNameLimit)}},
+      {.pos = 2,
+       .name = "saveButton",
+       .className = "PushButton",
+       .left = 300,
+       .top = 127,
+       .width = 143,
+       .height = 26,
+       .items = {Str("Caption", "Save"), Bool("Default", true), Str("TextFont", "Comic Sans MS"),
+                 Int("TextSize", 16), Bool("Bold", true)},
+       .events = {"Action"}},
+      {.pos = 3,
+       .name = "saveDiskPicCanvas",
+       .className = "Canvas",
+       .left = 10,
+       .top = 61,
+       .width = 177,
+       .height = 107,
+       .picture = "saveAsDialogDiskIconUp"},
+      {.pos = 4,
+       .name = "saveText",
+       .className = "StaticText",
+       .left = 10,
+       .top = 9,
+       .width = 539,
+       .height = 51,
+       .items = {Str("Text", "Save"), Str("TextFont", "Comic Sans MS"), Int("TextSize", 15),
+                 Bool("Bold", true), Rgb("TextColor", 0xFFFFFF), Int("TextAlign", 1),
+                 Bool("MultiLine", true)}},
+      // Gives the name field the focus as soon as the dialog is on the screen.
+      {.pos = 5,
+       .name = "Timer1",
+       .className = "Timer",
+       .items = {Int("Mode", 1), Int("Period", 1)},
+       .events = {"Action"}},
+  };
+}
+
+// Drawings keep their classic type and creator codes beside the file.
+bool MarkAsDrawing(const fw::String& path) {
+  fw::FileType drawing;
+  drawing.Name = "drawing";
+  drawing.MacType = "VCtd";
+  drawing.MacCreator = "ppDN";
+  return drawing.MarkFile(fw::FolderItem(path));
+}
+
+DocumentFolder::Saved Write(const DocumentFolder& folder, const fw::String& kind, const fw::String& name) {
+  fw::Window& main = MainWindowLink::Get();
+  if (kind == "Writing") {
+    return folder.Create(name, Member<fw::EditField>(main, "TextField").StyledText());
+  }
+  if (kind == "Painting") {
+    fw::PicturePtr painting = Member<DrawingCanvas>(main, "DrawingCanvas1").GetContents();
+    if (painting == nullptr) return DocumentFolder::Saved::kFailed;
+    return folder.CreateThrough(
+        name, [&](const fw::String& path) { return fw::FolderItem(path).SaveAsJPEG(painting); });
+  }
+  const auto& source = DrawingTextSource();
+  DocumentFolder::Saved saved = folder.Create(name, source ? source() : fw::String());
+  // The codes are extras: a file system without extended attributes still has the drawing.
+  if (saved == DocumentFolder::Saved::kWritten) MarkAsDrawing(folder.PathOf(name));
+  return saved;
+}
+
+}  // namespace
+
+const fw::ClassInfo& savePartWindow::Class() {
+  static const fw::ClassInfo info("savePartWindow", &fw::Window::Class(), {}, {});
+  return info;
+}
+
+void savePartWindow::SetDrawingTextSource(std::function<fw::String()> source) {
+  DrawingTextSource() = std::move(source);
+}
+
+fw::String savePartWindow::AskText(const fw::String& kind) {
+  return "What do you want to name this " + kind + "?";
+}
+fw::String savePartWindow::EmptyNameText(const fw::String& kind) {
+  return "Please type in a name for this " + kind + " project.";
+}
+fw::String savePartWindow::UsedNameText(const fw::String& kind) {
+  return "Sorry, you already used that name. Please pick a new name for this " + kind + " project.";
+}
+fw::String savePartWindow::BadNameText(const fw::String& kind) {
+  return "Sorry, a name can't start with a dot or have a slash or a tab in it. Please pick a new name for "
+         "this " +
+         kind + " project.";
+}
+fw::String savePartWindow::LongNameText(const fw::String& kind) {
+  return "Sorry, that name is too long. Please pick a shorter name for this " + kind + " project.";
+}
+fw::String savePartWindow::NotSavedText(const fw::String& kind) {
+  return "Sorry, this " + kind + " could not be saved on the computer. Please ask a grown-up for help.";
+}
+
+void savePartWindow::Layout() {
+  fw::DesignerRecord::Apply(*this, fw::RecordBuilder(Class())
+                                       .Str("Title", "Save")
+                                       .Int("Width", 559)
+                                       .Int("Height", 173)
+                                       .Bool("Resizeable", false)
+                                       .Int("Frame", 2)
+                                       .Int("Placement", 0)
+                                       .Bool("HasBackColor", true)
+                                       .Col("BackColor", fw::Color(255, 0, 6))
+                                       .Bool("CloseButton", false)
+                                       .Bool("MinimizeButton", false)
+                                       .Bool("MaximizeButton", false)
+                                       .Bool("FullScreen", false)
+                                       .Bool("MenuBarVisible", false)
+                                       .Bool("Visible", true)
+                                       .Bytes());
+  // The default placement leaves a window at its Left and Top (the screen's corner): the
+  // dialog stands centred in front of the main window, where the child is looking.
+  if (const fw::Window* main = MainWindowLink::Existing()) {
+    SetLeft(main->Left() + (main->Width() - Width()) / 2);
+    SetTop(main->Top() + (main->Height() - Height()) / 2);
+  }
+}
+
+void savePartWindow::CreateControls() {
+  LayoutBuilder builder(*this,
+                        [this](fw::Object& object, const fw::String& control, const fw::String& event) {
+                          if (control == "saveButton" && event == "Action") {
+                            fw::BindEvent(object, event, this, &savePartWindow::saveButton_Action);
+                          } else if (control == "Timer1" && event == "Action") {
+                            fw::BindEvent(object, event, this, &savePartWindow::Timer1_Action);
+                          } else {
+                            throw fw::BindingError("savePartWindow has no handler " + control + "_" + event);
+                          }
+                        });
+  for (const LayoutRow& row : LayoutBuilder::InCreationOrder(Rows())) builder.Create(row);
+}
+
+void savePartWindow::Say(const fw::String& text) {
+  Member<fw::StaticText>(*this, "saveText").SetText(text);
+}
+
+void savePartWindow::Event_Open() {
+  Say(AskText(typeOfFile));
+  fw::Window::Event_Open();
+}
+
+void savePartWindow::Timer1_Action() {
+  Member<fw::EditField>(*this, "fileName").SetFocus();
+}
+
+void savePartWindow::saveButton_Action() {
+  const fw::String name = Member<fw::EditField>(*this, "fileName").Text();
+  switch (DocumentName::Check(name)) {
+    case DocumentName::Problem::kEmpty:
+      Say(EmptyNameText(typeOfFile));
+      return;
+    case DocumentName::Problem::kNotAName:
+      Say(BadNameText(typeOfFile));
+      return;
+    case DocumentName::Problem::kTooLong:
+      Say(LongNameText(typeOfFile));
+      return;
+    case DocumentName::Problem::kNone:
+      break;
+  }
+  std::optional<DocumentFolder> folder = DocumentFolder::OfKind(typeOfFile);
+  if (!folder) {
+    // An unknown kind does nothing; a missing documents folder cannot take the document.
+    if (!DocumentFolder::SubfolderOf(typeOfFile).empty()) Say(NotSavedText(typeOfFile));
+    return;
+  }
+  if (folder->NameUsed(name)) {
+    Say(UsedNameText(typeOfFile));
+    return;
+  }
+  switch (Write(*folder, typeOfFile, name)) {
+    case DocumentFolder::Saved::kWritten:
+      Close();
+      return;
+    case DocumentFolder::Saved::kNameUsed:
+      Say(UsedNameText(typeOfFile));
+      return;
+    case DocumentFolder::Saved::kFailed:
+      Say(NotSavedText(typeOfFile));
+      return;
+  }
+}
+
+}  // namespace pd

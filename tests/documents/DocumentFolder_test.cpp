@@ -1,0 +1,197 @@
+// The document folder: which names can become files, what a drawer lists, and that creating,
+// erasing and reading never reach past the folder, never follow a link and never leave half
+// a document behind.
+#include "documents/DocumentFolder.h"
+
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <filesystem>
+
+#include "documents/DocumentName.h"
+#include "support/LockedFolder.h"
+#include "support/ScratchDir.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using pd::DocumentFolder;
+using pd::DocumentName;
+using Saved = DocumentFolder::Saved;
+using testing_support::ScratchDir;
+
+TEST(DocumentName, KeepsTypedNamesAndRefusesWhatIsNotOneFileName) {
+  using P = DocumentName::Problem;
+  const struct {
+    std::string name;
+    P problem;
+  } cases[] = {
+      {"Picnic", P::kNone},
+      {"my best story", P::kNone},
+      {"   ", P::kNone},  // spaces only are a name as typed
+      {"Café Ünïcode 日記", P::kNone},
+      {"a.b", P::kNone},
+      {"what? yes!", P::kNone},
+      {std::string(255, 'x'), P::kNone},
+      {"", P::kEmpty},
+      {".", P::kNotAName},
+      {"..", P::kNotAName},
+      {"../x", P::kNotAName},
+      {"a/b", P::kNotAName},
+      {"/etc", P::kNotAName},
+      {".hidden", P::kNotAName},  // would be a file the drawers never show
+      {"a\tb", P::kNotAName},
+      {"line\rbreak", P::kNotAName},
+      {std::string("nul\0here", 8), P::kNotAName},
+      {"del\x7f", P::kNotAName},
+      {"c1\xc2\x85", P::kNotAName},
+      {std::string(256, 'x'), P::kTooLong},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(DocumentName::Check(c.name), c.problem);
+  }
+}
+
+class DocumentFolderTest : public testing::Test {
+ protected:
+  void SetUp() override { fs::create_directories(dir_.Path() / "Write"); }
+  fs::path Folder() const { return dir_.Path() / "Write"; }
+  DocumentFolder Docs() const { return DocumentFolder(Folder().string()); }
+  std::string Read(const std::string& name) const { return ScratchDir::Read((Folder() / name).string()); }
+
+  ScratchDir dir_;
+};
+
+TEST_F(DocumentFolderTest, ListsRegularFilesOnlySorted) {
+  dir_.Write("Write/b", "2");
+  dir_.Write("Write/a", "1");
+  dir_.Write("Write/Zebra", "3");
+  dir_.Write("Write/.DS_Store", "x");
+  dir_.Write("Write/.hidden", "x");
+  dir_.Write("Write/folder/inside", "x");
+  fs::create_symlink(Folder() / "a", Folder() / "link");
+  fs::create_symlink("/etc/passwd", Folder() / "outside");
+  ASSERT_EQ(::mkfifo((Folder() / "pipe").c_str(), 0600), 0);
+  EXPECT_EQ(Docs().List(), (std::vector<std::string>{"Zebra", "a", "b"}));
+  // A folder that is missing, or a link standing in for the folder, lists nothing.
+  EXPECT_TRUE(DocumentFolder((dir_.Path() / "gone").string()).List().empty());
+  fs::create_symlink(Folder(), dir_.Path() / "Linked");
+  EXPECT_TRUE(DocumentFolder((dir_.Path() / "Linked").string()).List().empty());
+}
+
+TEST_F(DocumentFolderTest, CreatesNewDocumentsOnlyAndNeverThroughALink) {
+  EXPECT_EQ(Docs().Create("Story", "once upon"), Saved::kWritten);
+  EXPECT_EQ(Read("Story"), "once upon");
+  EXPECT_EQ(Docs().Create("Empty", ""), Saved::kWritten);
+  EXPECT_TRUE(fs::is_regular_file(Folder() / "Empty"));
+
+  // Used names, also in another letter case, and any entry of that name: nothing changes.
+  dir_.Write("outside-target", "keep");
+  fs::create_symlink(dir_.Path() / "outside-target", Folder() / "Linked");
+  fs::create_symlink(dir_.Path() / "never-made", Folder() / "Dangling");
+  fs::create_directories(Folder() / "Folder");
+  const struct {
+    const char* name;
+    Saved result;
+  } cases[] = {
+      {"Story", Saved::kNameUsed},   {"STORY", Saved::kNameUsed},    {"story", Saved::kNameUsed},
+      {"linked", Saved::kNameUsed},  {"Dangling", Saved::kNameUsed}, {"folder", Saved::kNameUsed},
+      {"../escape", Saved::kFailed}, {"a/b", Saved::kFailed},        {"", Saved::kFailed},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(Docs().Create(c.name, "new"), c.result);
+  }
+  EXPECT_EQ(Read("Story"), "once upon");
+  EXPECT_EQ(ScratchDir::Read((dir_.Path() / "outside-target").string()), "keep");
+  EXPECT_FALSE(fs::exists(dir_.Path() / "never-made"));
+  EXPECT_FALSE(fs::exists(dir_.Path() / "escape"));
+  EXPECT_FALSE(fs::exists(Folder() / "a"));
+}
+
+TEST_F(DocumentFolderTest, AFailedWriteLeavesNothingBehind) {
+  // A folder that refuses new files.
+  {
+    testing_support::LockedFolder locked(Folder());
+    if (!locked.Locked()) GTEST_SKIP() << "cannot make a folder read-only here";
+    EXPECT_EQ(Docs().Create("Story", "text"), Saved::kFailed);
+    EXPECT_EQ(Docs().CreateThrough("Picture", [](const std::string&) { return true; }), Saved::kFailed);
+  }
+  EXPECT_TRUE(Docs().List().empty());
+  // A disk that fills up in the middle of the write: the half-written file is removed.
+  struct rlimit old {};
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old), 0);
+  auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+  struct rlimit small = old;
+  small.rlim_cur = 4;
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+  const Saved saved = Docs().Create("Long story", "more than four bytes");
+  ::setrlimit(RLIMIT_FSIZE, &old);
+  std::signal(SIGXFSZ, oldHandler);
+  EXPECT_EQ(saved, Saved::kFailed);
+  EXPECT_TRUE(Docs().List().empty());
+  // A writer that fails: the reserved name is given back.
+  EXPECT_EQ(Docs().CreateThrough("Picture", [](const std::string&) { return false; }), Saved::kFailed);
+  EXPECT_FALSE(fs::exists(Folder() / "Picture"));
+  // A folder that is gone.
+  EXPECT_EQ(DocumentFolder((dir_.Path() / "gone").string()).Create("Story", "x"), Saved::kFailed);
+}
+
+TEST_F(DocumentFolderTest, CreateThroughHandsTheWriterThePathInsideTheFolder) {
+  std::string seen;
+  EXPECT_EQ(Docs().CreateThrough("Sun",
+                                 [&](const std::string& path) {
+                                   seen = path;
+                                   std::ofstream(path, std::ios::binary | std::ios::trunc) << "jpeg";
+                                   return true;
+                                 }),
+            Saved::kWritten);
+  EXPECT_EQ(seen, (Folder() / "Sun").string());
+  EXPECT_EQ(Read("Sun"), "jpeg");
+  EXPECT_EQ(Docs().CreateThrough("sun", [](const std::string&) { return true; }), Saved::kNameUsed);
+}
+
+TEST_F(DocumentFolderTest, EraseRemovesOnlyTheListedFileItself) {
+  dir_.Write("Write/Story", "x");
+  dir_.Write("Write/Folder/inside", "keep");
+  dir_.Write("target", "keep");
+  fs::create_symlink(dir_.Path() / "target", Folder() / "Link");
+  EXPECT_TRUE(Docs().Erase("Story"));
+  EXPECT_FALSE(fs::exists(Folder() / "Story"));
+  EXPECT_FALSE(Docs().Erase("Story"));
+  EXPECT_FALSE(Docs().Erase("Folder"));
+  EXPECT_FALSE(Docs().Erase("Link"));
+  EXPECT_FALSE(Docs().Erase("../target"));
+  EXPECT_EQ(Read("Folder/inside"), "keep");
+  EXPECT_TRUE(fs::is_symlink(Folder() / "Link"));
+  EXPECT_EQ(ScratchDir::Read((dir_.Path() / "target").string()), "keep");
+}
+
+TEST_F(DocumentFolderTest, ReadsRegularFilesWholeUpToTheLimit) {
+  dir_.Write("Write/Story", std::string("a\0b", 3));
+  dir_.Write("target", "secret");
+  fs::create_symlink(dir_.Path() / "target", Folder() / "Link");
+  ASSERT_EQ(::mkfifo((Folder() / "Pipe").c_str(), 0600), 0);
+  fs::create_directories(Folder() / "Folder");
+  EXPECT_EQ(Docs().Read("Story"), std::string("a\0b", 3));
+  EXPECT_EQ(Docs().Read("Story", 2), std::nullopt);
+  EXPECT_EQ(Docs().Read("Link"), std::nullopt);
+  EXPECT_EQ(Docs().Read("Pipe"), std::nullopt);  // and does not wait for a writer
+  EXPECT_EQ(Docs().Read("Folder"), std::nullopt);
+  EXPECT_EQ(Docs().Read("Missing"), std::nullopt);
+  EXPECT_EQ(Docs().Read("../target"), std::nullopt);
+}
+
+TEST(DocumentFolderKinds, EachKindHasItsSubfolder) {
+  EXPECT_EQ(DocumentFolder::SubfolderOf("Writing"), "Write");
+  EXPECT_EQ(DocumentFolder::SubfolderOf("Painting"), "Paint");
+  EXPECT_EQ(DocumentFolder::SubfolderOf("Drawing"), "Draw");
+  EXPECT_EQ(DocumentFolder::SubfolderOf("Notes"), "");
+  EXPECT_EQ(DocumentFolder::SubfolderOf("writing"), "");
+}
+
+}  // namespace

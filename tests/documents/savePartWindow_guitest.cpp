@@ -1,0 +1,199 @@
+// The save dialog, driven through its own field and button: which names become which files
+// in which folder, the messages that keep it open, and what each kind of document writes.
+#include <gtest/gtest.h>
+#include <sys/xattr.h>
+
+#include <cstdlib>
+
+#include "documents/DocumentsFixture.h"
+#include "framework/StyledDocument.h"
+#include "support/LockedFolder.h"
+
+namespace {
+
+using documents_fixture::DocumentsFixture;
+using pd::savePartWindow;
+using testing_support::ScratchDir;
+namespace fs = std::filesystem;
+
+class SaveDialog : public DocumentsFixture {};
+
+TEST_F(SaveDialog, OpensAskingForTheKindsNameWithItsLayout) {
+  auto& dialog = OpenSaveDialog("Painting");
+  EXPECT_EQ(dialog.Title(), "Save");
+  EXPECT_EQ(dialog.Width(), 559);
+  EXPECT_EQ(dialog.Height(), 173);
+  EXPECT_EQ(dialog.Frame(), 2);
+  EXPECT_EQ(Message(dialog), "What do you want to name this Painting?");
+  auto& field = In<fw::EditField>(dialog, "fileName");
+  EXPECT_EQ(field.LimitText(), 28);
+  EXPECT_TRUE(In<fw::PushButton>(dialog, "saveButton").Default());
+  // The focus timer puts the typing into the name field.
+  EXPECT_TRUE(testing_support::WaitUntil([&] { return field.HasFocus(); }));
+}
+
+TEST_F(SaveDialog, NamesBecomeFilesOnlyWhenSafeAndNew) {
+  // A writing named "Story" exists; a painting named "Picnic" exists (other kinds' names are free).
+  std::ofstream(Docs() / "Write" / "Story") << "old";
+  std::ofstream(Docs() / "Paint" / "Picnic") << "old";
+  const std::string k28(28, 'k');
+  const struct {
+    std::string name;
+    bool saved;        // the dialog closed and the file is in Write
+    const char* text;  // otherwise the message it shows
+  } cases[] = {
+      {"My story", true, nullptr},
+      {"Café à l'école", true, nullptr},
+      {"   ", true, nullptr},
+      {"Picnic", true, nullptr},
+      {k28, true, nullptr},
+      {"", false, "Please type in a name for this Writing project."},
+      {"Story", false, "Sorry, you already used that name. Please pick a new name for this Writing project."},
+      {"STORY", false, "Sorry, you already used that name. Please pick a new name for this Writing project."},
+      {"../x", false, nullptr},
+      {"a/b", false, nullptr},
+      {".", false, nullptr},
+      {"..", false, nullptr},
+      {"tab\there", false, nullptr},
+  };
+  const std::string bad = savePartWindow::BadNameText("Writing");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto before = AllFiles();
+    auto& dialog = OpenSaveDialog("Writing");
+    const bool closed = SaveAs(dialog, c.name);
+    EXPECT_EQ(closed, c.saved);
+    if (closed) {
+      EXPECT_TRUE(fs::is_regular_file(Docs() / "Write" / c.name));
+      auto after = AllFiles();
+      EXPECT_EQ(after.size(), before.size() + 1);
+    } else {
+      EXPECT_EQ(Message(dialog), c.text ? c.text : bad);
+      EXPECT_EQ(In<fw::EditField>(dialog, "fileName").Text(), c.name);  // kept for another try
+      EXPECT_EQ(AllFiles(), before);
+      dialog.Close();
+    }
+  }
+  EXPECT_EQ(ScratchDir::Read((Docs() / "Write" / "Story").string()), "old");
+  EXPECT_EQ(ScratchDir::Read((Docs() / "Paint" / "Picnic").string()), "old");
+}
+
+TEST_F(SaveDialog, TypedNamesStopAt28CharactersAndReturnSaves) {
+  auto& dialog = OpenSaveDialog("Writing");
+  auto& field = In<fw::EditField>(dialog, "fileName");
+  ASSERT_TRUE(testing_support::WaitUntil([&] { return field.HasFocus(); }));
+  testing_support::TypeText(std::string(29, 'z'));
+  EXPECT_EQ(field.Text(), std::string(28, 'z'));
+  testing_support::PressReturn();
+  EXPECT_FALSE(StillOpen(&dialog));
+  EXPECT_EQ(Files("Write"), std::vector<std::string>{std::string(28, 'z')});
+}
+
+TEST_F(SaveDialog, AFolderThatRefusesTheFileKeepsTheDialogAndTheWork) {
+  auto& text = Control<fw::EditField>("TextField");
+  text.SetText("my work");
+  testing_support::LockedFolder locked(Docs() / "Write");
+  if (!locked.Locked()) GTEST_SKIP() << "cannot make a folder read-only here";
+  auto& dialog = OpenSaveDialog("Writing");
+  ASSERT_FALSE(SaveAs(dialog, "Story"));
+  EXPECT_EQ(Message(dialog),
+            "Sorry, this Writing could not be saved on the computer. Please ask a grown-up for help.");
+  EXPECT_TRUE(Files("Write").empty());
+  EXPECT_EQ(text.Text(), "my work");
+}
+
+TEST_F(SaveDialog, AMissingDocumentsFolderIsAFailedSave) {
+  fs::remove_all(Docs() / "Draw");
+  auto& dialog = OpenSaveDialog("Drawing");
+  ASSERT_FALSE(SaveAs(dialog, "House"));
+  EXPECT_EQ(Message(dialog), savePartWindow::NotSavedText("Drawing"));
+  EXPECT_FALSE(fs::exists(Docs() / "Draw"));
+}
+
+TEST_F(SaveDialog, AWritingKeepsEveryStyledRun) {
+  auto& text = Control<fw::EditField>("TextField");
+  text.SetText("Red bold. Blue italic. Plain under.");
+  auto style = [&](int start, int length, auto&& apply) {
+    text.SetSelStart(start);
+    text.SetSelLength(length);
+    apply();
+  };
+  style(0, 9, [&] {
+    text.SetSelBold(true);
+    text.SetSelTextColor(fw::Color(200, 0, 0));
+    text.SetSelTextSize(30);
+  });
+  style(10, 12, [&] {
+    text.SetSelItalic(true);
+    text.SetSelTextColor(fw::Color(0, 0, 220));
+    text.SetSelTextFont("Courier");
+  });
+  style(23, 12, [&] {
+    text.SetSelUnderline(true);
+    text.SetSelTextSize(8);
+  });
+  const std::string styled = text.StyledText();
+  auto& dialog = OpenSaveDialog("Writing");
+  ASSERT_TRUE(SaveAs(dialog, "Colours"));
+  // The file is exactly the framework's styled-text form of the field.
+  const std::string file = ScratchDir::Read((Docs() / "Write" / "Colours").string());
+  EXPECT_EQ(file, styled);
+  auto doc = fw::StyledDocument::Parse(file);
+  ASSERT_TRUE(doc.has_value());
+  EXPECT_EQ(doc->PlainText(), "Red bold. Blue italic. Plain under.");
+  ASSERT_GE(doc->runs.size(), 4u);
+  EXPECT_TRUE(doc->runs[0].bold);
+  EXPECT_EQ(doc->runs[0].size, 30);
+  EXPECT_EQ(doc->runs[0].color, fw::Color(200, 0, 0));
+  bool italicCourier = false, underlinedSmall = false;
+  for (const auto& run : doc->runs) {
+    italicCourier |= run.italic && run.font == "Courier" && run.color == fw::Color(0, 0, 220);
+    underlinedSmall |= run.underline && run.size == 8;
+  }
+  EXPECT_TRUE(italicCourier);
+  EXPECT_TRUE(underlinedSmall);
+  // The page is unchanged by saving, and so is the flag of the drawer.
+  EXPECT_EQ(text.StyledText(), styled);
+  EXPECT_TRUE(Window().texthaschanged);
+}
+
+TEST_F(SaveDialog, APaintingIsAWhite521By448Jpeg) {
+  auto& dialog = OpenSaveDialog("Painting");
+  ASSERT_TRUE(SaveAs(dialog, "Sun"));
+  const std::string path = (Docs() / "Paint" / "Sun").string();
+  auto picture = fw::FolderItem(path).OpenAsPicture();
+  ASSERT_NE(picture, nullptr);
+  EXPECT_EQ(picture->Width(), 521);
+  EXPECT_EQ(picture->Height(), 448);
+  // A second tool agrees that this is a JPEG of that size.
+  const std::string out = (scratch_.Path() / "file.txt").string();
+  if (std::system(("file -b '" + path + "' > '" + out + "'").c_str()) == 0) {
+    const std::string said = ScratchDir::Read(out);
+    EXPECT_NE(said.find("JPEG"), std::string::npos) << said;
+    EXPECT_NE(said.find("521x448"), std::string::npos) << said;
+  }
+  EXPECT_EQ(Files("Paint"), std::vector<std::string>{"Sun"});  // no temporary file left
+}
+
+TEST_F(SaveDialog, ADrawingIsItsTextWithTheDrawingCodes) {
+  pd::savePartWindow::SetDrawingTextSource([] { return std::string("1\0002\0003\001", 7); });
+  auto& dialog = OpenSaveDialog("Drawing");
+  const bool closed = SaveAs(dialog, "House");
+  pd::savePartWindow::SetDrawingTextSource(nullptr);
+  ASSERT_TRUE(closed);
+  const std::string path = (Docs() / "Draw" / "House").string();
+  EXPECT_EQ(ScratchDir::Read(path), std::string("1\0002\0003\001", 7));
+  char value[16] = {};
+  const ssize_t n = ::getxattr(path.c_str(), "user.mac.type", value, sizeof value);
+  if (n >= 0) {
+    EXPECT_EQ(std::string(value, static_cast<size_t>(n)), "VCtd");
+    const ssize_t m = ::getxattr(path.c_str(), "user.mac.creator", value, sizeof value);
+    EXPECT_EQ(std::string(value, static_cast<size_t>(m > 0 ? m : 0)), "ppDN");
+  }
+  // With no drawing linked, the empty drawing.
+  auto& again = OpenSaveDialog("Drawing");
+  EXPECT_TRUE(SaveAs(again, "Empty"));
+  EXPECT_EQ(ScratchDir::Read((Docs() / "Draw" / "Empty").string()), "");
+}
+
+}  // namespace

@@ -1,0 +1,157 @@
+// The real program on its own X server: a sentence typed on the writing page is saved under a
+// typed name through the save dialog (Return presses Save), appears in the Write folder and in
+// the writings drawer, and comes back onto the writing page from the drawer after a restart.
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QPoint>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <thread>
+
+#include "app/PreferencesFile.h"
+#include "framework/StyledDocument.h"
+#include "mainwindow/backgroundWindow.h"
+#include "support/ScratchDir.h"
+#include "support/XServer.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using testing_support::ScratchDir;
+using testing_support::XServer;
+
+const QPoint kOrigin(128, 128);  // the 1024 x 768 main window on the 1280 x 1024 screen
+const char* const kSentence = "The cat sat on the mat.";
+
+int Distance(QRgb a, QRgb b) {
+  return std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b));
+}
+
+// Polls a condition of the file system until it holds or `ms` passed.
+bool WaitFor(const std::function<bool()>& done, int ms) {
+  const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+  while (!done()) {
+    if (std::chrono::steady_clock::now() > end) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  return true;
+}
+
+// The rectangle of a main window control on the screen.
+QRect RectOf(const char* name) {
+  for (const auto& row : pd::backgroundWindow::Rows()) {
+    if (row.name == name) return QRect(kOrigin + QPoint(row.left, row.top), QSize(row.width, row.height));
+  }
+  ADD_FAILURE() << "no row " << name;
+  return {};
+}
+
+// Pixels inside `area` that are far from `background`: text written there.
+int InkIn(const QImage& shot, const QRect& area, QRgb background) {
+  int ink = 0;
+  for (int y = area.top(); y <= area.bottom(); ++y) {
+    for (int x = area.left(); x <= area.right(); ++x) ink += Distance(shot.pixel(x, y), background) > 200;
+  }
+  return ink;
+}
+
+class WritingSaveOnScreen : public testing::Test {
+ protected:
+  void SetUp() override {
+    exe_ = std::getenv("PIPPADOON_EXE");
+    ASSERT_NE(exe_, nullptr);
+    fs::create_directories(scratch_ / "home/Documents");
+    pd::PDPreferences prefs;
+    prefs.parentPassword = "secret";
+    prefs.writeEnabled = true;
+    scratch_.Write("home/.config/" + pd::PreferencesFile::kFileName, pd::PreferencesFile::Format(prefs));
+    ASSERT_TRUE(x_.Start(1280, 1024));
+    ASSERT_TRUE(x_.StartWindowManager());
+  }
+
+  pid_t Start() {
+    pid_t pid = x_.StartProgram(
+        exe_, {}, {{"HOME", scratch_ / "home"}, {"XDG_CONFIG_HOME", scratch_ / "home/.config"}});
+    x_.WaitForScreen(
+        [](const QImage& s) { return Distance(s.pixel(kOrigin + QPoint(512, 300)), qRgb(0, 0, 0)) > 30; },
+        20000);
+    return pid;
+  }
+  void ClickAt(QPoint p) {
+    x_.Xdotool({"mousemove", std::to_string(p.x()), std::to_string(p.y()), "click", "1"});
+  }
+  void Click(const char* control) { ClickAt(RectOf(control).center()); }
+  // The first line of the writing field, inside its frame.
+  QRect FirstLine() const {
+    QRect field = RectOf("TextField");
+    return QRect(field.left() + 4, field.top() + 3, 300, 22);
+  }
+  fs::path WriteFolder() const { return scratch_.Path() / "home/Documents/Pippadoon/Write"; }
+
+  const char* exe_ = nullptr;
+  ScratchDir scratch_;
+  XServer x_;
+};
+
+TEST_F(WritingSaveOnScreen, TypeSaveListAndReopenAWriting) {
+  pid_t program = Start();
+  ASSERT_GT(program, 0);
+  Click("writeButCanvas");
+  const QRgb white = qRgb(255, 255, 255);
+  QImage shot = x_.WaitForScreen(
+      [&](const QImage& s) { return Distance(s.pixel(RectOf("TextField").center()), white) == 0; }, 5000);
+  ASSERT_EQ(Distance(shot.pixel(RectOf("TextField").center()), white), 0) << "the writing page did not show";
+  x_.Xdotool({"type", "--delay", "20", kSentence});
+  shot = x_.WaitForScreen([&](const QImage& s) { return InkIn(s, FirstLine(), white) > 40; }, 5000);
+  ASSERT_GT(InkIn(shot, FirstLine(), white), 40) << "the typed sentence did not show";
+
+  Click("saveButCanvas");
+  uint32_t dialog = 0;
+  ASSERT_TRUE(WaitFor(
+      [&] {
+        auto found = x_.WindowsNamed("Save");
+        dialog = found.empty() ? 0 : found.front().id;
+        return dialog != 0 && x_.ActiveWindow() == dialog;
+      },
+      10000))
+      << "the save dialog did not come up active";
+  x_.Xdotool({"type", "--delay", "20", "Cat story"});
+  x_.Xdotool({"key", "Return"});
+  const fs::path saved = WriteFolder() / "Cat story";
+  ASSERT_TRUE(WaitFor([&] { return fs::is_regular_file(saved) && x_.WindowsNamed("Save").empty(); }, 10000))
+      << "no file written, or the dialog stayed";
+  auto doc = fw::StyledDocument::Parse(ScratchDir::Read(saved.string()));
+  ASSERT_TRUE(doc.has_value());
+  EXPECT_EQ(doc->PlainText(), kSentence);
+
+  // The drawer lists it: the first row carries a name.
+  const QRect firstRow(RectOf("writeFilesListBox").topLeft() + QPoint(4, 4), QSize(200, 32));
+  const QRgb rowColour = qRgb(237, 243, 254);
+  Click("writingDrawerBut");
+  shot = x_.WaitForScreen([&](const QImage& s) { return InkIn(s, firstRow, rowColour) > 40; }, 5000);
+  EXPECT_GT(InkIn(shot, firstRow, rowColour), 40) << "the drawer does not list the writing";
+  EXPECT_EQ(x_.StopProgram(program, 10000), 0);
+
+  // A new run starts with an empty writing page; the drawer opens the saved writing onto it.
+  program = Start();
+  ASSERT_GT(program, 0);
+  Click("writingDrawerBut");
+  shot = x_.WaitForScreen([&](const QImage& s) { return InkIn(s, firstRow, rowColour) > 40; }, 5000);
+  ASSERT_GT(InkIn(shot, firstRow, rowColour), 40);
+  ClickAt(firstRow.center());
+  const QRect open = RectOf("writeOpenBut");
+  const QImage before = shot;
+  shot = x_.WaitForScreen(
+      [&](const QImage& s) { return Distance(s.pixel(open.center()), before.pixel(open.center())) > 30; },
+      5000);
+  Click("writeOpenBut");
+  shot = x_.WaitForScreen([&](const QImage& s) { return InkIn(s, FirstLine(), white) > 40; }, 5000);
+  EXPECT_GT(InkIn(shot, FirstLine(), white), 40) << "the writing did not come back onto the page";
+  EXPECT_EQ(x_.StopProgram(program, 10000), 0);
+}
+
+}  // namespace
