@@ -9,9 +9,9 @@
 #include "framework/PagePanel.h"
 #include "framework/RecordBuilder.h"
 #include "framework/SingleInstance.h"
-#include "mainwindow/LayoutBuilder.h"
-#include "mainwindow/LayoutValues.h"
-#include "mainwindow/MemberLookup.h"
+#include "layout/HandlerTable.h"
+#include "layout/LayoutValues.h"
+#include "layout/MemberLookup.h"
 
 #pragma GCC diagnostic ignored "-Wmissing-field-initializers"
 
@@ -20,7 +20,6 @@ namespace {
 
 using namespace layout;
 
-constexpr int kWritingPage = 1;
 
 std::vector<LayoutItem> Comic(int size, std::vector<LayoutItem> items) {
   items.insert(items.begin(), {Str("TextFont", "Comic Sans MS"), Int("TextSize", size), Bool("Bold", true)});
@@ -103,23 +102,17 @@ void saveOverWindow::Layout() {
 }
 
 void saveOverWindow::CreateControls() {
-  LayoutBuilder builder(*this,
-                        [this](fw::Object& object, const fw::String& control, const fw::String& event) {
-                          if (control == "saveButton" && event == "Action") {
-                            fw::BindEvent(object, event, this, &saveOverWindow::saveButton_Action);
-                          } else if (control == "dontSaveBut" && event == "Action") {
-                            fw::BindEvent(object, event, this, &saveOverWindow::dontSaveBut_Action);
-                          } else {
-                            throw fw::BindingError("saveOverWindow has no handler " + control + "_" + event);
-                          }
-                        });
-  for (const LayoutRow& row : LayoutBuilder::InCreationOrder(Rows())) builder.Create(row);
+  static const HandlerTable<saveOverWindow> handlers = {
+      PD_HANDLER(saveOverWindow, saveButton, Action),
+      PD_HANDLER(saveOverWindow, dontSaveBut, Action),
+  };
+  CreateRows(*this, Rows(), handlers);
 }
 
 void saveOverWindow::saveButton_Action() {
   fw::Window& main = MainWindowLink::Get();
   Member<fw::Canvas>(main, "drawerCanvas").SetBackdrop(allclosed());
-  Member<fw::PagePanel>(main, "mainPanel").SetValue(kWritingPage);
+  MainWindowLink::ShowPage(ActivityPage::kWriting);
   fw::NewWindow<savePartWindow>("Writing");
   main.Refresh();
   Close();

@@ -10,9 +10,9 @@
 #include "framework/FolderItem.h"
 #include "framework/RecordBuilder.h"
 #include "framework/StaticText.h"
-#include "mainwindow/LayoutBuilder.h"
-#include "mainwindow/LayoutValues.h"
-#include "mainwindow/MemberLookup.h"
+#include "layout/HandlerTable.h"
+#include "layout/LayoutValues.h"
+#include "layout/MemberLookup.h"
 
 #pragma GCC diagnostic ignored "-Wmissing-field-initializers"
 
@@ -161,17 +161,11 @@ void savePartWindow::Layout() {
 }
 
 void savePartWindow::CreateControls() {
-  LayoutBuilder builder(*this,
-                        [this](fw::Object& object, const fw::String& control, const fw::String& event) {
-                          if (control == "saveButton" && event == "Action") {
-                            fw::BindEvent(object, event, this, &savePartWindow::saveButton_Action);
-                          } else if (control == "Timer1" && event == "Action") {
-                            fw::BindEvent(object, event, this, &savePartWindow::Timer1_Action);
-                          } else {
-                            throw fw::BindingError("savePartWindow has no handler " + control + "_" + event);
-                          }
-                        });
-  for (const LayoutRow& row : LayoutBuilder::InCreationOrder(Rows())) builder.Create(row);
+  static const HandlerTable<savePartWindow> handlers = {
+      PD_HANDLER(savePartWindow, saveButton, Action),
+      PD_HANDLER(savePartWindow, Timer1, Action),
+  };
+  CreateRows(*this, Rows(), handlers);
 }
 
 void savePartWindow::Say(const fw::String& text) {

@@ -44,6 +44,8 @@ class backgroundWindow : public fw::Window {
 
   // Turns the page panel to `page`: the one way the program changes the activity page.
   void ShowPage(ActivityPage page);
+  // The page the page panel shows.
+  ActivityPage CurrentPage() const;
 
   ~backgroundWindow() override;
 

@@ -17,14 +17,13 @@
 #include "framework/OwnedWindows.h"
 #include "framework/PagePanel.h"
 #include "framework/StaticText.h"
-#include "mainwindow/MemberLookup.h"
+#include "layout/MemberLookup.h"
 #include "mainwindow/backgroundWindow.h"
 #include "mainwindow/savePrintNotificationModule.h"
 
 namespace pd {
 namespace {
 
-constexpr int kWritingPage = 1;
 
 void Fill(const backgroundWindow& w, const char* list, const char* kind) {
   std::optional<DocumentFolder> folder = DocumentFolder::OfKind(kind);
@@ -57,7 +56,7 @@ bool LoadChosenWriting(backgroundWindow& w) {
   if (!WritingFile::LoadInto(Member<fw::EditField>(w, "TextField"), *folder, name)) return false;
   // The load itself raised TextChange: the flag is cleared only afterwards.
   w.texthaschanged = false;
-  Member<fw::PagePanel>(w, "mainPanel").SetValue(kWritingPage);
+  w.ShowPage(ActivityPage::kWriting);
   Member<fw::Canvas>(w, "drawerCanvas").SetBackdrop(allclosed());
   return true;
 }
@@ -190,10 +189,10 @@ void backgroundWindow::writeFilesPreviewText_MouseExit() {
 
 bool backgroundWindow::saveButCanvas_MouseDown(int, int) {
   static const char* const kKinds[] = {"Writing", "Painting", "Drawing"};
-  const int page = Member<fw::PagePanel>(*this, "mainPanel").Value();
-  if (page == 0) return false;
-  if (page >= 1 && page <= 3) {
-    fw::NewWindow<savePartWindow>(kKinds[page - 1]);
+  const ActivityPage page = CurrentPage();
+  if (page == ActivityPage::kHome) return false;
+  if (page == ActivityPage::kWriting || page == ActivityPage::kPainting || page == ActivityPage::kDrawing) {
+    fw::NewWindow<savePartWindow>(kKinds[PageNumber(page) - 1]);
   } else {
     SetMouseCursor(cancelcur());  // nothing to save here; the button's exit brings the arrow back
   }

@@ -34,6 +34,10 @@ void backgroundWindow::ShowPage(ActivityPage page) {
   Member<fw::PagePanel>(*this, "mainPanel").SetValue(PageNumber(page));
 }
 
+ActivityPage backgroundWindow::CurrentPage() const {
+  return static_cast<ActivityPage>(Member<fw::PagePanel>(*this, "mainPanel").Value());
+}
+
 void backgroundWindow::SetDrawerArt(const fw::PicturePtr& art) {
   Member<fw::Canvas>(*this, "drawerCanvas").SetBackdrop(art);
 }

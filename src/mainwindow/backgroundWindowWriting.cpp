@@ -12,7 +12,7 @@
 #include "framework/Speech.h"
 #include "framework/StaticText.h"
 #include "framework/Text.h"
-#include "mainwindow/MemberLookup.h"
+#include "layout/MemberLookup.h"
 #include "mainwindow/backgroundWindow.h"
 
 namespace pd {

@@ -26,9 +26,7 @@ class DocumentsFixture : public mainwindow_behaviour::MainWindowBehaviour {
   void SetUp() override {
     MainWindowBehaviour::SetUp();
     for (const char* sub : {"Write", "Paint", "Draw", "Notes"}) fs::create_directories(Docs() / sub);
-    pd::MainWindowLink::Link({[]() -> fw::Window& { return pd::backgroundWindow::Get(); },
-                              []() -> fw::Window* { return pd::backgroundWindow::Existing(); },
-                              [] { pd::backgroundWindow::Release(); }});
+    pd::backgroundWindow::LinkAsMainWindow();
   }
   void TearDown() override {
     for (fw::Window* w : fw::Window::OpenWindows()) {
