@@ -3,6 +3,8 @@
 #include "app/App.h"
 #include "app/SystemUILock.h"
 #include "assets/Pictures.h"
+#include "documents/DocumentFolderListing.h"
+#include "framework/Listbox.h"
 #include "framework/RecordBuilder.h"
 #include "framework/System.h"
 #include "framework/Timer.h"
@@ -198,7 +200,15 @@ void backgroundWindow::setSecurityFeatures() {}
 
 void backgroundWindow::RefreshColors() {}
 void backgroundWindow::loadWritingFiles() {}
-void backgroundWindow::loadPaintingFiles() {}
+// The paintings drawer's list: the painting files of "Paint", by name. Emptying the list first
+// takes the selection away, which puts the drawer into its no-selection state.
+void backgroundWindow::loadPaintingFiles() {
+  App* app = App::Instance();
+  if (app == nullptr || app->docsFolder == nullptr) throw fw::NilObjectException("no documents folder");
+  auto& list = Member<fw::Listbox>(*this, "paintLoadList");
+  list.DeleteAllRows();
+  for (const fw::String& name : DocumentFileNames(app->docsFolder->Child("Paint"))) list.AddRow(name);
+}
 void backgroundWindow::loadDrawingFiles() {}
 void backgroundWindow::noteNumberUpdate() {}
 

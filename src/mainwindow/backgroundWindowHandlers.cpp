@@ -306,10 +306,6 @@ void backgroundWindow::BindHandler(fw::Object& object, const fw::String& control
 void backgroundWindow::TextField_SelChange() {}
 void backgroundWindow::TextField_Open() {}
 void backgroundWindow::TextField_TextChange() {}
-void backgroundWindow::Slider1_Open() {}
-void backgroundWindow::Slider1_MouseEnter() {}
-void backgroundWindow::Slider1_MouseExit() {}
-void backgroundWindow::Slider1_ValueChanged() {}
 void backgroundWindow::fillCheckbox_Open() {}
 void backgroundWindow::fillCheckbox_Action() {}
 void backgroundWindow::EditField4_MouseEnter() {}
@@ -333,15 +329,6 @@ bool backgroundWindow::borderCanvas_MouseDown(int, int) {
 }
 void backgroundWindow::borderCanvas_Paint(fw::Graphics&) {}
 void backgroundWindow::Canvas21_Paint(fw::Graphics&) {}
-void backgroundWindow::paintColorChooseCanvas_MouseExit() {}
-void backgroundWindow::paintColorChooseCanvas_MouseEnter() {}
-void backgroundWindow::paintColorChooseCanvas_Open() {}
-void backgroundWindow::paintColorChooseCanvas_MouseUp(int, int) {}
-void backgroundWindow::paintColorChooseCanvas_MouseDrag(int, int) {}
-bool backgroundWindow::paintColorChooseCanvas_MouseDown(int, int) {
-  return false;
-}
-void backgroundWindow::paintColorChooseCanvas_Paint(fw::Graphics&) {}
 void backgroundWindow::writeFilesListBox_MouseExit() {}
 void backgroundWindow::writeFilesListBox_MouseEnter() {}
 void backgroundWindow::writeFilesListBox_DoubleClick() {}
@@ -362,10 +349,6 @@ bool backgroundWindow::drawLoadList_CellTextPaint(fw::Graphics&, int, int, int, 
 bool backgroundWindow::drawLoadList_CellBackgroundPaint(fw::Graphics&, int, int) {
   return false;
 }
-void backgroundWindow::paintLoadList_MouseEnter() {}
-void backgroundWindow::paintLoadList_MouseExit() {}
-void backgroundWindow::paintLoadList_DoubleClick() {}
-void backgroundWindow::paintLoadList_Change() {}
 bool backgroundWindow::paintLoadList_CellTextPaint(fw::Graphics&, int, int, int, int) {
   return false;
 }
@@ -414,42 +397,6 @@ bool backgroundWindow::drawClearSelCanvas_MouseDown(int, int) {
 void backgroundWindow::drawCanvas_MouseExit() {}
 void backgroundWindow::drawCanvas_MouseEnter() {}
 void backgroundWindow::drawCanvas_SelChanged(int) {}
-void backgroundWindow::paintClearBut_MouseEnter() {}
-void backgroundWindow::paintClearBut_MouseExit() {}
-bool backgroundWindow::paintClearBut_MouseDown(int, int) {
-  return false;
-}
-void backgroundWindow::paintFreehandBut_MouseEnter() {}
-void backgroundWindow::paintFreehandBut_MouseExit() {}
-bool backgroundWindow::paintFreehandBut_MouseDown(int, int) {
-  return false;
-}
-void backgroundWindow::paintOvalBut_MouseEnter() {}
-void backgroundWindow::paintOvalBut_MouseExit() {}
-bool backgroundWindow::paintOvalBut_MouseDown(int, int) {
-  return false;
-}
-void backgroundWindow::paintRectBut_MouseExit() {}
-void backgroundWindow::paintRectBut_MouseEnter() {}
-bool backgroundWindow::paintRectBut_MouseDown(int, int) {
-  return false;
-}
-void backgroundWindow::paintLineBut_MouseEnter() {}
-void backgroundWindow::paintLineBut_MouseExit() {}
-bool backgroundWindow::paintLineBut_MouseDown(int, int) {
-  return false;
-}
-void backgroundWindow::paintUnfilledRect_MouseExit() {}
-void backgroundWindow::paintUnfilledRect_MouseEnter() {}
-bool backgroundWindow::paintUnfilledRect_MouseDown(int, int) {
-  return false;
-}
-void backgroundWindow::paintFilledRect_Open() {}
-void backgroundWindow::paintFilledRect_MouseExit() {}
-void backgroundWindow::paintFilledRect_MouseEnter() {}
-bool backgroundWindow::paintFilledRect_MouseDown(int, int) {
-  return false;
-}
 void backgroundWindow::drawOpenBut_MouseExit() {}
 void backgroundWindow::drawOpenBut_MouseEnter() {}
 bool backgroundWindow::drawOpenBut_MouseDown(int, int) {
@@ -470,13 +417,6 @@ void backgroundWindow::writeDeleteBut_MouseExit() {}
 bool backgroundWindow::writeDeleteBut_MouseDown(int, int) {
   return false;
 }
-void backgroundWindow::paintOpenBut_MouseEnter() {}
-void backgroundWindow::paintOpenBut_MouseExit() {}
-bool backgroundWindow::paintOpenBut_MouseDown(int, int) {
-  return false;
-}
-void backgroundWindow::paintDeleteBut_MouseExit() {}
-void backgroundWindow::paintDeleteBut_MouseEnter() {}
 bool backgroundWindow::paintDeleteBut_MouseDown(int, int) {
   return false;
 }
@@ -543,11 +483,6 @@ void backgroundWindow::speechBut_MouseEnter() {}
 void backgroundWindow::speechBut_MouseExit() {}
 void backgroundWindow::speechBut_Action() {}
 void backgroundWindow::speechBut_Open() {}
-void backgroundWindow::paintEraserCanvas_MouseExit() {}
-void backgroundWindow::paintEraserCanvas_MouseEnter() {}
-bool backgroundWindow::paintEraserCanvas_MouseDown(int, int) {
-  return false;
-}
 void backgroundWindow::writeFontSlider_Open() {}
 void backgroundWindow::writeFontSlider_ValueChanged() {}
 void backgroundWindow::Slider2_ValueChanged() {}
@@ -560,16 +495,6 @@ bool backgroundWindow::saveButCanvas_MouseDown(int, int) {
 void backgroundWindow::drawLoadPreviewCanvas_MouseEnter() {}
 void backgroundWindow::drawLoadPreviewCanvas_MouseExit() {}
 void backgroundWindow::drawLoadPreviewCanvas_Paint(fw::Graphics&) {}
-void backgroundWindow::paintLoadPreviewCanvas_MouseEnter() {}
-void backgroundWindow::paintLoadPreviewCanvas_MouseExit() {}
-void backgroundWindow::paintLoadPreviewCanvas_Paint(fw::Graphics&) {}
 void backgroundWindow::notesErrorMsgStaticText_Open() {}
-bool backgroundWindow::paintCameraButCanvas_MouseDown(int, int) {
-  return false;
-}
-void backgroundWindow::paintCameraButCanvas_Open() {}
-bool backgroundWindow::paintGalleryButCanas_MouseDown(int, int) {
-  return false;
-}
 
 }  // namespace pd
