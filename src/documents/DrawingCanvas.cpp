@@ -13,7 +13,11 @@
 
 namespace pd {
 
-DrawingCanvas::DrawingCanvas() = default;
+// The canvas takes the mouse itself, with no handler bound: the widget, set up by the base
+// class before this class existed, learns it here.
+DrawingCanvas::DrawingCanvas() {
+  UpdateMouseTransparency();
+}
 DrawingCanvas::~DrawingCanvas() = default;
 
 const fw::ClassInfo& DrawingCanvas::Class() {

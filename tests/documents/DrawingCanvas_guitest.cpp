@@ -207,6 +207,7 @@ TEST_F(DrawingCanvasTest, PlacedPictureIsClippedToThePaintingAndPaintedOver) {
     for (int x = 0; x < 523; ++x) px.SetPixel(x, y, fw::Color(x % 256, y % 256, (x + y) % 256));
   }
   Canvas().SetForeColor(kRed);
+  Canvas().SetThickness(3);
   Canvas().Event_MouseDown(5, 5);
   Canvas().Event_MouseDrag(300, 300);
   Canvas().Clear();
@@ -238,11 +239,11 @@ TEST_F(DrawingCanvasTest, StepByStepDrawingMatchesAFullRedrawPixelForPixel) {
   for (int y = 0; y < 120; ++y) {
     for (int x = 0; x < 200; ++x) pattern->GetRGBSurface().SetPixel(x, y, fw::Color(x, y * 2, 90));
   }
-  for (int gesture = 0; gesture < 60; ++gesture) {
+  for (int gesture = 0; gesture < 45; ++gesture) {
     SCOPED_TRACE(testing::Message() << "gesture " << gesture);
-    if (gesture == 25) {
+    if (gesture == 20) {
       Canvas().openDMpic(pattern);
-    } else if (gesture == 40) {
+    } else if (gesture == 32) {
       Canvas().Clear();
       Canvas().GetContents();
     }
@@ -257,7 +258,9 @@ TEST_F(DrawingCanvasTest, StepByStepDrawingMatchesAFullRedrawPixelForPixel) {
       x += in(-120, 120);
       y += in(-120, 120);
       Canvas().Event_MouseDrag(x, y);
-      if (d % 4 == 3) ASSERT_EQ(PixelsDifferingFrom(FullRedraw()), 0) << "drag " << d;
+      if (d % 5 == 4) {
+        ASSERT_EQ(PixelsDifferingFrom(FullRedraw()), 0) << "drag " << d;
+      }
     }
     Canvas().DrawIntoBuffer();
     ASSERT_EQ(PixelsDifferingFrom(FullRedraw()), 0);

@@ -59,6 +59,9 @@ TEST_F(ColourPickerTest, StandsBesideTheSwatchOfItsPage) {
     ShowPage(c.page);
     Window().paintButClicked = c.clicked;
     auto picker = OpenPicker();
+    // The place the picker asks for: a shown window answers where its content landed, which
+    // a window frame shifts.
+    picker->SetVisible(false);
     EXPECT_EQ(picker->Left() - ml, c.left);
     EXPECT_EQ(picker->Top() - mt, c.top);
     EXPECT_EQ(picker->Width(), 487);
