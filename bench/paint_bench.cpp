@@ -10,6 +10,7 @@
 // The program runs with a private HOME and XDG folders in a temporary folder that it removes at
 // the end: it never reads or writes the user's own folders.
 #include <stdlib.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -34,6 +35,27 @@ double Ms(Clock::duration d) {
   return std::chrono::duration<double, std::milli>(d).count();
 }
 
+// The processor time this thread has used, in ms: unlike the wall clock it does not count the
+// time the thread waited for a processor on a busy machine.
+double ThreadCpuMs() {
+  timespec ts{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+  return double(ts.tv_sec) * 1e3 + double(ts.tv_nsec) / 1e6;
+}
+
+// Wall-clock and processor time of each call of `step`.
+struct Timings {
+  std::vector<double> wall, cpu;
+  template <class F>
+  void Time(F&& step) {
+    const double c = ThreadCpuMs();
+    const auto t = Clock::now();
+    step();
+    wall.push_back(Ms(Clock::now() - t));
+    cpu.push_back(ThreadCpuMs() - c);
+  }
+};
+
 struct Stats {
   double mean = 0, median = 0, p99 = 0, max = 0;
 };
@@ -49,8 +71,11 @@ Stats Summarise(std::vector<double> ms) {
   return s;
 }
 
-void Print(const char* what, const Stats& s) {
-  std::printf("%-52s mean %7.3f ms  median %7.3f  p99 %7.3f  max %7.3f\n", what, s.mean, s.median, s.p99, s.max);
+void Print(const char* what, const Timings& t) {
+  const Stats w = Summarise(t.wall), c = Summarise(t.cpu);
+  std::printf("%s\n  wall: mean %7.3f ms  median %7.3f  p99 %7.3f  max %7.3f\n", what, w.mean, w.median, w.p99,
+              w.max);
+  std::printf("  cpu:  mean %7.3f ms  median %7.3f  p99 %7.3f  max %7.3f\n", c.mean, c.median, c.p99, c.max);
 }
 
 // A private home for the run, removed at the end.
@@ -124,56 +149,50 @@ int main(int argc, char** argv) {
               items * 10);
 
   // A long freehand stroke on top, 20 pixels wide.
-  std::vector<double> freehand;
+  Timings freehand;
   canvas.SetCurrentTool("FRHD");
   canvas.SetThickness(20);
   canvas.Event_MouseDown(10, 10);
   for (int step = 0; step < 2000; ++step) {
     const int x = 10 + (step * 7) % 500, y = 10 + (step * 3) % 420;
-    const auto t = Clock::now();
-    canvas.Event_MouseDrag(x, y);
-    freehand.push_back(Ms(Clock::now() - t));
+    freehand.Time([&] { canvas.Event_MouseDrag(x, y); });
   }
-  Print("freehand drag step (pen 20)", Summarise(freehand));
+  Print("freehand drag step (pen 20)", freehand);
 
   // A filled rectangle dragged across the whole painting and back.
-  std::vector<double> rectangle;
+  Timings rectangle;
   canvas.SetCurrentTool("RECT");
   canvas.SetFill(true);
   canvas.Event_MouseDown(2, 2);
   for (int step = 0; step < 1000; ++step) {
     const int reach = step % 500;
-    const auto t = Clock::now();
-    canvas.Event_MouseDrag(20 + reach, 20 + reach * 420 / 500);
-    rectangle.push_back(Ms(Clock::now() - t));
+    rectangle.Time([&] { canvas.Event_MouseDrag(20 + reach, 20 + reach * 420 / 500); });
   }
-  Print("filled rectangle drag step (up to the whole painting)", Summarise(rectangle));
+  Print("filled rectangle drag step (up to the whole painting)", rectangle);
 
   // The first step of a shape, which keeps a copy of what lies under it.
-  std::vector<double> firstStep;
+  Timings firstStep;
   for (int n = 0; n < 200; ++n) {
     canvas.SetCurrentTool(n % 2 == 0 ? "OVAL" : "LINE");
     canvas.SetThickness(5);
     canvas.Event_MouseDown(100, 100);
-    const auto t = Clock::now();
-    canvas.Event_MouseDrag(300, 250);
-    firstStep.push_back(Ms(Clock::now() - t));
+    firstStep.Time([&] { canvas.Event_MouseDrag(300, 250); });
   }
-  Print("first drag step of an oval or line", Summarise(firstStep));
+  Print("first drag step of an oval or line (copies what lies under it)", firstStep);
 
   // For comparison: one redraw of every item, white first.
-  std::vector<double> full;
+  Timings full;
   fw::PicturePtr scratch = fw::Picture::New(521, 448);
   for (int n = 0; n < 10; ++n) {
-    const auto t = Clock::now();
-    fw::Graphics& g = scratch->GetGraphics();
-    g.ForeColor = fw::Color(255, 255, 255);
-    g.FillRect(0, 0, 523, 450);
-    for (const auto& item : canvas.shapes()) item->DrawInto(g);
-    full.push_back(Ms(Clock::now() - t));
+    full.Time([&] {
+      fw::Graphics& g = scratch->GetGraphics();
+      g.ForeColor = fw::Color(255, 255, 255);
+      g.FillRect(0, 0, 523, 450);
+      for (const auto& item : canvas.shapes()) item->DrawInto(g);
+    });
   }
   char label[80];
   std::snprintf(label, sizeof label, "redraw of all %zu items (the old drag step)", canvas.shapes().size());
-  Print(label, Summarise(full));
+  Print(label, full);
   return 0;
 }
