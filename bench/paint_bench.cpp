@@ -73,8 +73,8 @@ Stats Summarise(std::vector<double> ms) {
 
 void Print(const char* what, const Timings& t) {
   const Stats w = Summarise(t.wall), c = Summarise(t.cpu);
-  std::printf("%s\n  wall: mean %7.3f ms  median %7.3f  p99 %7.3f  max %7.3f\n", what, w.mean, w.median, w.p99,
-              w.max);
+  std::printf("%s\n  wall: mean %7.3f ms  median %7.3f  p99 %7.3f  max %7.3f\n", what, w.mean, w.median,
+              w.p99, w.max);
   std::printf("  cpu:  mean %7.3f ms  median %7.3f  p99 %7.3f  max %7.3f\n", c.mean, c.median, c.p99, c.max);
 }
 

@@ -116,8 +116,8 @@ void BoundsTrackingGraphics::DrawPicture(const fw::PicturePtr& pic, int x, int y
   Inner().DrawPicture(pic, x, y);
 }
 
-void BoundsTrackingGraphics::DrawPicture(const fw::PicturePtr& pic, int x, int y, int w, int h, int sx, int sy,
-                                         int sw, int sh) {
+void BoundsTrackingGraphics::DrawPicture(const fw::PicturePtr& pic, int x, int y, int w, int h, int sx,
+                                         int sy, int sw, int sh) {
   if (pic != nullptr) AddShapeBox(x, y, w, h);
   Inner().DrawPicture(pic, x, y, w, h, sx, sy, sw, sh);
 }

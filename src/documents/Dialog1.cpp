@@ -97,12 +97,13 @@ void Dialog1::CreateControls() {
                      .items = {layout::Bool("AcceptFocus", false), layout::Bool("UseFocusRing", false),
                                layout::Bool("EraseBackground", true)},
                      .events = {"MouseDown"}};
-  LayoutBuilder builder(*this, [this](fw::Object& object, const fw::String& control, const fw::String& event) {
-    if (control != "Canvas1" || event != "MouseDown") {
-      throw fw::BindingError("Dialog1 has no handler " + control + "_" + event);
-    }
-    fw::BindEvent(object, event, this, &Dialog1::Canvas1_MouseDown);
-  });
+  LayoutBuilder builder(*this,
+                        [this](fw::Object& object, const fw::String& control, const fw::String& event) {
+                          if (control != "Canvas1" || event != "MouseDown") {
+                            throw fw::BindingError("Dialog1 has no handler " + control + "_" + event);
+                          }
+                          fw::BindEvent(object, event, this, &Dialog1::Canvas1_MouseDown);
+                        });
   builder.Create(spectrum);
 }
 

@@ -11,10 +11,10 @@ namespace pd {
 
 class sErase : public DrawItem {
  public:
-  fw::Color foreColor;                 // white once the canvas has set the properties
-  std::vector<int32_t> pointsX;        // x of every recorded point, in recording order
-  std::vector<int32_t> pointsY;        // y of every recorded point; as long as pointsX
-  int32_t thickness = 0;               // width of the eraser, pixels
+  fw::Color foreColor;           // white once the canvas has set the properties
+  std::vector<int32_t> pointsX;  // x of every recorded point, in recording order
+  std::vector<int32_t> pointsY;  // y of every recorded point; as long as pointsX
+  int32_t thickness = 0;         // width of the eraser, pixels
 
   void DrawInto(fw::Graphics& g) override;
   void MouseDown(int32_t x, int32_t y) override;

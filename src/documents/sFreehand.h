@@ -11,10 +11,10 @@ namespace pd {
 
 class sFreehand : public DrawItem {
  public:
-  int32_t thickness = 0;               // pen width and height, pixels
-  fw::Color foreColor;                 // colour of the stroke
-  std::vector<int32_t> pointsX;        // x of every recorded point, in recording order
-  std::vector<int32_t> pointsY;        // y of every recorded point; as long as pointsX
+  int32_t thickness = 0;         // pen width and height, pixels
+  fw::Color foreColor;           // colour of the stroke
+  std::vector<int32_t> pointsX;  // x of every recorded point, in recording order
+  std::vector<int32_t> pointsY;  // y of every recorded point; as long as pointsX
 
   void DrawInto(fw::Graphics& g) override;
   void MouseDown(int32_t x, int32_t y) override;

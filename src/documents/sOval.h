@@ -13,7 +13,7 @@ class sOval : public DrawItem {
  public:
   fw::Color foreColor;
   bool fill = false;  // filled rather than outlined
-  int32_t left = 0;       // the press point
+  int32_t left = 0;   // the press point
   int32_t top = 0;
   int32_t width = 0;      // latest drag x minus left
   int32_t height = 0;     // latest drag y minus top

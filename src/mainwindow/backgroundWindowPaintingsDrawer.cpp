@@ -42,7 +42,8 @@ void backgroundWindow::paintLoadList_Change() {
   preview.GetGraphics().ClearRect(0, 0, preview.Width(), preview.Height());
   preview.SetBackdrop(nullptr);
   Member<fw::RectControl>(*this, "noPaintingChosenText").SetVisible(paintPreviewPic == nullptr);
-  if (paintPreviewPic != nullptr) DrawStretched(preview.GetGraphics(), paintPreviewPic, preview.Width(), preview.Height());
+  if (paintPreviewPic != nullptr)
+    DrawStretched(preview.GetGraphics(), paintPreviewPic, preview.Width(), preview.Height());
   Member<fw::RectControl>(*this, "paintOpenBut").SetVisible(paintPreviewPic != nullptr);
   Member<fw::RectControl>(*this, "paintDeleteBut").SetVisible(selected);
 }

@@ -19,7 +19,8 @@ bool CapturesVideo(const std::string& path) {
   if (::fstat(fd, &st) == 0 && S_ISCHR(st.st_mode)) {
     v4l2_capability caps{};
     if (::ioctl(fd, VIDIOC_QUERYCAP, &caps) == 0) {
-      const uint32_t c = (caps.capabilities & V4L2_CAP_DEVICE_CAPS) != 0 ? caps.device_caps : caps.capabilities;
+      const uint32_t c =
+          (caps.capabilities & V4L2_CAP_DEVICE_CAPS) != 0 ? caps.device_caps : caps.capabilities;
       captures = (c & (V4L2_CAP_VIDEO_CAPTURE | V4L2_CAP_VIDEO_CAPTURE_MPLANE)) != 0;
     }
   }

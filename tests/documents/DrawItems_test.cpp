@@ -48,36 +48,70 @@ struct ItemCase {
 TEST(DrawItems, EachKindDrawsExactlyWhatItRecorded) {
   const std::vector<ItemCase> cases = {
       {"freehand without points", [] { return std::make_unique<pd::sFreehand>(); }, {}},
-      {"freehand press only", [] { return Made<pd::sFreehand>({{5, 5}}, false, kRed, 3); }, {}},
+      {"freehand press only",
+       [] {
+         return Made<pd::sFreehand>({{5, 5}}, false, kRed, 3);
+       },
+       {}},
       {"freehand one drag: one segment",
-       [] { return Made<pd::sFreehand>({{5, 5}, {9, 7}}, false, kRed, 3); },
+       [] {
+         return Made<pd::sFreehand>({{5, 5}, {9, 7}}, false, kRed, 3);
+       },
        {"DrawLine 5 5 9 7 color=ff0000 pen=3x3"}},
       {"freehand three points: two segments, no smoothing",
-       [] { return Made<pd::sFreehand>({{10, 10}, {20, 10}, {20, 20}}, true, kRed, 2); },
+       [] {
+         return Made<pd::sFreehand>({{10, 10}, {20, 10}, {20, 20}}, true, kRed, 2);
+       },
        {"DrawLine 10 10 20 10 color=ff0000 pen=2x2", "DrawLine 20 10 20 20 color=ff0000 pen=2x2"}},
       {"eraser is white whatever colour it is given",
-       [] { return Made<pd::sErase>({{1, 2}, {3, 4}}, true, kRed, 8); },
+       [] {
+         return Made<pd::sErase>({{1, 2}, {3, 4}}, true, kRed, 8);
+       },
        {"DrawLine 1 2 3 4 color=ffffff pen=8x8"}},
-      {"eraser press only", [] { return Made<pd::sErase>({{1, 2}}, false, kRed, 8); }, {}},
+      {"eraser press only",
+       [] {
+         return Made<pd::sErase>({{1, 2}}, false, kRed, 8);
+       },
+       {}},
       {"line before any drag ends at the top-left corner",
-       [] { return Made<pd::sLine>({{50, 60}}, true, kRed, 5); },
+       [] {
+         return Made<pd::sLine>({{50, 60}}, true, kRed, 5);
+       },
        {"DrawLine 50 60 0 0 color=ff0000 pen=5x5"}},
       {"line follows the latest drag",
-       [] { return Made<pd::sLine>({{50, 60}, {70, 80}, {90, 10}}, false, kRed, 1); },
+       [] {
+         return Made<pd::sLine>({{50, 60}, {70, 80}, {90, 10}}, false, kRed, 1);
+       },
        {"DrawLine 50 60 90 10 color=ff0000 pen=1x1"}},
       {"oval dragged up and left keeps negative extents",
-       [] { return Made<pd::sOval>({{100, 100}, {40, 70}}, false, kRed, 4); },
+       [] {
+         return Made<pd::sOval>({{100, 100}, {40, 70}}, false, kRed, 4);
+       },
        {"DrawOval 100 100 -60 -30 color=ff0000 pen=4x4"}},
-      {"filled oval", [] { return Made<pd::sOval>({{100, 100}, {150, 120}, {160, 140}}, true, kRed, 4); },
+      {"filled oval",
+       [] {
+         return Made<pd::sOval>({{100, 100}, {150, 120}, {160, 140}}, true, kRed, 4);
+       },
        {"FillOval 100 100 60 40 color=ff0000"}},
-      {"oval never dragged is empty", [] { return Made<pd::sOval>({{30, 40}}, true, kRed, 4); },
+      {"oval never dragged is empty",
+       [] {
+         return Made<pd::sOval>({{30, 40}}, true, kRed, 4);
+       },
        {"FillOval 30 40 0 0 color=ff0000"}},
       {"rectangle dragged left keeps its signed width",
-       [] { return Made<pd::sRectangle>({{100, 100}, {60, 130}}, false, kRed, 2); },
+       [] {
+         return Made<pd::sRectangle>({{100, 100}, {60, 130}}, false, kRed, 2);
+       },
        {"DrawRect 100 100 -40 30 color=ff0000 pen=2x2"}},
-      {"filled rectangle", [] { return Made<pd::sRectangle>({{0, 0}, {10, 10}}, true, kRed, 5); },
+      {"filled rectangle",
+       [] {
+         return Made<pd::sRectangle>({{0, 0}, {10, 10}}, true, kRed, 5);
+       },
        {"FillRect 0 0 10 10 color=ff0000"}},
-      {"rectangle never dragged is empty", [] { return Made<pd::sRectangle>({{7, 8}}, false, kRed, 5); },
+      {"rectangle never dragged is empty",
+       [] {
+         return Made<pd::sRectangle>({{7, 8}}, false, kRed, 5);
+       },
        {"DrawRect 7 8 0 0 color=ff0000 pen=5x5"}},
   };
   for (const ItemCase& c : cases) {

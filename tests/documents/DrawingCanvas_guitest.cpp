@@ -116,8 +116,8 @@ TEST_F(DrawingCanvasTest, MouseStrokeLeavesItsSegmentsInTheBuffer) {
     fw::Color c;
   };
   // The 3 x 3 pen is stamped with its top-left corner on each pixel of the segments.
-  const Expect pixels[] = {{100, 50, kRed},  {120, 52, kRed},   {120, 53, kWhite}, {120, 49, kWhite},
-                           {99, 50, kWhite}, {142, 70, kRed},   {143, 70, kWhite}, {140, 92, kRed},
+  const Expect pixels[] = {{100, 50, kRed},   {120, 52, kRed},  {120, 53, kWhite}, {120, 49, kWhite},
+                           {99, 50, kWhite},  {142, 70, kRed},  {143, 70, kWhite}, {140, 92, kRed},
                            {140, 93, kWhite}, {130, 70, kWhite}};
   const QImage shot = testing_support::Grab(window_);
   for (const Expect& e : pixels) {

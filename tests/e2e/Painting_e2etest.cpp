@@ -59,8 +59,9 @@ TEST(PaintingOnScreen, DraggingThePointerPaintsAStroke) {
   const pid_t program =
       x.StartProgram(exe, {}, {{"HOME", scratch / "home"}, {"XDG_CONFIG_HOME", scratch / "home/.config"}});
   ASSERT_GT(program, 0);
-  x.WaitForScreen([](const QImage& s) { return Distance(s.pixel(kOrigin + QPoint(512, 300)), qRgb(0, 0, 0)) > 30; },
-                  20000);
+  x.WaitForScreen(
+      [](const QImage& s) { return Distance(s.pixel(kOrigin + QPoint(512, 300)), qRgb(0, 0, 0)) > 30; },
+      20000);
 
   // The painting launcher; the page shows when the empty painting is white all over.
   const QPoint launcher = CentreOf("paintButCanvas");

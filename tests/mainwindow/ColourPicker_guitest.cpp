@@ -51,7 +51,10 @@ TEST_F(ColourPickerTest, StandsBesideTheSwatchOfItsPage) {
     int left, top;  // relative to the main window
   };
   const Case cases[] = {
-      {2, "", 97, 350}, {3, "Inside", 100, 384}, {3, "outside", 157, 384}, {1, "", 140, 89},
+      {2, "", 97, 350},
+      {3, "Inside", 100, 384},
+      {3, "outside", 157, 384},
+      {1, "", 140, 89},
   };
   const int ml = Window().Left(), mt = Window().Top();
   for (const Case& c : cases) {

@@ -107,10 +107,12 @@ TEST_F(PaintingPageTest, FillSamplesMarkTheChoiceAndHover) {
       {"leave unfilled", [](auto& w) { w.paintUnfilledRect_MouseExit(); }, "3red 2black", true},
       {"press filled again", [](auto& w) { w.paintFilledRect_MouseDown(1, 1); }, "3red 2black", true},
       {"press unfilled", [](auto& w) { w.paintUnfilledRect_MouseDown(1, 1); }, "2black 3red", false},
-      {"hover and leave unfilled", [](auto& w) {
+      {"hover and leave unfilled",
+       [](auto& w) {
          w.paintUnfilledRect_MouseEnter();
          w.paintUnfilledRect_MouseExit();
-       }, "2black 3red", false},
+       },
+       "2black 3red", false},
       {"hover filled", [](auto& w) { w.paintFilledRect_MouseEnter(); }, "2red 3red", false},
       {"leave filled", [](auto& w) { w.paintFilledRect_MouseExit(); }, "2black 3red", false},
   };
@@ -169,12 +171,12 @@ TEST_F(PaintingPageTest, HoverHintsOfThePage) {
        [](auto& w) { w.paintColorChooseCanvas_MouseExit(); }, "Paint Color"},
       {"paintFreehandBut", [](auto& w) { w.paintFreehandBut_MouseEnter(); },
        [](auto& w) { w.paintFreehandBut_MouseExit(); }, "Paintbrush"},
-      {"paintLineBut", [](auto& w) { w.paintLineBut_MouseEnter(); }, [](auto& w) { w.paintLineBut_MouseExit(); },
-       "Line"},
-      {"paintOvalBut", [](auto& w) { w.paintOvalBut_MouseEnter(); }, [](auto& w) { w.paintOvalBut_MouseExit(); },
-       "Oval"},
-      {"paintRectBut", [](auto& w) { w.paintRectBut_MouseEnter(); }, [](auto& w) { w.paintRectBut_MouseExit(); },
-       "Rectangle"},
+      {"paintLineBut", [](auto& w) { w.paintLineBut_MouseEnter(); },
+       [](auto& w) { w.paintLineBut_MouseExit(); }, "Line"},
+      {"paintOvalBut", [](auto& w) { w.paintOvalBut_MouseEnter(); },
+       [](auto& w) { w.paintOvalBut_MouseExit(); }, "Oval"},
+      {"paintRectBut", [](auto& w) { w.paintRectBut_MouseEnter(); },
+       [](auto& w) { w.paintRectBut_MouseExit(); }, "Rectangle"},
       {"paintClearBut", [](auto& w) { w.paintClearBut_MouseEnter(); },
        [](auto& w) { w.paintClearBut_MouseExit(); }, "Erase Everything"},
       {"paintEraserCanvas", [](auto& w) { w.paintEraserCanvas_MouseEnter(); },

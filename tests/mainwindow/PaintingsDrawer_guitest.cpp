@@ -67,7 +67,8 @@ class PaintingsDrawerTest : public painting_page::PaintingPageTest {
   // The drawer's state: "?" shown, open and erase buttons shown.
   std::string State() {
     return std::string(Control("noPaintingChosenText").Visible() ? "?" : "preview") +
-           (Control("paintOpenBut").Visible() ? " open" : "") + (Control("paintDeleteBut").Visible() ? " erase" : "");
+           (Control("paintOpenBut").Visible() ? " open" : "") +
+           (Control("paintDeleteBut").Visible() ? " erase" : "");
   }
 
   fs::path paint_;
