@@ -37,4 +37,10 @@ void MainWindowLink::ShowPage(ActivityPage page) {
   Linked().showPage(page);
 }
 
+ActivityPage MainWindowLink::CurrentPage() {
+  if (!Linked().currentPage) throw fw::NilObjectException("no main window linked");
+  Get();
+  return Linked().currentPage();
+}
+
 }  // namespace pd

@@ -19,6 +19,7 @@ class MainWindowLink {
     std::function<fw::Window*()> existing;  // the instance when it was built, else nil
     std::function<void()> release;          // destroys the instance
     std::function<void(ActivityPage)> showPage;  // turns the built instance to a page
+    std::function<ActivityPage()> currentPage;   // the page the built instance shows
   };
 
   static void Link(Accessors accessors);
@@ -31,6 +32,9 @@ class MainWindowLink {
   // Builds the main window when needed and turns it to `page`; raises the nil-object error
   // when nothing is linked.
   static void ShowPage(ActivityPage page);
+  // The page the main window shows (building it when needed); raises the nil-object error
+  // when nothing is linked.
+  static ActivityPage CurrentPage();
 };
 
 }  // namespace pd

@@ -82,7 +82,8 @@ void backgroundWindow::LinkAsMainWindow() {
   MainWindowLink::Link({[]() -> fw::Window& { return Get(); },
                         []() -> fw::Window* { return Existing(); },
                         [] { Release(); },
-                        [](ActivityPage page) { Get().ShowPage(page); }});
+                        [](ActivityPage page) { Get().ShowPage(page); },
+                        [] { return Get().CurrentPage(); }});
 }
 
 void backgroundWindow::SetRecordObserverForTest(std::function<void(const fw::Object&)> observer) {

@@ -405,6 +405,10 @@ class backgroundWindow : public fw::Window {
   // One tick of a launcher animation (backgroundWindowAnimations.cpp).
   void AdvanceAnimation(const char* button, const char* timer, int& counter, int cycleLimit,
                         std::initializer_list<fw::PicturePtr (*)()> frames);
+  // The painting page and the paintings drawer (backgroundWindowPainting.cpp,
+  // backgroundWindowPaintingsDrawer.cpp).
+  void SelectPaintTool(const char* tool, const fw::PicturePtr& panel);
+  void OpenSelectedPainting();
   // The home page frames (backgroundWindowDisplays.cpp).
   void PaintHomeFrame(fw::Graphics& g, const char* frame, const fw::PicturePtr& painting,
                       const char* placeholder);

@@ -286,10 +286,6 @@ void backgroundWindow::BindHandler(fw::Object& object, const fw::String& control
   BindFromTable(*this, Handlers(), object, control, event);
 }
 
-void backgroundWindow::Slider1_Open() {}
-void backgroundWindow::Slider1_MouseEnter() {}
-void backgroundWindow::Slider1_MouseExit() {}
-void backgroundWindow::Slider1_ValueChanged() {}
 void backgroundWindow::fillCheckbox_Open() {}
 void backgroundWindow::fillCheckbox_Action() {}
 void backgroundWindow::EditField4_MouseEnter() {}
@@ -313,23 +309,10 @@ bool backgroundWindow::borderCanvas_MouseDown(int, int) {
 }
 void backgroundWindow::borderCanvas_Paint(fw::Graphics&) {}
 void backgroundWindow::Canvas21_Paint(fw::Graphics&) {}
-void backgroundWindow::paintColorChooseCanvas_MouseExit() {}
-void backgroundWindow::paintColorChooseCanvas_MouseEnter() {}
-void backgroundWindow::paintColorChooseCanvas_Open() {}
-void backgroundWindow::paintColorChooseCanvas_MouseUp(int, int) {}
-void backgroundWindow::paintColorChooseCanvas_MouseDrag(int, int) {}
-bool backgroundWindow::paintColorChooseCanvas_MouseDown(int, int) {
-  return false;
-}
-void backgroundWindow::paintColorChooseCanvas_Paint(fw::Graphics&) {}
 void backgroundWindow::drawLoadList_MouseEnter() {}
 void backgroundWindow::drawLoadList_MouseExit() {}
 void backgroundWindow::drawLoadList_DoubleClick() {}
 void backgroundWindow::drawLoadList_Change() {}
-void backgroundWindow::paintLoadList_MouseEnter() {}
-void backgroundWindow::paintLoadList_MouseExit() {}
-void backgroundWindow::paintLoadList_DoubleClick() {}
-void backgroundWindow::paintLoadList_Change() {}
 void backgroundWindow::tempVectorCanvas_SelChanged(int) {}
 void backgroundWindow::notesCanvas_Open() {}
 void backgroundWindow::notesText_GotFocus() {}
@@ -372,42 +355,6 @@ bool backgroundWindow::drawClearSelCanvas_MouseDown(int, int) {
 void backgroundWindow::drawCanvas_MouseExit() {}
 void backgroundWindow::drawCanvas_MouseEnter() {}
 void backgroundWindow::drawCanvas_SelChanged(int) {}
-void backgroundWindow::paintClearBut_MouseEnter() {}
-void backgroundWindow::paintClearBut_MouseExit() {}
-bool backgroundWindow::paintClearBut_MouseDown(int, int) {
-  return false;
-}
-void backgroundWindow::paintFreehandBut_MouseEnter() {}
-void backgroundWindow::paintFreehandBut_MouseExit() {}
-bool backgroundWindow::paintFreehandBut_MouseDown(int, int) {
-  return false;
-}
-void backgroundWindow::paintOvalBut_MouseEnter() {}
-void backgroundWindow::paintOvalBut_MouseExit() {}
-bool backgroundWindow::paintOvalBut_MouseDown(int, int) {
-  return false;
-}
-void backgroundWindow::paintRectBut_MouseExit() {}
-void backgroundWindow::paintRectBut_MouseEnter() {}
-bool backgroundWindow::paintRectBut_MouseDown(int, int) {
-  return false;
-}
-void backgroundWindow::paintLineBut_MouseEnter() {}
-void backgroundWindow::paintLineBut_MouseExit() {}
-bool backgroundWindow::paintLineBut_MouseDown(int, int) {
-  return false;
-}
-void backgroundWindow::paintUnfilledRect_MouseExit() {}
-void backgroundWindow::paintUnfilledRect_MouseEnter() {}
-bool backgroundWindow::paintUnfilledRect_MouseDown(int, int) {
-  return false;
-}
-void backgroundWindow::paintFilledRect_Open() {}
-void backgroundWindow::paintFilledRect_MouseExit() {}
-void backgroundWindow::paintFilledRect_MouseEnter() {}
-bool backgroundWindow::paintFilledRect_MouseDown(int, int) {
-  return false;
-}
 void backgroundWindow::drawOpenBut_MouseExit() {}
 void backgroundWindow::drawOpenBut_MouseEnter() {}
 bool backgroundWindow::drawOpenBut_MouseDown(int, int) {
@@ -415,13 +362,6 @@ bool backgroundWindow::drawOpenBut_MouseDown(int, int) {
 }
 void backgroundWindow::drawDeleteBut_MouseEnter() {}
 void backgroundWindow::drawDeleteBut_MouseExit() {}
-void backgroundWindow::paintOpenBut_MouseEnter() {}
-void backgroundWindow::paintOpenBut_MouseExit() {}
-bool backgroundWindow::paintOpenBut_MouseDown(int, int) {
-  return false;
-}
-void backgroundWindow::paintDeleteBut_MouseExit() {}
-void backgroundWindow::paintDeleteBut_MouseEnter() {}
 void backgroundWindow::notesAddButCanvas_MouseExit() {}
 void backgroundWindow::notesAddButCanvas_MouseEnter() {}
 bool backgroundWindow::notesAddButCanvas_MouseDown(int, int) {
@@ -451,11 +391,6 @@ void backgroundWindow::notesLtArrowButCanvas_MouseExit() {}
 bool backgroundWindow::notesLtArrowButCanvas_MouseDown(int, int) {
   return false;
 }
-void backgroundWindow::paintEraserCanvas_MouseExit() {}
-void backgroundWindow::paintEraserCanvas_MouseEnter() {}
-bool backgroundWindow::paintEraserCanvas_MouseDown(int, int) {
-  return false;
-}
 void backgroundWindow::Slider2_ValueChanged() {}
 bool backgroundWindow::printButCanvas_MouseDown(int, int) {
   return false;
@@ -463,16 +398,6 @@ bool backgroundWindow::printButCanvas_MouseDown(int, int) {
 void backgroundWindow::drawLoadPreviewCanvas_MouseEnter() {}
 void backgroundWindow::drawLoadPreviewCanvas_MouseExit() {}
 void backgroundWindow::drawLoadPreviewCanvas_Paint(fw::Graphics&) {}
-void backgroundWindow::paintLoadPreviewCanvas_MouseEnter() {}
-void backgroundWindow::paintLoadPreviewCanvas_MouseExit() {}
-void backgroundWindow::paintLoadPreviewCanvas_Paint(fw::Graphics&) {}
 void backgroundWindow::notesErrorMsgStaticText_Open() {}
-bool backgroundWindow::paintCameraButCanvas_MouseDown(int, int) {
-  return false;
-}
-void backgroundWindow::paintCameraButCanvas_Open() {}
-bool backgroundWindow::paintGalleryButCanas_MouseDown(int, int) {
-  return false;
-}
 
 }  // namespace pd

@@ -1,0 +1,10 @@
+#include "documents/sPicture.h"
+
+namespace pd {
+
+// Pen and colour are not touched.
+void sPicture::DrawInto(fw::Graphics& g) {
+  if (thing != nullptr) g.DrawPicture(thing, left, top);
+}
+
+}  // namespace pd

@@ -1,0 +1,139 @@
+// The colour picker as the pages open it: where it stands for each page and swatch, what a
+// click on the spectrum does, and that every swatch press makes a new picker.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "assets/ArtStore.h"
+#include "framework/Canvas.h"
+#include "framework/Text.h"
+#include "mainwindow/PaintingPageFixture.h"
+#include "fakes/FakeResourceFork.h"
+#include "support/GuiKit.h"
+
+namespace {
+
+constexpr fw::Color kRed(255, 0, 0);
+
+// The test resources, but the real spectrum: a click must find the colours the art has.
+class FakeWithRealSpectrum : public pf::ResourceFork {
+ public:
+  fw::PicturePtr GetPicture(int id) override {
+    return id == kSpectrum ? real_->GetPicture(id) : fake_.GetPicture(id);
+  }
+  fw::MouseCursorPtr getCursor(int id) override { return fake_.getCursor(id); }
+
+ private:
+  static constexpr int kSpectrum = 248;
+  pf::FakeResourceFork fake_;
+  std::shared_ptr<pf::ArtResourceFork> real_ = pd::ArtStore::Make(pd::ArtStore::BuiltInArtFolder());
+};
+
+class ColourPickerTest : public painting_page::PaintingPageTest {
+ protected:
+  void SetUp() override {
+    PaintingPageTest::SetUp();
+    pf::ResourceFork::Install(std::make_shared<FakeWithRealSpectrum>());
+  }
+
+  std::shared_ptr<pd::Dialog1> OpenPicker(std::function<void(fw::Color)> chosen = {}) {
+    return Keep(pd::Dialog1::Open(
+        {.paintButClicked = [this] { return Window().paintButClicked; }, .chosen = std::move(chosen)}));
+  }
+};
+
+// With the main window at (ML, MT): left of the painting swatch, right of the drawing
+// swatches, below the writing swatch and centred on its left edge (140.5 goes down to 140).
+TEST_F(ColourPickerTest, StandsBesideTheSwatchOfItsPage) {
+  struct Case {
+    int page;
+    const char* clicked;
+    int left, top;  // relative to the main window
+  };
+  const Case cases[] = {
+      {2, "", 97, 350},
+      {3, "Inside", 100, 384},
+      {3, "outside", 157, 384},
+      {1, "", 140, 89},
+  };
+  const int ml = Window().Left(), mt = Window().Top();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "page " << c.page << " " << c.clicked);
+    ShowPage(c.page);
+    Window().paintButClicked = c.clicked;
+    auto picker = OpenPicker();
+    // The place the picker asks for: a shown window answers where its content landed, which
+    // a window frame shifts.
+    picker->SetVisible(false);
+    EXPECT_EQ(picker->Left() - ml, c.left);
+    EXPECT_EQ(picker->Top() - mt, c.top);
+    EXPECT_EQ(picker->Width(), 487);
+    EXPECT_EQ(picker->Height(), 236);
+    EXPECT_EQ(picker->Title(), "Colors");
+    picker->Close();
+  }
+}
+
+// A click on red in the middle row's left end: new strokes are red, the swatch shows red
+// inside its ring, and the picker is gone.
+TEST_F(ColourPickerTest, ClickOnTheSpectrumSetsThePaintingColourAndCloses) {
+  Window().paintButCanvas_MouseDown(5, 5);
+  ASSERT_EQ(Page(), 2);
+  EXPECT_TRUE(Window().paintColorChooseCanvas_MouseDown(10, 10));
+  std::shared_ptr<pd::Dialog1> picker = Keep(Window().colorPaintWin);
+  ASSERT_NE(picker, nullptr);
+  EXPECT_TRUE(picker->Visible());
+  EXPECT_FALSE(picker->Canvas1_MouseDown(0, 118));
+  EXPECT_TRUE(picker->IsClosed());
+  EXPECT_EQ(Painting().foreColor(), kRed);
+  const QImage shot = testing_support::Grab(Window());
+  EXPECT_EQ(testing_support::PixelAt(shot, 589 + 1, 345 + 1), kRed);
+  EXPECT_EQ(testing_support::PixelAt(shot, 589 + 101, 345 + 43), kRed);
+  EXPECT_EQ(testing_support::PixelAt(shot, 589, 345 + 20), fw::Color(0, 0, 0)) << "the ring stays";
+  Painting().Event_MouseDown(10, 10);
+  Painting().Event_MouseDrag(100, 10);
+  EXPECT_EQ(Painting().Buffer()->GetRGBSurface().Pixel(50, 11), kRed);
+}
+
+// On a page without a swatch the picker stays open and a click changes nothing.
+TEST_F(ColourPickerTest, OnAnotherPageAClickChangesNothing) {
+  ShowPage(0);
+  int reports = 0;
+  auto picker = OpenPicker([&](fw::Color) { ++reports; });
+  EXPECT_FALSE(picker->Canvas1_MouseDown(0, 118));
+  EXPECT_FALSE(picker->IsClosed());
+  EXPECT_EQ(reports, 0);
+  ShowPage(3);
+  Window().paintButClicked = "Middle";
+  EXPECT_FALSE(picker->Canvas1_MouseDown(0, 118));
+  EXPECT_FALSE(picker->IsClosed());
+  EXPECT_EQ(reports, 0);
+}
+
+// Every picker reports to its opener: on the drawing page the inside swatch's colour is the
+// one reported, and only that swatch is refilled.
+TEST_F(ColourPickerTest, ReportsTheColourToItsOpenerAndRefillsOnlyItsSwatch) {
+  ShowPage(3);
+  Window().paintButClicked = "Inside";
+  fw::Color reported;
+  auto picker = OpenPicker([&](fw::Color c) { reported = c; });
+  picker->Canvas1_MouseDown(100, 0);
+  EXPECT_EQ(reported, fw::Color(255, 255, 255));
+  EXPECT_EQ(Control<fw::Canvas>("fillCanvas").GetGraphics().Pixel(5, 5), fw::Color(255, 255, 255));
+  EXPECT_EQ(Control<fw::Canvas>("borderCanvas").GetGraphics().Pixel(5, 5), fw::Color(0, 0, 0))
+      << "the outside swatch's layer is untouched (clear reads black)";
+}
+
+TEST_F(ColourPickerTest, EverySwatchPressMakesANewPickerAndKeepsTheOldOne) {
+  ShowPage(2);
+  Window().paintColorChooseCanvas_MouseDown(1, 1);
+  auto first = Keep(Window().colorPaintWin);
+  Window().paintColorChooseCanvas_MouseDown(1, 1);
+  auto second = Keep(Window().colorPaintWin);
+  ASSERT_NE(first, nullptr);
+  EXPECT_NE(first, second);
+  EXPECT_FALSE(first->IsClosed()) << "the swatch does not close an earlier picker";
+  EXPECT_EQ(Window().colorPaintWin, second);
+}
+
+}  // namespace

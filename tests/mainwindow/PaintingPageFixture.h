@@ -1,0 +1,49 @@
+// The main window for the painting page's tests: the behaviour fixture's window linked as the
+// application's main window (the colour picker finds it through the link), a video input
+// probe that finds no camera unless a test says otherwise, and every colour picker closed
+// after the test.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "app/MainWindowLink.h"
+#include "documents/Dialog1.h"
+#include "documents/DrawingCanvas.h"
+#include "framework/Slider.h"
+#include "mainwindow/MainWindowBehaviour.h"
+#include "fakes/FakeVideoInputProbe.h"
+
+namespace painting_page {
+
+class PaintingPageTest : public mainwindow_behaviour::MainWindowBehaviour {
+ protected:
+  void SetUp() override {
+    MainWindowBehaviour::SetUp();
+    pf::VideoInputProbe::Install(probe_);
+    pd::backgroundWindow::LinkAsMainWindow();
+  }
+  void TearDown() override {
+    for (auto& picker : pickers_) {
+      if (picker != nullptr && !picker->IsClosed()) picker->Close();
+    }
+    pickers_.clear();
+    pd::MainWindowLink::Unlink();
+    pf::VideoInputProbe::Install(nullptr);
+    MainWindowBehaviour::TearDown();
+  }
+
+  pd::DrawingCanvas& Painting() { return Control<pd::DrawingCanvas>("DrawingCanvas1"); }
+  // Shows a page as its launcher would, without the launcher's other steps.
+  void ShowPage(int page) { Control<fw::PagePanel>("mainPanel").SetValue(page); }
+  // Keeps a picker so that the test closes it at the end.
+  std::shared_ptr<pd::Dialog1> Keep(std::shared_ptr<pd::Dialog1> picker) {
+    pickers_.push_back(picker);
+    return picker;
+  }
+
+  std::shared_ptr<pf::FakeVideoInputProbe> probe_ = std::make_shared<pf::FakeVideoInputProbe>(false);
+  std::vector<std::shared_ptr<pd::Dialog1>> pickers_;
+};
+
+}  // namespace painting_page
