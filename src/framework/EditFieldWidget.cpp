@@ -12,6 +12,7 @@
 #include <QTextLayout>
 #include <QValidator>
 
+#include "framework/Beep.h"
 #include "framework/EditArea.h"
 #include "framework/KeyTranslation.h"
 
@@ -88,6 +89,8 @@ EditFieldWidget::EditFieldWidget()
   for (QWidget* editor : {static_cast<QWidget*>(line_), static_cast<QWidget*>(area_)}) {
     editor->installEventFilter(this);
   }
+  // Typing or pasting past the length limit (or the mask) is refused with the alert sound.
+  connect(line_, &QLineEdit::inputRejected, this, [] { Beep(); });
   connect(line_, &QLineEdit::textChanged, this, [this] { Report(callbacks_.contentChanged); });
   connect(area_, &QTextEdit::textChanged, this, [this] { Report(callbacks_.contentChanged); });
   connect(line_, &QLineEdit::cursorPositionChanged, this, [this] { Report(callbacks_.selectionChanged); });
@@ -324,7 +327,7 @@ void EditFieldWidget::SetAcceptTabs(bool v) {
 
 void EditFieldWidget::SetLimit(int limit) {
   limit_ = std::max(0, limit);
-  line_->setMaxLength(limit_ > 0 ? limit_ : 32767);
+  line_->setMaxLength(limit_ > 0 ? std::min(limit_, kMaxLineCharacters) : kMaxLineCharacters);
 }
 
 void EditFieldWidget::SetMask(const String& mask) {
@@ -343,11 +346,15 @@ QString EditFieldWidget::Filter(const QString& insert) const {
   QString text = area_->toPlainText();
   QTextCursor c = area_->textCursor();
   QString result = insert;
-  if (limit_ > 0) {
+  const int limit = limit_ > 0 ? std::min(limit_, kMaxTypedCharacters) : kMaxTypedCharacters;
+  // UTF-16 units are never fewer than code points: a text this short fits without counting.
+  if (text.size() + insert.size() > limit) {
     int kept = ToCodePoints(text, static_cast<int>(text.size())) -
                (ToCodePoints(text, c.selectionEnd()) - ToCodePoints(text, c.selectionStart()));
-    int room = std::max(0, limit_ - kept);
+    int room = std::max(0, limit - kept);
     result = result.left(ToUnits(result, room));
+    // The excess is refused, and heard: what was there stays.
+    if (result.size() < insert.size()) Beep();
   }
   if (!mask_.Empty()) {
     QString after = text.left(c.selectionStart()) + result + text.mid(c.selectionEnd());

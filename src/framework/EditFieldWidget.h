@@ -26,6 +26,14 @@ class EditFieldWidget : public QWidget {
     std::function<void(bool in)> focusChanged;
   };
 
+  // The most characters typing, pasting and dropping can bring into a multi-line or styled
+  // field, whatever its LimitText: far beyond any child's story, and low enough that laying
+  // out the whole text (even one line without a space) never holds the event loop up for
+  // more than a fraction of a second (bench/editfield_bench). Text set by code is not held.
+  static constexpr int kMaxTypedCharacters = 200000;
+  // The same for a one-line plain field (the toolkit's own ceiling for a line).
+  static constexpr int kMaxLineCharacters = 32767;
+
   EditFieldWidget();
   ~EditFieldWidget() override;
 
