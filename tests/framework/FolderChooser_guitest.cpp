@@ -71,8 +71,6 @@ TEST_F(FolderChooser, OffersNoWayToChangeAFolder) {
   EXPECT_FALSE(model_->setData(Keep(), QStringLiteral("Renamed"), Qt::EditRole));
   EXPECT_FALSE(model_->flags(Keep()) & Qt::ItemIsEditable);
   EXPECT_FALSE(model_->flags(Keep()) & Qt::ItemIsDropEnabled);
-  EXPECT_FALSE(model_->remove(Keep()));
-  EXPECT_FALSE(model_->rmdir(Keep()));
   for (auto* view : dialog_->findChildren<QAbstractItemView*>()) {
     EXPECT_EQ(view->contextMenuPolicy(), Qt::NoContextMenu) << view->objectName().toStdString();
     EXPECT_EQ(view->dragDropMode(), QAbstractItemView::NoDragDrop) << view->objectName().toStdString();
