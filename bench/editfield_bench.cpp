@@ -83,11 +83,24 @@ int main(int argc, char** argv) {
   }
   std::printf("worst while doubling: %.1f ms\n", worst);
 
-  field.SetText("");
-  QApplication::clipboard()->setText(QString(1000000, u'a'));
-  const double key = KeyMs(area, Qt::Key_V);
-  const double gap = LongestGapMs(3000);
-  std::printf("paste of 1,000,000 letters without spaces: kept %d, key %.1f ms, longest gap %.1f ms\n",
-              Length(field), key, gap);
+  std::printf("one paste of letters without spaces or line ends into an empty field\n");
+  std::printf("%10s %10s %10s %10s\n", "pasted", "kept", "key", "longest gap");
+  for (int letters : {25000, 50000, 100000, 200000, 1000000}) {
+    field.SetText("");
+    QApplication::clipboard()->setText(QString(letters, u'a'));
+    const double key = KeyMs(area, Qt::Key_V);
+    const double gap = LongestGapMs(2000);
+    std::printf("%10d %10d %10.1f %10.1f\n", letters, Length(field), key, gap);
+  }
+  std::printf("one paste of words without line ends (one paragraph) into an empty field\n");
+  for (int letters : {50000, 200000}) {
+    field.SetText("");
+    QString words;
+    while (words.size() < letters) words += QStringLiteral("river fox ");
+    QApplication::clipboard()->setText(words.left(letters));
+    const double key = KeyMs(area, Qt::Key_V);
+    const double gap = LongestGapMs(2000);
+    std::printf("%10d %10d %10.1f %10.1f\n", letters, Length(field), key, gap);
+  }
   return 0;
 }

@@ -49,6 +49,34 @@ int ToCodePoints(const QString& s, int units) {
   return n;
 }
 
+// Where the toolkit may break a line. No-break spaces do not count: they join.
+bool IsBreak(QChar c) {
+  return c.isSpace() && c != QChar(0x00A0) && c != QChar(0x2007) && c != QChar(0x202F);
+}
+
+// How much of `insert` may replace text[from, to) without making a run of more than `maxRun`
+// characters without a break, counting the runs it joins on either side (UTF-16 units).
+qsizetype UnbrokenRoom(const QString& text, qsizetype from, qsizetype to, const QString& insert, int maxRun) {
+  qsizetype before = 0;
+  for (qsizetype i = from - 1; i >= 0 && !IsBreak(text[i]); --i) ++before;
+  qsizetype after = 0;
+  for (qsizetype i = to; i < text.size() && !IsBreak(text[i]); ++i) ++after;
+  qsizetype run = before;
+  qsizetype lastBreak = -1;
+  for (qsizetype i = 0; i < insert.size(); ++i) {
+    if (IsBreak(insert[i])) {
+      run = 0;
+      lastBreak = i;
+    } else if (++run > maxRun) {
+      return i;
+    }
+  }
+  if (run + after <= maxRun) return insert.size();
+  // The insertion's last run joins the run that follows it: keep what fits, and never less
+  // than everything up to its last break.
+  return std::max(insert.size() - (run + after - maxRun), lastBreak + 1);
+}
+
 QString FromProgram(const String& text) {
   QString t = QString::fromStdString(text);
   t.replace(QLatin1String("\r\n"), QLatin1String("\n"));
@@ -353,9 +381,15 @@ QString EditFieldWidget::Filter(const QString& insert) const {
                (ToCodePoints(text, c.selectionEnd()) - ToCodePoints(text, c.selectionStart()));
     int room = std::max(0, limit - kept);
     result = result.left(ToUnits(result, room));
-    // The excess is refused, and heard: what was there stays.
-    if (result.size() < insert.size()) Beep();
   }
+  if (multiLine_ && !result.isEmpty()) {
+    // A surrogate pair is never split.
+    qsizetype room = UnbrokenRoom(text, c.selectionStart(), c.selectionEnd(), result, kMaxUnbrokenCharacters);
+    if (room > 0 && room < result.size() && result[room].isLowSurrogate()) --room;
+    result = result.left(room);
+  }
+  // The excess is refused, and heard: what was there stays.
+  if (result.size() < insert.size()) Beep();
   if (!mask_.Empty()) {
     QString after = text.left(c.selectionStart()) + result + text.mid(c.selectionEnd());
     if (!mask_.Accepts(after.toStdString())) return QString();

@@ -333,7 +333,9 @@ TEST_F(EditFieldTest, CeilingRefusesTheExcessOfTypingAndPastingWithABeep) {
     fw::EditField* f = Add(std::string("ceiling ") + c.name, c.kind, 10, 100);
     f->SetLimitText(c.limitText);
     // Code may set any text; the user's insertions stop at the ceiling.
-    const std::string start(static_cast<size_t>(c.ceiling - 3), 'x');
+    std::string start;
+    while (start.size() + 10 <= static_cast<size_t>(c.ceiling - 3)) start += "xxxxxxxxx ";
+    start += std::string(static_cast<size_t>(c.ceiling - 3) - start.size(), 'x');
     f->SetText(start);
     f->SetSelStart(c.ceiling);  // the end
     int beeps = fw::BeepCount();
@@ -353,8 +355,43 @@ TEST_F(EditFieldTest, CeilingRefusesTheExcessOfTypingAndPastingWithABeep) {
   }
 }
 
+// A run of characters without a space or line end is held to its own ceiling in a text area,
+// counting the runs an insertion joins on either side: the toolkit lays out such a run in
+// time that grows with its square.
+TEST_F(EditFieldTest, UnbrokenRunsStopAtTheirCeiling) {
+  const size_t run = fw::EditFieldWidget::kMaxUnbrokenCharacters;
+  const std::string a(run - 10, 'a');
+  struct Case {
+    const char* name;
+    std::string text;
+    int at;  // where the paste goes
+    std::string paste;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {"a run is continued up to the ceiling", a + " end", static_cast<int>(a.size()), std::string(15, 'b'),
+       a + std::string(10, 'b') + " end"},
+      {"a run inside the paste is cut", "start ", 6, "ccccc " + std::string(run + 5, 'd'),
+       "start ccccc " + std::string(run, 'd')},
+      {"the paste joins the run after it", "x " + a + "aaaaa", 2, std::string(10, 'b'),
+       "x " + std::string(5, 'b') + a + "aaaaa"},
+      {"words are never held", a, static_cast<int>(a.size()), " hello world", a + " hello world"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fw::EditField* f = Add(std::string("run ") + c.name, kStyled, 10, 100);
+    f->SetText(c.text);
+    f->SetSelStart(c.at);
+    const int beeps = fw::BeepCount();
+    QGuiApplication::clipboard()->setText(QString::fromStdString(c.paste));
+    QTest::keyClick(Editor(*f), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(f->Text(), c.expected);
+    EXPECT_EQ(fw::BeepCount(), beeps + (c.expected.size() < c.text.size() + c.paste.size() ? 1 : 0));
+  }
+}
+
 // A child doubling a story with Ctrl+A, Ctrl+C, Ctrl+End, Ctrl+V and pasting a million
-// letters without a space: the field fills up to the ceiling and then refuses, keeping its text.
+// letters without a space: the field fills up to its ceilings and then refuses, keeping its text.
 TEST_F(EditFieldTest, DoublingAndHugePastesStopAtTheCeiling) {
   const int ceiling = fw::EditFieldWidget::kMaxTypedCharacters;
   fw::EditField* f = Add("story", kStyled, 10, 400);
@@ -379,7 +416,7 @@ TEST_F(EditFieldTest, DoublingAndHugePastesStopAtTheCeiling) {
   f->SetText("");
   QGuiApplication::clipboard()->setText(QString(1000000, u'a'));
   QTest::keyClick(Editor(*f), Qt::Key_V, Qt::ControlModifier);
-  EXPECT_EQ(f->Text(), std::string(static_cast<size_t>(ceiling), 'a'));
+  EXPECT_EQ(f->Text(), std::string(static_cast<size_t>(fw::EditFieldWidget::kMaxUnbrokenCharacters), 'a'));
   EXPECT_EQ(fw::BeepCount(), beeps + 3);
 }
 
