@@ -45,8 +45,16 @@ uint32_t Pixel(xcb_connection_t* c, xcb_window_t root, int x, int y) {
 }
 
 pid_t Spawn(const std::vector<std::string>& argv, const std::vector<std::string>& extraEnv) {
+  // A variable given in `extraEnv` replaces the inherited one of the same name: with both, the
+  // program would read the first (the real HOME) and create folders in the user's home.
+  auto nameOf = [](const std::string& kv) { return kv.substr(0, kv.find('=')); };
   std::vector<std::string> env;
-  for (char** e = environ; *e != nullptr; ++e) env.emplace_back(*e);
+  for (char** e = environ; *e != nullptr; ++e) {
+    const std::string kv(*e);
+    bool replaced = false;
+    for (const std::string& extra : extraEnv) replaced |= nameOf(extra) == nameOf(kv);
+    if (!replaced) env.push_back(kv);
+  }
   env.insert(env.end(), extraEnv.begin(), extraEnv.end());
   std::vector<char*> envp, args;
   for (auto& s : env) envp.push_back(s.data());
@@ -133,7 +141,11 @@ Run MeasureProgram(const std::string& exe, bool bigCursor, xcb_connection_t* c, 
   const uint32_t before = Pixel(c, root, cx, cy);
   Run run;
   const auto start = Clock::now();
-  pid_t pid = Spawn({exe}, {"HOME=" + home.string(), "XDG_CONFIG_HOME=" + (home / ".config").string()});
+  // Every folder the program could write to lies in the private home.
+  pid_t pid = Spawn({exe}, {"HOME=" + home.string(), "XDG_CONFIG_HOME=" + (home / ".config").string(),
+                            "XDG_DATA_HOME=" + (home / ".local/share").string(),
+                            "XDG_CACHE_HOME=" + (home / ".cache").string(),
+                            "XDG_STATE_HOME=" + (home / ".local/state").string()});
   // The first full frame: the centre of the screen and both far corners of the main window
   // show its art (nowhere black there), the screen's corner the black backdrop.
   run.firstFrameMs = WaitFor(start, [&] {

@@ -1,11 +1,13 @@
 #include "app/App.h"
 
+#include <cstdio>
 #include <vector>
 
 #include "app/MacSystemVersion.h"
 #include "app/FirstRunLink.h"
 #include "app/MainWindowLink.h"
 #include "app/PreferencesFile.h"
+#include "app/PreferencesFileReader.h"
 #include "app/SystemUILock.h"
 #include "app/blackBackdropWindow.h"
 #include "assets/Pictures.h"
@@ -19,7 +21,6 @@
 #include "framework/RectControl.h"
 #include "framework/StaticText.h"
 #include "framework/System.h"
-#include "framework/TextInputStream.h"
 #include "framework/Timer.h"
 #include "framework/UserFolders.h"
 #include "platform/DockShell.h"
@@ -71,16 +72,16 @@ void App::Event_KioskOpen() {
   randGlobal = std::make_shared<fw::Random>();
   appVersion = "2.1";
   docsFolder = FindDocumentsFolder();
+  if (quitAllowed_) return;  // a termination request answered while the chooser was open
   if (docsFolder == nullptr || !CreateDocumentSubfolders()) {
-    fw::MsgBox(kNoDocumentsFolderMessage);
-    QuitAllowed();
+    FailStart(kNoDocumentsFolderMessage);
     return;
   }
   // Building the main window runs its Open, which locks the user interface; it stays hidden
   // until the backdrop stands behind it.
   MainWindowLink::Get().Hide();
   checkPrefs();
-  if (firstStart) {
+  if (firstStart && !quitAllowed_) {
     OpenContinueEvents();
     FirstRunLink::ShowModal();
   }
@@ -114,17 +115,30 @@ void App::checkPrefs() {
   if (safePrefsFolder == nullptr) {
     // Without settings the program cannot run safely (no password): it quits rather than
     // stay hidden with nothing to reach.
-    fw::MsgBox(kNoPreferencesFolderMessage);
-    QuitAllowed();
+    FailStart(kNoPreferencesFolderMessage);
     return;
   }
   prefFileLocation = safePrefsFolder->Child(PreferencesFile::kFileName);
-  if (prefFileLocation != nullptr && prefFileLocation->Exists()) {
-    loadPrefs();
-    enablePrefSettings();
-    OpenContinueEvents();
-  } else {
+  if (prefFileLocation == nullptr) {
     firstStart = true;
+    return;
+  }
+  // Only a file that is not there at all is a first start. One that is there but cannot be
+  // read stops start-up: running with the empty record would let an empty password quit, and
+  // the next save would write the empty settings over the parent's file.
+  const PreferencesFileReader::Result read = PreferencesFileReader::Read(prefFileLocation->Path());
+  switch (read.outcome) {
+    case PreferencesFileReader::Outcome::Missing:
+      firstStart = true;
+      return;
+    case PreferencesFileReader::Outcome::Failed:
+      FailStart(read.message);
+      return;
+    case PreferencesFileReader::Outcome::Read:
+      PDActivePreferences = read.prefs;
+      enablePrefSettings();
+      OpenContinueEvents();
+      return;
   }
 }
 
@@ -275,9 +289,19 @@ void App::QUITMethod() {
   QuitAllowed();
 }
 
-void App::QuitAllowed() {
+void App::QuitAllowed(int status) {
   quitAllowed_ = true;
-  Quit(0);
+  quitStatus_ = status;
+  Quit(status);
+}
+
+void App::FailStart(const fw::String& message) {
+  // The line on stderr is for whoever looks after the machine (a kiosk's log); the child or
+  // parent in front of the screen gets the message window.
+  std::fprintf(stderr, "pippadoon: %s\n", message.c_str());
+  std::fflush(stderr);
+  fw::MsgBox(message);
+  QuitAllowed(1);
 }
 
 bool App::Event_UnhandledException(const std::exception_ptr&) {
@@ -300,14 +324,9 @@ void App::Event_Close() {
 
 bool App::loadPrefs() {
   if (!prefFileLocation) return false;
-  auto in = fw::TextInputStream::Open(prefFileLocation);
-  if (!in) return false;
-  // Positional: a line the file lacks reads as an empty line; lines after the last are
-  // never read.
-  std::vector<fw::String> lines;
-  for (int i = 0; i < PreferencesFile::kLineCount; ++i) lines.push_back(in->ReadLine());
-  in->Close();
-  PDActivePreferences = PreferencesFile::Parse(lines);
+  const PreferencesFileReader::Result read = PreferencesFileReader::Read(prefFileLocation->Path());
+  if (read.outcome != PreferencesFileReader::Outcome::Read) return false;
+  PDActivePreferences = read.prefs;
   return true;
 }
 

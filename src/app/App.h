@@ -65,7 +65,7 @@ class App : public KioskApplication {
 
   // ---- Operations.
   // Fills PDActivePreferences from the preferences file. False (the record unchanged) when
-  // there is no location or the file cannot be opened.
+  // there is no location or the file is missing or cannot be read (PreferencesFileReader).
   bool loadPrefs();
   void checkPrefs();
   // Writes PDActivePreferences to the preferences file, atomically and readable only by
@@ -94,6 +94,10 @@ class App : public KioskApplication {
       "Pippadoon could not save your preferences. Please contact Brambleco Software if this problem "
       "continues.";
 
+  // The exit status the last allowed quit asked for: 0 for the parents' quit, 1 for a start
+  // that could not go on.
+  int QuitStatus() const { return quitStatus_; }
+
   // ---- The parent password. Nothing else reads or fills PDActivePreferences.parentPassword.
   // True when `typed` is the parent password, ignoring letter case.
   bool CheckParentPassword(const fw::String& typed) const;
@@ -107,9 +111,13 @@ class App : public KioskApplication {
   fw::FolderItemPtr FindDocumentsFolder();
   // Makes the documents folder's four sub-folders; false when one is missing afterwards.
   bool CreateDocumentSubfolders();
-  // Quits on a road that needs no password (a failed start, QUITMethod).
-  void QuitAllowed();
+  // Quits on a road that needs no password (a failed start, QUITMethod) with `status`.
+  void QuitAllowed(int status = 0);
+  // A start that cannot go on: the message on stderr and in a message window, then a quit
+  // with status 1.
+  void FailStart(const fw::String& message);
   bool quitAllowed_ = false;
+  int quitStatus_ = 0;
 };
 
 }  // namespace pd

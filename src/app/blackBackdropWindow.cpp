@@ -7,9 +7,12 @@
 
 namespace pd {
 namespace {
+// The holder itself is never destroyed: the window is released on purpose (Release) before
+// the toolkit goes. When the process ends through exit() instead (the toolkit does so when
+// the X server is gone), no destructor may run for a window of a dead connection.
 std::unique_ptr<blackBackdropWindow>& Instance() {
-  static std::unique_ptr<blackBackdropWindow> instance;
-  return instance;
+  static auto* instance = new std::unique_ptr<blackBackdropWindow>();
+  return *instance;
 }
 }  // namespace
 

@@ -5,4 +5,7 @@ namespace fw {
 
 void Beep();
 
+// How many times Beep sounded in this process: tests check that a refusal was heard.
+int BeepCount();
+
 }  // namespace fw

@@ -11,6 +11,10 @@ QString TypedText(const QKeyEvent* e) {
   if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) return QStringLiteral("\n");
   QString t = e->text();
   if (t.isEmpty() || e->matches(QKeySequence::Paste)) return QString();
+  // A shortcut (Ctrl+A, Ctrl+Shift+Z) types nothing, whatever text the key carries; the
+  // editor does the same.
+  const Qt::KeyboardModifiers mods = e->modifiers() & ~Qt::KeypadModifier;
+  if (mods == Qt::ControlModifier || mods == (Qt::ControlModifier | Qt::ShiftModifier)) return QString();
   for (QChar c : t) {
     if ((c.unicode() < 0x20 && c != u'\t') || c.unicode() == 0x7f) return QString();
   }

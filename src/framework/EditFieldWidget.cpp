@@ -12,6 +12,7 @@
 #include <QTextLayout>
 #include <QValidator>
 
+#include "framework/Beep.h"
 #include "framework/EditArea.h"
 #include "framework/KeyTranslation.h"
 
@@ -46,6 +47,34 @@ int ToCodePoints(const QString& s, int units) {
   int n = 0;
   for (int i = 0; i < units && i < s.size(); ++n) i += IsPairStart(s, i) ? 2 : 1;
   return n;
+}
+
+// Where the toolkit may break a line. No-break spaces do not count: they join.
+bool IsBreak(QChar c) {
+  return c.isSpace() && c != QChar(0x00A0) && c != QChar(0x2007) && c != QChar(0x202F);
+}
+
+// How much of `insert` may replace text[from, to) without making a run of more than `maxRun`
+// characters without a break, counting the runs it joins on either side (UTF-16 units).
+qsizetype UnbrokenRoom(const QString& text, qsizetype from, qsizetype to, const QString& insert, int maxRun) {
+  qsizetype before = 0;
+  for (qsizetype i = from - 1; i >= 0 && !IsBreak(text[i]); --i) ++before;
+  qsizetype after = 0;
+  for (qsizetype i = to; i < text.size() && !IsBreak(text[i]); ++i) ++after;
+  qsizetype run = before;
+  qsizetype lastBreak = -1;
+  for (qsizetype i = 0; i < insert.size(); ++i) {
+    if (IsBreak(insert[i])) {
+      run = 0;
+      lastBreak = i;
+    } else if (++run > maxRun) {
+      return i;
+    }
+  }
+  if (run + after <= maxRun) return insert.size();
+  // The insertion's last run joins the run that follows it: keep what fits, and never less
+  // than everything up to its last break.
+  return std::max(insert.size() - (run + after - maxRun), lastBreak + 1);
 }
 
 QString FromProgram(const String& text) {
@@ -88,6 +117,8 @@ EditFieldWidget::EditFieldWidget()
   for (QWidget* editor : {static_cast<QWidget*>(line_), static_cast<QWidget*>(area_)}) {
     editor->installEventFilter(this);
   }
+  // Typing or pasting past the length limit (or the mask) is refused with the alert sound.
+  connect(line_, &QLineEdit::inputRejected, this, [] { Beep(); });
   connect(line_, &QLineEdit::textChanged, this, [this] { Report(callbacks_.contentChanged); });
   connect(area_, &QTextEdit::textChanged, this, [this] { Report(callbacks_.contentChanged); });
   connect(line_, &QLineEdit::cursorPositionChanged, this, [this] { Report(callbacks_.selectionChanged); });
@@ -324,7 +355,7 @@ void EditFieldWidget::SetAcceptTabs(bool v) {
 
 void EditFieldWidget::SetLimit(int limit) {
   limit_ = std::max(0, limit);
-  line_->setMaxLength(limit_ > 0 ? limit_ : 32767);
+  line_->setMaxLength(limit_ > 0 ? std::min(limit_, kMaxLineCharacters) : kMaxLineCharacters);
 }
 
 void EditFieldWidget::SetMask(const String& mask) {
@@ -343,12 +374,22 @@ QString EditFieldWidget::Filter(const QString& insert) const {
   QString text = area_->toPlainText();
   QTextCursor c = area_->textCursor();
   QString result = insert;
-  if (limit_ > 0) {
+  const int limit = limit_ > 0 ? std::min(limit_, kMaxTypedCharacters) : kMaxTypedCharacters;
+  // UTF-16 units are never fewer than code points: a text this short fits without counting.
+  if (text.size() + insert.size() > limit) {
     int kept = ToCodePoints(text, static_cast<int>(text.size())) -
                (ToCodePoints(text, c.selectionEnd()) - ToCodePoints(text, c.selectionStart()));
-    int room = std::max(0, limit_ - kept);
+    int room = std::max(0, limit - kept);
     result = result.left(ToUnits(result, room));
   }
+  if (multiLine_ && !result.isEmpty()) {
+    // A surrogate pair is never split.
+    qsizetype room = UnbrokenRoom(text, c.selectionStart(), c.selectionEnd(), result, kMaxUnbrokenCharacters);
+    if (room > 0 && room < result.size() && result[room].isLowSurrogate()) --room;
+    result = result.left(room);
+  }
+  // The excess is refused, and heard: what was there stays.
+  if (result.size() < insert.size()) Beep();
   if (!mask_.Empty()) {
     QString after = text.left(c.selectionStart()) + result + text.mid(c.selectionEnd());
     if (!mask_.Accepts(after.toStdString())) return QString();

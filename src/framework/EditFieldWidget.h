@@ -26,6 +26,19 @@ class EditFieldWidget : public QWidget {
     std::function<void(bool in)> focusChanged;
   };
 
+  // The most characters typing, pasting and dropping can bring into a multi-line or styled
+  // field, whatever its LimitText: far beyond any child's story, and low enough that laying
+  // out the whole text (even one line without a space) never holds the event loop up for
+  // more than a fraction of a second (bench/editfield_bench). Text set by code is not held.
+  static constexpr int kMaxTypedCharacters = 200000;
+  // The same for a one-line plain field (the toolkit's own ceiling for a line).
+  static constexpr int kMaxLineCharacters = 32767;
+  // The longest run of characters without a space or line end typing and pasting can make in
+  // a multi-line or styled field: the toolkit's line breaking takes time that grows with the
+  // square of such a run (a second for 200,000 letters), while text with spaces lays out in
+  // linear time. No word of a story comes near it.
+  static constexpr int kMaxUnbrokenCharacters = 20000;
+
   EditFieldWidget();
   ~EditFieldWidget() override;
 

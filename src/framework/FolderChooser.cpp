@@ -1,6 +1,8 @@
 #include "framework/FolderChooser.h"
 
-#include <QFileDialog>
+#include <QStringList>
+
+#include "framework/FolderChooserDialog.h"
 
 namespace fw {
 namespace {
@@ -21,9 +23,11 @@ FolderItemPtr SelectFolder(const String& prompt) {
     ++seam.shown;
     return seam.answer;
   }
-  QString path = QFileDialog::getExistingDirectory(nullptr, QString::fromStdString(prompt));
-  if (path.isEmpty()) return nullptr;
-  return FolderItem::FromPath(path.toStdString());
+  std::unique_ptr<QFileDialog> dialog = MakeFolderChooserDialog(QString::fromStdString(prompt));
+  if (dialog->exec() != QDialog::Accepted) return nullptr;
+  const QStringList chosen = dialog->selectedFiles();
+  if (chosen.isEmpty() || chosen.front().isEmpty()) return nullptr;
+  return FolderItem::FromPath(chosen.front().toStdString());
 }
 
 void FolderChooserSeam::SetAnswerForTest(const FolderItemPtr& answer) {

@@ -5,7 +5,8 @@
 
 namespace fw {
 
-// Shows a modal folder chooser with `prompt`; the chosen folder, or nil when cancelled.
+// Shows a modal folder chooser with `prompt`; the chosen folder, or nil when cancelled. The
+// chooser shows folders only and changes nothing on disk (see FolderChooserDialog).
 FolderItemPtr SelectFolder(const String& prompt = "");
 
 class FolderChooserSeam {

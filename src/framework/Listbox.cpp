@@ -416,7 +416,7 @@ void Listbox::SetUnderline(bool v) {
   Repaint();
 }
 void Listbox::SetColumnCount(int v) {
-  columnCount_ = std::max(1, v);
+  columnCount_ = std::clamp(v, 1, kMaxColumnCount);
   for (Row& r : rows_) {
     r.cells.resize(static_cast<size_t>(columnCount_));
     r.tags.resize(static_cast<size_t>(columnCount_));

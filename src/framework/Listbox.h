@@ -63,6 +63,9 @@ class Listbox : public RectControl {
 
   // Columns: ColumnWidths as described in ColumnWidthParser.h; the widths share the list's inner
   // width (inside its frame, less a vertical scroll bar that shows).
+  // The count is kept between 1 and kMaxColumnCount: a record asking for 2^31 columns would
+  // otherwise make every row allocate gigabytes, and no list can show more columns than that.
+  static constexpr int kMaxColumnCount = 256;
   int ColumnCount() const { return columnCount_; }
   void SetColumnCount(int v);
   const String& ColumnWidths() const { return columnWidths_; }

@@ -57,7 +57,13 @@ class Object {
       }
     }
     auto it = handlers_.find(event);
-    if (it == handlers_.end()) return R{};
+    if (it == handlers_.end()) {
+      if constexpr (std::is_void_v<R>) {
+        return;
+      } else {
+        return R{};
+      }
+    }
     auto* fn = std::any_cast<std::function<R(Args...)>>(&it->second);
     if (fn == nullptr) throw BindingError("event " + event + " raised with another signature");
     auto copy = *fn;  // the handler may rebind itself

@@ -121,7 +121,10 @@ std::pair<int64_t, int64_t> CornerSize(int64_t w, int64_t h, int64_t ow, int64_t
 
 void Rasterizer::FillRoundRect(int64_t x, int64_t y, int64_t w, int64_t h, int64_t ow, int64_t oh,
                                const SpanSink& sink) const {
-  auto [cw, ch] = CornerSize(w, h, ow, oh);
+  // Plain names, not a structured binding: C++17 does not let a lambda capture those.
+  const auto corner = CornerSize(w, h, ow, oh);
+  const int64_t cw = corner.first;
+  const int64_t ch = corner.second;
   auto rows = [w, h, cw, ch](int64_t j) {
     int64_t jj = std::min(j, h - 1 - j);
     int64_t left = (cw > 0 && ch > 0 && 2 * jj < ch) ? OvalRow(cw, ch, jj).left : 0;
@@ -132,7 +135,10 @@ void Rasterizer::FillRoundRect(int64_t x, int64_t y, int64_t w, int64_t h, int64
 
 void Rasterizer::FrameRoundRect(int64_t x, int64_t y, int64_t w, int64_t h, int64_t ow, int64_t oh, int pw,
                                 int ph, const SpanSink& sink) const {
-  auto [cw, ch] = CornerSize(w, h, ow, oh);
+  // Plain names, not a structured binding: C++17 does not let a lambda capture those.
+  const auto corner = CornerSize(w, h, ow, oh);
+  const int64_t cw = corner.first;
+  const int64_t ch = corner.second;
   auto rows = [w, h, cw, ch](int64_t j) {
     int64_t jj = std::min(j, h - 1 - j);
     int64_t left = (cw > 0 && ch > 0 && 2 * jj < ch) ? OvalRow(cw, ch, jj).left : 0;

@@ -52,7 +52,7 @@ class Timer : public Object {
   int32_t Index() const;
   void SetIndex(int32_t index);
   Object* OwnerWindow() const;
-  void SetOwnerWindow(Object* window);
+  void SetOwnerWindow(Object* window) override;
 
   // Runs one tick exactly as the toolkit timer would: a single-shot timer turns itself off
   // first, a repeating one starts its next countdown, then Action is raised. A timer that

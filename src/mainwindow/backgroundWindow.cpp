@@ -16,9 +16,12 @@
 namespace pd {
 namespace {
 
+// The holder itself is never destroyed: the window is released on purpose (Release) before
+// the toolkit goes. When the process ends through exit() instead (the toolkit does so when
+// the X server is gone), no destructor may run for a window of a dead connection.
 std::unique_ptr<backgroundWindow>& Instance() {
-  static std::unique_ptr<backgroundWindow> instance;
-  return instance;
+  static auto* instance = new std::unique_ptr<backgroundWindow>();
+  return *instance;
 }
 
 std::function<void(const fw::Object&)>& RecordObserver() {

@@ -125,7 +125,7 @@ void MacPADVersionCheckSocket::Event_PageReceived(const String& /*url*/, int32_t
     returnError(4, "The closing tag for the version string was not found");
     return;
   }
-  newVersion_ = fw::Lowercase(translateEntities(doc.substr(b, e - b)));
+  newVersion_ = fw::Lowercase(translateEntities(doc.substr(b, std::min(e - b, kMaxVersionLength))));
 
   String value;
   releaseNotes_ = StringValueAfter(doc, ">productReleaseNotes<", value) ? translateEntities(value) : "";
@@ -171,8 +171,8 @@ void MacPADVersionCheckSocket::returnError(int32_t code, const String& message) 
 bool MacPADVersionCheckSocket::compareVersion(const String& newVersion, const String& currentVersion) {
   std::vector<String> c;
   std::vector<String> n;
-  splitVersion(currentVersion, c);
-  splitVersion(newVersion, n);
+  splitVersion(currentVersion.substr(0, kMaxVersionLength), c);
+  splitVersion(newVersion.substr(0, kMaxVersionLength), n);
   const size_t common = std::min(c.size(), n.size());
   for (size_t i = 0; i < common; ++i) {
     const int tc = getCharType(c[i]);

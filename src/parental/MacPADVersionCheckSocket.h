@@ -27,6 +27,10 @@ class MacPADVersionCheckSocket : public fw::HTTPSocket {
   // A check gives up after this long, and on a reply larger than this.
   static constexpr int32_t kTimeoutMs = 15000;
   static constexpr int64_t kMaxReplyBytes = 1024 * 1024;
+  // A real version text is a few dozen characters; a longer one (from a broken or hostile
+  // server) is cut to this length before it is compared or kept, so that a comparison never
+  // splits a megabyte into parts on the event loop.
+  static constexpr size_t kMaxVersionLength = 64;
 
   MacPADVersionCheckSocket();
 
@@ -56,7 +60,7 @@ class MacPADVersionCheckSocket : public fw::HTTPSocket {
   // digits, runs of other characters, single periods) and compared part by part: numbers by
   // value, text in byte order; a number or period beats text, a number beats a period. When
   // one version runs out, more numbers or periods make the longer one newer, a text part
-  // (a beta mark) makes it older.
+  // (a beta mark) makes it older. Only the first kMaxVersionLength bytes of each count.
   static bool compareVersion(const fw::String& newVersion, const fw::String& currentVersion);
   static void splitVersion(const fw::String& version, std::vector<fw::String>& parts);
   // "&lt;", "&gt;", "&quot;" and "&amp;" replaced, one pass each in that order.

@@ -12,6 +12,10 @@
 
 namespace pf {
 namespace {
+// The requests to end the program: the system's (SIGTERM), a terminal's Ctrl+C (SIGINT) and a
+// hang-up of the session or terminal (SIGHUP). All take the same quit road.
+const int kSignals[] = {SIGTERM, SIGINT, SIGHUP};
+
 int pipeFds[2] = {-1, -1};
 std::unique_ptr<QSocketNotifier> notifier;
 std::function<void()> handler;
@@ -46,7 +50,7 @@ void TerminationSignal::Install(std::function<void()> onTerminate) {
   sa.sa_handler = OnSignal;
   sigemptyset(&sa.sa_mask);
   sa.sa_flags = SA_RESTART;
-  ::sigaction(SIGTERM, &sa, nullptr);
+  for (int sig : kSignals) ::sigaction(sig, &sa, nullptr);
 }
 
 void TerminationSignal::Uninstall() {
@@ -54,7 +58,7 @@ void TerminationSignal::Uninstall() {
   struct sigaction sa {};
   sa.sa_handler = SIG_DFL;
   sigemptyset(&sa.sa_mask);
-  ::sigaction(SIGTERM, &sa, nullptr);
+  for (int sig : kSignals) ::sigaction(sig, &sa, nullptr);
   notifier.reset();
   ::close(pipeFds[0]);
   ::close(pipeFds[1]);

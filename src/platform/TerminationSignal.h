@@ -1,4 +1,4 @@
-// SIGTERM from the system ends the program through its ordinary quit road. The signal
+// SIGTERM from the system, SIGINT and SIGHUP end the program through its ordinary quit road. The signal
 // handler only writes one byte into a pipe; the event loop reads it and calls the handler
 // given here, on the main thread, between two events.
 #pragma once
@@ -9,10 +9,11 @@ namespace pf {
 
 class TerminationSignal {
  public:
-  // Catches SIGTERM from now on and calls `onTerminate` from the event loop for each one.
+  // Catches SIGTERM, SIGINT and SIGHUP from now on and calls `onTerminate` from the event
+  // loop for each one.
   // Installing again replaces the handler.
   static void Install(std::function<void()> onTerminate);
-  // Stops catching: SIGTERM has its default effect again.
+  // Stops catching: the three signals have their default effect again.
   static void Uninstall();
 };
 

@@ -5,6 +5,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -16,6 +18,7 @@
 #include "app/FirstRunLink.h"
 #include "app/MainWindowLink.h"
 #include "app/PreferencesFile.h"
+#include "app/PreferencesFileReader.h"
 #include "app/blackBackdropWindow.h"
 #include "assets/Pictures.h"
 #include "framework/EditField.h"
@@ -346,6 +349,11 @@ TEST_F(Startup, NoDocumentsFolderShowsTheMessageAndQuitsWithoutAWindow) {
       {"product folder is a file", [](Startup& t) { t.scratch_.Write("home/Documents/Pippadoon", "x"); }},
       // A sub-folder's name is taken by a file.
       {"sub-folder is a file", [](Startup& t) { t.scratch_.Write("home/Documents/Pippadoon/Notes", "x"); }},
+      {"Documents is a file",
+       [](Startup& t) {
+         fs::remove_all(t.home_ + "/Documents");
+         t.scratch_.Write("home/Documents", "x");
+       }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -358,9 +366,71 @@ TEST_F(Startup, NoDocumentsFolderShowsTheMessageAndQuitsWithoutAWindow) {
     EXPECT_EQ(Main(), nullptr);
     EXPECT_EQ(pd::blackBackdropWindow::Existing(), nullptr);
     EXPECT_TRUE(lock_->Calls().empty());
-    // The quit was not refused: a refused one would have asked for the password.
+    // The quit was not refused: a refused one would have asked for the password. A start
+    // that could not go on ends with status 1 (a parent's quit ends with 0).
     EXPECT_FALSE(app_->Event_CancelClose());
+    EXPECT_EQ(app_->QuitStatus(), 1);
   }
+}
+
+// A settings file that is there but cannot be read is never taken for the empty record: the
+// message names the file and the reason, nothing is shown or unlocked, the program quits with
+// status 1 and the file stays as it was.
+TEST_F(Startup, UnreadableSettingsFileStopsStartUpWithoutTouchingIt) {
+  struct Case {
+    const char* name;
+    std::function<void(const std::string& path)> make;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {"a folder", [](const std::string& p) { fs::create_directories(p); }, "it is a folder"},
+      {"a FIFO", [](const std::string& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }, "it is not a regular file"},
+      {"a link to a good settings file",
+       [](const std::string& p) {
+         const std::string target = p + ".real";
+         std::ofstream(target) << PrefsText(false, false, false);
+         fs::create_symlink(target, p);
+       },
+       "it is a symbolic link"},
+      {"a link to /dev/zero", [](const std::string& p) { fs::create_symlink("/dev/zero", p); },
+       "it is a symbolic link"},
+      {"over 64 KiB", [](const std::string& p) { std::ofstream(p) << std::string(64 * 1024 + 1, 'x'); },
+       "it is larger than 64 KiB"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TearDown();
+    SetUp();
+    const std::string path = home_ + "/.config/" + pd::PreferencesFile::kFileName;
+    c.make(path);
+    const auto before = fs::symlink_status(path).type();
+    Start();
+    ASSERT_EQ(fw::MessageBoxSeam::ShownForTest().size(), 1u);
+    const std::string message = fw::MessageBoxSeam::ShownForTest().front();
+    EXPECT_EQ(message, pd::PreferencesFileReader::FailureMessage(path, c.reason));
+    EXPECT_NE(message.find(path), std::string::npos);
+    EXPECT_FALSE(app_->firstStart);
+    EXPECT_EQ(assistantShown_, 0);
+    EXPECT_FALSE(Main()->Visible());
+    EXPECT_EQ(pd::blackBackdropWindow::Existing(), nullptr);
+    EXPECT_FALSE(app_->Event_CancelClose());
+    EXPECT_EQ(app_->QuitStatus(), 1);
+    // No save can reach the file: the desk never ran. It is still what it was.
+    EXPECT_EQ(fs::symlink_status(path).type(), before);
+  }
+}
+
+// A settings file that reads as empty is the empty record, not a first start: the desk runs
+// with every switch off and no assistant.
+TEST_F(Startup, EmptySettingsFileIsTheEmptyRecord) {
+  WritePrefs("");
+  Start();
+  EXPECT_TRUE(fw::MessageBoxSeam::ShownForTest().empty());
+  EXPECT_FALSE(app_->firstStart);
+  EXPECT_EQ(assistantShown_, 0);
+  EXPECT_TRUE(WindowsShown());
+  EXPECT_EQ(app_->PDActivePreferences, pd::PDPreferences{});
+  EXPECT_FALSE(Main()->Find<fw::RectControl>("writeButCanvas")->Enabled());
 }
 
 TEST_F(Startup, NoPreferencesFolderShowsTheMessageAndQuits) {
@@ -375,6 +445,7 @@ TEST_F(Startup, NoPreferencesFolderShowsTheMessageAndQuits) {
   EXPECT_EQ(pd::blackBackdropWindow::Existing(), nullptr);
   EXPECT_EQ(assistantShown_, 0);
   EXPECT_FALSE(app_->Event_CancelClose());
+  EXPECT_EQ(app_->QuitStatus(), 1);
 }
 
 TEST_F(Startup, VersionDecidesTheScreenTransitions) {

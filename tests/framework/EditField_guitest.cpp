@@ -11,7 +11,9 @@
 #include <QTextBlock>
 #include <QTextEdit>
 
+#include "framework/Beep.h"
 #include "framework/DesignerRecord.h"
+#include "framework/EditFieldWidget.h"
 #include "framework/EditField.h"
 #include "framework/RecordBuilder.h"
 #include "framework/Window.h"
@@ -308,6 +310,114 @@ TEST_F(EditFieldTest, LimitTextHoldsTypingAndPasting) {
     QTest::keyClicks(Editor(*f), "z");
     EXPECT_EQ(f->Text(), "abc\xc3\xa9\xc3\xa9");
   }
+}
+
+// Typing, pasting and dropping never bring more than the framework's ceiling into a field,
+// whatever its LimitText: the excess is refused with the alert sound and what was there stays.
+// (How long the largest texts take is measured by bench/editfield_bench.)
+TEST_F(EditFieldTest, CeilingRefusesTheExcessOfTypingAndPastingWithABeep) {
+  struct Case {
+    const char* name;
+    Kind kind;
+    int limitText;
+    int ceiling;
+  };
+  const Case cases[] = {
+      {"multi-line", kMultiLine, 0, fw::EditFieldWidget::kMaxTypedCharacters},
+      {"styled", kStyled, 0, fw::EditFieldWidget::kMaxTypedCharacters},
+      {"styled, LimitText above the ceiling", kStyled, 5000000, fw::EditFieldWidget::kMaxTypedCharacters},
+      {"one line", kLine, 0, fw::EditFieldWidget::kMaxLineCharacters},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fw::EditField* f = Add(std::string("ceiling ") + c.name, c.kind, 10, 100);
+    f->SetLimitText(c.limitText);
+    // Code may set any text; the user's insertions stop at the ceiling.
+    std::string start;
+    while (start.size() + 10 <= static_cast<size_t>(c.ceiling - 3)) start += "xxxxxxxxx ";
+    start += std::string(static_cast<size_t>(c.ceiling - 3) - start.size(), 'x');
+    f->SetText(start);
+    f->SetSelStart(c.ceiling);  // the end
+    int beeps = fw::BeepCount();
+    QGuiApplication::clipboard()->setText("abcdef");
+    QTest::keyClick(Editor(*f), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(f->Text(), start + "abc");
+    EXPECT_EQ(fw::BeepCount(), beeps + 1);
+    QTest::keyClicks(Editor(*f), "z");
+    EXPECT_EQ(f->Text(), start + "abc");
+    EXPECT_EQ(fw::BeepCount(), beeps + 2);
+    // Replacing a selection makes room again: nothing refused, nothing heard.
+    f->SetSelStart(0);
+    f->SetSelLength(1);
+    QTest::keyClicks(Editor(*f), "y");
+    EXPECT_EQ(f->Text().substr(0, 2), "yx");
+    EXPECT_EQ(fw::BeepCount(), beeps + 2);
+  }
+}
+
+// A run of characters without a space or line end is held to its own ceiling in a text area,
+// counting the runs an insertion joins on either side: the toolkit lays out such a run in
+// time that grows with its square.
+TEST_F(EditFieldTest, UnbrokenRunsStopAtTheirCeiling) {
+  const size_t run = fw::EditFieldWidget::kMaxUnbrokenCharacters;
+  const std::string a(run - 10, 'a');
+  struct Case {
+    const char* name;
+    std::string text;
+    int at;  // where the paste goes
+    std::string paste;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {"a run is continued up to the ceiling", a + " end", static_cast<int>(a.size()), std::string(15, 'b'),
+       a + std::string(10, 'b') + " end"},
+      {"a run inside the paste is cut", "start ", 6, "ccccc " + std::string(run + 5, 'd'),
+       "start ccccc " + std::string(run, 'd')},
+      {"the paste joins the run after it", "x " + a + "aaaaa", 2, std::string(10, 'b'),
+       "x " + std::string(5, 'b') + a + "aaaaa"},
+      {"words are never held", a, static_cast<int>(a.size()), " hello world", a + " hello world"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fw::EditField* f = Add(std::string("run ") + c.name, kStyled, 10, 100);
+    f->SetText(c.text);
+    f->SetSelStart(c.at);
+    const int beeps = fw::BeepCount();
+    QGuiApplication::clipboard()->setText(QString::fromStdString(c.paste));
+    QTest::keyClick(Editor(*f), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(f->Text(), c.expected);
+    EXPECT_EQ(fw::BeepCount(), beeps + (c.expected.size() < c.text.size() + c.paste.size() ? 1 : 0));
+  }
+}
+
+// A child doubling a story with Ctrl+A, Ctrl+C, Ctrl+End, Ctrl+V and pasting a million
+// letters without a space: the field fills up to its ceilings and then refuses, keeping its text.
+TEST_F(EditFieldTest, DoublingAndHugePastesStopAtTheCeiling) {
+  const int ceiling = fw::EditFieldWidget::kMaxTypedCharacters;
+  fw::EditField* f = Add("story", kStyled, 10, 400);
+  ASSERT_TRUE(Show());
+  ASSERT_TRUE(Focus(*f));
+  std::string story;
+  while (story.size() < static_cast<size_t>(ceiling) * 3 / 5) story += "The fox sang by the river.\r";
+  f->SetText(story);
+  const int beeps = fw::BeepCount();
+  auto doubleIt = [&] {
+    for (Qt::Key k : {Qt::Key_A, Qt::Key_C, Qt::Key_End, Qt::Key_V}) QTest::keyClick(Editor(*f), k, Qt::ControlModifier);
+  };
+  doubleIt();
+  const std::string full = f->Text();
+  EXPECT_EQ(full.size(), static_cast<size_t>(ceiling));
+  EXPECT_EQ(full.substr(0, story.size()), story);
+  EXPECT_EQ(fw::BeepCount(), beeps + 1);
+  doubleIt();
+  EXPECT_EQ(f->Text(), full);
+  EXPECT_EQ(fw::BeepCount(), beeps + 2);
+
+  f->SetText("");
+  QGuiApplication::clipboard()->setText(QString(1000000, u'a'));
+  QTest::keyClick(Editor(*f), Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(f->Text(), std::string(static_cast<size_t>(fw::EditFieldWidget::kMaxUnbrokenCharacters), 'a'));
+  EXPECT_EQ(fw::BeepCount(), beeps + 3);
 }
 
 TEST_F(EditFieldTest, PasswordFieldHidesItsTextAndKeepsItOffTheClipboard) {

@@ -192,6 +192,25 @@ TEST_F(ListboxTest, RowsCellsAndTags) {
   EXPECT_EQ(changes, 0);
 }
 
+// A record's column count is kept to what a list can show: 2^31 columns would allocate
+// gigabytes for every row.
+TEST_F(ListboxTest, ColumnCountFromARecordIsClamped) {
+  list->AddRow("a");
+  const struct {
+    int asked, kept;
+  } cases[] = {{0, 1}, {-5, 1}, {3, 3}, {fw::Listbox::kMaxColumnCount, fw::Listbox::kMaxColumnCount},
+               {fw::Listbox::kMaxColumnCount + 1, fw::Listbox::kMaxColumnCount},
+               {2147483647, fw::Listbox::kMaxColumnCount}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.asked);
+    fw::DesignerRecord::Apply(*list, fw::RecordBuilder(fw::Listbox::Class()).Int("ColumnCount", c.asked).Bytes());
+    EXPECT_EQ(list->ColumnCount(), c.kept);
+    list->SetCell(0, c.kept - 1, "last");
+    EXPECT_EQ(list->Cell(0, c.kept - 1), "last");
+    EXPECT_EQ(list->Cell(0, c.kept), "");
+  }
+}
+
 TEST_F(ListboxTest, ColumnWidthsFollowTheListsInnerWidth) {
   list->SetColumnCount(3);
   list->SetColumnWidths("60%,30%,10%");

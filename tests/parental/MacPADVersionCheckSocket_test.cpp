@@ -167,6 +167,14 @@ TEST(MacPADVersionCheckSocket, ReadsTheVersionFile) {
       {"entities in the version", 200, "<?xml?><key>productVersion</key><string>2.2 &amp; more</string>", 5,
        "New version found", "2.2 & more", ""},
       {"empty reply", 0, "", 3, "File was not valid XML", "", ""},
+      // A version text of nearly a megabyte is cut to its first 64 characters before it is
+      // kept and compared.
+      {"version of a megabyte, newer in its first characters", 200,
+       "<?xml?><key>productVersion</key><string>2.2." + std::string(1000000, '1') + "</string>", 5,
+       "New version found", "2.2." + std::string(MacPADVersionCheckSocket::kMaxVersionLength - 4, '1'), ""},
+      {"version of a megabyte of periods", 200,
+       "<?xml?><key>productVersion</key><string>2.1" + std::string(1000000, '.') + "</string>", 5,
+       "New version found", "2.1" + std::string(MacPADVersionCheckSocket::kMaxVersionLength - 3, '.'), ""},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

@@ -305,4 +305,11 @@ void XServer::RequestClose(uint32_t window) const {
   xcb_disconnect(c);
 }
 
+void XServer::KillServerOnly() {
+  if (xvfb_ <= 0) return;
+  ::kill(xvfb_, SIGKILL);
+  Reaped(xvfb_, true);
+  xvfb_ = -1;
+}
+
 }  // namespace testing_support

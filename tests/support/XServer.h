@@ -27,6 +27,9 @@ class XServer {
   // Starts openbox on the display and waits a moment for it to manage windows.
   bool StartWindowManager();
   void Stop();
+  // Ends only the X server (SIGKILL), as a crash of the server would; the programs on it
+  // stay for the test to watch.
+  void KillServerOnly();
 
   int DisplayNumber() const { return display_; }
   std::string DisplayName() const { return ":" + std::to_string(display_); }

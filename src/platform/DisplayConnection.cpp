@@ -1,0 +1,71 @@
+#include "platform/DisplayConnection.h"
+
+#include <unistd.h>
+#include <xcb/xcb.h>
+
+#include <QByteArray>
+#include <QGuiApplication>
+#include <QString>
+#include <QtGlobal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+namespace pf {
+
+const char* const DisplayConnection::kLostLine =
+    "pippadoon: the connection to the X server was lost; quitting";
+
+namespace {
+
+bool UsesXcb() {
+  const char* platform = std::getenv("QT_QPA_PLATFORM");
+  if (platform == nullptr || *platform == '\0') return true;  // the toolkit's default on Linux
+  return std::strncmp(platform, "xcb", 3) == 0;
+}
+
+QtMessageHandler previousHandler = nullptr;
+
+xcb_connection_t* ToolkitConnection() {
+  auto* x11 = qGuiApp != nullptr ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+  return x11 != nullptr ? x11->connection() : nullptr;
+}
+
+void OnToolkitMessage(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+  // The toolkit's xcb plug-in says this right before it calls exit(1) from inside its event
+  // processing. The connection's own error state confirms it.
+  if (text.startsWith(QLatin1String("The X11 connection broke"))) {
+    xcb_connection_t* c = ToolkitConnection();
+    if (c == nullptr || xcb_connection_has_error(c) != 0) {
+      std::fprintf(stderr, "%s\n", DisplayConnection::kLostLine);
+      std::fflush(stderr);
+      // No destructor may run now: every window, timer and the toolkit itself would talk to
+      // a connection that is gone. Nothing of the program outlives the process.
+      ::_exit(1);
+    }
+  }
+  if (previousHandler != nullptr) previousHandler(type, context, text);
+}
+
+}  // namespace
+
+std::string DisplayConnection::ProblemBeforeStart() {
+  if (!UsesXcb()) return {};
+  const char* display = std::getenv("DISPLAY");
+  if (display == nullptr || *display == '\0') return "pippadoon: cannot start: no display (DISPLAY is not set)";
+  int screen = 0;
+  xcb_connection_t* c = xcb_connect(display, &screen);
+  const bool ok = xcb_connection_has_error(c) == 0;
+  xcb_disconnect(c);
+  if (ok) return {};
+  return std::string("pippadoon: cannot start: cannot connect to the X display \"") + display + "\"";
+}
+
+void DisplayConnection::ExitOnLoss() {
+  static bool installed = false;
+  if (installed) return;
+  installed = true;
+  previousHandler = qInstallMessageHandler(OnToolkitMessage);
+}
+
+}  // namespace pf
