@@ -43,4 +43,11 @@ ActivityPage MainWindowLink::CurrentPage() {
   return Linked().currentPage();
 }
 
+void MainWindowLink::CentreInFront(fw::Window& window) {
+  if (const fw::Window* main = Existing()) {
+    window.SetLeft(main->Left() + (main->Width() - window.Width()) / 2);
+    window.SetTop(main->Top() + (main->Height() - window.Height()) / 2);
+  }
+}
+
 }  // namespace pd

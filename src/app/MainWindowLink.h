@@ -35,6 +35,9 @@ class MainWindowLink {
   // The page the main window shows (building it when needed); raises the nil-object error
   // when nothing is linked.
   static ActivityPage CurrentPage();
+  // Places `window` centred on the main window when there is one (a dialog whose placement
+  // would otherwise leave it at the screen's corner).
+  static void CentreInFront(fw::Window& window);
 };
 
 }  // namespace pd

@@ -95,10 +95,7 @@ void saveOverWindow::Layout() {
                                        .Bool("Visible", true)
                                        .Bytes());
   // Centred in front of the main window (the default placement would leave it in the corner).
-  if (const fw::Window* main = MainWindowLink::Existing()) {
-    SetLeft(main->Left() + (main->Width() - Width()) / 2);
-    SetTop(main->Top() + (main->Height() - Height()) / 2);
-  }
+  MainWindowLink::CentreInFront(*this);
 }
 
 void saveOverWindow::CreateControls() {

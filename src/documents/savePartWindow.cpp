@@ -154,10 +154,7 @@ void savePartWindow::Layout() {
                                        .Bytes());
   // The default placement leaves a window at its Left and Top (the screen's corner): the
   // dialog stands centred in front of the main window, where the child is looking.
-  if (const fw::Window* main = MainWindowLink::Existing()) {
-    SetLeft(main->Left() + (main->Width() - Width()) / 2);
-    SetTop(main->Top() + (main->Height() - Height()) / 2);
-  }
+  MainWindowLink::CentreInFront(*this);
 }
 
 void savePartWindow::CreateControls() {

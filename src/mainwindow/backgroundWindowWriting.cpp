@@ -3,6 +3,7 @@
 // and the font slider are brought in line with the selection, each written only when it
 // differs, so typing in one style repaints nothing and raises no slider events.
 #include "assets/Pictures.h"
+#include "documents/Dialog1.h"
 #include "documents/FontIndex.h"
 #include "framework/BevelButton.h"
 #include "framework/Canvas.h"
@@ -134,9 +135,10 @@ void backgroundWindow::textColorCanvas_Paint(fw::Graphics& g) {
   FillSwatch(swatch, g, Field(*this).SelTextColor());
 }
 
-// The colour picker opens from here once it exists; the press is still taken, so the drag and
-// release of the same click come here and do nothing.
+// A new colour picker each time (an earlier one is not closed here); its pick colours the
+// selected text. The press is taken, so the drag and release of the same click do nothing.
 bool backgroundWindow::textColorCanvas_MouseDown(int, int) {
+  colorTextWin = Dialog1::Open({.paintButClicked = {}, .chosen = [this](fw::Color c) { Field(*this).SetSelTextColor(c); }});
   return true;
 }
 void backgroundWindow::textColorCanvas_MouseDrag(int, int) {}

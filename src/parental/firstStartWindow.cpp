@@ -180,10 +180,7 @@ void firstStartWindow::Layout() {
   // The framework's default placement leaves a window at its Left and Top, the screen's
   // corner here. The assistant is a dialog of the main window (itself centred on the screen):
   // it stands centred in front of it, where the parent is looking.
-  if (const fw::Window* main = MainWindowLink::Existing()) {
-    SetLeft(main->Left() + (main->Width() - Width()) / 2);
-    SetTop(main->Top() + (main->Height() - Height()) / 2);
-  }
+  MainWindowLink::CentreInFront(*this);
 }
 
 void firstStartWindow::CreateControls() {

@@ -6,6 +6,7 @@
 
 #include "assets/ArtStore.h"
 #include "framework/Canvas.h"
+#include "framework/EditField.h"
 #include "framework/Text.h"
 #include "mainwindow/PaintingPageFixture.h"
 #include "fakes/FakeResourceFork.h"
@@ -93,6 +94,25 @@ TEST_F(ColourPickerTest, ClickOnTheSpectrumSetsThePaintingColourAndCloses) {
   Painting().Event_MouseDown(10, 10);
   Painting().Event_MouseDrag(100, 10);
   EXPECT_EQ(Painting().Buffer()->GetRGBSurface().Pixel(50, 11), kRed);
+}
+
+// The writing page's swatch opens a picker too: the pick colours the selected text only.
+TEST_F(ColourPickerTest, WritingSwatchColoursTheSelectedText) {
+  Window().writeButCanvas_MouseDown(5, 5);
+  ASSERT_EQ(Page(), 1);
+  auto& field = Control<fw::EditField>("TextField");
+  field.SetText("red and black");
+  field.SetSelStart(0);
+  field.SetSelLength(3);
+  EXPECT_TRUE(Window().textColorCanvas_MouseDown(5, 5));
+  std::shared_ptr<pd::Dialog1> picker = Keep(Window().colorTextWin);
+  ASSERT_NE(picker, nullptr);
+  picker->Canvas1_MouseDown(0, 118);
+  EXPECT_TRUE(picker->IsClosed());
+  EXPECT_EQ(field.SelTextColor(), kRed);
+  field.SetSelStart(8);
+  field.SetSelLength(5);
+  EXPECT_EQ(field.SelTextColor(), fw::Color(0, 0, 0)) << "the rest keeps its colour";
 }
 
 // On a page without a swatch the picker stays open and a click changes nothing.
