@@ -11,37 +11,18 @@
 #include <string>
 
 #include "app/PreferencesFile.h"
+#include "support/DeskOnScreen.h"
 #include "support/ScratchDir.h"
 #include "support/XServer.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using testing_support::DeskShown;
 using testing_support::XServer;
 
-bool SameColour(QRgb a, QRgb b) {
-  return qRed(a) == qRed(b) && qGreen(a) == qGreen(b) && qBlue(a) == qBlue(b);
-}
-
-// The 1024 x 768 window centred on 1280 x 1024 covers (128, 128) to (1151, 895); the screen
-// around it is the black backdrop.
+// The 1024 x 768 window centred on 1280 x 1024.
 const QRect kWindow(128, 128, 1024, 768);
-
-bool DeskShown(const QImage& shot) {
-  if (shot.isNull()) return false;
-  // The main window's art is nowhere black at its corners and centre.
-  for (QPoint p : {kWindow.center(), kWindow.topLeft(), kWindow.topRight(), kWindow.bottomLeft(),
-                   kWindow.bottomRight()}) {
-    if (SameColour(shot.pixel(p), qRgb(0, 0, 0))) return false;
-  }
-  for (QPoint p :
-       {QPoint(0, 0), QPoint(shot.width() - 1, shot.height() - 1), kWindow.topLeft() - QPoint(1, 1),
-        kWindow.bottomRight() + QPoint(1, 1), QPoint(kWindow.left() - 1, kWindow.center().y()),
-        QPoint(kWindow.right() + 1, kWindow.center().y())}) {
-    if (!SameColour(shot.pixel(p), qRgb(0, 0, 0))) return false;
-  }
-  return true;
-}
 
 class Desk : public testing::Test {
  protected:
@@ -64,11 +45,11 @@ class Desk : public testing::Test {
   }
 
   // The program runs, its desk fills the screen with the main window in front, one of its
-  // windows is active (when a window manager runs) and it holds the keyboard.
-  void ExpectLocked(pid_t program, bool withWindowManager) {
-    EXPECT_TRUE(x_.Running(program));
-    QImage shot = x_.WaitForScreen(DeskShown, 5000);
-    EXPECT_TRUE(DeskShown(shot));
+  // windows is active (when a window manager runs) and it holds the keyboard. Empty when all
+  // holds, else what does not.
+  std::string NotLocked(pid_t program, bool withWindowManager) const {
+    if (!x_.Running(program)) return "the program has ended";
+    if (!DeskShown(x_.Screenshot())) return "the desk does not show";
     auto windows = x_.WindowsNamed("Pippadoon");
     bool fullScreen = false;
     bool mainWindow = false;
@@ -76,14 +57,31 @@ class Desk : public testing::Test {
       fullScreen |= w.x == 0 && w.y == 0 && w.width == 1280 && w.height == 1024;
       mainWindow |= w.x == kWindow.x() && w.y == kWindow.y() && w.width == 1024 && w.height == 768;
     }
-    EXPECT_TRUE(fullScreen);
-    EXPECT_TRUE(mainWindow);
+    if (!fullScreen) return "no full-screen window";
+    if (!mainWindow) return "no main window at its place";
     if (withWindowManager) {
+      const uint32_t active = x_.ActiveWindow();
       bool ours = false;
-      for (const auto& w : windows) ours |= w.id == x_.ActiveWindow();
-      EXPECT_TRUE(ours) << "active window " << x_.ActiveWindow();
+      for (const auto& w : windows) ours |= w.id == active;
+      if (!ours) return "active window " + std::to_string(active) + " is not the program's";
     }
-    EXPECT_EQ(x_.TryGrabKeyboard(), 1) << "another client could take the keyboard";
+    if (x_.TryGrabKeyboard() != 1) return "another client could take the keyboard";
+    return {};
+  }
+
+  // Waits until the desk is locked (it may still be coming up).
+  void ExpectLocked(pid_t program, bool withWindowManager) {
+    std::string why;
+    XServer::WaitFor([&] { return (why = NotLocked(program, withWindowManager)).empty(); }, 20000);
+    EXPECT_EQ(why, "");
+  }
+
+  // The desk stays locked, looked at again and again for `ms`: an attempt that gets out, even
+  // for a moment, is seen (also when it takes effect a little later).
+  void ExpectStaysLocked(pid_t program, bool withWindowManager, int ms) {
+    std::string why;
+    XServer::WaitFor([&] { return !(why = NotLocked(program, withWindowManager)).empty(); }, ms);
+    EXPECT_EQ(why, "");
   }
 
   uint32_t MainWindowId() const {
@@ -162,8 +160,7 @@ TEST_F(Desk, NoShortcutOrCloseRequestGetsOut) {
   for (const Attempt& a : attempts) {
     SCOPED_TRACE(a.name);
     a.run();
-    usleep(400 * 1000);
-    ExpectLocked(program, true);
+    ExpectStaysLocked(program, true, 1500);
   }
 
   // SIGTERM: the ordinary quit road, exit status 0.
@@ -180,12 +177,7 @@ TEST_F(Desk, TakesTheKeyboardOnceAnotherClientGivesItBack) {
   ASSERT_TRUE(DeskShown(x_.WaitForScreen(DeskShown, 20000)));
   EXPECT_TRUE(x_.Running(program));
   x_.ReleaseKeyboard();
-  int status = -1;
-  for (int waited = 0; waited < 3000 && status != 1; waited += 100) {
-    usleep(100 * 1000);
-    status = x_.TryGrabKeyboard();
-  }
-  EXPECT_EQ(status, 1);
+  EXPECT_TRUE(XServer::WaitFor([&] { return x_.TryGrabKeyboard() == 1; }, 10000)) << "the program took no keyboard";
   ExpectLocked(program, true);
 }
 

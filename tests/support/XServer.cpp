@@ -1,6 +1,7 @@
 #include "support/XServer.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/stat.h>
@@ -8,6 +9,7 @@
 #include <unistd.h>
 #include <xcb/xcb.h>
 
+#include <cerrno>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
@@ -17,14 +19,32 @@ extern char** environ;
 
 namespace testing_support {
 namespace {
-bool Exists(const std::string& path) {
-  struct stat st;
-  return ::stat(path.c_str(), &st) == 0;
+// One line from `fd` (without its newline), waiting at most `timeoutMs`; empty on timeout,
+// end of file or error.
+std::string ReadLine(int fd, int timeoutMs) {
+  std::string line;
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+  while (line.size() < 64) {
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+    if (left.count() <= 0) return {};
+    pollfd p{fd, POLLIN, 0};
+    const int ready = ::poll(&p, 1, static_cast<int>(left.count()));
+    if (ready < 0 && errno == EINTR) continue;
+    if (ready <= 0) return {};
+    char c = 0;
+    const ssize_t n = ::read(fd, &c, 1);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return {};
+    if (c == '\n') return line;
+    line += c;
+  }
+  return {};
 }
 
 // Spawns `argv[0]` (searched in PATH) with the current environment plus `extra`.
+// `passFd` (from, to): a descriptor the child gets under another number (from -1: none).
 pid_t Spawn(const std::vector<std::string>& argv, const std::map<std::string, std::string>& extra,
-            bool quiet) {
+            bool quiet, std::pair<int, int> passFd = {-1, -1}) {
   std::map<std::string, std::string> env;
   for (char** e = environ; *e != nullptr; ++e) {
     std::string kv(*e);
@@ -48,6 +68,7 @@ pid_t Spawn(const std::vector<std::string>& argv, const std::map<std::string, st
     posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
     posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
   }
+  if (passFd.first >= 0) posix_spawn_file_actions_adddup2(&actions, passFd.first, passFd.second);
   pid_t pid = -1;
   int rc = posix_spawnp(&pid, argp[0], &actions, nullptr, argp.data(), envp.data());
   posix_spawn_file_actions_destroy(&actions);
@@ -89,24 +110,41 @@ bool XServer::WaitUntilReady(int timeoutMs) const {
 }
 
 bool XServer::Start(int width, int height) {
+  // Xvfb picks a free display number itself (creating its lock file atomically) and writes it
+  // to the pipe once it accepts connections: no number is guessed, so servers started at the
+  // same moment by other tests or other people never collide.
+  int fds[2];
+  if (::pipe2(fds, O_CLOEXEC) != 0) return false;
+  const int kChildFd = 9;  // the descriptor Xvfb writes to; never one of the pipe's own
+  int writeEnd = fds[1];
+  if (writeEnd == kChildFd) {
+    writeEnd = ::fcntl(fds[1], F_DUPFD_CLOEXEC, kChildFd + 1);
+    ::close(fds[1]);
+  }
   std::string screen = std::to_string(width) + "x" + std::to_string(height) + "x24";
-  for (int n = 90; n < 190; ++n) {
-    if (Exists("/tmp/.X" + std::to_string(n) + "-lock")) continue;
-    display_ = n;
-    xvfb_ = Spawn({"Xvfb", DisplayName(), "-screen", "0", screen, "-nolisten", "tcp"}, {}, true);
-    if (xvfb_ > 0 && WaitUntilReady(10000)) return true;
-    // Another server took the number first, or Xvfb failed: try the next one.
+  xvfb_ = Spawn({"Xvfb", "-displayfd", std::to_string(kChildFd), "-screen", "0", screen, "-nolisten", "tcp"},
+                {}, true, {writeEnd, kChildFd});
+  ::close(writeEnd);
+  std::string number;
+  if (xvfb_ > 0) number = ReadLine(fds[0], 20000);
+  ::close(fds[0]);
+  if (number.empty() || number.find_first_not_of("0123456789") != std::string::npos || number.size() > 5) {
     if (xvfb_ > 0) StopProgram(xvfb_, 1000);
     xvfb_ = -1;
+    return false;
   }
-  display_ = -1;
+  display_ = std::stoi(number);
+  if (WaitUntilReady(10000)) return true;
+  Stop();
   return false;
 }
 
 bool XServer::StartWindowManager() {
   wm_ = Spawn({"openbox"}, {{"DISPLAY", DisplayName()}}, true);
-  SleepMs(500);
-  return Running(wm_);
+  if (wm_ <= 0) return false;
+  // Managing: the window manager names its check window on the root window (and is the
+  // process this object started, not one that happened to be there).
+  return WaitFor([this] { return !Running(wm_) || WindowManagerName() == "Openbox"; }, 20000) && Running(wm_);
 }
 
 pid_t XServer::StartProgram(const std::string& program, const std::vector<std::string>& args,
@@ -134,6 +172,10 @@ int XServer::StopProgram(pid_t pid, int graceMs) {
 
 void XServer::Stop() {
   ReleaseKeyboard();
+  if (otherClient_ != nullptr) {
+    xcb_disconnect(static_cast<xcb_connection_t*>(otherClient_));
+    otherClient_ = nullptr;
+  }
   for (pid_t p : programs_) StopProgram(p);
   programs_.clear();
   if (wm_ > 0) StopProgram(wm_);
@@ -172,7 +214,11 @@ QImage XServer::Screenshot() const {
 }
 
 int XServer::Xdotool(const std::vector<std::string>& args) const {
-  std::vector<std::string> argv{"xdotool"};
+  return RunTool("xdotool", args);
+}
+
+int XServer::RunTool(const std::string& program, const std::vector<std::string>& args) const {
+  std::vector<std::string> argv{program};
   argv.insert(argv.end(), args.begin(), args.end());
   pid_t pid = Spawn(argv, {{"DISPLAY", DisplayName()}}, true);
   if (pid <= 0) return -1;
@@ -285,6 +331,104 @@ uint32_t XServer::ActiveWindow() const {
   }
   xcb_disconnect(c);
   return active;
+}
+
+uint32_t XServer::OpenOtherClientWindow(int x, int y, int width, int height, const std::string& name,
+                                        const std::vector<std::string>& states) {
+  if (otherClient_ == nullptr) {
+    xcb_connection_t* c = xcb_connect(DisplayName().c_str(), nullptr);
+    if (xcb_connection_has_error(c) != 0) {
+      xcb_disconnect(c);
+      return 0;
+    }
+    otherClient_ = c;
+  }
+  auto* c = static_cast<xcb_connection_t*>(otherClient_);
+  xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
+  const xcb_window_t w = xcb_generate_id(c);
+  const uint32_t values[] = {screen->white_pixel};
+  xcb_create_window(c, XCB_COPY_FROM_PARENT, w, screen->root, static_cast<int16_t>(x), static_cast<int16_t>(y),
+                    static_cast<uint16_t>(width), static_cast<uint16_t>(height), 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
+                    screen->root_visual, XCB_CW_BACK_PIXEL, values);
+  xcb_change_property(c, XCB_PROP_MODE_REPLACE, w, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, 8,
+                      static_cast<uint32_t>(name.size()), name.data());
+  // Where it asked to be: a window manager places new windows as it likes otherwise.
+  uint32_t hints[18] = {1 | 2};  // user-specified position and size
+  hints[1] = static_cast<uint32_t>(x);
+  hints[2] = static_cast<uint32_t>(y);
+  hints[3] = static_cast<uint32_t>(width);
+  hints[4] = static_cast<uint32_t>(height);
+  xcb_change_property(c, XCB_PROP_MODE_REPLACE, w, XCB_ATOM_WM_NORMAL_HINTS, XCB_ATOM_WM_SIZE_HINTS, 32, 18, hints);
+  std::vector<xcb_atom_t> atoms;
+  for (const std::string& state : states) atoms.push_back(Atom(c, ("_NET_WM_STATE_" + state).c_str()));
+  if (!atoms.empty()) {
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, w, Atom(c, "_NET_WM_STATE"), XCB_ATOM_ATOM, 32,
+                        static_cast<uint32_t>(atoms.size()), atoms.data());
+  }
+  xcb_map_window(c, w);
+  xcb_flush(c);
+  return w;
+}
+
+void* XServer::WatchStructure(uint32_t window) const {
+  xcb_connection_t* c = xcb_connect(DisplayName().c_str(), nullptr);
+  const uint32_t mask = XCB_EVENT_MASK_STRUCTURE_NOTIFY;
+  xcb_change_window_attributes(c, window, XCB_CW_EVENT_MASK, &mask);
+  // A round trip: the selection holds before the action runs.
+  std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
+  return c;
+}
+
+bool XServer::WaitForUnmap(void* watch, uint32_t window, int timeoutMs) const {
+  auto* c = static_cast<xcb_connection_t*>(watch);
+  bool unmapped = false;
+  WaitFor([&] {
+    if (xcb_connection_has_error(c) != 0) return true;
+    while (xcb_generic_event_t* e = xcb_poll_for_event(c)) {
+      if ((e->response_type & 0x7f) == XCB_UNMAP_NOTIFY &&
+          reinterpret_cast<xcb_unmap_notify_event_t*>(e)->window == window)
+        unmapped = true;
+      std::free(e);
+    }
+    return unmapped;
+  }, timeoutMs);
+  xcb_disconnect(c);
+  return unmapped;
+}
+
+bool XServer::Viewable(uint32_t window) const {
+  bool viewable = false;
+  xcb_connection_t* c = xcb_connect(DisplayName().c_str(), nullptr);
+  if (xcb_connection_has_error(c) == 0) {
+    xcb_get_window_attributes_reply_t* a = xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, window), nullptr);
+    viewable = a != nullptr && a->map_state == XCB_MAP_STATE_VIEWABLE;
+    std::free(a);
+  }
+  xcb_disconnect(c);
+  return viewable;
+}
+
+std::string XServer::WindowManagerName() const {
+  std::string name;
+  xcb_connection_t* c = xcb_connect(DisplayName().c_str(), nullptr);
+  if (xcb_connection_has_error(c) == 0) {
+    xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+    xcb_window_t check = XCB_WINDOW_NONE;
+    xcb_get_property_reply_t* p = xcb_get_property_reply(
+        c, xcb_get_property(c, 0, root, Atom(c, "_NET_SUPPORTING_WM_CHECK"), XCB_ATOM_WINDOW, 0, 1), nullptr);
+    if (p != nullptr && xcb_get_property_value_length(p) == 4) check = *static_cast<xcb_window_t*>(xcb_get_property_value(p));
+    std::free(p);
+    if (check != XCB_WINDOW_NONE) {
+      p = xcb_get_property_reply(
+          c, xcb_get_property(c, 0, check, Atom(c, "_NET_WM_NAME"), Atom(c, "UTF8_STRING"), 0, 64), nullptr);
+      if (p != nullptr) {
+        name.assign(static_cast<const char*>(xcb_get_property_value(p)), xcb_get_property_value_length(p));
+      }
+      std::free(p);
+    }
+  }
+  xcb_disconnect(c);
+  return name;
 }
 
 void XServer::RequestClose(uint32_t window) const {

@@ -6,6 +6,7 @@
 #include <sys/types.h>
 
 #include <QImage>
+#include <chrono>
 #include <cstdint>
 #include <map>
 #include <string>
@@ -20,12 +21,13 @@ class XServer {
   XServer(const XServer&) = delete;
   XServer& operator=(const XServer&) = delete;
 
-  // Starts Xvfb on the first free display number from 90 on (one whose lock file
-  // /tmp/.X<N>-lock does not exist and that Xvfb could take), screen `width` x `height` x 24,
-  // and waits until it accepts connections. False when none could be started.
+  // Starts Xvfb on a display number it chooses itself (-displayfd), screen `width` x `height`
+  // x 24, and waits until it accepts connections. False when it could not be started.
   bool Start(int width = 1280, int height = 1024);
-  // Starts openbox on the display and waits a moment for it to manage windows.
+  // Starts openbox on the display and waits until it manages the screen.
   bool StartWindowManager();
+  // The name the running window manager gives itself (_NET_SUPPORTING_WM_CHECK), or "".
+  std::string WindowManagerName() const;
   void Stop();
   // Ends only the X server (SIGKILL), as a crash of the server would; the programs on it
   // stay for the test to watch.
@@ -48,9 +50,26 @@ class XServer {
   // Waits until `pred(screenshot)` holds or `timeoutMs` passed; returns the last screenshot.
   template <class Pred>
   QImage WaitForScreen(Pred pred, int timeoutMs = 10000) const;
+  // Waits until `done()` holds, asking every 50 ms for at most `timeoutMs`; answers `done()`.
+  template <class Done>
+  static bool WaitFor(Done done, int timeoutMs = 10000);
 
   // Runs xdotool with these arguments on the display; returns its exit status.
   int Xdotool(const std::vector<std::string>& args) const;
+  // Runs `program` (xrandr, say) with these arguments on the display; returns its exit status.
+  int RunTool(const std::string& program, const std::vector<std::string>& args) const;
+
+  // Maps a plain white window of another client at `area`, named `name`, asking the window
+  // manager for the _NET_WM_STATE_<state> of `states` (ABOVE, FULLSCREEN, ...); it stays
+  // until Stop. Returns its id, 0 when it could not be made.
+  uint32_t OpenOtherClientWindow(int x, int y, int width, int height, const std::string& name,
+                                 const std::vector<std::string>& states = {});
+  // Whether `window` is viewable (mapped, and its ancestors too).
+  bool Viewable(uint32_t window) const;
+  // Runs `action` and waits until `window` is unmapped (minimised, withdrawn): proof that the
+  // action took effect, however soon the window comes back. False after `timeoutMs`.
+  template <class Action>
+  bool SeesUnmapAfter(uint32_t window, Action action, int timeoutMs = 10000) const;
 
   // Asks for the keyboard on a connection of its own: the grab status (0 granted, and given
   // back at once; 1 another client holds it), -1 when the server could not be asked.
@@ -72,8 +91,11 @@ class XServer {
 
  private:
   static void SleepMs(int ms);
+  void* WatchStructure(uint32_t window) const;  // a connection that sees `window`'s unmaps
+  bool WaitForUnmap(void* watch, uint32_t window, int timeoutMs) const;  // closes `watch`
   bool WaitUntilReady(int timeoutMs) const;
   void* keyboardHolder_ = nullptr;  // the xcb connection holding the keyboard
+  void* otherClient_ = nullptr;     // the xcb connection of OpenOtherClientWindow
   pid_t xvfb_ = -1;
   pid_t wm_ = -1;
   int display_ = -1;
@@ -87,12 +109,28 @@ class XServer {
 template <class Pred>
 QImage XServer::WaitForScreen(Pred pred, int timeoutMs) const {
   QImage shot;
-  for (int waited = 0; waited <= timeoutMs; waited += 100) {
+  WaitFor([&] {
     shot = Screenshot();
-    if (!shot.isNull() && pred(shot)) return shot;
-    SleepMs(100);
-  }
+    return !shot.isNull() && pred(shot);
+  }, timeoutMs);
   return shot;
+}
+
+template <class Action>
+bool XServer::SeesUnmapAfter(uint32_t window, Action action, int timeoutMs) const {
+  void* watch = WatchStructure(window);
+  action();
+  return WaitForUnmap(watch, window, timeoutMs);
+}
+
+template <class Done>
+bool XServer::WaitFor(Done done, int timeoutMs) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+  while (!done()) {
+    if (std::chrono::steady_clock::now() >= deadline) return done();
+    SleepMs(50);
+  }
+  return true;
 }
 
 }  // namespace testing_support

@@ -1,0 +1,56 @@
+// What the closed desk looks like on the screen, for the end-to-end tests: the 1024 x 768
+// main window centred on the screen, in front of the black backdrop that covers the rest.
+#pragma once
+
+#include <QImage>
+#include <QRect>
+
+namespace testing_support {
+
+inline bool SameColour(QRgb a, QRgb b) {
+  return qRed(a) == qRed(b) && qGreen(a) == qGreen(b) && qBlue(a) == qBlue(b);
+}
+
+// Where the main window stands on a screen of `screen`'s size.
+inline QRect MainWindowArea(QSize screen) {
+  return QRect((screen.width() - 1024) / 2, (screen.height() - 768) / 2, 1024, 768);
+}
+
+// The main window's art shows (nowhere black at its corners and centre) and, where the screen
+// is larger than the window, the black backdrop around it.
+inline bool DeskShown(const QImage& shot) {
+  if (shot.isNull()) return false;
+  const QRect window = MainWindowArea(shot.size());
+  for (QPoint p : {window.center(), window.topLeft(), window.topRight(), window.bottomLeft(), window.bottomRight()}) {
+    if (!shot.rect().contains(p) || SameColour(shot.pixel(p), qRgb(0, 0, 0))) return false;
+  }
+  for (QPoint p : {QPoint(0, 0), QPoint(shot.width() - 1, shot.height() - 1), window.topLeft() - QPoint(1, 1),
+                   window.bottomRight() + QPoint(1, 1), QPoint(window.left() - 1, window.center().y()),
+                   QPoint(window.right() + 1, window.center().y())}) {
+    if (window.contains(p)) continue;  // a screen no larger than the window has no backdrop to see
+    if (!SameColour(shot.pixel(p), qRgb(0, 0, 0))) return false;
+  }
+  return true;
+}
+
+// The parents' button on the main window (window coordinates): it opens the quit panel with
+// the keyboard in its password field.
+constexpr QPoint kParentsButton(984 + 20, 18);
+// The quit panel on the main window.
+constexpr QPoint kQuitPanel(119, 151);
+
+// Whether the quit panel's red line ("incorrect password") shows: pure red pixels inside its
+// text box (well inside the panel's red frame), on a main window at `window`.
+inline bool QuitPanelRefusalShown(const QImage& shot, QPoint window) {
+  if (shot.isNull()) return false;
+  const int left = window.x() + kQuitPanel.x() + 40, top = window.y() + kQuitPanel.y() + 104;
+  for (int y = top; y < top + 20; ++y) {
+    for (int x = left; x < left + 380; ++x) {
+      const QRgb p = shot.pixel(x, y);
+      if (qRed(p) > 200 && qGreen(p) < 60 && qBlue(p) < 60) return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace testing_support
