@@ -219,6 +219,16 @@ def letter_paths(letter, x, y, s):
             f"Q{f(x + 10 * k)},{f(y + 20 * k)} {f(x + 13 * k)},{f(y + 17 * k)}")
 
 
+def floppy(cx, cy, s):
+    k = s / 40
+    return [rect(cx - 20 * k, cy - 20 * k, 40 * k, 40 * k, r=5 * k, fill=BLUE, stroke=INK, sw=2.5),
+            rect(cx - 11 * k, cy - 20 * k, 22 * k, 13 * k, r=2 * k, fill=GREY, stroke=INK, sw=2),
+            rect(cx + 3 * k, cy - 18 * k, 5 * k, 8 * k, r=1 * k, fill=INK),
+            rect(cx - 14 * k, cy + 1 * k, 28 * k, 17 * k, r=3 * k, fill=WHITE, stroke=INK, sw=2),
+            line(cx - 9 * k, cy + 7 * k, cx + 9 * k, cy + 7 * k, stroke=SKY, sw=2),
+            line(cx - 9 * k, cy + 12 * k, cx + 5 * k, cy + 12 * k, stroke=SKY, sw=2)]
+
+
 def svg(w, h, body, title, defs=()):
     head = (f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" viewBox="0 0 {w} {h}">\n'
             f"<title>{title}</title>\n"
