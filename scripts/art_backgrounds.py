@@ -844,14 +844,14 @@ def bg_shattered(stem):
 def bg_silhouette(stem):
     defs = [sky("s", "#ffb38a", "#fff0c2")]
     items = [rect(0, 0, W, H, fill="url(#s)"), circle(262, 300, 70, fill="#ffe680")]
-    items.append(path(f"M0,330 Q120,290 230,320 Q360,350 {W},300 V{H} H0 Z", fill="#6b5a8e"))
+    items.append(path(f"M0,330 Q120,290 230,320 Q360,350 {W},300 V{H} H0 Z", fill="#9484bb"))
     for x, base, s in [(70, 340, 1.0), (450, 320, 1.2)]:
-        items += [rect(x - 8 * s, base - 60 * s, 16 * s, 60 * s, fill="#4e4270"),
-                  circle(x - 22 * s, base - 70 * s, 26 * s, fill="#4e4270"), circle(x + 22 * s, base - 72 * s, 26 * s, fill="#4e4270"),
-                  circle(x, base - 96 * s, 32 * s, fill="#4e4270")]
-    items.append(path(f"M0,390 Q260,370 {W},395 V{H} H0 Z", fill="#4e4270"))
+        items += [rect(x - 8 * s, base - 60 * s, 16 * s, 60 * s, fill="#75659e"),
+                  circle(x - 22 * s, base - 70 * s, 26 * s, fill="#75659e"), circle(x + 22 * s, base - 72 * s, 26 * s, fill="#75659e"),
+                  circle(x, base - 96 * s, 32 * s, fill="#75659e")]
+    items.append(path(f"M0,390 Q260,370 {W},395 V{H} H0 Z", fill="#75659e"))
     for x, y in [(180, 120), (205, 105), (330, 140)]:
-        items.append(path(f"M{x - 10},{y} q5,-6 10,0 q5,-6 10,0", stroke="#4e4270", sw=2.5))
+        items.append(path(f"M{x - 10},{y} q5,-6 10,0 q5,-6 10,0", stroke="#75659e", sw=2.5))
     return page(items, stem, "trees against the evening sky", defs)
 
 
@@ -886,7 +886,7 @@ def bg_stain(stem):
 
 def bg_starry(stem):
     rng = random.Random(stem)
-    defs = [sky("s", "#7f98e8", "#c4d4ff")]
+    defs = [sky("s", "#9db2f2", "#dbe5ff")]
     items = [rect(0, 0, W, H, fill="url(#s)")]
     for i in range(5):
         y = 60 + i * 60
@@ -895,8 +895,8 @@ def bg_starry(stem):
     for x, y in scatter(rng, 14, 20, 80, avoid=lambda p: p[1] > 340):
         r = rng.uniform(8, 14)
         items += [circle(x, y, r * 1.8, fill=YELLOW_LIGHT, extra='fill-opacity="0.35"'), star(x, y, r, fill=YELLOW)]
-    items += [circle(440, 70, 34, fill=YELLOW, stroke=INK, sw=2.5), circle(456, 60, 30, fill="#a8bcf4")]
-    items.append(path(f"M0,370 Q100,330 200,360 Q320,395 {W},350 V{H} H0 Z", fill="#5a6fc0", stroke=INK, sw=2.5))
+    items += [circle(440, 70, 34, fill=YELLOW, stroke=INK, sw=2.5), circle(456, 60, 30, fill="#b3c5f6")]
+    items.append(path(f"M0,370 Q100,330 200,360 Q320,395 {W},350 V{H} H0 Z", fill="#8296dc", stroke=INK, sw=2.5))
     for x in (80, 300, 420):
         items += [rect(x - 14, 360, 28, 24, fill=CREAM, stroke=INK, sw=2), poly([(x - 18, 362), (x, 344), (x + 18, 362)],
                                                                                  fill=RED, stroke=INK, sw=2),
