@@ -451,6 +451,10 @@ def clock_face():
     for hour in range(12):
         a = math.radians(hour * 30 - 90)
         x, y = c + 44 * math.cos(a), c + 44 * math.sin(a)
+        if hour == 0:
+            # Twelve o'clock is a star, so the face always shows which way is up.
+            items.append(poly(star_points(x, y + 1, 9.5, 4.3), fill=YELLOW, stroke=INK, sw=1.6))
+            continue
         big = hour % 3 == 0
         items.append(circle(x, y, 6.5 if big else 4.6, fill=colours[hour], stroke=INK, sw=1.6))
         if big:
