@@ -9,9 +9,9 @@ generator seeded with the picture's name, so every run writes the same files.
 import math
 import random
 
-from artkit import (BLUE, BLUE_DARK, CREAM, GREEN, GREEN_DARK, GREY, INK, ORANGE, ORANGE_DARK, PINK, PINK_DARK,
-                    PURPLE, PURPLE_DARK, RED, RED_DARK, SKY, TEAL, TEAL_DARK, WHITE, YELLOW, YELLOW_LIGHT,
-                    arc_path, circle, ellipse, f, group, line, linear, path, poly, polyline, rect, star_points, svg)
+from artkit import (BLUE, CREAM, GREEN, GREEN_DARK, GREY, INK, ORANGE, ORANGE_DARK, PINK, PINK_DARK, PURPLE,
+                    PURPLE_DARK, RED, RED_DARK, SKY, TEAL, TEAL_DARK, WHITE, YELLOW, YELLOW_LIGHT, arc_path, circle,
+                    ellipse, f, group, line, linear, path, poly, polyline, rect, star_points, svg)
 
 W, H = 523, 450
 PASTELS = ["#ffd6d6", "#ffe4c2", "#fff3b0", "#d4f5dd", "#c9f0ee", "#d6ecff", "#e3d9ff", "#ffd9e8"]

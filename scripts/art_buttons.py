@@ -10,10 +10,9 @@ opening, and the part of the picture over the file list, clear.
 
 import math
 
-from artkit import (BLUE, BLUE_DARK, CREAM, GREEN, GREEN_DARK, GREY, INK, ORANGE, ORANGE_DARK, PINK, PINK_DARK,
-                    PURPLE, PURPLE_DARK, RED, RED_DARK, SKY, TEAL, TEAL_DARK, WHITE, YELLOW, YELLOW_LIGHT,
-                    arc_path, circle, ellipse, f, floppy, group, line, path, pencil, poly, polyline, question_mark,
-                    rect, star_points, svg, tick)
+from artkit import (BLUE, CREAM, GREEN, GREEN_DARK, GREY, INK, ORANGE, PINK, PURPLE, PURPLE_DARK, RED, RED_DARK,
+                    SKY, TEAL, WHITE, YELLOW, YELLOW_LIGHT, arc_path, circle, ellipse, f, floppy, group, line, path,
+                    pencil, poly, question_mark, rect, star_points, svg, tick)
 
 # ---------------------------------------------------------------------------------------------
 # Shared pieces

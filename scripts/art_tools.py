@@ -9,10 +9,9 @@ left and numbered row by row; the painting panel's buttons lie under its 53 x 53
 
 import math
 
-from artkit import (BLUE, BLUE_DARK, CREAM, GREEN, GREEN_DARK, GREY, INK, ORANGE, ORANGE_DARK, PAGE, PINK,
-                    PINK_DARK, PURPLE, PURPLE_DARK, RED, RED_DARK, SKY, TEAL, TEAL_DARK, WHITE, YELLOW,
-                    YELLOW_LIGHT, arc_path, brush, circle, ellipse, f, group, line, path, poly, polyline, rect,
-                    star_points, svg)
+from artkit import (BLUE, BLUE_DARK, CREAM, GREEN, GREEN_DARK, INK, ORANGE, ORANGE_DARK, PAGE, PINK, PINK_DARK,
+                    PURPLE, PURPLE_DARK, RED, RED_DARK, SKY, TEAL, TEAL_DARK, WHITE, YELLOW, YELLOW_LIGHT, brush,
+                    circle, ellipse, f, group, line, path, pencil, poly, polyline, rect, star_points, svg)
 
 PRESSED = YELLOW
 
@@ -136,7 +135,6 @@ def draw_tool_icon(tool, cx, cy):
 
 
 def pencil_small(tip_x, tip_y, length, angle):
-    from artkit import pencil
     return pencil(tip_x, tip_y, length, angle, body=ORANGE, width=7, sw=1.6)
 
 
