@@ -167,7 +167,9 @@ TEST_F(PageArtTest, TheFadedFieldIconMasksAreGreyCopiesOfTheFullOnes) {
           EXPECT_GT(t.r, 150) << fadedName << " at " << x << "," << y;
           EXPECT_LT(t.r, 230) << fadedName << " at " << x << "," << y;
         }
-        if (f == kWhite) EXPECT_EQ(t, kWhite) << fadedName << " at " << x << "," << y;
+        if (f == kWhite) {
+          EXPECT_EQ(t, kWhite) << fadedName << " at " << x << "," << y;
+        }
       }
     }
     EXPECT_GT(opaque, full->Width() * full->Height() / 4) << fullName;

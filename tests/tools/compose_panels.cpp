@@ -1,10 +1,10 @@
 // Composes the activity panels' pictures on the desk at their layout rectangles, for reviewing
-// the art of panels whose controls are drawn by code still to come: the flashcards' card-making
-// page (8), the two puzzles (9), the analogue clock (10), the music keyboard's slider marks (14),
+// the art of panels whose controls are drawn by code still to come: the drawing page's tool bar
+// with tool 3 pressed (3), the flashcards' card-making page (8), the two puzzles (9), the analogue clock (10), the music keyboard's slider marks (14),
 // the dictionary (15) and the picture library (16). Fields, sliders and lists are sketched as
 // plain shapes in their own colours; every picture is the real one, with its mask.
 //
-// Usage: compose_panels <output folder>   (writes panels-08.png ... panels-16.png)
+// Usage: compose_panels <output folder>   (writes panels-03.png ... panels-16.png)
 #include <QDir>
 #include <QFont>
 #include <QImage>
@@ -83,6 +83,16 @@ void Slider(QPainter& p, const QRect& r) {
   p.drawEllipse(QPoint(r.left() + r.width() / 2, r.center().y()), 7, 7);
 }
 
+void DrawingBar(QPainter& p) {
+  // The bar paints every tool up, then copies the current tool's cell from the pressed picture.
+  const QPoint o(48, 67);
+  p.drawImage(48, 49, Image("dToolsTop"));
+  p.drawImage(o, Image("dToolbarUp"));
+  const int tool = 3;
+  const QRect cell(52 * (tool % 2), 51 * (tool / 2), 52, 52);
+  p.drawImage(o + cell.topLeft(), Image("dToolsDown").copy(cell));
+}
+
 void Flashcards(QPainter& p) {
   const QPoint o(52, 50);
   p.translate(o);
@@ -97,14 +107,14 @@ void Flashcards(QPainter& p) {
   p.drawImage(16, 370, Image("scissorsUp"));
   p.drawImage(88, 370, Image("flashcardReviewUp"));
   p.drawImage(490, 360, Image("flashcardGoButUp"));
-  // The other pages' buttons, in a row at the bottom right of the page area for comparison.
-  int x = 200;
+  // The other pages' buttons, to the right of the add button, for comparison.
+  int x = 446;
   for (const char* name : {"flashcardsBackToMainUp", "flashcardsEditQsUp", "notesDeleteUp",
                            "flashcardCorrectAnswerUp"}) {
-    p.drawImage(x, 375, Image(name));
-    x += 56;
+    p.drawImage(x, 236, Image(name));
+    x += 52;
   }
-  p.drawImage(x, 360, Image("flashQuizQNextUp"));
+  p.drawImage(446, 292, Image("flashQuizQNextUp"));
   p.resetTransform();
 }
 
@@ -220,7 +230,7 @@ int main(int argc, char** argv) {
   fw::Runtime runtime(argc, argv);
   pf::ResourceFork::Install(pd::ArtStore::Make(pd::ArtStore::BuiltInArtFolder()));
   const std::vector<std::pair<int, std::function<void(QPainter&)>>> pages = {
-      {8, Flashcards}, {9, Puzzles}, {10, Clock}, {14, Keyboard}, {15, Dictionary}, {16, Library}};
+      {3, DrawingBar}, {8, Flashcards}, {9, Puzzles}, {10, Clock}, {14, Keyboard}, {15, Dictionary}, {16, Library}};
   int failures = 0;
   for (const auto& [number, draw] : pages) {
     QImage window(1024, 768, QImage::Format_RGB32);
