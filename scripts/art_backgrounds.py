@@ -47,7 +47,8 @@ def sun(cx, cy, r, face=True, rays=12):
                           cy + (r + 16) * math.sin(a), stroke=ORANGE, sw=4))
     items.append(circle(cx, cy, r, fill=YELLOW, stroke=INK, sw=2.5))
     if face:
-        items += [circle(cx - r * 0.3, cy - r * 0.1, r * 0.09, fill=INK), circle(cx + r * 0.3, cy - r * 0.1, r * 0.09, fill=INK),
+        items += [circle(cx - r * 0.3, cy - r * 0.1, r * 0.09, fill=INK), circle(cx + r * 0.3, cy - r * 0.1,
+                                                                                 r * 0.09, fill=INK),
                   path(f"M{f(cx - r * 0.32)},{f(cy + r * 0.22)} Q{f(cx)},{f(cy + r * 0.5)} {f(cx + r * 0.32)},{f(cy + r * 0.22)}",
                        stroke=INK, sw=2.2),
                   circle(cx - r * 0.55, cy + r * 0.2, r * 0.12, fill=PINK, extra='fill-opacity="0.7"'),
@@ -80,7 +81,8 @@ def leaf(cx, cy, s, angle, fill=GREEN, vein=GREEN_DARK, sw=1.8):
     body = [path(f"M0,{f(-20 * k)} Q{f(16 * k)},{f(-6 * k)} 0,{f(20 * k)} Q{f(-16 * k)},{f(-6 * k)} 0,{f(-20 * k)} Z",
                  fill=fill, stroke=INK, sw=sw),
             line(0, -14 * k, 0, 26 * k, stroke=INK, sw=sw),
-            line(0, -2 * k, 6 * k, -8 * k, stroke=vein, sw=sw * 0.8), line(0, 6 * k, -6 * k, 0, stroke=vein, sw=sw * 0.8)]
+            line(0, -2 * k, 6 * k, -8 * k, stroke=vein, sw=sw * 0.8), line(0, 6 * k, -6 * k, 0, stroke=vein,
+                                                                           sw=sw * 0.8)]
     return group(body, f"translate({f(cx)},{f(cy)}) rotate({f(angle)})")
 
 
@@ -129,8 +131,10 @@ def cat(cx, cy, s, fur=ORANGE, patch=None, asleep=False, look_up=False, sw=2.5):
         items.append(ellipse(cx + fx * k, cy - 2 * k, 9 * k, 6 * k, fill=fur, stroke=INK, sw=sw * 0.8))
     # Head.
     hy = cy - 66 * k + (-4 * k if look_up else 0)
-    items += [poly([(cx - 30 * k, hy - 4 * k), (cx - 26 * k, hy - 34 * k), (cx - 8 * k, hy - 20 * k)], fill=fur, stroke=INK, sw=sw),
-              poly([(cx + 30 * k, hy - 4 * k), (cx + 26 * k, hy - 34 * k), (cx + 8 * k, hy - 20 * k)], fill=fur, stroke=INK, sw=sw),
+    items += [poly([(cx - 30 * k, hy - 4 * k), (cx - 26 * k, hy - 34 * k), (cx - 8 * k, hy - 20 * k)], fill=fur,
+                   stroke=INK, sw=sw),
+              poly([(cx + 30 * k, hy - 4 * k), (cx + 26 * k, hy - 34 * k), (cx + 8 * k, hy - 20 * k)], fill=fur,
+                   stroke=INK, sw=sw),
               poly([(cx - 25 * k, hy - 12 * k), (cx - 23 * k, hy - 27 * k), (cx - 13 * k, hy - 19 * k)], fill=PINK),
               poly([(cx + 25 * k, hy - 12 * k), (cx + 23 * k, hy - 27 * k), (cx + 13 * k, hy - 19 * k)], fill=PINK),
               ellipse(cx, hy, 32 * k, 26 * k, fill=fur, stroke=INK, sw=sw)]
@@ -170,12 +174,15 @@ def lying_cat(cx, cy, s, fur=GREY, patch=None):
     if patch:
         items.append(ellipse(cx + 14 * k, cy - 30 * k, 20 * k, 10 * k, fill=patch))
     hx, hy = cx - 46 * k, cy - 26 * k
-    items += [poly([(hx - 20 * k, hy - 10 * k), (hx - 20 * k, hy - 34 * k), (hx - 4 * k, hy - 18 * k)], fill=fur, stroke=INK, sw=2.5),
-              poly([(hx + 18 * k, hy - 10 * k), (hx + 16 * k, hy - 34 * k), (hx + 2 * k, hy - 20 * k)], fill=fur, stroke=INK, sw=2.5),
+    items += [poly([(hx - 20 * k, hy - 10 * k), (hx - 20 * k, hy - 34 * k), (hx - 4 * k, hy - 18 * k)], fill=fur,
+                   stroke=INK, sw=2.5),
+              poly([(hx + 18 * k, hy - 10 * k), (hx + 16 * k, hy - 34 * k), (hx + 2 * k, hy - 20 * k)], fill=fur,
+                   stroke=INK, sw=2.5),
               ellipse(hx, hy, 26 * k, 21 * k, fill=fur, stroke=INK, sw=2.5)]
     for ex in (-10, 10):
         items.append(path(arc_path(hx + ex * k, hy - 2 * k, 5 * k, 20, 160), stroke=INK, sw=2.2))
-    items += [poly([(hx - 3 * k, hy + 5 * k), (hx + 3 * k, hy + 5 * k), (hx, hy + 8 * k)], fill=PINK_DARK, stroke=INK, sw=1),
+    items += [poly([(hx - 3 * k, hy + 5 * k), (hx + 3 * k, hy + 5 * k), (hx, hy + 8 * k)], fill=PINK_DARK,
+                   stroke=INK, sw=1),
               circle(hx - 16 * k, hy + 7 * k, 4 * k, fill=PINK, extra='fill-opacity="0.7"'),
               circle(hx + 16 * k, hy + 7 * k, 4 * k, fill=PINK, extra='fill-opacity="0.7"')]
     return items
@@ -198,10 +205,12 @@ def turtle(cx, cy, s):
                    f"Q{f(cx + 106 * k)},{f(cy - 48 * k)} {f(cx + 120 * k)},{f(cy - 30 * k)} Q{f(cx + 126 * k)},{f(cy - 10 * k)} "
                    f"{f(cx + 98 * k)},{f(cy - 4 * k)} Q{f(cx + 80 * k)},{f(cy + 4 * k)} {f(cx + 58 * k)},{f(cy + 8 * k)} Z",
                    fill=GREEN, stroke=INK, sw=2.5),
-              circle(cx + 108 * k, cy - 30 * k, 4 * k, fill=INK), circle(cx + 109.5 * k, cy - 31.5 * k, 1.4 * k, fill=WHITE),
+              circle(cx + 108 * k, cy - 30 * k, 4 * k, fill=INK), circle(cx + 109.5 * k, cy - 31.5 * k, 1.4 * k,
+                                                                         fill=WHITE),
               path(f"M{f(cx + 104 * k)},{f(cy - 18 * k)} Q{f(cx + 112 * k)},{f(cy - 14 * k)} {f(cx + 118 * k)},{f(cy - 20 * k)}",
                    stroke=INK, sw=2),
-              poly([(cx - 66 * k, cy), (cx - 86 * k, cy + 8 * k), (cx - 64 * k, cy + 12 * k)], fill=GREEN, stroke=INK, sw=2.5)]
+              poly([(cx - 66 * k, cy), (cx - 86 * k, cy + 8 * k), (cx - 64 * k, cy + 12 * k)], fill=GREEN,
+                   stroke=INK, sw=2.5)]
     # The shell: a dome with a rim and plates.
     items += [path(f"M{f(cx - 72 * k)},{f(cy + 8 * k)} Q{f(cx - 70 * k)},{f(cy - 70 * k)} {f(cx)},{f(cy - 72 * k)} "
                    f"Q{f(cx + 70 * k)},{f(cy - 70 * k)} {f(cx + 72 * k)},{f(cy + 8 * k)} Z", fill=TEAL, stroke=INK, sw=2.5),
@@ -219,7 +228,8 @@ def fish(cx, cy, s, body=ORANGE, facing=1):
     k = s
     items = [poly([(-16 * k, 0), (-30 * k, -11 * k), (-30 * k, 11 * k)], fill=body, stroke=INK, sw=2),
              ellipse(0, 0, 20 * k, 12 * k, fill=body, stroke=INK, sw=2),
-             circle(9 * k, -3 * k, 2.6 * k, fill=INK), path(f"M{f(-3 * k)},{f(-10 * k)} Q{f(2 * k)},0 {f(-3 * k)},{f(10 * k)}",
+             circle(9 * k, -3 * k, 2.6 * k,
+                    fill=INK), path(f"M{f(-3 * k)},{f(-10 * k)} Q{f(2 * k)},0 {f(-3 * k)},{f(10 * k)}",
                                                            stroke=INK, sw=1.5)]
     return group(items, f"translate({f(cx)},{f(cy)}) scale({facing},1)")
 
@@ -229,8 +239,10 @@ def boat(cx, cy, s):
     return [path(f"M{f(cx - 50 * k)},{f(cy)} H{f(cx + 50 * k)} L{f(cx + 36 * k)},{f(cy + 22 * k)} H{f(cx - 36 * k)} Z",
                  fill=RED, stroke=INK, sw=2.5),
             line(cx, cy, cx, cy - 70 * k, stroke=INK, sw=3),
-            poly([(cx + 3 * k, cy - 66 * k), (cx + 3 * k, cy - 8 * k), (cx + 44 * k, cy - 8 * k)], fill=WHITE, stroke=INK, sw=2.5),
-            poly([(cx - 3 * k, cy - 56 * k), (cx - 3 * k, cy - 8 * k), (cx - 30 * k, cy - 8 * k)], fill=YELLOW, stroke=INK, sw=2.5),
+            poly([(cx + 3 * k, cy - 66 * k), (cx + 3 * k, cy - 8 * k), (cx + 44 * k, cy - 8 * k)], fill=WHITE,
+                 stroke=INK, sw=2.5),
+            poly([(cx - 3 * k, cy - 56 * k), (cx - 3 * k, cy - 8 * k), (cx - 30 * k, cy - 8 * k)], fill=YELLOW,
+                 stroke=INK, sw=2.5),
             poly([(cx, cy - 70 * k), (cx + 14 * k, cy - 64 * k), (cx, cy - 58 * k)], fill=BLUE, stroke=INK, sw=1.5)]
 
 
@@ -284,13 +296,15 @@ def bg_abstract(stem):
 def bg_clouds(stem):
     defs = [sky("s", "#9bd8ff", "#e6f6ff")]
     items = [rect(0, 0, W, H, fill="url(#s)")]
-    for cx, cy, s in [(110, 90, 1.1), (360, 70, 0.9), (250, 210, 1.3), (80, 330, 0.9), (430, 300, 1.1), (300, 400, 0.7)]:
+    for cx, cy, s in [(110, 90, 1.1), (360, 70, 0.9), (250, 210, 1.3), (80, 330, 0.9), (430, 300, 1.1), (300, 400,
+                                                                                                         0.7)]:
         items.append(cloud(cx, cy, s))
     return page(items, stem, "clouds in a blue sky", defs)
 
 
 def coin(cx, cy, r):
-    return [circle(cx, cy, r, fill=YELLOW, stroke=INK, sw=2.2), circle(cx, cy, r * 0.74, fill="#ffe680", stroke=ORANGE_DARK, sw=1.5),
+    return [circle(cx, cy, r, fill=YELLOW, stroke=INK, sw=2.2), circle(cx, cy, r * 0.74, fill="#ffe680",
+                                                                       stroke=ORANGE_DARK, sw=1.5),
             star(cx, cy, r * 0.45, fill=ORANGE, sw=1.2), path(arc_path(cx, cy, r * 0.86, 200, 250), stroke=WHITE, sw=2)]
 
 
@@ -446,7 +460,8 @@ def bg_planet(stem):
               path(f"M{cx - 200},{cy + 10} A200,50 0 0 0 {cx + 200},{cy + 10}", stroke=YELLOW, sw=13,
                    extra='transform="rotate(-12 262 230)"'),
               path(arc_path(cx, cy, 90, 200, 250), stroke=WHITE, sw=8, extra='stroke-opacity="0.5"'),
-              circle(430, 90, 22, fill=SKY, stroke=INK, sw=2.5), circle(424, 84, 5, fill=WHITE, extra='fill-opacity="0.6"')]
+              circle(430, 90, 22, fill=SKY, stroke=INK, sw=2.5), circle(424, 84, 5, fill=WHITE,
+                                                                        extra='fill-opacity="0.6"')]
     return page(items, stem, "a ringed planet", defs)
 
 
@@ -526,7 +541,8 @@ def bg_waterscene(stem):
     items += sun(80, 70, 30)
     items += [cloud(330, 70, 0.8)]
     items.append(path(f"M0,200 " + " ".join(f"Q{x + 15},{190 if (x // 30) % 2 else 210} {x + 30},200"
-                                            for x in range(0, W, 30)) + f" V{H} H0 Z", fill="url(#w)", stroke=INK, sw=2.5))
+                                            for x in range(0, W,
+                                                           30)) + f" V{H} H0 Z", fill="url(#w)", stroke=INK, sw=2.5))
     items += boat(360, 190, 1.0)
     items += [fish(120, 300, 1.2, ORANGE, 1), fish(300, 350, 1.0, YELLOW, -1), fish(440, 290, 0.9, PINK, -1),
               fish(200, 410, 0.8, GREEN, 1)]
@@ -564,7 +580,8 @@ def bg_woodframe(stem):
     rng = random.Random(stem)
     items = planks(stem, 0, 0, W, H, rng=rng)
     items += [rect(36, 36, W - 72, H - 72, r=4, fill=WHITE, stroke=INK, sw=3),
-              rect(2, 2, W - 4, H - 4, r=6, stroke=INK, sw=3), rect(28, 28, W - 56, H - 56, r=6, stroke="#b8844a", sw=4)]
+              rect(2, 2, W - 4, H - 4, r=6, stroke=INK, sw=3), rect(28, 28, W - 56, H - 56, r=6, stroke="#b8844a",
+                                                                    sw=4)]
     for x, y in [(18, 18), (W - 18, 18), (18, H - 18), (W - 18, H - 18)]:
         items.append(circle(x, y, 5, fill=GREY, stroke=INK, sw=1.5))
     return page(items, stem, "a wooden frame")
@@ -591,7 +608,8 @@ def bg_banner(stem):
             t = (i + 0.5) / 12
             x = -10 + t * (W + 20)
             y = (1 - t) ** 2 * y0 + 2 * t * (1 - t) * (y0 + sag * 2) + t ** 2 * y0
-            items.append(poly([(x - 16, y), (x + 16, y), (x, y + 30)], fill=colours[(i + row * 3) % 7], stroke=INK, sw=2))
+            items.append(poly([(x - 16, y), (x + 16, y), (x, y + 30)], fill=colours[(i + row * 3) % 7], stroke=INK,
+                              sw=2))
     for x, y, colour in [(60, 380, RED), (470, 370, BLUE), (250, 420, YELLOW), (30, 250, GREEN), (500, 240, PINK)]:
         items.append(circle(x, y, 6, fill=colour, stroke=INK, sw=1.5))
     for x, y, colour in [(120, 300, PURPLE), (420, 300, ORANGE)]:
@@ -627,7 +645,8 @@ def bg_cracked(stem):
     pts = {}
     for gy in range(-1, H // cell + 2):
         for gx in range(-1, W // cell + 2):
-            pts[(gx, gy)] = (gx * cell + rng.uniform(-26, 26) + (cell / 2 if gy % 2 else 0), gy * cell + rng.uniform(-22, 22))
+            pts[(gx, gy)] = (gx * cell + rng.uniform(-26, 26) + (cell / 2 if gy % 2 else 0),
+                             gy * cell + rng.uniform(-22, 22))
     for (gx, gy), p in pts.items():
         for n in [(gx + 1, gy), (gx, gy + 1), (gx + (1 if gy % 2 else -1), gy + 1)]:
             if n in pts:
@@ -689,7 +708,8 @@ def bg_grandcanyon(stem):
     items.append(path(f"M180,{H} Q240,380 220,340 Q260,320 300,330 Q280,380 330,{H} Z", fill=SKY, stroke=INK, sw=2.5))
     for x, y in [(60, 380), (460, 370)]:
         items += [rect(x - 5, y - 30, 10, 34, r=5, fill=GREEN, stroke=INK, sw=2),
-                  path(f"M{x - 5},{y - 14} h-8 v-10", stroke=INK, sw=7), path(f"M{x - 5},{y - 14} h-8 v-10", stroke=GREEN, sw=3.5)]
+                  path(f"M{x - 5},{y - 14} h-8 v-10", stroke=INK, sw=7), path(f"M{x - 5},{y - 14} h-8 v-10",
+                                                                              stroke=GREEN, sw=3.5)]
     return page(items, stem, "a great canyon", defs)
 
 
@@ -697,11 +717,13 @@ def bg_kittybed(stem):
     items = [rect(0, 0, W, H, fill="#efe6ff")]
     for i in range(9):
         for j in range(8):
-            items.append(circle(30 + i * 60 + (30 if j % 2 else 0), 30 + j * 60, 4, fill=WHITE, extra='fill-opacity="0.8"'))
+            items.append(circle(30 + i * 60 + (30 if j % 2 else 0), 30 + j * 60, 4, fill=WHITE,
+                                extra='fill-opacity="0.8"'))
     # A basket with a cushion, a kitten asleep in it.
     items += [ellipse(262, 330, 190, 34, fill="#ff9fbe", stroke=INK, sw=2.5)]
     items += lying_cat(272, 340, 1.6, fur=ORANGE, patch=WHITE)
-    items += [path("M70,330 Q70,420 262,420 Q454,420 454,330 Q454,360 262,360 Q70,360 70,330 Z", fill="#e0a96d", stroke=INK,
+    items += [path("M70,330 Q70,420 262,420 Q454,420 454,330 Q454,360 262,360 Q70,360 70,330 Z", fill="#e0a96d",
+                   stroke=INK,
                    sw=2.5)]
     for i in range(8):
         x = 100 + i * 46
@@ -796,7 +818,8 @@ def bg_puzzlepieces(stem):
             bottom = 0 if j == rows - 1 else horiz[(i, j + 1)]
             left = 0 if i == 0 else -vert[(i, j)]
             right = 0 if i == cols - 1 else vert[(i + 1, j)]
-            items.append(jigsaw_piece(-30 + i * s, -40 + j * s, s, colours[(i * 2 + j * 3) % 7], (top, right, bottom, left)))
+            items.append(jigsaw_piece(-30 + i * s, -40 + j * s, s, colours[(i * 2 + j * 3) % 7], (top, right, bottom,
+                                                                                                  left)))
     return page(items, stem, "jigsaw pieces")
 
 
@@ -847,7 +870,8 @@ def bg_silhouette(stem):
     items.append(path(f"M0,330 Q120,290 230,320 Q360,350 {W},300 V{H} H0 Z", fill="#9484bb"))
     for x, base, s in [(70, 340, 1.0), (450, 320, 1.2)]:
         items += [rect(x - 8 * s, base - 60 * s, 16 * s, 60 * s, fill="#75659e"),
-                  circle(x - 22 * s, base - 70 * s, 26 * s, fill="#75659e"), circle(x + 22 * s, base - 72 * s, 26 * s, fill="#75659e"),
+                  circle(x - 22 * s, base - 70 * s, 26 * s, fill="#75659e"), circle(x + 22 * s, base - 72 * s,
+                                                                                    26 * s, fill="#75659e"),
                   circle(x, base - 96 * s, 32 * s, fill="#75659e")]
     items.append(path(f"M0,390 Q260,370 {W},395 V{H} H0 Z", fill="#75659e"))
     for x, y in [(180, 120), (205, 105), (330, 140)]:
@@ -880,7 +904,8 @@ def bg_stain(stem):
     rng = random.Random(stem)
     items = [rect(0, 0, W, H, fill=WHITE)]
     for i, (x, y) in enumerate(scatter(rng, 9, 40, 130)):
-        items += splat(x, y, rng.uniform(30, 55), ["#ffc2c2", "#bfe9ff", "#fff1a8", "#c8f0d2", "#dccfff", "#ffd0e2"][i % 6], rng)
+        items += splat(x, y, rng.uniform(30, 55), ["#ffc2c2", "#bfe9ff", "#fff1a8", "#c8f0d2", "#dccfff",
+                                                   "#ffd0e2"][i % 6], rng)
     return page(items, stem, "splashes of paint")
 
 
@@ -898,7 +923,8 @@ def bg_starry(stem):
     items += [circle(440, 70, 34, fill=YELLOW, stroke=INK, sw=2.5), circle(456, 60, 30, fill="#b3c5f6")]
     items.append(path(f"M0,370 Q100,330 200,360 Q320,395 {W},350 V{H} H0 Z", fill="#8296dc", stroke=INK, sw=2.5))
     for x in (80, 300, 420):
-        items += [rect(x - 14, 360, 28, 24, fill=CREAM, stroke=INK, sw=2), poly([(x - 18, 362), (x, 344), (x + 18, 362)],
+        items += [rect(x - 14, 360, 28, 24, fill=CREAM, stroke=INK, sw=2), poly([(x - 18, 362), (x, 344), (x + 18,
+                                                                                                           362)],
                                                                                  fill=RED, stroke=INK, sw=2),
                   rect(x - 5, 368, 10, 9, fill=YELLOW, stroke=INK, sw=1.2)]
     return page(items, stem, "a starry night over a village", defs)
@@ -968,7 +994,8 @@ def dictionary_backdrop():
               rect(16, 143, 596, 281, r=10, fill=INK),
               rect(529, 74, 83, 57, r=10, fill=YELLOW, stroke=INK, sw=2.5)]
     # A little open book and a star at the left of the word field.
-    items += [path("M26,86 Q44,80 60,88 Q76,80 94,86 V120 Q76,114 60,122 Q44,114 26,120 Z", fill=CREAM, stroke=INK, sw=2.2),
+    items += [path("M26,86 Q44,80 60,88 Q76,80 94,86 V120 Q76,114 60,122 Q44,114 26,120 Z", fill=CREAM, stroke=INK,
+                   sw=2.2),
               line(60, 88, 60, 122, stroke=INK, sw=2),
               line(33, 94, 53, 94, stroke=SKY, sw=2), line(33, 101, 53, 101, stroke=SKY, sw=2),
               line(67, 94, 87, 94, stroke=SKY, sw=2), line(67, 101, 87, 101, stroke=SKY, sw=2),
