@@ -14,6 +14,7 @@
 #include "framework/ClassRegistry.h"
 #include "learning/FlashcardMainWin.h"
 #include "learning/KeyboardWindow.h"
+#include "learning/chartPart.h"
 #include "learning/puzzleWindow.h"
 #include "mainwindow/PlacedPreferences.h"
 #include "parental/HelpButtonCanvas.h"
@@ -43,6 +44,7 @@ void RegisterProgramClasses() {
   Register<SpiniVector>();
   Register<HelpButtonCanvas>();
   Register<MacPADVersionCheckSocket>();
+  Register<chartPart>();
   PDSliderClass::Register();
   // The embedded panels.
   Register<puzzleWindow>();
