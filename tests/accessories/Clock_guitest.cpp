@@ -160,8 +160,9 @@ TEST_F(ClockControl, DraggingHandsAcross12) {
       {"second :58 to :02, both carries", 10, 59, 58, true, AngleOf(58), AngleOf(2), 40, "11:00:02"},
       {"hour 11 to 12 in the morning", 11, 20, 0, false, 0.611 * pi, 0.45 * pi, 20, "12:20:00"},
       {"hour 11 to 12 at night", 23, 20, 0, false, 0.611 * pi, 0.45 * pi, 20, "00:20:00"},
-      {"hour back from noon", 12, 20, 0, false, 0.389 * pi, 0.6 * pi, 20, "11:20:00"},
-      {"hour back from midnight", 0, 20, 0, false, 0.389 * pi, 0.6 * pi, 20, "23:20:00"},
+      // At :30 the hidden second hand is out of the 12 o'clock sector the hour hand is in.
+      {"hour back from noon", 12, 20, 30, false, 0.444 * pi, 0.6 * pi, 20, "11:20:30"},
+      {"hour back from midnight", 0, 20, 30, false, 0.444 * pi, 0.6 * pi, 20, "23:20:30"},
       {"hour within the morning", 10, 20, 0, false, 0.778 * pi, 0.1 * pi, 20, "02:20:00"},
       {"hour within the evening", 22, 20, 0, false, 0.778 * pi, 0.1 * pi, 20, "14:20:00"},
   };
