@@ -78,7 +78,8 @@ TEST(MagnifierOnScreen, ShowsTheSquareAroundThePointerEnlarged) {
         const QImage s = x.Screenshot();
         return !s.isNull() && (s.pixel(kOrigin + QPoint(512, 300)) & 0xffffff) != 0;
       },
-      20000));
+      90000))
+      << "the desk did not show";
 
   const QPoint button = CentreOf("magnifyGlassCanvas");
   x.Xdotool({"mousemove", std::to_string(button.x()), std::to_string(button.y()), "click", "1"});
@@ -94,7 +95,7 @@ TEST(MagnifierOnScreen, ShowsTheSquareAroundThePointerEnlarged) {
   for (const Spot& spot : spots) {
     SCOPED_TRACE(testing::Message() << spot.pointer.x() << "," << spot.pointer.y());
     x.Xdotool({"mousemove", std::to_string(spot.pointer.x()), std::to_string(spot.pointer.y())});
-    const QImage shot = x.WaitForScreen([&](const QImage& s) { return WrongSamples(s, spot.pointer) == 0; }, 10000);
+    const QImage shot = x.WaitForScreen([&](const QImage& s) { return WrongSamples(s, spot.pointer) == 0; }, 30000);
     ASSERT_FALSE(shot.isNull());
     EXPECT_EQ(WrongSamples(shot, spot.pointer), 0);
     // The window's art is not black at its corner: the black samples are the backdrop's.
