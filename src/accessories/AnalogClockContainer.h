@@ -1,6 +1,8 @@
-// The analog clock panel (activity page 10), as the main window needs it so far: its designed size
-// and background, and the timer that the clock display starts and every page change stops. The
-// clock's own issue gives it its face, hands and behaviour.
+// The analog clock panel (activity page 10): the clock control C1 on the face picture ClockPic
+// (masked by ClockMask), second hand shown, no AM/PM label, hands not draggable. Its Timer1
+// gives the clock the current time every 500 ms; the panel starts it when it opens, so the
+// clock runs from start-up until the first page change, and afterwards only the main window's
+// clock display starts it again.
 #pragma once
 
 #include "framework/ContainerControl.h"
@@ -11,6 +13,12 @@ class AnalogClockContainer : public fw::ContainerControl {
  public:
   static const fw::ClassInfo& Class();
   const fw::ClassInfo& GetClass() const override { return Class(); }
+
+  void C1_Open();
+  void C1_TimeChanged(bool) {}
+  void Timer1_Action();
+
+  void Event_Open() override;
 
  protected:
   void Layout() override;

@@ -4,9 +4,12 @@
 
 #include "accessories/AnalogClockContainer.h"
 #include "accessories/CalContainer.h"
+#include "accessories/Calendar.h"
+#include "accessories/Clock.h"
 #include "accessories/calculatorWindow.h"
 #include "accessories/clockWindow.h"
 #include "accessories/dictWindow.h"
+#include "accessories/flickerFreeCanvas.h"
 #include "accessories/magnaWindow.h"
 #include "app/PDSliderClass.h"
 #include "documents/DrawingCanvas.h"
@@ -46,6 +49,10 @@ void RegisterProgramClasses() {
   Register<MacPADVersionCheckSocket>();
   Register<chartPart>();
   PDSliderClass::Register();
+  // Controls of the clock, calendar and magnifier panels.
+  Register<Clock>();
+  Register<Calendar>();
+  Register<flickerFreeCanvas>();
   // The embedded panels.
   Register<puzzleWindow>();
   Register<clockWindow>();

@@ -224,7 +224,8 @@ TEST_F(BackgroundWindowTest, StartsOnTheHomePageWithOnlyTheClockRunningAndThePad
   EXPECT_EQ(window.Title(), "Pippadoon");
   EXPECT_EQ(window.Backdrop(), pd::dmmainbck3());
 
-  // Every timer of the window and of its panels is off, except the clock.
+  // Every timer of the window and of its panels is off, except the clock and the analog
+  // clock's own, which its panel starts when it opens (it runs until the first page change).
   std::vector<std::string> running;
   for (const auto& name : fixture::ObjectsInCreationOrder()) {
     fw::Object* o = window.Lookup(name);
@@ -237,7 +238,7 @@ TEST_F(BackgroundWindowTest, StartsOnTheHomePageWithOnlyTheClockRunningAndThePad
       }
     }
   }
-  EXPECT_EQ(running, std::vector<std::string>{"clockTimer"});
+  EXPECT_EQ(running, (std::vector<std::string>{"clockTimer", "AnalogClockContainer1's timer"}));
 
   auto* mainPanel = window.Find<fw::PagePanel>("mainPanel");
   ASSERT_NE(mainPanel, nullptr);

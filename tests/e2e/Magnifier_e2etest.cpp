@@ -1,0 +1,108 @@
+// The real program on its own X server: on the magnifier page the panel shows the 100 x 100
+// square of the screen around the pointer, moved there with xdotool, stretched over the panel
+// (6.43 pixels across and 4.4 down per screen pixel). The known pattern is the desk itself:
+// the main window's corner on the black backdrop, taken from a screenshot of the same screen.
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QPoint>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "app/PreferencesFile.h"
+#include "mainwindow/backgroundWindow.h"
+#include "support/ScratchDir.h"
+#include "support/XServer.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using testing_support::XServer;
+
+// The main window, 1024 x 768, centred on the 1280 x 1024 screen; the magnifier panel on it.
+const QPoint kOrigin(128, 128);
+const QPoint kPanel = kOrigin + QPoint(47, 53);
+
+QPoint CentreOf(const char* name) {
+  for (const auto& row : pd::backgroundWindow::Rows()) {
+    if (row.name == name) return kOrigin + QPoint(row.left + row.width / 2, row.top + row.height / 2);
+  }
+  ADD_FAILURE() << "no row " << name;
+  return {};
+}
+
+// How many of the square's 100 x 100 samples around `pointer` the panel in `shot` shows wrongly:
+// sample (i, j) is screen pixel (pointer.x - 49 + i, pointer.y - 49 + j), black off the screen,
+// and shows at the centre of its enlarged cell.
+int WrongSamples(const QImage& shot, QPoint pointer) {
+  int wrong = 0;
+  for (int j = 0; j < 100; ++j) {
+    for (int i = 0; i < 100; ++i) {
+      const QPoint source = pointer + QPoint(i - 49, j - 49);
+      const QRgb expected = shot.rect().contains(source) ? shot.pixel(source) : qRgb(0, 0, 0);
+      const QPoint shown = kPanel + QPoint(static_cast<int>((i + 0.5) * 6.43), static_cast<int>((j + 0.5) * 4.4));
+      if ((shot.pixel(shown) & 0xffffff) != (expected & 0xffffff)) ++wrong;
+    }
+  }
+  return wrong;
+}
+
+// How many of the samples are black: the backdrop around the window's corner.
+int BlackSamples(const QImage& shot) {
+  int black = 0;
+  for (int j = 0; j < 100; ++j) {
+    for (int i = 0; i < 100; ++i) {
+      const QPoint shown = kPanel + QPoint(static_cast<int>((i + 0.5) * 6.43), static_cast<int>((j + 0.5) * 4.4));
+      black += (shot.pixel(shown) & 0xffffff) == 0;
+    }
+  }
+  return black;
+}
+
+TEST(MagnifierOnScreen, ShowsTheSquareAroundThePointerEnlarged) {
+  const char* exe = std::getenv("PIPPADOON_EXE");
+  ASSERT_NE(exe, nullptr);
+  testing_support::ScratchDir scratch;
+  fs::create_directories(scratch / "home/Documents");
+  pd::PDPreferences prefs;
+  prefs.parentPassword = "secret";
+  scratch.Write("home/.config/" + pd::PreferencesFile::kFileName, pd::PreferencesFile::Format(prefs));
+  XServer x;
+  ASSERT_TRUE(x.Start(1280, 1024));
+  const pid_t program =
+      x.StartProgram(exe, {}, {{"HOME", scratch / "home"}, {"XDG_CONFIG_HOME", scratch / "home/.config"}});
+  ASSERT_GT(program, 0);
+  ASSERT_TRUE(XServer::WaitFor(
+      [&] {
+        const QImage s = x.Screenshot();
+        return !s.isNull() && (s.pixel(kOrigin + QPoint(512, 300)) & 0xffffff) != 0;
+      },
+      90000))
+      << "the desk did not show";
+
+  const QPoint button = CentreOf("magnifyGlassCanvas");
+  x.Xdotool({"mousemove", std::to_string(button.x()), std::to_string(button.y()), "click", "1"});
+
+  // Outside the window's upper left corner: the window's corner fills the lower right of the
+  // square, the backdrop the rest. Then outside its lower right corner, the other way round.
+  struct Spot {
+    QPoint pointer;
+    int black;  // samples on the backdrop
+  };
+  const Spot spots[] = {{kOrigin - QPoint(20, 20), 100 * 100 - 31 * 31},
+                        {kOrigin + QPoint(1024 + 20, 768 + 20), 100 * 100 - 29 * 29}};
+  for (const Spot& spot : spots) {
+    SCOPED_TRACE(testing::Message() << spot.pointer.x() << "," << spot.pointer.y());
+    x.Xdotool({"mousemove", std::to_string(spot.pointer.x()), std::to_string(spot.pointer.y())});
+    const QImage shot = x.WaitForScreen([&](const QImage& s) { return WrongSamples(s, spot.pointer) == 0; }, 30000);
+    ASSERT_FALSE(shot.isNull());
+    EXPECT_EQ(WrongSamples(shot, spot.pointer), 0);
+    // The window's art is not black at its corner: the black samples are the backdrop's.
+    EXPECT_GE(BlackSamples(shot), spot.black);
+    EXPECT_LT(BlackSamples(shot), 100 * 100) << "the window's corner shows";
+  }
+  EXPECT_TRUE(x.Running(program));
+}
+
+}  // namespace
