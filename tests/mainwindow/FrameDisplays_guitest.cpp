@@ -102,8 +102,10 @@ TEST_F(FrameDisplays, HomePaintingsComeOnlyFromPicturesOfThePaintFolder) {
         }
       }
       if (c.paintings.empty() && c.strays.empty()) {
-        // No draw was made from an empty range: the generator is where the seed put it.
+        // No draw was made from an empty range: the generator is where the seed put it, past
+        // the one draw of the flashcards' cheer, picked when their panel is created.
         fw::Random fresh(seed);
+        fresh.InRange(1, 10);
         EXPECT_EQ(app_->randGlobal->InRange(0, 1000000), fresh.InRange(0, 1000000));
       }
     }
