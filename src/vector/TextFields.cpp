@@ -8,12 +8,21 @@ TextFields::TextFields(std::string_view text, char separator) {
   for (;;) {
     const size_t end = text.find(separator, start);
     if (end == std::string_view::npos) {
-      fields_.push_back(text.substr(start));
+      Add(text.substr(start));
       return;
     }
-    fields_.push_back(text.substr(start, end - start));
+    Add(text.substr(start, end - start));
     start = end + 1;
   }
+}
+
+void TextFields::Add(std::string_view field) {
+  if (count_ < kInline) {
+    inline_[static_cast<size_t>(count_)] = field;
+  } else {
+    more_.push_back(field);
+  }
+  ++count_;
 }
 
 }  // namespace pd

@@ -104,6 +104,12 @@ TEST(TextFields, CountsAndPicksFieldsByTheProgramsRules) {
     EXPECT_EQ(fields[c.count + 1], "");
     EXPECT_EQ(fields.Count(), fw::CountFields(c.text, ",")) << c.text;
   }
+  // Beyond the fields kept without allocating.
+  const std::string twenty = "1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20";
+  const pd::TextFields many(twenty, ',');
+  ASSERT_EQ(many.Count(), 20);
+  for (int k = 1; k <= 20; ++k) EXPECT_EQ(many[k], std::to_string(k));
+  EXPECT_EQ(many[21], "");
   const pd::TextFields nul(std::string("1\0002\0", 4), '\0');
   EXPECT_EQ(nul.Count(), 3);
   EXPECT_EQ(nul[2], "2");
