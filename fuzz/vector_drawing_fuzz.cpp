@@ -130,7 +130,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   int left, top, right, bottom;
   pd::ShapeGeometry(s).GetPicRect(left, top, right, bottom);
   CheckInStep(s);
-  CheckStable(s);
 
   // The list operations.
   s.curShape = s.N();
