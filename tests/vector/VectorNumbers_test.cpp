@@ -110,7 +110,8 @@ TEST(TextFields, CountsAndPicksFieldsByTheProgramsRules) {
   ASSERT_EQ(many.Count(), 20);
   for (int k = 1; k <= 20; ++k) EXPECT_EQ(many[k], std::to_string(k));
   EXPECT_EQ(many[21], "");
-  const pd::TextFields nul(std::string("1\0002\0", 4), '\0');
+  const std::string withNul("1\0002\0", 4);  // the fields are views: the text must live on
+  const pd::TextFields nul(withNul, '\0');
   EXPECT_EQ(nul.Count(), 3);
   EXPECT_EQ(nul[2], "2");
 }
