@@ -4,6 +4,7 @@
 // use; a file that is no readable writing shows the "?" and is never loaded.
 #include <optional>
 
+#include "app/MainWindowLink.h"
 #include "assets/Cursors.h"
 #include "assets/Pictures.h"
 #include "documents/DocumentFolder.h"
@@ -20,6 +21,7 @@
 #include "layout/MemberLookup.h"
 #include "mainwindow/backgroundWindow.h"
 #include "mainwindow/savePrintNotificationModule.h"
+#include "vector/SpiniVector.h"
 
 namespace pd {
 namespace {
@@ -192,6 +194,14 @@ bool backgroundWindow::saveButCanvas_MouseDown(int, int) {
   const ActivityPage page = CurrentPage();
   if (page == ActivityPage::kHome) return false;
   if (page == ActivityPage::kWriting || page == ActivityPage::kPainting || page == ActivityPage::kDrawing) {
+    if (page == ActivityPage::kDrawing) {
+      // The drawing is the drawing page's canvas as text, taken when the dialog saves; the
+      // main window is looked up then, so the source never outlives it.
+      savePartWindow::SetDrawingTextSource([] {
+        fw::Window* main = MainWindowLink::Existing();
+        return main != nullptr ? Member<SpiniVector>(*main, "drawCanvas").SaveToString() : fw::String();
+      });
+    }
     fw::NewWindow<savePartWindow>(kKinds[PageNumber(page) - 1]);
   } else {
     SetMouseCursor(cancelcur());  // nothing to save here; the button's exit brings the arrow back

@@ -2,16 +2,18 @@
 
 #include <type_traits>
 
+#include "framework/Clipboard.h"
+
 namespace pd {
 namespace {
 
-// A record-written property stored in a public data member.
+// A record-written property stored in a public data member of the shape state.
 template <class V>
-fw::PropertyInfo Field(const char* name, V SpiniVector::*member) {
+fw::PropertyInfo Field(const char* name, V ShapeList::*member) {
   static_assert(std::is_same_v<V, bool> || std::is_same_v<V, fw::Color>);
   const fw::PropertyType type = std::is_same_v<V, bool> ? fw::PropertyType::Boolean : fw::PropertyType::Color;
   return fw::PropertyInfo{name, type, [member](fw::Object& o, const fw::PropertyValue& v) {
-                            dynamic_cast<SpiniVector&>(o).*member = std::get<V>(v);
+                            static_cast<ShapeList&>(dynamic_cast<SpiniVector&>(o)).*member = std::get<V>(v);
                           }};
 }
 
@@ -24,7 +26,7 @@ fw::PropertyInfo Held(const char* name) {
 const fw::ClassInfo& SpiniVector::Class() {
   // The class's properties in declaration order, after the canvas's: the record keys of the
   // eighteen that records write follow from their places here (Dragging 39 ... crot 68).
-  using S = SpiniVector;
+  using S = ShapeList;
   static const fw::ClassInfo info("SpiniVector", &fw::Canvas::Class(),
                                   {
                                       Held("Coord"),
@@ -99,25 +101,28 @@ const fw::ClassInfo& SpiniVector::Class() {
   return info;
 }
 
+SpiniVector::SpiniVector() {
+  // Until the canvas paints its shapes itself, a change of the drawing repaints the control.
+  SetRenderer([this] { Refresh(); });
+}
+
 void SpiniVector::Event_Open() {
-  ToolArrow = 0;
-  ToolLine = 1;
-  ToolRect = 2;
-  ToolOval = 3;
-  ToolRoundRect = 4;
-  ToolPoly = 5;
-  toolOpenPoly = 6;
-  toolPolygon = 7;
-  ToolFreehand = 8;
-  toolShapeBurst = 9;
-  toolAddCurve = 10;
-  newClr = fw::Color(0, 0, 0);
-  newBord = 1;
-  newRndWdt = 5;
-  newRndHgt = 5;
-  newFill = false;
-  newNumSides = 5;
+  SetStartValues();
   fw::Canvas::Event_Open();
+}
+
+void SpiniVector::CopySelection() {
+  if (!IsShape(curShape)) return;
+  fw::Clipboard clipboard;
+  clipboard.SetText(DrawingText::ClipboardText(*this, curShape));
+  clipboard.Close();
+}
+
+void SpiniVector::DropClipboard() {
+  fw::Clipboard clipboard;
+  const std::string text = clipboard.Text();
+  clipboard.Close();
+  DrawingText::Drop(*this, text);
 }
 
 }  // namespace pd

@@ -1,0 +1,46 @@
+// The `vector drawing text` of a ShapeList, the body of every drawing document, and the text of
+// one shape on the clipboard.
+//
+// The drawing text is one record per shape in stacking order, no header, no line ends: the
+// seven fields kind, point list, parameters, outline colour "R-G-B", pen width, fill colour
+// "R-G-B" and "t"/"f", separated by the character 0 and ended by the character 1. An empty
+// drawing is the empty text. The text holds NUL bytes: it is handled as bytes throughout.
+//
+// Reading takes every record as it comes and validates nothing, so what the editor wrote
+// saves back byte for byte, unknown kinds included: a missing final character 1 still gives a
+// record, an empty piece between two characters 1 is a record of empty fields, missing fields
+// read as empty (numbers 0), the fill flag is the record's last character ("t" or "T"), and
+// colour components outside 0..255 are clamped into that range. Point lists and parameters are
+// kept as text; the geometry limits their values where it uses them.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "vector/ShapeList.h"
+
+namespace pd {
+
+class DrawingText {
+ public:
+  // The marker that opens a shape on the clipboard.
+  static constexpr std::string_view kClipboardMarker = "Nebuchadanosaur";
+
+  // SaveToString: the drawing's text.
+  static std::string Save(const ShapeList& shapes);
+  // LoadFromString: the drawing becomes the one the text describes (ClearImage first, which
+  // also ends a path under way); DrawToScreen false; render and refresh.
+  static void Load(ShapeList& shapes, std::string_view text);
+
+  // One record (without its character 1) read into a shape.
+  static ShapeRecord ReadRecord(std::string_view record);
+
+  // CopySelection's text for shape `index`: the marker and the seven fields; "" for no shape.
+  static std::string ClipboardText(const ShapeList& shapes, int index);
+  // DropClipboard with the clipboard's text: when it holds the marker (any letter case), every
+  // marker is removed, the rest is read as one record up to its first character 1, appended,
+  // moved 5 pixels right and down, and the drawing rendered. Answers whether a shape was added.
+  static bool Drop(ShapeList& shapes, std::string_view clipboard);
+};
+
+}  // namespace pd

@@ -1,0 +1,179 @@
+// The drawing text byte for byte (it holds NUL bytes), the reading rules for damaged texts, and
+// the shape clipboard text.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "VectorFixture.h"
+#include "support/TestHome.h"
+#include "vector/DrawingText.h"
+#include "vector/ShapeGeometry.h"
+
+namespace {
+
+using namespace std::string_literals;
+using vectortest::CountingList;
+
+// A filled red rectangle with a blue fill and pen 2, then an unfilled black line.
+const std::string kTwoRecords = "2\0" "10,20,110,70\0" "\0" "255-0-0\0" "2\0" "0-0-255\0" "t\1"
+                                "1\0" "5,5,60,40\0" "\0" "0-0-0\0" "1\0" "0-0-0\0" "f\1"s;
+
+std::string Resaved(const std::string& text) {
+  CountingList s;
+  pd::DrawingText::Load(s, text);
+  return pd::DrawingText::Save(s);
+}
+
+TEST(DrawingText, TheTwoRecordExampleLoadsAndSavesBackByteForByte) {
+  ASSERT_EQ(kTwoRecords.size(), 65u);
+  CountingList s;
+  pd::DrawingText::Load(s, kTwoRecords);
+  ASSERT_EQ(s.N(), 2);
+  EXPECT_EQ(s.Shape(1), (pd::ShapeRecord{2, "10,20,110,70", "", fw::Color(255, 0, 0), 2, fw::Color(0, 0, 255), true}));
+  EXPECT_EQ(s.Shape(2), (pd::ShapeRecord{1, "5,5,60,40", "", fw::Color(0, 0, 0), 1, fw::Color(0, 0, 0), false}));
+  EXPECT_EQ(pd::DrawingText::Save(s), kTwoRecords);
+}
+
+TEST(DrawingText, AGoldenFileWithEveryKindSavesBackIdentical) {
+  const std::string path = testing_support::SourceDir() + "/tests/vector/fixtures/every-kind.drawing";
+  std::ifstream file(path, std::ios::binary);
+  ASSERT_TRUE(file) << path;
+  std::stringstream bytes;
+  bytes << file.rdbuf();
+  const std::string text = bytes.str();
+  CountingList s;
+  pd::DrawingText::Load(s, text);
+  EXPECT_EQ(s.N(), 12);
+  EXPECT_EQ(pd::DrawingText::Save(s), text);
+  // The geometry can read every shape of it without changing the text.
+  pd::ShapeGeometry g(s);
+  for (int i = 1; i <= s.N(); ++i) {
+    g.GetShapeCenter(i);
+    g.RegPolyVertices(i);
+    g.PathPoints(i);
+  }
+  EXPECT_EQ(pd::DrawingText::Save(s), text);
+}
+
+TEST(DrawingText, EmptyDrawingIsTheEmptyText) {
+  CountingList s({{1, "1,2,3,4", ""}});
+  s.curShape = 1;
+  pd::DrawingText::Load(s, "");
+  EXPECT_EQ(s.N(), 0);
+  EXPECT_EQ(s.curShape, 0);
+  EXPECT_EQ(pd::DrawingText::Save(s), "");
+}
+
+TEST(DrawingText, DamagedTextsLoadByTheReadingRules) {
+  struct Case {
+    const char* name;
+    std::string text;
+    std::vector<pd::ShapeRecord> shapes;
+    std::string saved;
+  };
+  const pd::ShapeRecord empty{0, "", "", {}, 0, {}, false};
+  const Case cases[] = {
+      {"no final character 1", "1\0" "5,5,60,40\0" "\0" "0-0-0\0" "1\0" "0-0-0\0" "f"s,
+       {{1, "5,5,60,40", "", {}, 1, {}, false}},
+       "1\0" "5,5,60,40\0" "\0" "0-0-0\0" "1\0" "0-0-0\0" "f\1"s},
+      {"two characters 1 in a row", "\1\1"s, {empty, empty},
+       "0\0\0\0" "0-0-0\0" "0\0" "0-0-0\0" "f\1" "0\0\0\0" "0-0-0\0" "0\0" "0-0-0\0" "f\1"s},
+      {"a kind 0 record", "0\0\0\0" "0-0-0\0" "0\0" "0-0-0\0" "f\1"s, {empty},
+       "0\0\0\0" "0-0-0\0" "0\0" "0-0-0\0" "f\1"s},
+      {"missing fields", "3\0" "1,2\1"s, {{3, "1,2", "", {}, 0, {}, false}},
+       "3\0" "1,2\0\0" "0-0-0\0" "0\0" "0-0-0\0" "f\1"s},
+      {"non-numbers", "x\0" "a,b\0" "c\0" "r-g-b\0" "wide\0" "1-2\0" "f\1"s,
+       {{0, "a,b", "c", {}, 0, fw::Color(1, 2, 0), false}},
+       "0\0" "a,b\0" "c\0" "0-0-0\0" "0\0" "1-2-0\0" "f\1"s},
+      {"upper-case T", "2\0" "0,0,9,9\0" "\0" "0-0-0\0" "1\0" "0-0-0\0" "T\1"s,
+       {{2, "0,0,9,9", "", {}, 1, {}, true}},
+       "2\0" "0,0,9,9\0" "\0" "0-0-0\0" "1\0" "0-0-0\0" "t\1"s},
+      {"an eighth field: the last character counts", "2\0" "0,0,9,9\0" "\0" "0-0-0\0" "1\0" "0-0-0\0" "f\0" "t\1"s,
+       {{2, "0,0,9,9", "", {}, 1, {}, true}},
+       "2\0" "0,0,9,9\0" "\0" "0-0-0\0" "1\0" "0-0-0\0" "t\1"s},
+      {"unknown kind kept", "42\0" "anything at all\0" "7,x\0" "1-2-3\0" "-4\0" "4-5-6\0" "f\1"s,
+       {{42, "anything at all", "7,x", fw::Color(1, 2, 3), -4, fw::Color(4, 5, 6), false}},
+       "42\0" "anything at all\0" "7,x\0" "1-2-3\0" "-4\0" "4-5-6\0" "f\1"s},
+      {"colours outside 0 to 255 are clamped", "1\0\0\0" "300-999-7\0" "1\0" "-1-256-0\0" "f\1"s,
+       {{1, "", "", fw::Color(255, 255, 7), 1, fw::Color(0, 1, 255), false}},
+       "1\0\0\0" "255-255-7\0" "1\0" "0-1-255\0" "f\1"s},
+      {"numbers beyond 32 bits saturate", "1e400\0\0\0" "0-0-0\0" "99999999999\0" "0-0-0\0" "f\1"s,
+       {{2147483647, "", "", {}, 2147483647, {}, false}},
+       "2147483647\0\0\0" "0-0-0\0" "2147483647\0" "0-0-0\0" "f\1"s},
+      {"damaged point lists and counts are kept as text",
+       "7\0" "1e400,nan,-0,1.5\0" "0,inf\0" "0-0-0\0" "1\0" "0-0-0\0" "f\1"s,
+       {{7, "1e400,nan,-0,1.5", "0,inf", {}, 1, {}, false}},
+       "7\0" "1e400,nan,-0,1.5\0" "0,inf\0" "0-0-0\0" "1\0" "0-0-0\0" "f\1"s},
+      {"a lone character 1", "\1"s, {empty}, "0\0\0\0" "0-0-0\0" "0\0" "0-0-0\0" "f\1"s},
+      {"a record without any character 0", "t"s, {{0, "", "", {}, 0, {}, true}},
+       "0\0\0\0" "0-0-0\0" "0\0" "0-0-0\0" "t\1"s},
+  };
+  for (const Case& c : cases) {
+    CountingList s;
+    pd::DrawingText::Load(s, c.text);
+    ASSERT_EQ(s.N(), static_cast<int>(c.shapes.size())) << c.name;
+    for (int i = 1; i <= s.N(); ++i) EXPECT_EQ(s.Shape(i), c.shapes[static_cast<size_t>(i - 1)]) << c.name;
+    const std::string saved = pd::DrawingText::Save(s);
+    EXPECT_EQ(saved, c.saved) << c.name;
+    EXPECT_EQ(Resaved(saved), saved) << c.name << ": a saved text is stable";
+  }
+}
+
+TEST(DrawingText, LoadingReplacesTheDrawingEndsAPathAndRendersOnce) {
+  CountingList s({{6, "1,1,2,2", ""}, {2, "0,0,5,5", ""}});
+  s.curShape = 1;
+  s.connecting = true;
+  s.DrawToScreen = true;
+  s.curTool = 5;
+  s.newBord = 9;
+  s.undoNum = 2;
+  s.renders = 0;
+  pd::DrawingText::Load(s, kTwoRecords);
+  EXPECT_EQ(s.N(), 2);
+  EXPECT_EQ(s.curShape, 0);
+  EXPECT_FALSE(s.connecting) << "the next press must not add points to a loaded shape";
+  EXPECT_FALSE(s.DrawToScreen);
+  EXPECT_EQ(s.curTool, 5);
+  EXPECT_EQ(s.newBord, 9);
+  EXPECT_EQ(s.undoNum, 2);
+  EXPECT_EQ(s.renders, 2) << "cleared, then loaded";
+}
+
+TEST(DrawingText, TheClipboardCarriesOneShapeBehindTheMarker) {
+  CountingList s({{1, "5,5,60,40", ""}});
+  EXPECT_EQ(pd::DrawingText::ClipboardText(s, 1), "Nebuchadanosaur1\0" "5,5,60,40\0" "\0" "0-0-0\0" "1\0" "0-0-0\0" "f"s);
+  EXPECT_EQ(pd::DrawingText::ClipboardText(s, 0), "");
+  EXPECT_EQ(pd::DrawingText::ClipboardText(s, 2), "");
+
+  struct Case {
+    const char* name;
+    std::string clipboard;
+    bool added;
+    pd::ShapeRecord shape;
+  };
+  const Case cases[] = {
+      {"a copied line", pd::DrawingText::ClipboardText(s, 1), true, {1, "10,10,65,45", "", {}, 1, {}, false}},
+      {"no marker", "1\0" "5,5,60,40\0\0" "0-0-0\0" "1\0" "0-0-0\0" "f"s, false, {}},
+      {"the marker twice, any case", "nebuchadaNOSAUR9\0" "*0,0,10,10,20,20\0" "Nebuchadanosaur3,45\0" "9-9-9\0" "2\0" "1-1-1\0" "T"s,
+       true, {9, "*5,5,15,15,25,25", "3,45", fw::Color(9, 9, 9), 2, fw::Color(1, 1, 1), true}},
+      {"the marker alone", "Nebuchadanosaur"s, true, {0, "", "", {}, 0, {}, false}},
+      {"a character 1 ends the shape", "Nebuchadanosaur2\0" "0,0,4,4\0\0" "0-0-0\0" "1\0" "0-0-0\0" "t\1" "junk\1"s, true,
+       {2, "5,5,9,9", "", {}, 1, {}, true}},
+  };
+  for (const Case& c : cases) {
+    CountingList t({{2, "0,0,1,1", ""}});
+    t.curShape = 1;
+    EXPECT_EQ(pd::DrawingText::Drop(t, c.clipboard), c.added) << c.name;
+    EXPECT_EQ(t.N(), c.added ? 2 : 1) << c.name;
+    EXPECT_EQ(t.curShape, 1) << c.name;
+    EXPECT_EQ(t.renders, c.added ? 1 : 0) << c.name;
+    if (c.added) {
+      EXPECT_EQ(t.Shape(2), c.shape) << c.name;
+    }
+  }
+}
+
+}  // namespace

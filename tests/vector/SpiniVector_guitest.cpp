@@ -1,0 +1,61 @@
+// The canvas's own operations around its shapes: the drawing text through the canvas and the
+// shape clipboard through the system clipboard (text with NUL bytes), with the drawing rendered
+// on the canvas after each change.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "framework/Clipboard.h"
+#include "vector/SpiniVector.h"
+
+namespace {
+
+using namespace std::string_literals;
+
+const std::string kLine = "1\0" "5,5,60,40\0" "\0" "0-0-0\0" "1\0" "0-0-0\0" "f"s;
+const std::string kRect = "2\0" "10,20,110,70\0" "\0" "255-0-0\0" "2\0" "0-0-255\0" "t"s;
+
+TEST(SpiniVectorCanvas, CopyAndDropTakeOneShapeThroughTheSystemClipboard) {
+  pd::SpiniVector canvas;
+  canvas.Event_Open();
+  canvas.LoadFromString(kRect + "\1" + kLine + "\1");
+  ASSERT_EQ(canvas.N(), 2);
+  EXPECT_EQ(canvas.SaveToString(), kRect + "\1" + kLine + "\1");
+
+  fw::Clipboard clipboard;
+  clipboard.SetText("a note");
+  canvas.curShape = 0;
+  canvas.CopySelection();
+  EXPECT_EQ(clipboard.Text(), "a note") << "nothing selected: the clipboard is left alone";
+  canvas.DropClipboard();
+  EXPECT_EQ(canvas.N(), 2) << "a text without the marker adds nothing";
+
+  canvas.curShape = 2;
+  canvas.CopySelection();
+  EXPECT_EQ(clipboard.Text(), "Nebuchadanosaur" + kLine);
+  canvas.DropClipboard();
+  canvas.DropClipboard();
+  ASSERT_EQ(canvas.N(), 4);
+  EXPECT_EQ(canvas.Coord[3], "10,10,65,45");
+  EXPECT_EQ(canvas.Coord[4], "10,10,65,45") << "pasting twice gives two shapes on the same spot";
+  EXPECT_EQ(canvas.curShape, 2);
+  const std::string moved = "1\0" "10,10,65,45\0" "\0" "0-0-0\0" "1\0" "0-0-0\0" "f\1"s;
+  EXPECT_EQ(canvas.SaveToString(), kRect + "\1" + kLine + "\1" + moved + moved);
+}
+
+TEST(SpiniVectorCanvas, OpenSetsTheStartValuesOfTheShapeState) {
+  pd::SpiniVector canvas;
+  canvas.newNumSides = 12;
+  canvas.RotateMode = true;
+  canvas.ScaleX = 3;
+  canvas.Event_Open();
+  EXPECT_EQ(canvas.newNumSides, 5);
+  EXPECT_FALSE(canvas.RotateMode);
+  EXPECT_EQ(canvas.ScaleX, 1.0);
+  EXPECT_EQ(canvas.popOutAngle, 90);
+  EXPECT_EQ(canvas.popOutDist, 25);
+  EXPECT_EQ(canvas.ScreenAccuracy, 20);
+  EXPECT_TRUE(canvas.IsBoxKind(canvas.toolShapeBurst));
+}
+
+}  // namespace
