@@ -32,7 +32,9 @@
 #include "accessories/dictWindow.h"
 #include "app/App.h"
 #include "app/MainWindowLink.h"
+#include "app/PDSliderClass.h"
 #include "assets/ArtStore.h"
+#include "assets/PictureCache.h"
 #include "framework/EditField.h"
 #include "framework/Random.h"
 #include "framework/Runtime.h"
@@ -154,7 +156,9 @@ int main(int argc, char** argv) {
   }
 
   fw::Runtime runtime(argc, argv);
+  pd::PDSliderClass::Register();
   pd::ArtStore::Install();
+  pd::PictureCache::InstallAsCreationPictures();
   pd::App app;
   app.Install();
   app.randGlobal = std::make_shared<fw::Random>(1);
