@@ -1,8 +1,17 @@
-// The calculator panel (activity page 12), as the main window needs it so far: its designed size.
-// The calculator's own issue gives it its keys, display and behaviour.
+// The calculator panel (calculatorWindow1, activity page 12): ten digit keys, ".", the four
+// operators, "=" and "C" over a one-line display, worked by a CalculatorEngine. Keys answer
+// the mouse only (the keyboard does nothing here): a key under the mouse is drawn pressed, and
+// a key that does something shows released for 0.03 s before its effect (drawn before the
+// pause). The digit keys "Num(0)" to "Num(9)" and the operator keys "Operator(0)" to
+// "Operator(3)" are control arrays: one handler serves each array and reads the sender's Index.
 #pragma once
 
+#include "accessories/CalculatorEngine.h"
 #include "framework/ContainerControl.h"
+
+namespace fw {
+class BevelButton;
+}
 
 namespace pd {
 
@@ -11,8 +20,40 @@ class calculatorWindow : public fw::ContainerControl {
   static const fw::ClassInfo& Class();
   const fw::ClassInfo& GetClass() const override { return Class(); }
 
+  // The key handlers; `sender` is the key that raised the event.
+  void Num_Action(fw::BevelButton& sender);
+  void ButtonDot_Action(fw::BevelButton& sender);
+  void ButtonEquals_Action(fw::BevelButton& sender);
+  void Operator_Action(fw::BevelButton& sender);
+  void ButtonDel_Action(fw::BevelButton& sender);
+  void ButtonClear_Action(fw::BevelButton& sender);
+  // Every visible key: drawn pressed while the mouse is over it.
+  void Key_MouseEnter(fw::BevelButton& sender);
+  void Key_MouseExit(fw::BevelButton& sender);
+  bool EditField1_KeyDown(const fw::String& key);
+
+  void Event_Open() override;
+  void Event_Paint(fw::Graphics& g) override;  // the 5-pixel rounded frame
+  bool Event_KeyDown(const fw::String& /*key*/) override { return false; }
+  void Event_Close() override {}
+  void Event_Deactivate() override {}
+
+  const CalculatorEngine& Engine() const { return engine_; }
+
  protected:
   void Layout() override;
+  void CreateControls() override;
+  bool HasPaintHandler() const override { return true; }
+
+ private:
+  // Shows `sender` released for 0.03 s, then pressed again (the mouse is over it).
+  void Blink(fw::BevelButton& sender);
+  // Runs a key: blinks it when the engine took it, then shows the engine's display.
+  template <class Press>
+  void Key(fw::BevelButton& sender, Press press);
+  void ShowDisplay();
+
+  CalculatorEngine engine_;
 };
 
 }  // namespace pd

@@ -1,0 +1,222 @@
+// Time of a dictionary look-up, from the Return key in the word field to the definitions shown
+// and the word on top of the panel, against a dictd on loopback. Measured offscreen on the real
+// main window:
+//   dict_bench [rounds]          (default 20; starts its own dictd on Debian's gcide and wn)
+//   dict_bench [rounds] <port>   (a dictd already listening on 127.0.0.1:<port>)
+// Each round looks up the same list of words (hits in both dictionaries, short and long
+// entries, and misses). The dictd it starts gets its own configuration in a temporary folder
+// and is stopped by its process id at the end; the program runs with a private HOME.
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <stdlib.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QtTest/QTest>
+#include <QWidget>
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "accessories/dictWindow.h"
+#include "app/App.h"
+#include "app/MainWindowLink.h"
+#include "app/PDSliderClass.h"
+#include "assets/ArtStore.h"
+#include "assets/PictureCache.h"
+#include "framework/EditField.h"
+#include "framework/Random.h"
+#include "framework/Runtime.h"
+#include "framework/StaticText.h"
+#include "mainwindow/backgroundWindow.h"
+
+extern char** environ;
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+namespace fs = std::filesystem;
+
+double Ms(Clock::duration d) {
+  return std::chrono::duration<double, std::milli>(d).count();
+}
+
+double ThreadCpuMs() {
+  timespec ts{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+  return double(ts.tv_sec) * 1e3 + double(ts.tv_nsec) / 1e6;
+}
+
+void Print(const char* what, std::vector<double> ms) {
+  std::sort(ms.begin(), ms.end());
+  double mean = 0;
+  for (double v : ms) mean += v;
+  mean /= double(ms.size());
+  std::printf("%s (%zu look-ups)\n  mean %7.3f ms  median %7.3f  p90 %7.3f  max %7.3f\n", what, ms.size(), mean,
+              ms[ms.size() / 2], ms[std::min(ms.size() - 1, ms.size() * 9 / 10)], ms.back());
+}
+
+class PrivateHome {
+ public:
+  PrivateHome() {
+    std::string pattern = (fs::temp_directory_path() / "dict_bench.XXXXXX").string();
+    if (mkdtemp(pattern.data()) == nullptr) std::abort();
+    root_ = pattern;
+    for (const char* d : {"config", "data", "cache", "runtime", "Documents"}) fs::create_directories(root_ / d);
+    fs::permissions(root_ / "runtime", fs::perms::owner_all, fs::perm_options::replace);
+    setenv("HOME", root_.c_str(), 1);
+    setenv("XDG_CONFIG_HOME", (root_ / "config").c_str(), 1);
+    setenv("XDG_DATA_HOME", (root_ / "data").c_str(), 1);
+    setenv("XDG_CACHE_HOME", (root_ / "cache").c_str(), 1);
+    setenv("XDG_RUNTIME_DIR", (root_ / "runtime").c_str(), 1);
+    setenv("XDG_DOCUMENTS_DIR", (root_ / "Documents").c_str(), 1);
+  }
+  ~PrivateHome() {
+    std::error_code ignored;
+    fs::remove_all(root_, ignored);
+  }
+
+ private:
+  fs::path root_;
+};
+
+// A dictd on 127.0.0.1 serving Debian's gcide and wn, not detached, stopped by its pid.
+class Dictd {
+ public:
+  ~Dictd() {
+    if (pid_ > 0) {
+      ::kill(pid_, SIGTERM);
+      int status = 0;
+      ::waitpid(pid_, &status, 0);
+    }
+    std::error_code ignored;
+    if (!dir_.empty()) fs::remove_all(dir_, ignored);
+  }
+  int Start() {
+    char pattern[] = "/tmp/dict_bench-dictd-XXXXXX";
+    if (mkdtemp(pattern) == nullptr) return -1;
+    dir_ = pattern;
+    ::chmod(pattern, 0755);
+    const std::string config = dir_ + "/dictd.conf";
+    {
+      std::ofstream out(config);
+      out << "global {\n  listen_to 127.0.0.1\n}\naccess {\n  allow 127.0.0.1\n}\n";
+      for (const char* db : {"gcide", "wn"}) {
+        out << "database " << db << " {\n  data /usr/share/dictd/" << db << ".dict.dz\n  index /usr/share/dictd/"
+            << db << ".index\n}\n";
+      }
+    }
+    ::chmod(config.c_str(), 0644);
+    const int port = 26000 + static_cast<int>(::getpid() % 2000);
+    std::vector<std::string> args = {"/usr/sbin/dictd", "--config", config, "--port", std::to_string(port),
+                                     "--pid-file", dir_ + "/dictd.pid", "-d", "nodetach"};
+    std::vector<char*> argv;
+    for (auto& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    const int rc = posix_spawn(&pid_, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (rc != 0) {
+      pid_ = -1;
+      return -1;
+    }
+    return port;
+  }
+
+ private:
+  pid_t pid_ = -1;
+  std::string dir_;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  PrivateHome home;
+  setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 20;
+  Dictd dictd;
+  const int port = argc > 2 ? std::atoi(argv[2]) : dictd.Start();
+  if (port <= 0) {
+    std::fprintf(stderr, "dict_bench: could not start dictd\n");
+    return 1;
+  }
+
+  fw::Runtime runtime(argc, argv);
+  pd::PDSliderClass::Register();
+  pd::ArtStore::Install();
+  pd::PictureCache::InstallAsCreationPictures();
+  pd::App app;
+  app.Install();
+  app.randGlobal = std::make_shared<fw::Random>(1);
+  pd::backgroundWindow::LinkAsMainWindow();
+  pd::backgroundWindow& main = pd::backgroundWindow::Get();
+  main.Show();
+  auto& panel = *main.Find<pd::dictWindow>("dictWindow1");
+  pd::MainWindowLink::ShowPage(pd::ActivityPage::kDictionary);
+  auto& word = *panel.Find<fw::EditField>("EditField2");
+  auto& status = *panel.Find<fw::StaticText>("wordCopyText");
+  pd::DictSocket& socket = *panel.socket1();
+  socket.SetAddress("127.0.0.1");
+  socket.SetPort(port);
+
+  auto lookUp = [&](const std::string& w) {
+    word.SetText(w);
+    word.SetFocus();
+    QCoreApplication::processEvents();
+    QWidget* target = QApplication::focusWidget();
+    const auto start = Clock::now();
+    QTest::keyClick(target, Qt::Key_Return);
+    while (!(socket.finished() && !socket.IsConnected())) {
+      QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+      if (Clock::now() - start > std::chrono::seconds(10)) return -1.0;
+    }
+    return status.Text() == w ? Ms(Clock::now() - start) : -1.0;
+  };
+
+  // Wait until the server answers, without timing.
+  for (int attempt = 0; attempt < 200 && lookUp("warmup") < 0; ++attempt) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+
+  const std::vector<std::string> words = {"apple", "house", "run", "dictionary", "zebra",
+                                          "xylophone", "blue", "notawordatall", "qwzx", "cat"};
+  std::vector<double> all, hits, misses;
+  int failed = 0;
+  const double cpuStart = ThreadCpuMs();
+  for (int r = 0; r < rounds; ++r) {
+    for (const std::string& w : words) {
+      const double ms = lookUp(w);
+      if (ms < 0) {
+        ++failed;
+        continue;
+      }
+      all.push_back(ms);
+      (w == "notawordatall" || w == "qwzx" ? misses : hits).push_back(ms);
+    }
+  }
+  const double cpu = ThreadCpuMs() - cpuStart;
+  if (all.empty()) {
+    std::fprintf(stderr, "dict_bench: no look-up succeeded\n");
+    return 1;
+  }
+  Print("Return to definitions shown and word on top", all);
+  Print("  words found", hits);
+  Print("  words not found", misses);
+  std::printf("program thread CPU per look-up: %.3f ms; failed look-ups: %d\n", cpu / double(all.size() + failed),
+              failed);
+  return 0;
+}

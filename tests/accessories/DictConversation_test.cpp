@@ -1,0 +1,193 @@
+#include "accessories/DictConversation.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+using pd::DictConversation;
+
+const std::string kGreeting = "220 vm dictd 1.13.0/rf on Linux <auth.mime> <1.9909.1797108719@vm>\r\n";
+const std::string kSep = "\r-----------------\r\r";
+
+struct Transcript {
+  const char* name;
+  std::string word;
+  std::string server;    // everything the server sends
+  std::string text;      // what the text area shows at the end
+  std::string sent;      // everything the client sends
+  bool done;             // the exchange ended with the server's goodbye
+};
+
+std::vector<Transcript> Transcripts() {
+  const std::string onePear =
+      "150 1 definitions retrieved\r\n151 \"pear\" words \"Test words\"\r\npear\r\nA green fruit.\r\n.\r\n"
+      "250 ok [d/m/c = 1/0/3; 0.000r 0.000u 0.000s]\r\n";
+  const std::string pearText = kSep + "pear\rA green fruit.\r" + kSep + "\r";
+  return {
+      {"one definition", "pear", kGreeting + onePear + "221 bye [d/m/c = 0/0/0]\r\n",
+       "Here is what pear means...\r" + pearText, "DEFINE ! pear\r\nQUIT\r\n", true},
+      {"two definitions", "apple",
+       kGreeting +
+           "150 2 definitions retrieved\r\n"
+           "151 \"apple\" words \"Test words\"\r\napple\r\nA round fruit.\r\n"
+           "250 grams of flour is not an apple.\r\n..leading dots\r\n.\r\n"
+           "151 \"apple\" words \"Test words\"\r\napple\r\n151 is a number.\r\n.\r\n"
+           "250 ok [d/m/c = 2/0/5; 0.000r 0.000u 0.000s]\r\n221 bye\r\n",
+       "Here is what apple means...\r" + kSep +
+           "apple\rA round fruit.\r250 grams of flour is not an apple.\r..leading dots\r" + kSep +
+           "apple\r151 is a number.\r" + kSep + "\r",
+       "DEFINE ! apple\r\nQUIT\r\n", true},
+      {"no match (552)", "plum", kGreeting + "552 no match [d/m/c = 0/0/1]\r\n221 bye\r\n",
+       "Here is what plum means...\rNot Found.", "DEFINE ! plum\r\nQUIT\r\n", true},
+      {"invalid database (550)", "plum",
+       kGreeting + "550 invalid database, use SHOW DB for list\r\n221 bye\r\n",
+       "Here is what plum means...\rNot Found.", "DEFINE ! plum\r\nQUIT\r\n", true},
+      {"syntax error (501)", "plum", kGreeting + "501 syntax error, illegal parameters\r\n221 bye\r\n",
+       "Here is what plum means...\rNot Found.", "DEFINE ! plum\r\nQUIT\r\n", true},
+      {"refused at the greeting (530)", "plum", "530 access denied\r\n", "Not Found.", "QUIT\r\n", false},
+      {"closed before the goodbye", "pear", kGreeting + onePear, pearText, "DEFINE ! pear\r\nQUIT\r\n", false},
+      {"cut off inside a definition", "pear",
+       kGreeting + "150 1 definitions retrieved\r\n151 \"pear\" words \"Test words\"\r\npear\r\nA gr",
+       "Finding Definition...", "DEFINE ! pear\r\n", false},
+      {"silence", "pear", "", "Looking Up Word...", "", false},
+      {"greeting only", "pear", kGreeting, "Looking Up Word...", "DEFINE ! pear\r\n", false},
+      {"an unknown reply waits at the head", "pear", kGreeting + "210 what\r\n552 no match\r\n221 bye\r\n",
+       "Looking Up Word...", "DEFINE ! pear\r\n", false},
+      {"apostrophe word", "don't",
+       kGreeting +
+           "150 1 definitions retrieved\r\n151 \"don't\" words \"Test words\"\r\ndon't\r\nDo not.\r\n.\r\n"
+           "250 ok\r\n221 bye\r\n",
+       "Here is what don't means...\r" + kSep + "don't\rDo not.\r" + kSep + "\r", "DEFINE ! \"don't\"\r\nQUIT\r\n",
+       true},
+      {"bytes that are not UTF-8", "caf\u00e9",
+       kGreeting +
+           "150 1 definitions retrieved\r\n151 \"caf\xc3\xa9\" words \"Test words\"\r\ncaf\xc3\xa9\r\nbad \xff\xfe byte\r\n"
+           ".\r\n250 ok\r\n221 bye\r\n",
+       "Here is what caf\u00e9 means...\r" + kSep + "caf\u00e9\rbad \ufffd\ufffd byte\r" + kSep + "\r",
+       "DEFINE ! caf\u00e9\r\nQUIT\r\n", true},
+      {"the goodbye ends the reading", "plum",
+       kGreeting + "552 no match\r\n221 bye\r\n220 again\r\n150 1 definitions\r\n",
+       "Here is what plum means...\rNot Found.", "DEFINE ! plum\r\nQUIT\r\n", true},
+  };
+}
+
+struct Outcome {
+  std::string text;
+  std::string sent;
+  bool done = false;
+};
+
+Outcome Feed(const Transcript& t, const std::vector<size_t>& cuts) {
+  DictConversation c;
+  c.Start(t.word);
+  c.Connected();
+  Outcome out;
+  size_t from = 0;
+  for (size_t cut : cuts) {
+    c.Receive(t.server.substr(from, cut - from));
+    out.sent += c.TakeOutgoing();
+    from = cut;
+  }
+  c.Receive(t.server.substr(from));
+  out.sent += c.TakeOutgoing();
+  out.text = c.FieldText();
+  out.done = c.Done();
+  return out;
+}
+
+TEST(DictConversation, TranscriptsGiveTheSameResultHoweverTheBytesArrive) {
+  for (const Transcript& t : Transcripts()) {
+    std::vector<std::vector<size_t>> splits;
+    splits.push_back({});  // whole
+    std::vector<size_t> bytewise;
+    for (size_t i = 1; i < t.server.size(); ++i) bytewise.push_back(i);
+    splits.push_back(bytewise);
+    for (unsigned seed = 1; seed <= 20; ++seed) {
+      std::mt19937 random(seed);
+      std::vector<size_t> cuts;
+      for (size_t at = 0;;) {
+        at += 1 + random() % 9;
+        if (at >= t.server.size()) break;
+        cuts.push_back(at);
+      }
+      splits.push_back(cuts);
+    }
+    for (size_t i = 0; i < splits.size(); ++i) {
+      SCOPED_TRACE(std::string(t.name) + ", split " + std::to_string(i));
+      const Outcome o = Feed(t, splits[i]);
+      EXPECT_EQ(o.text, t.text);
+      EXPECT_EQ(o.sent, t.sent);
+      EXPECT_EQ(o.done, t.done);
+    }
+  }
+}
+
+TEST(DictConversation, ShowsProgressAndEndsOnlyAtTheGoodbyeOrAFailure) {
+  DictConversation c;
+  c.Start("apple");
+  EXPECT_FALSE(c.finished());
+  c.Connected();
+  EXPECT_EQ(c.FieldText(), "Looking Up Word...");
+  c.Receive(kGreeting + "150 2 definitions retrieved\r\n151 \"apple\" w \"W\"\r\nA round fruit.\r\n.\r\n");
+  EXPECT_EQ(c.numdefs(), 2);
+  EXPECT_TRUE(c.receivingDefinition());
+  EXPECT_EQ(c.FieldText(), "Finding Definition...");
+  // One definition of two and a status line: not yet the end.
+  c.Receive("250 is not the status here\r\n.\r\n");
+  EXPECT_EQ(c.FieldText(), "Finding Definition...");
+  c.Receive("250 ok");
+  EXPECT_EQ(c.FieldText(), "Finding Definition...");  // the status line is not complete
+  c.Receive("\r\n");
+  EXPECT_FALSE(c.receivingDefinition());
+  EXPECT_EQ(c.FieldText(), kSep + "A round fruit.\r250 is not the status here\r" + kSep + "\r");
+  EXPECT_FALSE(c.finished());
+  c.Failed();
+  EXPECT_TRUE(c.finished());
+  EXPECT_FALSE(c.Done());
+
+  // A new look-up forgets everything of the last one.
+  c.Start("pear");
+  EXPECT_FALSE(c.finished());
+  EXPECT_EQ(c.numdefs(), 0);
+  EXPECT_EQ(c.TakeOutgoing(), "");
+  c.Receive(kGreeting);
+  EXPECT_EQ(c.TakeOutgoing(), "DEFINE ! pear\r\n");
+}
+
+TEST(DictConversation, DefineCommandQuotesWordsThatAreNotAtoms) {
+  struct {
+    std::string word;
+    std::string command;
+  } cases[] = {
+      {"apple", "DEFINE ! apple\r\n"},
+      {"caf\u00e9", "DEFINE ! caf\u00e9\r\n"},
+      {"don't", "DEFINE ! \"don't\"\r\n"},
+      {"say\"hi\"", "DEFINE ! \"say\\\"hi\\\"\"\r\n"},
+      {"back\\slash", "DEFINE ! \"back\\\\slash\"\r\n"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(DictConversation::DefineCommand(c.word), c.command) << c.word;
+}
+
+TEST(DictConversation, FormatNicelyKeepsEveryDefinitionLine) {
+  struct {
+    const char* name;
+    std::string block;
+    std::string text;
+  } cases[] = {
+      {"heading, text, status", "151 \"a\" db \"D\"\r\nline\r\n.\r\n250 ok\r\n", kSep + "line\r" + kSep + "\r"},
+      {"status-like and heading-like text lines stay",
+       "151 \"a\" db \"D\"\r\n250 grams\r\n151 words\r\n.\r\n250 ok\r\n",
+       kSep + "250 grams\r151 words\r" + kSep + "\r"},
+      {"a 250 line after an earlier terminator is text", "151 h\r\nx\r\n.\r\n250 is text\r\n.\r\n250 ok\r\n",
+       kSep + "x\r250 is text\r" + kSep + "\r"},
+      {"only a lone dot is dropped", "151 h\r\n..\r\n. \r\n.\r\n250 ok\r\n", kSep + "..\r. \r" + kSep + "\r"},
+      {"empty lines stay", "151 h\r\n\r\nx\r\n.\r\n250 ok\r\n", kSep + "\rx\r" + kSep + "\r"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(DictConversation::formatNicely(c.block), c.text) << c.name;
+}
+
+}  // namespace

@@ -1,0 +1,208 @@
+// The dictionary panel on the real main window: the word filter and the network check before
+// any connection, and whole look-ups against scripted DICT servers on loopback, including every
+// way a look-up can fail.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QtTest/QTest>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "AccessoriesFixture.h"
+#include "framework/BevelButton.h"
+#include "framework/EditField.h"
+#include "framework/StaticText.h"
+#include "support/EventLoopWait.h"
+#include "support/LoopbackPort.h"
+#include "support/ScriptedLineServer.h"
+
+namespace {
+
+using testing_support::AccessoriesFixture;
+using testing_support::ScriptedLineServer;
+using testing_support::WaitUntil;
+
+const std::string kGreeting = "220 test dictd <auth.mime> <1.2@test>\r\n";
+const std::string kSep = "\r-----------------\r\r";
+
+std::string OneDefinition(const std::string& word, const std::string& text) {
+  return "150 1 definitions retrieved\r\n151 \"" + word + "\" words \"Test words\"\r\n" + word + "\r\n" + text +
+         "\r\n.\r\n250 ok [d/m/c = 1/0/3]\r\n";
+}
+
+class DictionaryPanel : public AccessoriesFixture {
+ protected:
+  void SetUp() override {
+    AccessoriesFixture::SetUp();
+    // The dictionary launcher on the desk focuses the word field.
+    testing_support::Click(Main(), 90, 570);
+    ASSERT_EQ(MainPanel().Value(), 15);
+  }
+
+  fw::EditField& WordField() { return In<fw::EditField>(Dictionary(), "EditField2"); }
+  fw::EditField& TextArea() { return In<fw::EditField>(Dictionary(), "EditField1"); }
+  std::string Status() { return In<fw::StaticText>(Dictionary(), "wordCopyText").Text(); }
+  std::string Letter() { return In<fw::StaticText>(Dictionary(), "startLetterText").Text(); }
+  pd::DictSocket& Socket() { return *Dictionary().socket1(); }
+
+  void AimAt(int port) {
+    Socket().SetAddress("127.0.0.1");
+    Socket().SetPort(port);
+  }
+  // Puts `word` into the field and presses Return in it, as the child does.
+  void Search(const std::string& word) {
+    WordField().SetText(word);
+    WordField().SetFocus();
+    testing_support::PressReturn();
+  }
+  bool LookUpEnded() { return Socket().finished() && !Socket().IsConnected(); }
+};
+
+TEST_F(DictionaryPanel, OpensReadyForAWord) {
+  EXPECT_TRUE(WordField().HasFocus());
+  EXPECT_EQ(Status(), "Type a word...");
+  EXPECT_EQ(Letter(), "");
+  EXPECT_EQ(Socket().Address(), "localhost");
+  EXPECT_EQ(Socket().Port(), 2628);
+  EXPECT_EQ(Socket().theField, &TextArea());
+  EXPECT_TRUE(TextArea().ReadOnly());
+  EXPECT_EQ(In<fw::BevelButton>(Dictionary(), "BevelButton1").Icon(), pd::binocularsUp());
+  EXPECT_EQ(Dictionary().Backdrop(), pd::dictWindowBack2());
+}
+
+TEST_F(DictionaryPanel, RefusedWordsNeverReachTheServer) {
+  ScriptedLineServer server(kGreeting, {}, false);
+  AimAt(server.Port());
+  TextArea().SetText("earlier result");
+  struct Case {
+    std::string word;
+    std::string message;
+  } cases[] = {
+      {"SEX", "Sorry, this word is not allowed."}, {"sex ", "No spaces allowed."},
+      {"wo\trd", "No spaces allowed."},           {"", "Type a word."},
+      {std::string(2000, 'a'), "Sorry, this word is not allowed."},
+  };
+  for (const auto& c : cases) {
+    Search(c.word);
+    EXPECT_EQ(Status(), c.message) << c.word.substr(0, 20);
+    EXPECT_EQ(WordField().Text(), c.word);  // the word stays for the child to mend
+  }
+  // The button and Enter run the same filter.
+  WordField().SetText("assholes");
+  testing_support::Click(Main(), Dictionary().Left() + 560, Dictionary().Top() + 100);
+  EXPECT_EQ(Status(), "Sorry, this word is not allowed.");
+  WordField().SetText("");
+  WordField().SetFocus();
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Enter);
+  EXPECT_EQ(Status(), "Type a word.");
+
+  testing_support::RunEventsFor(100);
+  EXPECT_EQ(server.Connections(), 0);
+  EXPECT_FALSE(Socket().IsConnected());
+  EXPECT_EQ(TextArea().Text(), "earlier result");
+  EXPECT_EQ(Letter(), "");
+}
+
+TEST_F(DictionaryPanel, NoNetworkRefusesOnlyWithoutPPPAndAddress) {
+  ScriptedLineServer server(kGreeting, {}, false);
+  AimAt(server.Port());
+  struct Case {
+    int ppp;
+    std::string address;
+    bool refused;
+  } cases[] = {{1, "", true}, {pf::NetworkStatus::kNoPPPStatus, "", true}, {0, "", false}, {5, "", false},
+               {1, "10.0.0.2", false}};
+  int connections = 0;
+  for (const auto& c : cases) {
+    pf::NetworkStatus::Install(std::make_shared<pf::FakeNetworkStatus>(c.ppp, c.address));
+    Search("pear");
+    EXPECT_EQ(Status(), c.refused ? "Not connected to Internet." : "Looking...") << c.ppp << " " << c.address;
+    if (!c.refused) {
+      ++connections;
+      ASSERT_TRUE(WaitUntil([&] { return server.Connections() == connections; }));
+    }
+    EXPECT_EQ(Socket().IsConnected(), !c.refused);
+    Socket().Close();
+  }
+}
+
+TEST_F(DictionaryPanel, ALookUpShowsTheDefinitionsThenTheWordOnTop) {
+  ScriptedLineServer server(kGreeting, {OneDefinition("\u00e9clair", "A long pastry."), "221 bye\r\n"}, true);
+  AimAt(server.Port());
+  Search("\u00e9clair");
+  EXPECT_EQ(Status(), "Looking...");
+  ASSERT_TRUE(WaitUntil([&] { return LookUpEnded(); }));
+  EXPECT_EQ(server.Received(), "DEFINE ! \u00e9clair\r\nQUIT\r\n");
+  EXPECT_EQ(TextArea().Text(),
+            "Here is what \u00e9clair means...\r" + kSep + "\u00e9clair\rA long pastry.\r" + kSep + "\r");
+  EXPECT_EQ(Status(), "\u00e9clair");
+  EXPECT_EQ(Letter(), "\u00c9");
+  EXPECT_EQ(WordField().Text(), "\u00e9clair");
+}
+
+TEST_F(DictionaryPanel, ANoMatchStillEndsWithTheWordOnTop) {
+  ScriptedLineServer server(kGreeting, {"552 no match\r\n", "221 bye\r\n"}, true);
+  AimAt(server.Port());
+  Search("plum");
+  ASSERT_TRUE(WaitUntil([&] { return LookUpEnded(); }));
+  EXPECT_EQ(TextArea().Text(), "Here is what plum means...\rNot Found.");
+  EXPECT_EQ(Status(), "plum");
+  EXPECT_EQ(Letter(), "P");
+}
+
+TEST_F(DictionaryPanel, EveryFailedLookUpEndsAndShowsNothingMore) {
+  const int closedPort = testing_support::FreeLoopbackPort();
+  struct Case {
+    const char* name;
+    std::unique_ptr<ScriptedLineServer> server;
+    int32_t timeout;
+    std::string text;  // the text area at the end ("": not looked at)
+  };
+  std::vector<Case> cases;
+  cases.push_back({"refused", nullptr, 15000, "earlier result"});
+  cases.push_back({"closed before the goodbye",
+                   std::make_unique<ScriptedLineServer>(
+                       kGreeting, std::vector<std::string>{OneDefinition("pear", "A green fruit.")}, true),
+                   15000, kSep + "pear\rA green fruit.\r" + kSep + "\r"});
+  cases.push_back({"silent after the greeting",
+                   std::make_unique<ScriptedLineServer>(kGreeting, std::vector<std::string>{}, false), 300,
+                   "Looking Up Word..."});
+  cases.push_back({"an unknown reply", std::make_unique<ScriptedLineServer>(
+                                           kGreeting, std::vector<std::string>{"210 what\r\n"}, false),
+                   300, "Looking Up Word..."});
+  cases.push_back({"more than 1 MiB",
+                   std::make_unique<ScriptedLineServer>(
+                       kGreeting + "150 1 definitions\r\n151 \"pear\" w \"W\"\r\n" + std::string(1 << 20, 'x'),
+                       std::vector<std::string>{}, false),
+                   15000, ""});  // how far it got depends on how the bytes arrived
+  for (Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TextArea().SetText("earlier result");
+    AimAt(c.server ? c.server->Port() : closedPort);
+    Socket().SetTimeout(c.timeout);
+    Search("pear");
+    ASSERT_TRUE(WaitUntil([&] { return LookUpEnded(); }, 10000));
+    if (!c.text.empty()) {
+      EXPECT_EQ(TextArea().Text(), c.text);
+    }
+    EXPECT_EQ(Status(), "Looking...");
+    EXPECT_EQ(Letter(), "");
+  }
+}
+
+TEST_F(DictionaryPanel, ASecondSearchAbandonsTheFirst) {
+  ScriptedLineServer silent(kGreeting, {}, false);
+  ScriptedLineServer answering(kGreeting, {OneDefinition("apple", "A round fruit."), "221 bye\r\n"}, true);
+  AimAt(silent.Port());
+  Search("pear");
+  ASSERT_TRUE(WaitUntil([&] { return silent.Received() == "DEFINE ! pear\r\n"; }));
+  AimAt(answering.Port());
+  Search("apple");
+  ASSERT_TRUE(WaitUntil([&] { return LookUpEnded(); }));
+  EXPECT_TRUE(WaitUntil([&] { return silent.ClientClosed(); }));
+  EXPECT_EQ(Status(), "apple");
+  EXPECT_EQ(TextArea().Text(), "Here is what apple means...\r" + kSep + "apple\rA round fruit.\r" + kSep + "\r");
+}
+
+}  // namespace
