@@ -43,6 +43,12 @@ ActivityPage MainWindowLink::CurrentPage() {
   return Linked().currentPage();
 }
 
+void MainWindowLink::ShowSaveAndPrint() {
+  if (!Linked().showSaveAndPrint) throw fw::NilObjectException("no main window linked");
+  Get();
+  Linked().showSaveAndPrint();
+}
+
 void MainWindowLink::CentreInFront(fw::Window& window) {
   if (const fw::Window* main = Existing()) {
     window.SetLeft(main->Left() + (main->Width() - window.Width()) / 2);

@@ -20,6 +20,7 @@ class MainWindowLink {
     std::function<void()> release;          // destroys the instance
     std::function<void(ActivityPage)> showPage;  // turns the built instance to a page
     std::function<ActivityPage()> currentPage;   // the page the built instance shows
+    std::function<void()> showSaveAndPrint;      // shows the save-and-print area
   };
 
   static void Link(Accessors accessors);
@@ -35,6 +36,9 @@ class MainWindowLink {
   // The page the main window shows (building it when needed); raises the nil-object error
   // when nothing is linked.
   static ActivityPage CurrentPage();
+  // Shows the main window's save-and-print area (after a picture was put on the painting
+  // page); raises the nil-object error when nothing is linked.
+  static void ShowSaveAndPrint();
   // Places `window` centred on the main window when there is one (a dialog whose placement
   // would otherwise leave it at the screen's corner).
   static void CentreInFront(fw::Window& window);

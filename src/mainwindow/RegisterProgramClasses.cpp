@@ -13,7 +13,9 @@
 #include "accessories/magnaWindow.h"
 #include "app/PDSliderClass.h"
 #include "documents/DrawingCanvas.h"
+#include "documents/ImageLibListbox.h"
 #include "documents/ImageLibraryPreviewContainer.h"
+#include "documents/ReflectionCanvas.h"
 #include "framework/ClassRegistry.h"
 #include "learning/FlashcardMainWin.h"
 #include "learning/KeyboardWindow.h"
@@ -45,6 +47,8 @@ void RegisterProgramClasses() {
   // Controls of the main window's pages.
   Register<DrawingCanvas>();
   Register<SpiniVector>();
+  Register<ImageLibListbox>();
+  Register<ReflectionCanvas>();
   Register<HelpButtonCanvas>();
   Register<MacPADVersionCheckSocket>();
   Register<chartPart>();

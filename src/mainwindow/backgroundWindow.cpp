@@ -11,6 +11,7 @@
 #include "mainwindow/MainWindowLayout.h"
 #include "layout/MemberLookup.h"
 #include "mainwindow/RegisterProgramClasses.h"
+#include "mainwindow/savePrintNotificationModule.h"
 #include "platform/OverlayWindow.h"
 
 namespace pd {
@@ -86,7 +87,8 @@ void backgroundWindow::LinkAsMainWindow() {
                         []() -> fw::Window* { return Existing(); },
                         [] { Release(); },
                         [](ActivityPage page) { Get().ShowPage(page); },
-                        [] { return Get().CurrentPage(); }});
+                        [] { return Get().CurrentPage(); },
+                        [] { savePrintNotificationModule::ShowSaveAndPrint(); }});
 }
 
 void backgroundWindow::SetRecordObserverForTest(std::function<void(const fw::Object&)> observer) {
@@ -209,6 +211,5 @@ bool backgroundWindow::Event_MouseDown(int, int) {
 void backgroundWindow::setSecurityFeatures() {}
 
 void backgroundWindow::RefreshColors() {}
-void backgroundWindow::noteNumberUpdate() {}
 
 }  // namespace pd

@@ -17,6 +17,7 @@
 #include <memory>
 
 #include "app/ActivityPage.h"
+#include "documents/StickyNotes.h"
 #include "framework/Graphics.h"
 #include "framework/Picture.h"
 #include "framework/Window.h"
@@ -409,9 +410,15 @@ class backgroundWindow : public fw::Window {
   // backgroundWindowPaintingsDrawer.cpp).
   void SelectPaintTool(const char* tool, const fw::PicturePtr& panel);
   void OpenSelectedPainting();
+  // The notes page (backgroundWindowNotes.cpp): the load step, and a press on the hover hand.
+  void LoadNoteAtSlider();
+  void EnterNoteButton(const char* hint);
   // The home page frames (backgroundWindowDisplays.cpp).
   void PaintHomeFrame(fw::Graphics& g, const char* frame, const fw::PicturePtr& painting,
                       const char* placeholder);
+
+  // The notes of the notes page; nothing while there is no documents folder.
+  std::optional<StickyNotes> stickyNotes_;
 
   // Where the big cursor's follower last put the overlay (a tick with nothing new does nothing).
   std::weak_ptr<pf::OverlayWindow> followedOverlay_;

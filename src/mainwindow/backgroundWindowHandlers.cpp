@@ -314,16 +314,6 @@ void backgroundWindow::drawLoadList_MouseExit() {}
 void backgroundWindow::drawLoadList_DoubleClick() {}
 void backgroundWindow::drawLoadList_Change() {}
 void backgroundWindow::tempVectorCanvas_SelChanged(int) {}
-void backgroundWindow::notesCanvas_Open() {}
-void backgroundWindow::notesText_GotFocus() {}
-void backgroundWindow::notesText_MouseExit() {}
-void backgroundWindow::notesText_MouseEnter() {}
-void backgroundWindow::noteNumberText_Open() {}
-void backgroundWindow::noteSelectSlider_Open() {}
-void backgroundWindow::noteSelectSlider_ValueChanged() {}
-void backgroundWindow::noteTitleText_GotFocus() {}
-void backgroundWindow::noteTitleText_MouseEnter() {}
-void backgroundWindow::noteTitleText_MouseExit() {}
 void backgroundWindow::drawToolbarCanvas_MouseExit() {}
 void backgroundWindow::drawToolbarCanvas_MouseEnter() {}
 bool backgroundWindow::drawToolbarCanvas_MouseDown(int, int) {
@@ -362,35 +352,6 @@ bool backgroundWindow::drawOpenBut_MouseDown(int, int) {
 }
 void backgroundWindow::drawDeleteBut_MouseEnter() {}
 void backgroundWindow::drawDeleteBut_MouseExit() {}
-void backgroundWindow::notesAddButCanvas_MouseExit() {}
-void backgroundWindow::notesAddButCanvas_MouseEnter() {}
-bool backgroundWindow::notesAddButCanvas_MouseDown(int, int) {
-  return false;
-}
-void backgroundWindow::notesDeleteButCanvas_MouseEnter() {}
-void backgroundWindow::notesDeleteButCanvas_MouseExit() {}
-bool backgroundWindow::notesDeleteButCanvas_MouseDown(int, int) {
-  return false;
-}
-bool backgroundWindow::notesScrollDownArrow_MouseDown(int, int) {
-  return false;
-}
-void backgroundWindow::notesScrollDownArrow_MouseEnter() {}
-void backgroundWindow::notesScrollDownArrow_MouseExit() {}
-void backgroundWindow::notesScrollUpTimer_Action() {}
-void backgroundWindow::notesScrollUpArrow_MouseExit() {}
-void backgroundWindow::notesScrollUpArrow_MouseEnter() {}
-void backgroundWindow::notesScrollDownTimer_Action() {}
-void backgroundWindow::notesRtArrowButCanvas_MouseEnter() {}
-void backgroundWindow::notesRtArrowButCanvas_MouseExit() {}
-bool backgroundWindow::notesRtArrowButCanvas_MouseDown(int, int) {
-  return false;
-}
-void backgroundWindow::notesLtArrowButCanvas_MouseEnter() {}
-void backgroundWindow::notesLtArrowButCanvas_MouseExit() {}
-bool backgroundWindow::notesLtArrowButCanvas_MouseDown(int, int) {
-  return false;
-}
 void backgroundWindow::Slider2_ValueChanged() {}
 bool backgroundWindow::printButCanvas_MouseDown(int, int) {
   return false;
@@ -398,6 +359,5 @@ bool backgroundWindow::printButCanvas_MouseDown(int, int) {
 void backgroundWindow::drawLoadPreviewCanvas_MouseEnter() {}
 void backgroundWindow::drawLoadPreviewCanvas_MouseExit() {}
 void backgroundWindow::drawLoadPreviewCanvas_Paint(fw::Graphics&) {}
-void backgroundWindow::notesErrorMsgStaticText_Open() {}
 
 }  // namespace pd

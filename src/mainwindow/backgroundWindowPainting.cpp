@@ -7,6 +7,8 @@
 #include "assets/Pictures.h"
 #include "documents/Dialog1.h"
 #include "documents/DrawingCanvas.h"
+#include "documents/ImageLibraryPreviewContainer.h"
+#include "documents/vidWin1.h"
 #include "framework/Canvas.h"
 #include "framework/Oval.h"
 #include "framework/RoundRectangle.h"
@@ -190,6 +192,7 @@ void backgroundWindow::paintFilledRect_MouseExit() {
 
 bool backgroundWindow::paintGalleryButCanas_MouseDown(int, int) {
   ShowPage(ActivityPage::kPictureLibrary);
+  Member<ImageLibraryPreviewContainer>(*this, "ImageLibraryPreviewContainer1").UpdateFirstTime();
   savePrintNotificationModule::HideSaveAndPrint();
   return true;
 }
@@ -203,11 +206,13 @@ void backgroundWindow::paintCameraButCanvas_Open() {
 }
 
 // The button is disabled while the parents have the camera switched off; the press checks
-// their setting again all the same, so the camera never opens against it.
+// their setting again all the same (and so does the window's accessor), so the camera never
+// opens against it.
 bool backgroundWindow::paintCameraButCanvas_MouseDown(int, int) {
   App* app = App::Instance();
   if (app == nullptr) throw fw::NilObjectException("no application");
   if (!app->PDActivePreferences.cameraEnabled) return false;
+  if (vidWin1* camera = vidWin1::Get()) camera->Show();
   return true;
 }
 

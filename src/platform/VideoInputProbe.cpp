@@ -1,6 +1,6 @@
 #include "platform/VideoInputProbe.h"
 
-#include "platform/LinuxVideoInputProbe.h"
+#include "platform/GrabberVideoInputProbe.h"
 
 namespace pf {
 namespace {
@@ -11,7 +11,7 @@ std::shared_ptr<VideoInputProbe>& Slot() {
 }  // namespace
 
 VideoInputProbe& VideoInputProbe::Installed() {
-  if (!Slot()) Slot() = std::make_shared<LinuxVideoInputProbe>();
+  if (!Slot()) Slot() = std::make_shared<GrabberVideoInputProbe>();
   return *Slot();
 }
 

@@ -1,7 +1,8 @@
 // Whether the computer has a video input a camera picture could come from: what the painting
 // page learns by starting the plug-in kit's video grabber once (a grabber whose video set-up
-// ends with error -9405 has no usable video input). The Linux implementation looks for a
-// video capture device; tests install a fake with a fixed answer.
+// ends with error -9405 has no usable video input). The installed one starts a grabber of the
+// installed kind (GrabberVideoInputProbe); the Qt grabber first asks LinuxVideoInputProbe for
+// a Video4Linux capture device. Tests install a fake with a fixed answer.
 #pragma once
 
 #include <memory>

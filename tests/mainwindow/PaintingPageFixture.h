@@ -1,7 +1,7 @@
 // The main window for the painting page's tests: the behaviour fixture's window linked as the
 // application's main window (the colour picker finds it through the link), a video input
-// probe that finds no camera unless a test says otherwise, and every colour picker closed
-// after the test.
+// probe that finds no camera unless a test says otherwise, the null video grabber, and every
+// colour picker and the camera window closed after the test.
 #pragma once
 
 #include <memory>
@@ -10,9 +10,12 @@
 #include "app/MainWindowLink.h"
 #include "documents/Dialog1.h"
 #include "documents/DrawingCanvas.h"
+#include "documents/vidWin1.h"
+#include "framework/SingleInstance.h"
 #include "framework/Slider.h"
 #include "mainwindow/MainWindowBehaviour.h"
 #include "fakes/FakeVideoInputProbe.h"
+#include "platform/NullVideoGrabber.h"
 
 namespace painting_page {
 
@@ -21,6 +24,7 @@ class PaintingPageTest : public mainwindow_behaviour::MainWindowBehaviour {
   void SetUp() override {
     MainWindowBehaviour::SetUp();
     pf::VideoInputProbe::Install(probe_);
+    pf::VideoGrabber::InstallFactory([] { return std::make_shared<pf::NullVideoGrabber>(); });
     pd::backgroundWindow::LinkAsMainWindow();
   }
   void TearDown() override {
@@ -28,7 +32,9 @@ class PaintingPageTest : public mainwindow_behaviour::MainWindowBehaviour {
       if (picker != nullptr && !picker->IsClosed()) picker->Close();
     }
     pickers_.clear();
+    if (auto* camera = fw::SingleInstance<pd::vidWin1>::Current()) camera->Close();
     pd::MainWindowLink::Unlink();
+    pf::VideoGrabber::InstallFactory(nullptr);
     pf::VideoInputProbe::Install(nullptr);
     MainWindowBehaviour::TearDown();
   }

@@ -1,0 +1,46 @@
+// A list whose rows are picture thumbnails: each added picture is kept whole together with a
+// 128 x 128 thumbnail, and gets one row with empty text whose cell tag (column 0) is its row
+// number. Rows are drawn on dark grey with the thumbnail at (26, 13); the selected row has no
+// grey, so it stands out. The empty area below the last row is left to the list. Rows are 154
+// pixels high from the list's Open on.
+#pragma once
+
+#include <vector>
+
+#include "framework/Listbox.h"
+#include "framework/Picture.h"
+
+namespace pd {
+
+class ImageLibListbox : public fw::Listbox {
+ public:
+  static const fw::ClassInfo& Class();
+  const fw::ClassInfo& GetClass() const override { return Class(); }
+
+  static constexpr int kThumbnailSize = 128;
+  static constexpr int kRowHeight = 154;
+
+  // One row per picture: the whole picture and its thumbnail.
+  struct Entry {
+    fw::PicturePtr picture;
+    fw::PicturePtr thumbnail;
+  };
+  const std::vector<Entry>& ImageArray() const { return imageArray_; }
+  // The index of the last picture (the number of pictures less one); 0 while there is none.
+  int totalPics = 0;
+
+  // Keeps `picture` and its thumbnail (drawn scaled to 128 x 128, width and height apart),
+  // then adds its row.
+  void AddImage(const fw::PicturePtr& picture);
+  // Adds the row of the last picture.
+  void UpdateView();
+
+  // Sets the row height, then raises Open to the owner.
+  void Event_Open() override;
+  bool Event_CellBackgroundPaint(fw::Graphics& g, int row, int column) override;
+
+ private:
+  std::vector<Entry> imageArray_;
+};
+
+}  // namespace pd

@@ -1,0 +1,176 @@
+// The notes folder: what counts as a note, paging without wrapping, which titles Add accepts
+// and what it leaves on disk, and that Delete removes the note on view and nothing else.
+#include "documents/StickyNotes.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <vector>
+
+#include "support/ScratchDir.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using pd::StickyNotes;
+using Added = StickyNotes::Added;
+using testing_support::ScratchDir;
+
+class StickyNotesTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    scratch_.Write("Notes/apple", "red\rround");
+    scratch_.Write("Notes/banana", "yellow");
+    scratch_.Write("Notes/cherry", "");
+  }
+  fs::path Folder() const { return scratch_.Path() / "Notes"; }
+  StickyNotes Opened() {
+    StickyNotes notes(Folder().string());
+    notes.Open();
+    return notes;
+  }
+  // Every entry of the folder with its content ("<dir>" for folders), sorted.
+  std::vector<std::string> Files() const {
+    std::vector<std::string> out;
+    for (const auto& e : fs::directory_iterator(Folder())) {
+      const std::string name = e.path().filename().string();
+      out.push_back(name + "=" + (e.is_directory() ? "<dir>" : ScratchDir::Read(e.path().string())));
+    }
+    std::sort(out.begin(), out.end());
+    return out;
+  }
+
+  ScratchDir scratch_;
+};
+
+TEST_F(StickyNotesTest, OpenCountsRegularFilesOnlyAndDropsTheFinderFile) {
+  scratch_.Write("Notes/.DS_Store", "finder");
+  scratch_.Write("Notes/.hidden", "x");
+  fs::create_directory(Folder() / "sub");
+  fs::create_symlink(Folder() / "apple", Folder() / "link");
+  StickyNotes notes = Opened();
+  EXPECT_EQ(notes.Count(), 3);
+  EXPECT_EQ(notes.Position(), 1);
+  EXPECT_EQ(notes.CounterText(), "Note 1 of 3");
+  EXPECT_FALSE(fs::exists(Folder() / ".DS_Store"));
+  EXPECT_TRUE(fs::exists(Folder() / ".hidden"));
+
+  fs::remove_all(Folder());
+  fs::create_directory(Folder());
+  StickyNotes empty = Opened();
+  EXPECT_EQ(empty.CounterText(), "Note 0 of 0");
+  EXPECT_FALSE(empty.Load(1));
+  EXPECT_FALSE(empty.HasNext());
+  EXPECT_FALSE(empty.HasPrevious());
+}
+
+TEST_F(StickyNotesTest, PagingLoadsEachNoteUnchangedAndStopsAtBothEnds) {
+  StickyNotes notes = Opened();
+  const struct {
+    int position;
+    const char* title;
+    const char* text;
+    bool hasPrevious, hasNext;
+  } steps[] = {
+      {1, "apple", "red\rround", false, true},
+      {2, "banana", "yellow", true, true},
+      {3, "cherry", "", true, false},
+      {2, "banana", "yellow", true, true},
+  };
+  for (const auto& s : steps) {
+    auto note = notes.Load(s.position);
+    ASSERT_TRUE(note) << s.position;
+    EXPECT_EQ(note->title, s.title);
+    ASSERT_TRUE(note->text);
+    EXPECT_EQ(*note->text, s.text);
+    EXPECT_EQ(notes.HasPrevious(), s.hasPrevious) << s.position;
+    EXPECT_EQ(notes.HasNext(), s.hasNext) << s.position;
+  }
+  // A note that cannot be read keeps its title but gives no text.
+  fs::permissions(Folder() / "banana", fs::perms::none);
+  if (::geteuid() != 0) {
+    auto unreadable = notes.Load(2);
+    ASSERT_TRUE(unreadable);
+    EXPECT_EQ(unreadable->title, "banana");
+    EXPECT_FALSE(unreadable->text);
+  }
+}
+
+TEST_F(StickyNotesTest, AddWritesOnlyNewSafeTitlesAndSaysWhyOtherwise) {
+  const std::vector<std::string> before = Files();
+  const struct {
+    std::string title;
+    Added result;
+    std::string message;
+  } cases[] = {
+      {"BANANA", Added::kNameUsed, StickyNotes::kNameUsed},  // letter case does not make it new
+      {"", Added::kNoName, StickyNotes::kNoName},
+      {" ", Added::kNoName, StickyNotes::kNoName},
+      {"../x", Added::kBadName, StickyNotes::kBadName},
+      {"a/b", Added::kBadName, StickyNotes::kBadName},
+      {".secret", Added::kBadName, StickyNotes::kBadName},
+      {"tab\there", Added::kBadName, StickyNotes::kBadName},
+      {std::string(256, 'n'), Added::kBadName, StickyNotes::kBadName},
+  };
+  StickyNotes notes = Opened();
+  for (const auto& c : cases) {
+    EXPECT_EQ(notes.Add(c.title, "text"), c.result) << c.title;
+    EXPECT_EQ(StickyNotes::MessageFor(c.result), c.message);
+    EXPECT_EQ(Files(), before) << c.title;
+    EXPECT_EQ(notes.Count(), 3);
+  }
+  EXPECT_FALSE(fs::exists(scratch_.Path() / "x"));
+
+  // Accepted as typed: two spaces, outer spaces, non-ASCII, the placeholders.
+  for (const std::string title : {"  ", " milk ", "Café 日記", StickyNotes::kTitlePlaceholder}) {
+    EXPECT_EQ(notes.Add(title, StickyNotes::kTextPlaceholder), Added::kAdded) << title;
+    EXPECT_EQ(ScratchDir::Read((Folder() / title).string()), StickyNotes::kTextPlaceholder);
+  }
+  EXPECT_EQ(notes.Add("Shopping", "milk"), Added::kAdded);
+  EXPECT_EQ(ScratchDir::Read((Folder() / "Shopping").string()), "milk");
+  EXPECT_EQ(notes.Count(), 8);
+  EXPECT_EQ(notes.Position(), 1);  // the page stays where it was
+  EXPECT_EQ(StickyNotes::MessageFor(Added::kAdded), "");
+}
+
+TEST_F(StickyNotesTest, AddIntoAFolderThatIsGoneFailsWithAMessage) {
+  StickyNotes notes = Opened();
+  fs::remove_all(Folder());
+  EXPECT_EQ(notes.Add("new", "x"), Added::kFailed);
+  EXPECT_EQ(StickyNotes::MessageFor(Added::kFailed), StickyNotes::kNotSaved);
+  EXPECT_EQ(notes.Count(), 3);
+}
+
+TEST_F(StickyNotesTest, DeleteRemovesTheViewedNoteOnlyAndKeepsThePosition) {
+  StickyNotes notes = Opened();
+  ASSERT_TRUE(notes.Load(2));
+  EXPECT_TRUE(notes.DeleteViewed());
+  EXPECT_EQ(Files(), (std::vector<std::string>{"apple=red\rround", "cherry="}));
+  EXPECT_EQ(notes.CounterText(), "Note 2 of 2");
+  EXPECT_FALSE(notes.DeleteViewed());  // nothing loaded since
+  auto now = notes.Load(notes.Position());
+  ASSERT_TRUE(now);
+  EXPECT_EQ(now->title, "cherry");
+
+  // The last note: the position follows it down.
+  EXPECT_TRUE(notes.DeleteViewed());
+  EXPECT_EQ(notes.CounterText(), "Note 1 of 1");
+  ASSERT_TRUE(notes.Load(notes.Position()));
+  EXPECT_FALSE(notes.DeleteViewed());  // never the only note
+  EXPECT_EQ(Files(), (std::vector<std::string>{"apple=red\rround"}));
+}
+
+TEST_F(StickyNotesTest, DeleteOfANoteReplacedMeanwhileByAFolderOrLinkFailsAndKeepsTheCount) {
+  StickyNotes notes = Opened();
+  ASSERT_TRUE(notes.Load(1));
+  fs::remove(Folder() / "apple");
+  fs::create_symlink(Folder() / "banana", Folder() / "apple");
+  EXPECT_FALSE(notes.DeleteViewed());
+  EXPECT_EQ(notes.Count(), 3);
+  EXPECT_TRUE(fs::exists(Folder() / "banana"));
+  EXPECT_TRUE(fs::is_symlink(Folder() / "apple"));
+}
+
+}  // namespace

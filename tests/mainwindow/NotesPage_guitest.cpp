@@ -1,0 +1,164 @@
+// The sticky notes page on a real "Notes" folder: what the page shows after each press of the
+// arrows, Add and Delete, and which files the folder holds afterwards.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "documents/DocumentsFixture.h"
+#include "documents/StickyNotes.h"
+#include "framework/EditField.h"
+#include "framework/StaticText.h"
+#include "framework/Timer.h"
+#include "support/ScratchDir.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using pd::StickyNotes;
+using testing_support::ScratchDir;
+
+class NotesPageTest : public documents_fixture::DocumentsFixture {
+ protected:
+  fs::path Notes() const { return Docs() / "Notes"; }
+  void WriteNote(const std::string& name, const std::string& text) const {
+    std::ofstream(Notes() / name, std::ios::binary) << text;
+  }
+  // name=content of every entry of the folder, sorted.
+  std::vector<std::string> NoteFiles() const {
+    std::vector<std::string> out;
+    for (const auto& e : fs::directory_iterator(Notes())) {
+      out.push_back(e.path().filename().string() + "=" + ScratchDir::Read(e.path().string()));
+    }
+    std::sort(out.begin(), out.end());
+    return out;
+  }
+  fw::EditField& Title() { return Control<fw::EditField>("noteTitleText"); }
+  fw::EditField& Text() { return Control<fw::EditField>("notesText"); }
+  std::string Counter() { return Control<fw::StaticText>("noteNumberText").Text(); }
+  std::string Message() { return Control<fw::StaticText>("notesErrorMsgStaticText").Text(); }
+  void Next() { EXPECT_TRUE(Window().notesRtArrowButCanvas_MouseDown(5, 5)); }
+  void Previous() { EXPECT_TRUE(Window().notesLtArrowButCanvas_MouseDown(5, 5)); }
+  void Add(const std::string& title, const std::string& text) {
+    Title().SetText(title);
+    Text().SetText(text);
+    EXPECT_TRUE(Window().notesAddButCanvas_MouseDown(5, 5));
+  }
+  void Delete() { EXPECT_TRUE(Window().notesDeleteButCanvas_MouseDown(5, 5)); }
+};
+
+TEST_F(NotesPageTest, PagingAddAndDeleteOnAThreeNoteFolder) {
+  WriteNote("apple", "red");
+  WriteNote("banana", "yellow\rlong");
+  WriteNote("cherry", "dark");
+  WriteNote(".DS_Store", "finder");
+  ASSERT_EQ(Message(), "") << "the design text is cleared at open";
+
+  const std::vector<std::string> three = {"apple=red", "banana=yellow\rlong", "cherry=dark"};
+  const std::vector<std::string> onlyApple = {"apple=red"};
+  const std::vector<std::string> withShopping = {"Shopping=milk", "apple=red"};
+  const struct {
+    const char* step;
+    std::function<void()> press;
+    std::string title, text, counter, message;
+    std::vector<std::string> files;
+  } steps[] = {
+      {"open", [] {}, "apple", "red", "Note 1 of 3", "", three},
+      {"previous at the first", [&] { Previous(); }, "apple", "red", "Note 1 of 3", "", three},
+      {"next", [&] { Next(); }, "banana", "yellow\rlong", "Note 2 of 3", "", three},
+      {"next", [&] { Next(); }, "cherry", "dark", "Note 3 of 3", "", three},
+      {"next at the last", [&] { Next(); }, "cherry", "dark", "Note 3 of 3", "", three},
+      {"previous", [&] { Previous(); }, "banana", "yellow\rlong", "Note 2 of 3", "", three},
+      {"delete after editing the title",
+       [&] {
+         Title().SetText("apple");
+         Delete();
+       },
+       "cherry", "dark", "Note 2 of 2", "", {"apple=red", "cherry=dark"}},
+      {"delete the last note", [&] { Delete(); }, "apple", "red", "Note 1 of 1", "", onlyApple},
+      {"delete at Note 1 of 1", [&] { Delete(); }, "apple", "red", "Note 1 of 1", "", onlyApple},
+      {"add new", [&] { Add("Shopping", "milk"); }, "Shopping", "milk", "Note 1 of 2", "", withShopping},
+      {"add existing", [&] { Add("APPLE", "x"); }, "", "x", "Note 1 of 2", StickyNotes::kNameUsed, withShopping},
+      {"add empty", [&] { Add("", "x"); }, "", "x", "Note 1 of 2", StickyNotes::kNoName, withShopping},
+      {"add one space", [&] { Add(" ", "x"); }, " ", "x", "Note 1 of 2", StickyNotes::kNoName, withShopping},
+      {"add ../x", [&] { Add("../x", "x"); }, "../x", "x", "Note 1 of 2", StickyNotes::kBadName, withShopping},
+      {"add a/b", [&] { Add("a/b", "x"); }, "a/b", "x", "Note 1 of 2", StickyNotes::kBadName, withShopping},
+      {"paging shows the new note", [&] { Next(); }, "apple", "red", "Note 2 of 2", StickyNotes::kBadName,
+       withShopping},
+  };
+  for (const auto& s : steps) {
+    s.press();
+    EXPECT_EQ(Title().Text(), s.title) << s.step;
+    EXPECT_EQ(Text().Text(), s.text) << s.step;
+    EXPECT_EQ(Counter(), s.counter) << s.step;
+    EXPECT_EQ(Message(), s.message) << s.step;
+    EXPECT_EQ(NoteFiles(), s.files) << s.step;
+  }
+  EXPECT_FALSE(fs::exists(Docs() / "x"));
+  EXPECT_FALSE(fs::exists(Notes() / "a"));
+}
+
+TEST_F(NotesPageTest, AnEmptyFolderShowsThePlaceholdersAndKeepsAnUntouchedNote) {
+  EXPECT_EQ(Title().Text(), StickyNotes::kTitlePlaceholder);
+  EXPECT_EQ(Text().Text(), StickyNotes::kTextPlaceholder);
+  EXPECT_EQ(Counter(), "Note 0 of 0");
+  Next();
+  Previous();
+  Delete();
+  EXPECT_EQ(Counter(), "Note 0 of 0");
+  EXPECT_TRUE(NoteFiles().empty());
+
+  // Saved as it stands, placeholders and all; the page then shows it as note 1.
+  Window().notesAddButCanvas_MouseDown(5, 5);
+  EXPECT_EQ(Counter(), "Note 1 of 1");
+  EXPECT_EQ(NoteFiles(), (std::vector<std::string>{"Name your note here=Type your note in here..."}));
+  EXPECT_EQ(Message(), "");
+}
+
+TEST_F(NotesPageTest, PlaceholdersClearOnEntryAndTheFieldsLightUpUnderThePointer) {
+  Window();
+  Window().noteTitleText_GotFocus();
+  Window().notesText_GotFocus();
+  EXPECT_EQ(Title().Text(), "");
+  EXPECT_EQ(Text().Text(), "");
+  Title().SetText("mine");
+  Window().noteTitleText_GotFocus();
+  EXPECT_EQ(Title().Text(), "mine");
+
+  Window().notesText_MouseEnter();
+  EXPECT_EQ(Text().BackColor(), fw::Color(255, 255, 100));
+  EXPECT_EQ(Hint(), "Type Your Notes");
+  Window().notesText_MouseExit();
+  EXPECT_EQ(Text().BackColor(), fw::Color(255, 255, 212));
+  Window().noteTitleText_MouseEnter();
+  EXPECT_EQ(Title().BackColor(), fw::Color(255, 255, 100));
+  Window().noteTitleText_MouseExit();
+  EXPECT_EQ(Title().BackColor(), fw::Color(255, 255, 193));
+  EXPECT_EQ(Hint(), "");
+
+  Window().notesDeleteButCanvas_MouseEnter();
+  EXPECT_EQ(CursorName(), "hand");
+  EXPECT_EQ(Hint(), "Delete This Note");
+  Window().notesDeleteButCanvas_MouseExit();
+  EXPECT_EQ(CursorName(), "arrow");
+  // The scroll timers stay off: their arrows are never shown.
+  EXPECT_EQ(Control<fw::Timer>("notesScrollUpTimer").Mode(), 0);
+  EXPECT_EQ(Control<fw::Timer>("notesScrollDownTimer").Mode(), 0);
+  EXPECT_FALSE(Control("notesScrollUpArrow").Visible());
+}
+
+TEST_F(NotesPageTest, OnlyRegularFilesAreNotesAndTheCountIsReadAtStartOnly) {
+  WriteNote("alpha", "one");
+  fs::create_directory(Notes() / "folder");
+  fs::create_symlink(Notes() / "alpha", Notes() / "link");
+  WriteNote("omega", "two");
+  EXPECT_EQ(Counter(), "Note 1 of 2") << "folders and links are not notes";
+  WriteNote("later", "three");
+  Next();
+  EXPECT_EQ(Counter(), "Note 2 of 2") << "the count is read at start only";
+  EXPECT_EQ(Title().Text(), "later") << "position 2 is the folder's second note now";
+}
+
+}  // namespace
