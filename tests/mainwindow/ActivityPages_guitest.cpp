@@ -79,8 +79,6 @@ const Spot kSpots[] = {
     {7, "notesText", 150, 150, 0xFFFFD4, "the note's paper"},
     {7, "noteTitleText", 150, 11, 0xFFFFC1, "the title's paper"},
     {8, "FlashcardMainWin1.quizQuestionText", 200, 17, 0xCAADFF, "the question field's lilac"},
-    {15, "dictWindow1.EditField2", 200, 24, 0xFFFFFF, "the dictionary's word field"},
-    {8, "FlashcardMainWin1.quizQuestionText", 200, 17, 0xFFFFFF, "the question field"},
     {15, "dictWindow1.EditField2", 200, 24, 0xFF0D1C, "the dictionary's red word field"},
     {17, "parentQuitWindow1.parentPassLoginText", 80, 11, 0xFFFFFF, "the parent password field"},
 };
