@@ -4,6 +4,7 @@
 
 #include "framework/Dispatch.h"
 #include "framework/Graphics.h"
+#include "framework/MaskFromPicture.h"
 #include "layout/CreationPictures.h"
 #include "platform/ResourceFork.h"
 
@@ -34,7 +35,8 @@ fw::PicturePtr PictureCache::Get(PictureKey key) {
         throw fw::NilObjectException("the picture " + std::string(entry.name) +
                                      " is missing while its mask partner is there");
       }
-      slot->Mask()->GetGraphics().DrawPicture(partner, 0, 0);
+      // Drawn when the mask is first needed: pictures of pages not shown yet cost nothing.
+      fw::MaskFromPicture(slot, partner);
     }
   }
   return slot;

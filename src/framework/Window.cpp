@@ -5,6 +5,8 @@
 #include <QScreen>
 #include <algorithm>
 #include <cstdio>
+#include <functional>
+#include <map>
 #include <set>
 #include <stdexcept>
 
@@ -28,6 +30,9 @@ struct Window::Impl {
   bool showingModal = false;         // ShowModal asked for modality
   // False once the window is destroyed: ShowModal's caller may outlive the window.
   std::shared_ptr<bool> alive = std::make_shared<bool>(true);
+  // While the window builds its objects, placement updates only mark it; one update follows.
+  int placementHold = 0;
+  bool placementsPending = false;
 };
 
 Window::Window() : d_(std::make_unique<Impl>()) {
@@ -150,6 +155,16 @@ void Window::Construct() {
 void Window::Build() {
   if (built_) return;
   built_ = true;
+  // Every object added and every property its record sets would otherwise recompute where all
+  // objects of the window show; the result depends only on the final state, so one pass at
+  // the end gives the same widgets.
+  struct Hold {
+    Window& w;
+    explicit Hold(Window& window) : w(window) { ++w.d_->placementHold; }
+    ~Hold() {
+      if (--w.d_->placementHold == 0 && w.d_->placementsPending) w.UpdatePlacements();
+    }
+  } hold(*this);
   Layout();
   CreateControls();
   AddMenuHandlers();
@@ -183,32 +198,52 @@ Object* Window::Lookup(const String& name) const {
 }
 
 void Window::UpdatePlacements() {
+  if (d_->placementHold > 0) {
+    d_->placementsPending = true;
+    return;
+  }
+  d_->placementsPending = false;
   for (Object* o : order_) {
     if (auto* item = dynamic_cast<Placeable*>(o)) item->GetPlacement().Apply();
   }
 }
 
 void Window::OpenObjects() {
-  std::vector<Object*> done;
-  // Objects that sit in no container of this window start the walk, in creation order.
-  for (Object* o : order_) {
-    auto* item = dynamic_cast<Placeable*>(o);
-    if (item == nullptr || item->GetPlacement().Container() == nullptr) OpenOne(o, done);
+  // The contents of each object, in creation order, found once: looking them up for every
+  // pair of objects costs a window of a hundred objects tens of thousands of lookups by name.
+  // (No Open handler moves an object into another container.)
+  const size_t n = order_.size();
+  std::map<const Object*, size_t> indexOf;
+  for (size_t i = 0; i < n; ++i) indexOf[order_[i]] = i;
+  std::vector<std::vector<Object*>> contents(n);
+  std::vector<bool> contained(n, false);
+  for (size_t i = 0; i < n; ++i) {
+    auto* item = dynamic_cast<Placeable*>(order_[i]);
+    const ItemPlacement* container = item != nullptr ? item->GetPlacement().Container() : nullptr;
+    if (container == nullptr) continue;
+    contained[i] = true;
+    auto it = indexOf.find(&container->self);
+    if (it != indexOf.end() && it->second != i) contents[it->second].push_back(order_[i]);
   }
-  for (Object* o : order_) OpenOne(o, done);  // anything left (a cycle of containers)
+  const std::vector<Object*> objects = order_;
+  std::vector<Object*> done;
+  std::vector<bool> started(n, false);
+  std::function<void(size_t)> open = [&](size_t i) {
+    if (started[i]) return;
+    started[i] = true;
+    // The contents of a container open before it.
+    for (Object* c : contents[i]) open(indexOf[c]);
+    OpenOne(objects[i], done);
+  };
+  // Objects that sit in no container of this window start the walk, in creation order.
+  for (size_t i = 0; i < n; ++i) {
+    if (!contained[i]) open(i);
+  }
+  for (size_t i = 0; i < n; ++i) open(i);  // anything left (a cycle of containers)
 }
 
 void Window::OpenOne(Object* o, std::vector<Object*>& done) {
-  if (std::find(done.begin(), done.end(), o) != done.end()) return;
   done.push_back(o);
-  // The contents of a container open before it.
-  for (Object* c : order_) {
-    auto* item = dynamic_cast<Placeable*>(c);
-    if (item != nullptr && c != o && item->GetPlacement().Container() != nullptr &&
-        &item->GetPlacement().Container()->self == o) {
-      OpenOne(c, done);
-    }
-  }
   if (auto* panel = dynamic_cast<Window*>(o); panel != nullptr && panel->embedded_) {
     panel->OpenObjects();
     Dispatch::Guard([panel] { panel->Event_Open(); });

@@ -13,17 +13,23 @@ namespace pf {
 
 namespace {
 
-// The drawing at exactly width x height, with alpha; a null image when the file does not
-// render (missing, unreadable or not SVG).
-QImage RenderSvg(const std::string& path, int width, int height) {
-  if (width <= 0 || height <= 0) return {};
-  QSvgRenderer renderer(QString::fromStdString(path));
-  if (!renderer.isValid()) return {};
+// The drawing of `renderer` at exactly width x height, with alpha.
+QImage Render(QSvgRenderer& renderer, int width, int height) {
   QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
+  if (image.isNull()) return image;
   image.fill(Qt::transparent);
   QPainter painter(&image);
   renderer.render(&painter, QRectF(0, 0, width, height));
   return image;
+}
+
+// The drawing in the file at `path` at exactly width x height, with alpha; a null image when
+// the file does not render (missing, unreadable or not SVG).
+QImage RenderSvg(const std::string& path, int width, int height) {
+  if (width <= 0 || height <= 0) return {};
+  QSvgRenderer renderer(QString::fromStdString(path));
+  if (!renderer.isValid()) return {};
+  return Render(renderer, width, height);
 }
 
 }  // namespace
@@ -52,12 +58,16 @@ std::string ArtResourceFork::CursorPath(int id) const {
 fw::PicturePtr ArtResourceFork::GetPicture(int id) {
   const ArtEntry* e = Find(pictures_, id);
   if (e == nullptr) return nullptr;
-  QImage drawing = RenderSvg(PicturePath(id), e->width, e->height);
-  if (drawing.isNull()) return nullptr;
-  QImage opaque(e->width, e->height, QImage::Format_RGB32);
-  opaque.fill(Qt::white);
-  QPainter(&opaque).drawImage(0, 0, drawing);
-  return fw::PictureFromImage(opaque, false);
+  if (e->width <= 0 || e->height <= 0) return nullptr;
+  // The file is read and checked now; the pixels are drawn when something first shows or
+  // reads the picture, so pictures of pages not shown yet cost no drawing at start-up. They
+  // are laid onto white in the drawing's own buffer: one image per picture, filled once.
+  auto renderer = std::make_shared<QSvgRenderer>(QString::fromStdString(PicturePath(id)));
+  if (!renderer->isValid()) return nullptr;
+  const int width = e->width, height = e->height;
+  return fw::PictureDrawnOnFirstUse(width, height, [renderer, width, height] {
+    return fw::ImageOnWhite(Render(*renderer, width, height));
+  });
 }
 
 fw::MouseCursorPtr ArtResourceFork::getCursor(int id) {

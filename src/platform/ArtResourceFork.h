@@ -6,7 +6,8 @@
 //
 // A picture comes without a mask: transparent parts of its drawing show white (the colour a
 // new picture starts with), and any transparency it has on screen comes from its mask
-// partner. A file that is missing or is not valid SVG answers nil.
+// partner. A file that is missing or is not valid SVG answers nil. A picture's file is read
+// on request, its pixels are drawn the first time something needs them.
 #pragma once
 
 #include <string>

@@ -5,8 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QPainter>
+#include <functional>
 
 #include "framework/ImageGraphics.h"
+#include "framework/MaskFromPicture.h"
 #include "framework/PictureImpl.h"
 #include "support/PixelArt.h"
 
@@ -253,6 +256,150 @@ TEST(Picture, ImagesConvertWithAndWithoutMasks) {
   EXPECT_EQ(qAlpha(fw::PictureWithAlpha(*onWhite).pixel(1, 0)), 255);
 
   EXPECT_FALSE(fw::PictureFromImage(QImage()));
+}
+
+// Laying a drawing onto white in its own buffer gives exactly what the toolkit's painter gives
+// drawing it onto a white picture, for every opacity and every colour value it allows.
+TEST(Picture, ADrawingLaidOntoWhiteMatchesThePainterExactly) {
+  QImage drawing(256, 256, QImage::Format_ARGB32_Premultiplied);
+  for (int a = 0; a < 256; ++a) {
+    for (int c = 0; c < 256; ++c) {
+      // Premultiplied: no channel above the alpha; the three channels differ.
+      const int r = c * a / 255, g = (255 - c) * a / 255, b = (c * 7 % 256) * a / 255;
+      reinterpret_cast<QRgb*>(drawing.scanLine(c))[a] = qRgba(r, g, b, a);
+    }
+  }
+  QImage expected(drawing.size(), QImage::Format_RGB32);
+  expected.fill(Qt::white);
+  QPainter(&expected).drawImage(0, 0, drawing);
+
+  const QImage original = drawing.copy();
+  fw::PicturePtr pic = fw::PictureOnWhite(drawing);
+  ASSERT_TRUE(pic);
+  EXPECT_FALSE(pic->HasMask());
+  EXPECT_EQ(fw::PictureImage(*pic).format(), QImage::Format_RGB32);
+  EXPECT_EQ(fw::PictureImage(*pic), expected);
+  EXPECT_EQ(drawing, original) << "the caller's image is not written through";
+
+  EXPECT_FALSE(fw::PictureOnWhite(QImage()));
+  EXPECT_FALSE(fw::PictureOnWhite(QImage(2, 2, QImage::Format_RGB32)));
+}
+
+// A picture drawn on first use knows its size at once, draws its pixels once, when something
+// first needs them, whichever way it is reached, and shows white when the drawing fails.
+TEST(Picture, APictureDrawnOnFirstUseDrawsOnceWhenNeeded) {
+  QImage red(4, 3, QImage::Format_RGB32);
+  red.fill(qRgb(255, 0, 0));
+  struct Way {
+    const char* what;
+    std::function<fw::Color(fw::Picture&)> use;
+  };
+  const Way ways[] = {
+      {"pixels",
+       [](fw::Picture& p) { return fw::Color::FromHex(fw::PictureImage(p).pixel(1, 1) & 0xffffff); }},
+      {"graphics", [](fw::Picture& p) { return p.GetGraphics().Pixel(1, 1); }},
+      {"surface", [](fw::Picture& p) { return p.GetRGBSurface().Pixel(1, 1); }},
+      {"drawn into another",
+       [](fw::Picture& p) {
+         fw::PicturePtr target = fw::Picture::New(4, 3);
+         target->GetGraphics().DrawPicture(p.shared_from_this(), 0, 0);
+         return target->GetGraphics().Pixel(1, 1);
+       }},
+      {"composed for the screen",
+       [](fw::Picture& p) { return fw::Color::FromHex(fw::PictureWithAlpha(p).pixel(1, 1) & 0xffffff); }},
+  };
+  for (const Way& way : ways) {
+    SCOPED_TRACE(way.what);
+    int draws = 0;
+    fw::PicturePtr pic = fw::PictureDrawnOnFirstUse(4, 3, [&] { return ++draws, red; });
+    ASSERT_TRUE(pic);
+    EXPECT_EQ(pic->Width(), 4);
+    EXPECT_EQ(pic->Height(), 3);
+    pic->Mask()->GetRGBSurface().SetPixel(0, 0, kWhite);  // the mask needs no pixels of the picture
+    EXPECT_FALSE(fw::PictureIsDrawn(*pic));
+    EXPECT_EQ(draws, 0);
+    pic->SetMask(nullptr);
+    EXPECT_EQ(way.use(*pic), kRed);
+    EXPECT_TRUE(fw::PictureIsDrawn(*pic));
+    EXPECT_EQ(way.use(*pic), kRed);
+    EXPECT_EQ(draws, 1);
+  }
+  // A drawing of another size or kind leaves the picture white at its own size.
+  for (QImage wrong : {QImage(), QImage(5, 3, QImage::Format_RGB32), QImage(4, 3, QImage::Format_ARGB32)}) {
+    fw::PicturePtr pic = fw::PictureDrawnOnFirstUse(4, 3, [wrong] { return wrong; });
+    EXPECT_EQ(fw::PictureImage(*pic).size(), QSize(4, 3));
+    EXPECT_EQ(pic->GetGraphics().Pixel(3, 2), kWhite);
+  }
+  EXPECT_FALSE(fw::PictureDrawnOnFirstUse(0, 3, [red] { return red; }));
+  EXPECT_FALSE(fw::PictureDrawnOnFirstUse(4, 3, nullptr));
+}
+
+// Composing a picture through its mask for the screen gives what drawing it through the mask
+// onto a transparent image gives, for every mask grey and a mask of the picture's size or
+// another (scaled onto the picture).
+TEST(Picture, ComposingThroughTheMaskMatchesDrawingOntoTransparent) {
+  for (int maskSide : {256, 100}) {
+    SCOPED_TRACE(maskSide);
+    fw::PicturePtr pic = fw::Picture::New(256, 3);
+    for (int x = 0; x < 256; ++x) {
+      for (int y = 0; y < 3; ++y)
+        pic->GetRGBSurface().SetPixel(x, y, fw::Color(x, 255 - x, (x * 37 + y * 91) % 256));
+    }
+    fw::PicturePtr mask = fw::Picture::New(maskSide, 3);
+    for (int x = 0; x < maskSide; ++x) {
+      for (int y = 0; y < 3; ++y)
+        mask->GetRGBSurface().SetPixel(x, y, fw::Color(x % 256, (x + y * 50) % 256, 255 - x % 256));
+    }
+    pic->SetMask(mask);
+    QImage expected(256, 3, QImage::Format_ARGB32_Premultiplied);
+    expected.fill(0u);
+    fw::ImageGraphics(&expected).DrawImage(fw::PictureImage(*pic), fw::PictureImage(*mask), 0, 0, 256, 3, 0,
+                                           0, 256, 3);
+    EXPECT_EQ(fw::PictureWithAlpha(*pic), expected);
+  }
+}
+
+// A mask drawn from another picture on first use is the mask drawing that picture into a black
+// mask gives, for sources of the same, a smaller and a larger size, a masked source and a
+// picture that already has a mask; until the mask is needed neither picture is drawn.
+TEST(Picture, AMaskFromAPictureMatchesDrawingItIntoABlackMask) {
+  auto striped = [](int w, int h) {
+    return fw::PictureDrawnOnFirstUse(w, h, [w, h] {
+      QImage image(w, h, QImage::Format_RGB32);
+      image.fill(qRgb(255, 255, 255));
+      for (int y = 0; y < h; ++y) image.setPixel(1, y, qRgb(100, 100, 100));
+      return image;
+    });
+  };
+  struct Case {
+    const char* what;
+    int sourceW, sourceH;
+    bool targetHasMask, sourceHasMask;
+  };
+  const Case cases[] = {{"same size", 4, 3, false, false},
+                        {"smaller source", 2, 2, false, false},
+                        {"larger source", 6, 5, false, false},
+                        {"target already masked", 4, 3, true, false},
+                        {"masked source", 4, 3, false, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fw::PicturePtr source = striped(c.sourceW, c.sourceH);
+    if (c.sourceHasMask) source->Mask()->GetRGBSurface().SetPixel(1, 1, kWhite);
+    fw::PicturePtr target = Filled(4, 3, kRed), twin = Filled(4, 3, kRed);
+    if (c.targetHasMask) {
+      target->Mask()->GetRGBSurface().SetPixel(3, 2, kBlue);
+      twin->Mask()->GetRGBSurface().SetPixel(3, 2, kBlue);
+    }
+    fw::MaskFromPicture(target, source);
+    ASSERT_TRUE(target->HasMask());
+    EXPECT_EQ(fw::PictureIsDrawn(*source), c.targetHasMask) << "drawn only when the mask is needed";
+    twin->Mask()->GetGraphics().DrawPicture(source, 0, 0);
+    EXPECT_EQ(fw::PictureImage(*target->Mask(false)), fw::PictureImage(*twin->Mask(false)));
+  }
+  fw::PicturePtr pic = Filled(2, 2, kRed);
+  fw::MaskFromPicture(pic, nullptr);
+  fw::MaskFromPicture(nullptr, pic);
+  EXPECT_FALSE(pic->HasMask());
 }
 
 }  // namespace

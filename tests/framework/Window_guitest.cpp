@@ -268,6 +268,68 @@ TEST(WindowConstruction, StepsThenOpensContentsBeforeContainersThenTheWindow) {
                                            "c", "panel.own", "panel", "window"}));
 }
 
+// A window places its controls once when construction has built them all; the widgets must
+// come out as they do for controls added one by one to a window that is already built, also
+// where a control names a container that is added after it.
+TEST(WindowConstruction, ControlsBuiltTogetherShowAsControlsAddedOneByOne) {
+  struct Made {
+    fw::Canvas *early, *late, *hidden, *inHidden, *disabled, *inDisabled, *onPage0, *onPage1;
+    TestPanel* panel;
+  };
+  auto make = [](fw::Window& win) {
+    Made m{};
+    auto* pages = Place<fw::PagePanel>(win, "pages", 0, 0, 300, 200);
+    pages->SetPanelCount(2);
+    m.early = Block(win, "early", 5, 5, 10, 10, kRed, "late");  // its container comes later
+    m.late = Block(win, "late", 0, 0, 50, 50, kGreen);
+    m.late->SetVisible(false);
+    m.hidden = Block(win, "hidden", 60, 0, 50, 50, kGreen);
+    m.hidden->SetVisible(false);
+    m.inHidden = Block(win, "inHidden", 65, 5, 10, 10, kBlue, "hidden");
+    m.disabled = Block(win, "disabled", 120, 0, 50, 50, kGreen);
+    m.disabled->SetEnabled(false);
+    m.inDisabled = Block(win, "inDisabled", 125, 5, 10, 10, kBlue, "disabled");
+    m.onPage0 = Block(win, "onPage0", 10, 100, 10, 10, kBlue, "pages", 1);
+    m.onPage1 = Block(win, "onPage1", 30, 100, 10, 10, kBlue, "pages", 2);
+    auto panel = std::make_unique<TestPanel>();
+    m.panel = panel.get();
+    win.AddControl("panel", std::move(panel));
+    m.panel->SetPropertyByKey(0x01, int32_t{200});
+    m.panel->SetPropertyByKey(0x2f, fw::String("pages"));
+    m.panel->SetPropertyByKey(0x30, int32_t{2});
+    return m;
+  };
+  auto state = [](const Made& m) {
+    std::vector<std::string> out;
+    for (fw::RectControl* c :
+         std::initializer_list<fw::RectControl*>{m.early, m.late, m.hidden, m.inHidden, m.disabled,
+                                                 m.inDisabled, m.onPage0, m.onPage1, m.panel->own}) {
+      QWidget* w = testing_support::WidgetOf(*c);
+      const QRect g = w->geometry();
+      out.push_back(c->Name() + (w->isHidden() ? " hidden" : " shown") +
+                    (w->isEnabled() ? " enabled " : " disabled ") + std::to_string(g.x()) + "," +
+                    std::to_string(g.y()) + " " + std::to_string(g.width()) + "x" +
+                    std::to_string(g.height()));
+    }
+    QWidget* p = m.panel->ContentWidget();
+    out.push_back(std::string("panel") + (p->isHidden() ? " hidden " : " shown ") + std::to_string(p->x()));
+    return out;
+  };
+  TestWindow together;
+  Size(together, 300, 200);
+  Made a{};
+  together.create = [&](TestWindow& win) { a = make(win); };
+  together.Construct();
+  TestWindow oneByOne;
+  Size(oneByOne, 300, 200);
+  oneByOne.Construct();
+  const Made b = make(oneByOne);
+  EXPECT_EQ(state(a), state(b));
+  EXPECT_FALSE(a.early->IsShown()) << "the container added later decides";
+  EXPECT_FALSE(testing_support::WidgetOf(*a.onPage1)->isVisibleTo(together.ContentWidget()));
+  EXPECT_TRUE(testing_support::WidgetOf(*a.onPage0)->isVisibleTo(together.ContentWidget()));
+}
+
 TEST(EmbeddedPanel, PlacedInHostCoordinatesOnItsPageWithItsOwnNames) {
   TestWindow w;
   Size(w, 400, 300);

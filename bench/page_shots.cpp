@@ -1,0 +1,91 @@
+// Writes what the program draws, so a change made for speed can be shown to draw the same:
+//   page_shots <folder>
+// It writes every catalogue picture as rendered from the art (picture-<name>.png, and
+// mask-<name>.png for a picture with a mask) and every page of the main window, built
+// offscreen with a private home (page-<n>.png). Compare two folders with `cmp`.
+#include <stdlib.h>
+
+#include <QImage>
+#include <QWidget>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "assets/ArtStore.h"
+#include "assets/AssetCatalogue.h"
+#include "assets/PictureCache.h"
+#include "assets/Pictures.h"
+#include "framework/PagePanel.h"
+#include "framework/PictureImpl.h"
+#include "framework/Runtime.h"
+#include "mainwindow/backgroundWindow.h"
+
+namespace {
+namespace fs = std::filesystem;
+
+// A private home for the run, removed at the end.
+class PrivateHome {
+ public:
+  PrivateHome() {
+    std::string pattern = (fs::temp_directory_path() / "page_shots.XXXXXX").string();
+    if (mkdtemp(pattern.data()) == nullptr) std::abort();
+    root_ = pattern;
+    for (const char* sub : {"config", "data", "cache", "runtime", "Documents"})
+      fs::create_directories(root_ / sub);
+    fs::permissions(root_ / "runtime", fs::perms::owner_all, fs::perm_options::replace);
+    setenv("HOME", root_.c_str(), 1);
+    setenv("XDG_CONFIG_HOME", (root_ / "config").c_str(), 1);
+    setenv("XDG_DATA_HOME", (root_ / "data").c_str(), 1);
+    setenv("XDG_CACHE_HOME", (root_ / "cache").c_str(), 1);
+    setenv("XDG_RUNTIME_DIR", (root_ / "runtime").c_str(), 1);
+  }
+  ~PrivateHome() {
+    std::error_code ignored;
+    fs::remove_all(root_, ignored);
+  }
+
+ private:
+  fs::path root_;
+};
+
+bool Save(const QImage& image, const fs::path& path) {
+  if (image.save(QString::fromStdString(path.string()), "PNG")) return true;
+  std::fprintf(stderr, "cannot write %s\n", path.c_str());
+  return false;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: page_shots <folder>\n");
+    return 2;
+  }
+  const fs::path out = fs::absolute(argv[1]);
+  fs::create_directories(out);
+  PrivateHome home;
+  setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  fw::Runtime runtime(argc, argv);
+  pd::ArtStore::Install();
+  pd::PictureCache::InstallAsCreationPictures();
+  bool ok = true;
+  for (const pd::PictureEntry& e : pd::AssetCatalogue::Pictures()) {
+    fw::PicturePtr pic = pd::PictureCache::Get(e.key);
+    if (pic == nullptr) continue;
+    ok &= Save(fw::PictureImage(*pic), out / ("picture-" + std::string(e.name) + ".png"));
+    if (fw::PicturePtr mask = pic->Mask(false))
+      ok &= Save(fw::PictureImage(*mask), out / ("mask-" + std::string(e.name) + ".png"));
+  }
+  pd::ReleasePictures();
+  {
+    auto& window = pd::backgroundWindow::Get();
+    for (int page = 0; page < 19; ++page) {
+      window.Find<fw::PagePanel>("mainPanel")->SetValue(page);
+      QImage shot = window.ContentWidget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+      ok &= Save(shot, out / ("page-" + std::to_string(page) + ".png"));
+    }
+    pd::backgroundWindow::Release();
+  }
+  pd::ReleasePictures();
+  return ok ? 0 : 1;
+}
