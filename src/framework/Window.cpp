@@ -1,6 +1,7 @@
 #include "framework/Window.h"
 
 #include <QEventLoop>
+#include <QPointer>
 #include <QGuiApplication>
 #include <QScreen>
 #include <algorithm>
@@ -20,6 +21,26 @@ std::vector<Window*>& TopLevelWindows() {
   static std::vector<Window*> windows;
   return windows;
 }
+
+// Follows the main screen's size: a new size (a display mode change) re-places every shown
+// window that fills or is centred on the screen, so nothing the child or the parent needs
+// ends up off the screen.
+void FollowScreenChanges() {
+  static QPointer<QObject> watcher;
+  if (watcher != nullptr || qGuiApp == nullptr) return;
+  watcher = new QObject(qGuiApp);
+  auto replace = [] {
+    for (Window* w : Window::OpenWindows()) w->FollowScreen();
+  };
+  auto watch = [replace](QScreen* screen) {
+    if (screen != nullptr) QObject::connect(screen, &QScreen::geometryChanged, watcher, replace);
+  };
+  watch(QGuiApplication::primaryScreen());
+  QObject::connect(qGuiApp, &QGuiApplication::primaryScreenChanged, watcher, [watch, replace](QScreen* screen) {
+    watch(screen);
+    replace();
+  });
+}
 }  // namespace
 
 struct Window::Impl {
@@ -34,6 +55,7 @@ Window::Window() : d_(std::make_unique<Impl>()) {
   d_->surface = std::make_unique<WindowSurface>(*this, false);
   d_->surface->resize(width_, height_);
   TopLevelWindows().push_back(this);
+  FollowScreenChanges();
 }
 
 Window::Window(Embedded) : d_(std::make_unique<Impl>()), embedded_(true) {
@@ -391,11 +413,34 @@ void Window::ReapplyIfShown() {
   if (!embedded_ && d_->surface->isVisible()) ApplyTopLevel();
 }
 
+void Window::Centre() {
+  if (QScreen* screen = QGuiApplication::primaryScreen()) {
+    QRect area = screen->geometry();
+    left_ = area.x() + (area.width() - width_) / 2;
+    top_ = area.y() + (area.height() - height_) / 2;
+  }
+}
+
+void Window::FollowScreen() {
+  if (embedded_ || closed_ || !d_->surface->isVisible()) return;
+  QScreen* screen = QGuiApplication::primaryScreen();
+  if (screen == nullptr) return;
+  if (fullScreen_) {
+    d_->surface->setGeometry(screen->geometry());
+  } else if (placement_ == 2) {
+    Centre();
+    d_->surface->move(left_, top_);
+  }
+}
+
 void Window::ApplyTopLevel() {
   QWidget* s = d_->surface.get();
   Qt::WindowFlags flags = Qt::Window;
   if (frame_ == 3 || frame_ == 4) {
     flags |= Qt::FramelessWindowHint;
+    // The full-screen backdrop never takes the keyboard: a click on it leaves the keys with
+    // the window in front.
+    if (frame_ == 4) flags |= Qt::WindowDoesNotAcceptFocus;
   } else {
     flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
     if (closeButton_) flags |= Qt::WindowCloseButtonHint;
@@ -428,13 +473,7 @@ void Window::ApplyTopLevel() {
   } else {
     s->setFixedSize(width_, height_);
   }
-  if (placement_ == 2) {
-    if (QScreen* screen = QGuiApplication::primaryScreen()) {
-      QRect area = screen->geometry();
-      left_ = area.x() + (area.width() - width_) / 2;
-      top_ = area.y() + (area.height() - height_) / 2;
-    }
-  }
+  if (placement_ == 2) Centre();
   s->move(left_, top_);
   s->show();
   // Showing also brings the window to the front, when it was shown already too.

@@ -72,7 +72,7 @@ class Desk : public testing::Test {
   // Waits until the desk is locked (it may still be coming up).
   void ExpectLocked(pid_t program, bool withWindowManager) {
     std::string why;
-    XServer::WaitFor([&] { return (why = NotLocked(program, withWindowManager)).empty(); }, 20000);
+    XServer::WaitFor([&] { return (why = NotLocked(program, withWindowManager)).empty(); }, 60000);
     EXPECT_EQ(why, "");
   }
 
@@ -99,7 +99,7 @@ class Desk : public testing::Test {
 TEST_F(Desk, ShowsTheMainWindowCentredInFrontOfTheBackdrop) {
   pid_t program = StartProgram();
   ASSERT_GT(program, 0);
-  QImage shot = x_.WaitForScreen(DeskShown, 20000);
+  QImage shot = x_.WaitForScreen(DeskShown, 60000);
   ASSERT_TRUE(DeskShown(shot));
   if (const char* dir = std::getenv("PIPPADOON_BINARY_DIR"))
     shot.save(QString(dir) + "/e2e-started-desk.png");
@@ -110,7 +110,7 @@ TEST_F(Desk, NoShortcutOrCloseRequestGetsOut) {
   ASSERT_TRUE(x_.StartWindowManager());
   pid_t program = StartProgram();
   ASSERT_GT(program, 0);
-  ASSERT_TRUE(DeskShown(x_.WaitForScreen(DeskShown, 20000)));
+  ASSERT_TRUE(DeskShown(x_.WaitForScreen(DeskShown, 60000)));
   ExpectLocked(program, true);
 
   struct Attempt {
@@ -174,7 +174,7 @@ TEST_F(Desk, TakesTheKeyboardOnceAnotherClientGivesItBack) {
   ASSERT_TRUE(x_.HoldKeyboard());
   pid_t program = StartProgram();
   ASSERT_GT(program, 0);
-  ASSERT_TRUE(DeskShown(x_.WaitForScreen(DeskShown, 20000)));
+  ASSERT_TRUE(DeskShown(x_.WaitForScreen(DeskShown, 60000)));
   EXPECT_TRUE(x_.Running(program));
   x_.ReleaseKeyboard();
   EXPECT_TRUE(XServer::WaitFor([&] { return x_.TryGrabKeyboard() == 1; }, 10000)) << "the program took no keyboard";

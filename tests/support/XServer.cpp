@@ -140,11 +140,18 @@ bool XServer::Start(int width, int height) {
 }
 
 bool XServer::StartWindowManager() {
-  wm_ = Spawn({"openbox"}, {{"DISPLAY", DisplayName()}}, true);
-  if (wm_ <= 0) return false;
   // Managing: the window manager names its check window on the root window (and is the
-  // process this object started, not one that happened to be there).
-  return WaitFor([this] { return !Running(wm_) || WindowManagerName() == "Openbox"; }, 20000) && Running(wm_);
+  // process this object started, not one that happened to be there). One that ends at once
+  // is started again (seen once under heavy load, without a message).
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    wm_ = Spawn({"openbox"}, {{"DISPLAY", DisplayName()}}, true);
+    if (wm_ <= 0) return false;
+    if (WaitFor([this] { return !Running(wm_) || WindowManagerName() == "Openbox"; }, 20000) && Running(wm_))
+      return true;
+    StopProgram(wm_, 1000);
+    wm_ = -1;
+  }
+  return false;
 }
 
 pid_t XServer::StartProgram(const std::string& program, const std::vector<std::string>& args,
