@@ -10,7 +10,7 @@
 namespace pf {
 namespace {
 
-constexpr int kSafetyPollMs = 200;
+constexpr int kSafetyPollMs = 500;
 
 class Watcher : public QObject {
  public:

@@ -3,7 +3,7 @@
 // millisecond. Motion is seen in the toolkit's events of every window of the program (the
 // desk covers the screen), in a change of the screen's size (the pointer may have been moved
 // into the smaller screen) and, as a safety net for a pointer over some other program's
-// window, in a comparison of the pointer's place five times a second while a wake-up is due.
+// window, in a comparison of the pointer's place twice a second while a wake-up is due.
 #pragma once
 
 #include <functional>

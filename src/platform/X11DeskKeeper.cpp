@@ -254,11 +254,18 @@ struct X11DeskKeeper::Impl {
           xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, id), nullptr));
       if (!a) continue;
       if (a->map_state == XCB_MAP_STATE_VIEWABLE) {
+        unmappedSince.erase(id);
         if (xcb_window_t top = TopOf(id); top != XCB_WINDOW_NONE) tops[top] = w;
         continue;
       }
       const std::vector<uint32_t> wmState = Cardinals(id, Atom("WM_STATE"), Atom("WM_STATE"));
       const bool iconic = !wmState.empty() && wmState[0] == kWmStateIconic;
+      if (a->map_state == XCB_MAP_STATE_UNVIEWABLE && !iconic) {
+        // Mapped inside a frame the window manager hid: left on another desktop. Put it on
+        // all of them; shown again below if that does not bring it back in time.
+        if (wm) SendToRoot(id, "_NET_WM_DESKTOP", {kAllDesktops, kSourcePager, 0, 0, 0});
+        unmappedSince.emplace(id, clock.elapsed());
+      }
       auto since = unmappedSince.find(id);
       const bool gone = since != unmappedSince.end() && clock.elapsed() - since->second >= kUnmappedGraceMs;
       if (iconic || gone) {
@@ -283,10 +290,12 @@ struct X11DeskKeeper::Impl {
         const int n = xcb_query_tree_children_length(t.r);
         int i = 0;
         while (i < n && children[i] != backdropTop) ++i;
+        const int backdropIndex = i;
         // One of the program's own windows behind the backdrop: the child sees black.
         bool covered = false;
         for (int k = 0; k < i && !covered; ++k) covered = tops.count(children[k]) != 0;
-        for (++i; i < n && !covered; ++i) {
+        bool foreign = false;
+        for (++i; i < n && !foreign; ++i) {
           const xcb_window_t child = children[i];
           if (tops.count(child) != 0 || Ours(child)) continue;
           Reply<xcb_get_window_attributes_reply_t> a(
@@ -294,9 +303,19 @@ struct X11DeskKeeper::Impl {
           if (!a || a->map_state != XCB_MAP_STATE_VIEWABLE || a->_class != XCB_WINDOW_CLASS_INPUT_OUTPUT) continue;
           Reply<xcb_get_geometry_reply_t> g(xcb_get_geometry_reply(c, xcb_get_geometry(c, child), nullptr));
           if (g && QRect(g->x, g->y, g->width + 2 * g->border_width, g->height + 2 * g->border_width).intersects(screen))
-            covered = true;
+            foreign = true;
         }
-        if (covered) {
+        covered = covered || foreign;
+        if (covered && !foreign) {
+          // Only windows of the program behind the backdrop: raise those, the backdrop stays.
+          for (int k = 0; k < n; ++k) {
+            auto found = tops.find(children[k]);
+            if (found == tops.end() || found->second == backdrop) continue;
+            if (k < backdropIndex) found->second->raise();
+          }
+          if (front != nullptr && front->isVisible()) front->raise();
+          repaired = true;
+        } else if (covered) {
           // The backdrop first, then the others in the order they stand now, the front one last.
           std::vector<QWidget*> order{backdrop};
           for (int k = 0; k < n; ++k) {

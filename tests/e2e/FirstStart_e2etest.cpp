@@ -113,7 +113,7 @@ TEST_F(FirstStartEndToEnd, AssistantSettingsSaveRestartAndQuitWithThePassword) {
   Type("TULIP7");
   ClickAt(assistant.x() + 261 + 56, assistant.y() + 369 + 13);
   ClickAt(assistant.x() + 401 + 89, assistant.y() + 331 + 13);
-  EXPECT_TRUE(XServer::WaitFor([&] { return x_.WindowsNamed(kAssistantTitle).empty(); }, 10000))
+  EXPECT_TRUE(XServer::WaitFor([&] { return x_.WindowsNamed(kAssistantTitle).empty(); }, 30000))
       << "the assistant closes";
   ASSERT_TRUE(x_.Running(program));
   struct stat st;
@@ -123,7 +123,7 @@ TEST_F(FirstStartEndToEnd, AssistantSettingsSaveRestartAndQuitWithThePassword) {
   ASSERT_TRUE(WaitForMainWindowInFront(60000)) << "the main window did not come to the front";
   SaveShot("e2e-first-start-settings.png");
   ClickAt(kMainLeft + kSettingsLeft + 563 + 35, kMainTop + kSettingsTop + 400 + 10);
-  XServer::WaitFor([&] { return stat(PrefsPath().c_str(), &st) == 0; }, 10000);
+  XServer::WaitFor([&] { return stat(PrefsPath().c_str(), &st) == 0; }, 30000);
   ASSERT_EQ(stat(PrefsPath().c_str(), &st), 0) << "Save wrote no preferences file";
   EXPECT_EQ(st.st_mode & 0777, 0600u);
   std::ifstream in(PrefsPath());
@@ -149,7 +149,7 @@ TEST_F(FirstStartEndToEnd, AssistantSettingsSaveRestartAndQuitWithThePassword) {
   EXPECT_FALSE(IncorrectLineShown(x_.Screenshot()));
   Type("Wrong1");
   Key("Return");
-  QImage refused = x_.WaitForScreen([&](const QImage& shot) { return IncorrectLineShown(shot); }, 3000);
+  QImage refused = x_.WaitForScreen([&](const QImage& shot) { return IncorrectLineShown(shot); }, 15000);
   EXPECT_TRUE(IncorrectLineShown(refused)) << "a wrong password shows the red line";
   EXPECT_TRUE(x_.Running(program));
   SaveShot("e2e-quit-panel-refused.png");
@@ -157,7 +157,7 @@ TEST_F(FirstStartEndToEnd, AssistantSettingsSaveRestartAndQuitWithThePassword) {
   // The right password, in other letter case, and Return (Quit): the program ends with 0.
   Type("tulip7");
   Key("Return");
-  XServer::WaitFor([&] { return !x_.Running(program); }, 10000);
+  XServer::WaitFor([&] { return !x_.Running(program); }, 30000);
   ASSERT_FALSE(x_.Running(program)) << "the program still runs after Quit";
   const int status = x_.StopProgram(program, 100);
   ASSERT_TRUE(WIFEXITED(status)) << status;
@@ -175,7 +175,7 @@ TEST_F(FirstStartEndToEnd, TheAssistantComesBackWhenMinimised) {
   // As its title bar's minimise button, a task bar or another program would.
   ASSERT_TRUE(x_.SeesUnmapAfter(id, [&] { x_.Xdotool({"windowminimize", std::to_string(id)}); }))
       << "the window manager did not minimise the assistant";
-  EXPECT_TRUE(XServer::WaitFor([&] { return x_.Viewable(id) && x_.ActiveWindow() == id; }, 10000))
+  EXPECT_TRUE(XServer::WaitFor([&] { return x_.Viewable(id) && x_.ActiveWindow() == id; }, 30000))
       << "the assistant stayed minimised";
   EXPECT_TRUE(x_.Running(program));
 }

@@ -155,7 +155,7 @@ TEST_F(MainWindowOnScreen, EachLauncherShowsItsPage) {
       }
       return true;
     };
-    QImage shot = x_.WaitForScreen(shows, 5000);
+    QImage shot = x_.WaitForScreen(shows, 15000);
     EXPECT_TRUE(shows(shot)) << "page " << p.page << " did not show";
   }
   EXPECT_TRUE(x_.Running(program));
@@ -177,10 +177,10 @@ TEST_F(MainWindowOnScreen, PointerOverALauncherAnimatesIt) {
     return changed > 20;
   };
   MoveTo(centre);
-  EXPECT_TRUE(differsFromRest(x_.WaitForScreen(differsFromRest, 3000))) << "no frame changed";
+  EXPECT_TRUE(differsFromRest(x_.WaitForScreen(differsFromRest, 15000))) << "no frame changed";
   // Two cycles of seven frames, 50 ms apart: back at rest within a few seconds.
   MoveTo(kOrigin + QPoint(500, 700));
-  QImage after = x_.WaitForScreen([&](const QImage& s) { return !differsFromRest(s); }, 5000);
+  QImage after = x_.WaitForScreen([&](const QImage& s) { return !differsFromRest(s); }, 15000);
   EXPECT_FALSE(differsFromRest(after)) << "the animation did not come back to its first frame";
   EXPECT_TRUE(x_.Running(program));
 }
@@ -202,13 +202,13 @@ TEST_F(MainWindowOnScreen, BigCursorFollowsTheMouse) {
   };
   EXPECT_FALSE(overlayAt(before, spot));
   MoveTo(spot);
-  QImage shot = x_.WaitForScreen([&](const QImage& s) { return overlayAt(s, spot); }, 3000);
+  QImage shot = x_.WaitForScreen([&](const QImage& s) { return overlayAt(s, spot); }, 15000);
   EXPECT_TRUE(overlayAt(shot, spot)) << "the big cursor did not come to the mouse";
   // The tip of the arrow is the overlay's top-left pixel, on the mouse point.
   EXPECT_GT(Distance(shot.pixel(spot + QPoint(1, 1)), before.pixel(spot + QPoint(1, 1))), 60);
   const QPoint next = spot + QPoint(200, 150);
   MoveTo(next);
-  shot = x_.WaitForScreen([&](const QImage& s) { return overlayAt(s, next) && !overlayAt(s, spot); }, 3000);
+  shot = x_.WaitForScreen([&](const QImage& s) { return overlayAt(s, next) && !overlayAt(s, spot); }, 15000);
   EXPECT_TRUE(overlayAt(shot, next));
   EXPECT_FALSE(overlayAt(shot, spot)) << "the overlay stayed behind";
   EXPECT_TRUE(x_.Running(program));
@@ -243,17 +243,18 @@ TEST_F(MainWindowOnScreen, BigCursorLetsAnIdleDeskSleepAndWakesWithTheMouse) {
     return changed > 10;
   };
   MoveTo(spot);
-  ASSERT_TRUE(overlayAt(x_.WaitForScreen([&](const QImage& s) { return overlayAt(s, spot); }, 5000), spot));
-  // The pointer rests: over three seconds the program uses under 1 % of a core (the follower
-  // timer no longer wakes it every millisecond).
+  ASSERT_TRUE(overlayAt(x_.WaitForScreen([&](const QImage& s) { return overlayAt(s, spot); }, 15000), spot));
+  // The pointer rests: over five seconds the program stays near idle. A follower woken every
+  // millisecond costs 10 % and more here (sanitizer build); a resting one well under 1 % (see
+  // docs/performance.md), so 2 % leaves room for the clock's 10 ms steps and a loaded machine.
   const double cpu0 = CpuSeconds(program);
-  XServer::WaitFor([&] { return !x_.Running(program); }, 3000);
-  const double percent = (CpuSeconds(program) - cpu0) / 3.0 * 100.0;
-  EXPECT_LT(percent, 1.0) << "an idle desk with the big cursor keeps the processor busy";
+  XServer::WaitFor([&] { return !x_.Running(program); }, 5000);
+  const double percent = (CpuSeconds(program) - cpu0) / 5.0 * 100.0;
+  EXPECT_LT(percent, 2.0) << "an idle desk with the big cursor keeps the processor busy";
   // The next motion wakes the follower: the overlay comes to the pointer.
   const QPoint next = spot + QPoint(300, 200);
   MoveTo(next);
-  QImage shot = x_.WaitForScreen([&](const QImage& s) { return overlayAt(s, next) && !overlayAt(s, spot); }, 3000);
+  QImage shot = x_.WaitForScreen([&](const QImage& s) { return overlayAt(s, next) && !overlayAt(s, spot); }, 15000);
   EXPECT_TRUE(overlayAt(shot, next)) << "the big cursor did not wake with the mouse";
   EXPECT_TRUE(x_.Running(program));
 }

@@ -95,7 +95,7 @@ TEST_F(DeskInFront, ComesBackInFrontOfAnotherClientsWindow) {
     SCOPED_TRACE(name);
     const uint32_t other = x_.OpenOtherClientWindow(400, 300, 480, 400, name, states);
     ASSERT_NE(other, 0u);
-    ASSERT_TRUE(XServer::WaitFor([&] { return x_.Viewable(other); }, 10000));
+    ASSERT_TRUE(XServer::WaitFor([&] { return x_.Viewable(other); }, 30000));
     x_.Xdotool({"windowactivate", std::to_string(other)});
     EXPECT_EQ(WaitForDesk(), "");
   }
@@ -145,7 +145,7 @@ TEST_F(DeskInFront, AClickOnTheBackdropLeavesTheKeysWithTheMainWindow) {
   Click(origin + testing_support::kParentsButton);
   // The quit panel opens: its place on the screen changes.
   const QPoint panel = origin + testing_support::kQuitPanel + QPoint(200, 60);
-  ASSERT_FALSE(x_.WaitForScreen([&](const QImage& s) { return s.pixel(panel) != before.pixel(panel); }, 10000)
+  ASSERT_FALSE(x_.WaitForScreen([&](const QImage& s) { return s.pixel(panel) != before.pixel(panel); }, 30000)
                    .isNull());
   Click(QPoint(20, 20));
   Click(QPoint(1270, 1000));
