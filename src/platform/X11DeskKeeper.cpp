@@ -62,6 +62,7 @@ struct X11DeskKeeper::Impl {
   std::map<xcb_window_t, qint64> unmappedSince;     // our windows unmapped after they were mapped
   uint32_t toolkitBase = 0, toolkitMask = 0;        // ids of windows the toolkit's connection made
   int repairs = 0;
+  int streak = 0;  // checks in a row that had to mend something: each waits longer, up to 2 s
   std::map<std::string, xcb_atom_t> atoms;
 
   explicit Impl(Windows w) : windows(std::move(w)) {
@@ -111,8 +112,9 @@ struct X11DeskKeeper::Impl {
 
   void CheckSoon() {
     if (c == nullptr || check.isActive()) return;
+    const qint64 interval = std::min<qint64>(static_cast<qint64>(kMinimumIntervalMs) << std::min(streak, 4), 2000);
     const qint64 since = sinceCheck.elapsed();
-    check.start(since >= kMinimumIntervalMs ? 0 : static_cast<int>(kMinimumIntervalMs - since));
+    check.start(since >= interval ? 0 : static_cast<int>(interval - since));
   }
 
   // Reads what the server sent; any change of windows, focus or desktop leads to a check.
@@ -260,15 +262,18 @@ struct X11DeskKeeper::Impl {
       }
       const std::vector<uint32_t> wmState = Cardinals(id, Atom("WM_STATE"), Atom("WM_STATE"));
       const bool iconic = !wmState.empty() && wmState[0] == kWmStateIconic;
-      if (a->map_state == XCB_MAP_STATE_UNVIEWABLE && !iconic) {
-        // Mapped inside a frame the window manager hid: left on another desktop. Put it on
-        // all of them; shown again below if that does not bring it back in time.
-        if (wm) SendToRoot(id, "_NET_WM_DESKTOP", {kAllDesktops, kSourcePager, 0, 0, 0});
-        unmappedSince.emplace(id, clock.elapsed());
+      if (wm && (iconic || a->map_state == XCB_MAP_STATE_UNVIEWABLE)) {
+        // Minimised, or hidden with another desktop: the window manager still manages it and
+        // brings it back itself when asked as a pager asks (on all desktops, activated).
+        SendToRoot(id, "_NET_WM_DESKTOP", {kAllDesktops, kSourcePager, 0, 0, 0});
+        SendToRoot(id, "_NET_ACTIVE_WINDOW", {kSourcePager, XCB_CURRENT_TIME, 0});
+        repaired = true;
+        continue;
       }
       auto since = unmappedSince.find(id);
       const bool gone = since != unmappedSince.end() && clock.elapsed() - since->second >= kUnmappedGraceMs;
       if (iconic || gone) {
+        // Withdrawn (unmapped by another client): only a new map brings it back.
         unmappedSince.erase(id);
         Reshow(w);
         repaired = true;
@@ -388,8 +393,11 @@ struct X11DeskKeeper::Impl {
 
     xcb_flush(c);
     if (repaired) ++repairs;
+    streak = repaired ? streak + 1 : 0;
     ReadEvents(true);
-    if (later) CheckSoon();
+    // After a repair, look again until the screen is right: a window manager may take several
+    // steps, or refuse one and need asking again.
+    if (later || repaired) CheckSoon();
   }
 };
 
