@@ -83,6 +83,22 @@ class FirstStartEndToEnd : public testing::Test {
   // Input goes out in order and the program takes it in that order: a click and the keys
   // after it need no pause between them.
   void ClickAt(int x, int y) { x_.Xdotool({"mousemove", std::to_string(x), std::to_string(y), "click", "1"}); }
+  // What the assistant shows changes with a new page, a field's text or its caret: each step
+  // waits for that before the next one goes out.
+  QImage Area(const QRect& area) const { return x_.Screenshot().copy(area); }
+  void AndWaitForChange(const QRect& area, const QImage& before) {
+    EXPECT_TRUE(XServer::WaitFor([&] { return Area(area) != before; }, 15000)) << "nothing changed on the assistant";
+  }
+  void ClickInAssistant(const QRect& assistant, int x, int y) {
+    const QImage before = Area(assistant);
+    ClickAt(x, y);
+    AndWaitForChange(assistant, before);
+  }
+  void TypeInAssistant(const QRect& assistant, const std::string& text) {
+    const QImage before = Area(assistant);
+    Type(text);
+    AndWaitForChange(assistant, before);
+  }
   void Type(const std::string& text) { x_.Xdotool({"type", "--delay", "30", text}); }
   void Key(const std::string& key) { x_.Xdotool({"key", key}); }
   void SaveShot(const char* name) {
@@ -107,11 +123,13 @@ TEST_F(FirstStartEndToEnd, AssistantSettingsSaveRestartAndQuitWithThePassword) {
   QRect assistant = WaitForWindow(kAssistantTitle, 60000);
   ASSERT_FALSE(assistant.isEmpty()) << "no first-run assistant";
   ASSERT_TRUE(WaitUntilActive(kAssistantTitle, 60000)) << "the assistant does not have the keyboard";
-  ClickAt(assistant.x() + 261 + 56, assistant.y() + 105 + 13);
-  Type("Tulip7");  // the password field has the focus
+  // Drawn: its first page is not plain black.
+  ASSERT_TRUE(XServer::WaitFor([&] { return Area(assistant).pixel(assistant.width() / 2, assistant.height() / 2) != qRgb(0, 0, 0); }, 60000));
+  ClickInAssistant(assistant, assistant.x() + 261 + 56, assistant.y() + 105 + 13);
+  TypeInAssistant(assistant, "Tulip7");  // the password field has the focus
   ClickAt(assistant.x() + 287 + 91, assistant.y() + 277 + 11);
-  Type("TULIP7");
-  ClickAt(assistant.x() + 261 + 56, assistant.y() + 369 + 13);
+  TypeInAssistant(assistant, "TULIP7");
+  ClickInAssistant(assistant, assistant.x() + 261 + 56, assistant.y() + 369 + 13);
   ClickAt(assistant.x() + 401 + 89, assistant.y() + 331 + 13);
   EXPECT_TRUE(XServer::WaitFor([&] { return x_.WindowsNamed(kAssistantTitle).empty(); }, 30000))
       << "the assistant closes";
