@@ -136,9 +136,6 @@ class Window : public Object {
   // and whether every placed object shows (after a container, a page or the window changed).
   QWidget* ContentWidget() const;
   void UpdatePlacements();
-  // Framework: the main screen changed its size: a shown full-screen window covers it again, a
-  // shown window placed centred (Placement 2) is centred again.
-  void FollowScreen();
   // Framework: true once destruction began; the window and its objects raise no more events.
   bool Destroying() const { return destroying_; }
   // Framework: called once after every Close (the owner of a window created on demand releases
@@ -166,8 +163,6 @@ class Window : public Object {
  private:
   struct Impl;
   void ApplyTopLevel();
-  // Sets Left and Top so the window stands centred on the main screen.
-  void Centre();
   // A new width or height: the host places an embedded window; a shown top-level window applies
   // its whole frame, a hidden one only takes the size.
   void ApplySize();

@@ -60,6 +60,7 @@ struct X11DeskKeeper::Impl {
   QElapsedTimer clock;
   std::set<xcb_window_t> selected;                  // our windows whose changes this connection sees
   std::map<xcb_window_t, qint64> unmappedSince;     // our windows unmapped after they were mapped
+  std::map<xcb_window_t, qint64> unviewableSince;   // our managed windows seen mapped in a hidden frame
   uint32_t toolkitBase = 0, toolkitMask = 0;        // ids of windows the toolkit's connection made
   int repairs = 0;
   int streak = 0;  // checks in a row that had to mend something: each waits longer, up to 2 s
@@ -246,6 +247,10 @@ struct X11DeskKeeper::Impl {
     const bool wm = WindowManagerRunning();
     bool repaired = false;
     bool later = false;  // a window to look at again once its grace has passed
+    bool refocus = false;  // another window than the front one was activated or mapped anew
+    // A modal window (a dialog the program waits for) must stand in front of the program's other
+    // windows and hold the keyboard: they take no input while it is shown.
+    const bool modalFront = front != nullptr && front->isVisible() && front->isModal();
 
     // 1. Windows the program shows that are not on the screen.
     std::map<xcb_window_t, QWidget*> tops;  // the root's child holding each shown desk window
@@ -257,14 +262,27 @@ struct X11DeskKeeper::Impl {
       if (!a) continue;
       if (a->map_state == XCB_MAP_STATE_VIEWABLE) {
         unmappedSince.erase(id);
+        unviewableSince.erase(id);
         if (xcb_window_t top = TopOf(id); top != XCB_WINDOW_NONE) tops[top] = w;
         continue;
       }
       const std::vector<uint32_t> wmState = Cardinals(id, Atom("WM_STATE"), Atom("WM_STATE"));
       const bool iconic = !wmState.empty() && wmState[0] == kWmStateIconic;
-      if (wm && (iconic || a->map_state == XCB_MAP_STATE_UNVIEWABLE)) {
+      // Mapped in a frame that is not: hidden with another desktop, or a window the window
+      // manager is taking over right now (it maps the window before its frame). Only a
+      // managed window that stays so past the grace is hidden.
+      bool hiddenFrame = false;
+      if (wm && !iconic && a->map_state == XCB_MAP_STATE_UNVIEWABLE && !wmState.empty()) {
+        const qint64 since = unviewableSince.emplace(id, clock.elapsed()).first->second;
+        hiddenFrame = clock.elapsed() - since >= kUnmappedGraceMs;
+        later = later || !hiddenFrame;
+      }
+      if (wm && (iconic || hiddenFrame)) {
         // Minimised, or hidden with another desktop: the window manager still manages it and
-        // brings it back itself when asked as a pager asks (on all desktops, activated).
+        // brings it back itself when asked as a pager asks (on all desktops, activated). That
+        // activates it too: the front window is activated again below when it is another.
+        unviewableSince.erase(id);
+        refocus = refocus || w != front;
         SendToRoot(id, "_NET_WM_DESKTOP", {kAllDesktops, kSourcePager, 0, 0, 0});
         SendToRoot(id, "_NET_ACTIVE_WINDOW", {kSourcePager, XCB_CURRENT_TIME, 0});
         repaired = true;
@@ -276,6 +294,7 @@ struct X11DeskKeeper::Impl {
         // Withdrawn (unmapped by another client): only a new map brings it back.
         unmappedSince.erase(id);
         Reshow(w);
+        refocus = refocus || w != front;
         repaired = true;
       } else if (since != unmappedSince.end()) {
         later = true;
@@ -331,6 +350,20 @@ struct X11DeskKeeper::Impl {
           if (front != nullptr && front->isVisible()) order.push_back(front);
           for (QWidget* w : order) w->raise();
           repaired = true;
+        } else if (modalFront || refocus) {
+          // The front window below another window of the program (one the window manager
+          // raised as it activated or mapped it): the front one goes on top again.
+          int frontIndex = -1, topIndex = -1;
+          for (int k = 0; k < n; ++k) {
+            auto found = tops.find(children[k]);
+            if (found == tops.end()) continue;
+            topIndex = k;
+            if (found->second == front) frontIndex = k;
+          }
+          if (frontIndex >= 0 && frontIndex < topIndex) {
+            front->raise();
+            repaired = true;
+          }
         }
       }
     }
@@ -342,11 +375,13 @@ struct X11DeskKeeper::Impl {
       if (wm) {
         const std::vector<uint32_t> active = Cardinals(root, Atom("_NET_ACTIVE_WINDOW"), XCB_ATOM_WINDOW);
         const xcb_window_t a = active.empty() ? static_cast<xcb_window_t>(XCB_WINDOW_NONE) : active[0];
-        elsewhere = a == XCB_WINDOW_NONE || a == backdropId || !Ours(a);
+        // After another window was activated to bring it back, the property may not show that
+        // yet: the front one is activated after it in any case.
+        elsewhere = a == XCB_WINDOW_NONE || a == backdropId || !Ours(a) || refocus || (modalFront && a != frontId);
       } else {
         Reply<xcb_get_input_focus_reply_t> f(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
         elsewhere = f && (f->focus == backdropId || f->focus == XCB_WINDOW_NONE || f->focus == XCB_INPUT_FOCUS_POINTER_ROOT ||
-                          !Ours(f->focus));
+                          !Ours(f->focus) || (modalFront && f->focus != frontId));
       }
       // A menu or another window of the program that has the keyboard keeps it.
       if (elsewhere && QApplication::activePopupWidget() == nullptr) {
@@ -392,7 +427,13 @@ struct X11DeskKeeper::Impl {
     }
 
     xcb_flush(c);
-    if (repaired) ++repairs;
+    if (repaired) {
+      ++repairs;
+      // A window that was covered, restacked or mapped anew is drawn again in full: the
+      // exposure the server sends after a restack has been seen to leave the main window black
+      // (on a loaded machine with the window manager restacking several times).
+      for (QWidget* w : desk) w->update();
+    }
     streak = repaired ? streak + 1 : 0;
     ReadEvents(true);
     // After a repair, look again until the screen is right: a window manager may take several

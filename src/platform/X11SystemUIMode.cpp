@@ -146,11 +146,11 @@ struct X11SystemUIMode::Impl : public QObject {
     for (QWidget* w : QApplication::topLevelWidgets()) {
       if (w->isVisible()) Attach(w, backdrop);
     }
-    // The window manager gives the focus to the backdrop it has just mapped; the window the
-    // program showed last is the one in front.
-    if (lastShown != nullptr && lastShown->isVisible()) {
-      lastShown->raise();
-      lastShown->activateWindow();
+    // The window manager gives the focus to the backdrop it has just mapped; the window in
+    // front is the modal one, else the one the program showed last.
+    if (QWidget* front = Front()) {
+      front->raise();
+      front->activateWindow();
     }
   }
 
