@@ -22,15 +22,37 @@ std::vector<Window*>& TopLevelWindows() {
   return windows;
 }
 
-// Follows the main screen's size: a new size (a display mode change) re-places every shown
-// window that fills or is centred on the screen, so nothing the child or the parent needs
-// ends up off the screen.
+// The place that centres a window `width` x `height` on the main screen.
+QPoint CentredOnScreen(int width, int height, QPoint otherwise) {
+  QScreen* screen = QGuiApplication::primaryScreen();
+  if (screen == nullptr) return otherwise;
+  const QRect area = screen->geometry();
+  return {area.x() + (area.width() - width) / 2, area.y() + (area.height() - height) / 2};
+}
+
+// A new size of the main screen (a display mode change): a shown full-screen window covers it
+// again, a shown window placed centred (Placement 2) is centred again, so nothing the child or
+// the parent needs ends up off the screen.
+void FollowScreen(Window& w) {
+  QWidget* content = w.ContentWidget();
+  QWidget* surface = content != nullptr ? content->window() : nullptr;
+  QScreen* screen = QGuiApplication::primaryScreen();
+  if (surface == nullptr || !surface->isVisible() || screen == nullptr) return;
+  if (w.FullScreen()) {
+    surface->setGeometry(screen->geometry());
+  } else if (w.Placement() == 2) {
+    const QPoint place = CentredOnScreen(surface->width(), surface->height(), surface->pos());
+    w.SetLeft(place.x());
+    w.SetTop(place.y());
+  }
+}
+
 void FollowScreenChanges() {
   static QPointer<QObject> watcher;
   if (watcher != nullptr || qGuiApp == nullptr) return;
   watcher = new QObject(qGuiApp);
   auto replace = [] {
-    for (Window* w : Window::OpenWindows()) w->FollowScreen();
+    for (Window* w : Window::OpenWindows()) FollowScreen(*w);
   };
   auto watch = [replace](QScreen* screen) {
     if (screen != nullptr) QObject::connect(screen, &QScreen::geometryChanged, watcher, replace);
@@ -413,26 +435,6 @@ void Window::ReapplyIfShown() {
   if (!embedded_ && d_->surface->isVisible()) ApplyTopLevel();
 }
 
-void Window::Centre() {
-  if (QScreen* screen = QGuiApplication::primaryScreen()) {
-    QRect area = screen->geometry();
-    left_ = area.x() + (area.width() - width_) / 2;
-    top_ = area.y() + (area.height() - height_) / 2;
-  }
-}
-
-void Window::FollowScreen() {
-  if (embedded_ || closed_ || !d_->surface->isVisible()) return;
-  QScreen* screen = QGuiApplication::primaryScreen();
-  if (screen == nullptr) return;
-  if (fullScreen_) {
-    d_->surface->setGeometry(screen->geometry());
-  } else if (placement_ == 2) {
-    Centre();
-    d_->surface->move(left_, top_);
-  }
-}
-
 void Window::ApplyTopLevel() {
   QWidget* s = d_->surface.get();
   Qt::WindowFlags flags = Qt::Window;
@@ -473,7 +475,11 @@ void Window::ApplyTopLevel() {
   } else {
     s->setFixedSize(width_, height_);
   }
-  if (placement_ == 2) Centre();
+  if (placement_ == 2) {
+    const QPoint place = CentredOnScreen(width_, height_, QPoint(left_, top_));
+    left_ = place.x();
+    top_ = place.y();
+  }
   s->move(left_, top_);
   s->show();
   // Showing also brings the window to the front, when it was shown already too.

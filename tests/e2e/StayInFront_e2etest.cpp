@@ -33,12 +33,14 @@ class DeskInFront : public testing::Test {
     prefs.UseStandardSecurity = true;
     scratch_.Write("home/.config/" + pd::PreferencesFile::kFileName, pd::PreferencesFile::Format(prefs));
     fs::create_directories(scratch_ / "home/Documents");
-    ASSERT_TRUE(x_.Start(1280, 1024));
+    ASSERT_TRUE(StartServer());
     ASSERT_TRUE(x_.StartWindowManager());
     program_ = x_.StartProgram(exe, {}, {{"HOME", scratch_ / "home"}, {"XDG_CONFIG_HOME", scratch_ / "home/.config"}});
     ASSERT_GT(program_, 0);
     ASSERT_EQ(WaitForDesk(), "");
   }
+
+  virtual bool StartServer() { return x_.Start(1280, 1024); }
 
   // The window of the program named Pippadoon with this size, or 0.
   uint32_t Window(int width, int height) const {
@@ -144,9 +146,8 @@ TEST_F(DeskInFront, AClickOnTheBackdropLeavesTheKeysWithTheMainWindow) {
   const QImage before = x_.Screenshot();
   Click(origin + testing_support::kParentsButton);
   // The quit panel opens: its place on the screen changes.
-  const QPoint panel = origin + testing_support::kQuitPanel + QPoint(200, 60);
-  ASSERT_FALSE(x_.WaitForScreen([&](const QImage& s) { return s.pixel(panel) != before.pixel(panel); }, 30000)
-                   .isNull());
+  ASSERT_TRUE(XServer::WaitFor([&] { return testing_support::QuitPanelOpened(x_.Screenshot(), before, origin); }, 30000))
+      << "the parents' button did not open the quit panel";
   Click(QPoint(20, 20));
   Click(QPoint(1270, 1000));
   EXPECT_EQ(WaitForDesk(), "");
@@ -157,18 +158,28 @@ TEST_F(DeskInFront, AClickOnTheBackdropLeavesTheKeysWithTheMainWindow) {
   EXPECT_TRUE(testing_support::QuitPanelRefusalShown(refused, origin)) << "the keys did not reach the quit panel";
 }
 
-TEST_F(DeskInFront, FollowsAChangeOfTheScreenSize) {
-  // Xvfb of Debian 12 keeps its one output at the size it started with and refuses a smaller
-  // frame buffer; where the server can change its size, the desk must follow.
-  if (x_.RunTool("xrandr", {"--fb", "1024x768"}) != 0 || x_.Screenshot().size() != QSize(1024, 768)) {
-    GTEST_SKIP() << "this X server cannot change its screen size";
-  }
-  for (QSize size : {QSize(1024, 768), QSize(1200, 900), QSize(1280, 1024)}) {
-    const std::string fb = std::to_string(size.width()) + "x" + std::to_string(size.height());
-    SCOPED_TRACE(fb);
-    ASSERT_EQ(x_.RunTool("xrandr", {"--fb", fb}), 0);
+// On a screen whose size can change (as a monitor's display mode does): the backdrop covers the
+// new screen and the main window, with the parents' button, stands centred on it again.
+class DeskOnAResizableScreen : public DeskInFront {
+ protected:
+  bool StartServer() override { return x_.StartResizable(1280, 1024); }
+};
+
+TEST_F(DeskOnAResizableScreen, FollowsAChangeOfTheScreenSize) {
+  for (QSize size : {QSize(1024, 768), QSize(1152, 864), QSize(1400, 1050), QSize(1280, 1024)}) {
+    const std::string mode = std::to_string(size.width()) + "x" + std::to_string(size.height());
+    SCOPED_TRACE(mode);
+    ASSERT_EQ(x_.RunTool("xrandr", {"-s", mode}), 0);
     EXPECT_EQ(WaitForDesk(size), "");
+    if (const char* dir = std::getenv("PIPPADOON_BINARY_DIR"))
+      x_.Screenshot().save(QString(dir) + "/e2e-screen-" + QString::fromStdString(mode) + ".png");
   }
+  // The parents' button is where the parent expects it: a click opens the quit panel.
+  const QPoint origin = MainWindowArea(QSize(1280, 1024)).topLeft();
+  const QImage before = x_.Screenshot();
+  Click(origin + testing_support::kParentsButton);
+  EXPECT_TRUE(XServer::WaitFor([&] { return testing_support::QuitPanelOpened(x_.Screenshot(), before, origin); }, 30000))
+      << "the parents' button did not open the quit panel";
 }
 
 }  // namespace

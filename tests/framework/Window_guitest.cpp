@@ -345,9 +345,11 @@ TEST(WindowFrame, RecordValuesBecomeWindowFlagsAndPlacement) {
 }
 
 TEST(WindowFrame, ANewScreenSizeRecentresAndRecoversAndTheBackdropTakesNoKeyboard) {
-  // What a change of the screen's size runs for every shown window (the toolkit's signal
-  // cannot be raised offscreen).
-  const QRect screen = QGuiApplication::primaryScreen()->geometry();
+  // The offscreen screen keeps its size: its signal is raised with that size, as the toolkit
+  // raises it after a display mode change.
+  QScreen* primary = QGuiApplication::primaryScreen();
+  const QRect screen = primary->geometry();
+  auto screenChanged = [&] { emit primary->geometryChanged(screen); };
   TestWindow centred;
   centred.SetWidth(200);
   centred.SetHeight(100);
@@ -356,7 +358,7 @@ TEST(WindowFrame, ANewScreenSizeRecentresAndRecoversAndTheBackdropTakesNoKeyboar
   centred.Construct();
   ASSERT_TRUE(testing_support::ShowAndWait(centred));
   centred.ContentWidget()->move(screen.topLeft() + QPoint(3, 4));
-  centred.FollowScreen();
+  screenChanged();
   EXPECT_EQ(centred.ContentWidget()->geometry().center().x() / 2, screen.center().x() / 2);
   EXPECT_EQ(centred.ContentWidget()->geometry().center().y() / 2, screen.center().y() / 2);
 
@@ -367,7 +369,7 @@ TEST(WindowFrame, ANewScreenSizeRecentresAndRecoversAndTheBackdropTakesNoKeyboar
   ASSERT_TRUE(testing_support::ShowAndWait(backdrop));
   EXPECT_TRUE(backdrop.ContentWidget()->windowFlags() & Qt::WindowDoesNotAcceptFocus);
   backdrop.ContentWidget()->setGeometry(10, 10, 50, 50);
-  backdrop.FollowScreen();
+  screenChanged();
   EXPECT_EQ(backdrop.ContentWidget()->geometry(), screen);
 
   // A window placed where its record says stays there; a hidden one is left alone.
@@ -377,11 +379,11 @@ TEST(WindowFrame, ANewScreenSizeRecentresAndRecoversAndTheBackdropTakesNoKeyboar
   placed.Construct();
   ASSERT_TRUE(testing_support::ShowAndWait(placed));
   const QRect before = placed.ContentWidget()->geometry();
-  placed.FollowScreen();
+  screenChanged();
   EXPECT_EQ(placed.ContentWidget()->geometry(), before);
   centred.Hide();
   centred.ContentWidget()->move(screen.topLeft());
-  centred.FollowScreen();
+  screenChanged();
   EXPECT_EQ(centred.ContentWidget()->pos(), screen.topLeft());
 }
 
