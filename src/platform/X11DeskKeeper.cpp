@@ -61,6 +61,8 @@ struct X11DeskKeeper::Impl {
   std::set<xcb_window_t> selected;                  // our windows whose changes this connection sees
   std::map<xcb_window_t, qint64> unmappedSince;     // our windows unmapped after they were mapped
   std::map<xcb_window_t, qint64> unviewableSince;   // our managed windows seen mapped in a hidden frame
+  xcb_window_t hintedForFrame = XCB_WINDOW_NONE;     // the backdrop's frame when `hinted` was filled
+  std::set<xcb_window_t> hinted;  // frames of windows whose transient hint was written with it there
   uint32_t toolkitBase = 0, toolkitMask = 0;        // ids of windows the toolkit's connection made
   int repairs = 0;
   int streak = 0;  // checks in a row that had to mend something: each waits longer, up to 2 s
@@ -247,7 +249,11 @@ struct X11DeskKeeper::Impl {
     const bool wm = WindowManagerRunning();
     bool repaired = false;
     bool later = false;  // a window to look at again once its grace has passed
-    bool refocus = false;  // another window than the front one was activated or mapped anew
+    // Another window than the front one was activated or mapped anew, or windows were raised:
+    // the front window is activated (below) as a pager asks. openbox takes a program's own
+    // request to raise a window as a request for the focus, which its focus stealing
+    // prevention may refuse; a pager's activation it always carries out, raising the window.
+    bool refocus = false;
     // A modal window (a dialog the program waits for) must stand in front of the program's other
     // windows and hold the keyboard: they take no input while it is shown.
     const bool modalFront = front != nullptr && front->isVisible() && front->isModal();
@@ -338,6 +344,7 @@ struct X11DeskKeeper::Impl {
             if (k < backdropIndex) found->second->raise();
           }
           if (front != nullptr && front->isVisible()) front->raise();
+          refocus = true;
           repaired = true;
         } else if (covered) {
           // The backdrop first, then the others in the order they stand now, the front one last.
@@ -349,6 +356,7 @@ struct X11DeskKeeper::Impl {
           }
           if (front != nullptr && front->isVisible()) order.push_back(front);
           for (QWidget* w : order) w->raise();
+          refocus = true;
           repaired = true;
         } else if (modalFront || refocus) {
           // The front window below another window of the program (one the window manager
@@ -362,6 +370,7 @@ struct X11DeskKeeper::Impl {
           }
           if (frontIndex >= 0 && frontIndex < topIndex) {
             front->raise();
+            refocus = true;
             repaired = true;
           }
         }
@@ -395,15 +404,25 @@ struct X11DeskKeeper::Impl {
     }
 
     // 4. On every desktop and above normal windows; the others stand on the backdrop (transient
-    // for it): the toolkit drops that hint each time it maps a plain window again.
+    // for it): the toolkit drops that hint each time it maps a plain window again. The window
+    // manager reads the hint when it takes a window over, or when the hint is written; a window
+    // taken over before the backdrop (the main window, often, on a loaded machine) is no
+    // transient of it for openbox, which then keeps it under the full-screen backdrop for good.
+    // So the hint is written once more for each window once the backdrop is on the screen in a
+    // frame of its own (a new frame: the window manager took the backdrop over anew).
+    if (wm && backdropTop != hintedForFrame) {
+      hintedForFrame = backdropTop;
+      hinted.clear();
+    }
     if (wm) {
       for (const auto& [top, w] : tops) {
         if (w == backdrop) continue;
         const auto id = static_cast<xcb_window_t>(w->internalWinId());
         const std::vector<uint32_t> parent = Cardinals(id, XCB_ATOM_WM_TRANSIENT_FOR, XCB_ATOM_WINDOW);
-        if (parent.empty() || parent[0] != backdropId) {
+        if (parent.empty() || parent[0] != backdropId || (backdropTop != XCB_WINDOW_NONE && hinted.count(top) == 0)) {
           xcb_change_property(c, XCB_PROP_MODE_REPLACE, id, XCB_ATOM_WM_TRANSIENT_FOR, XCB_ATOM_WINDOW, 32, 1,
                               &backdropId);
+          if (backdropTop != XCB_WINDOW_NONE) hinted.insert(top);
         }
       }
       // Asked for only where the window manager supports it: a request it ignores would be sent
