@@ -250,9 +250,9 @@ struct X11DeskKeeper::Impl {
     bool repaired = false;
     bool later = false;  // a window to look at again once its grace has passed
     // Another window than the front one was activated or mapped anew, or windows were raised:
-    // the front window is activated (below) as a pager asks. openbox takes a program's own
-    // request to raise a window as a request for the focus, which its focus stealing
-    // prevention may refuse; a pager's activation it always carries out, raising the window.
+    // the front window is activated (below) as a pager asks. A raise moves a window only within
+    // its layer (openbox keeps a focused full-screen window and its transients in a layer of
+    // their own); the activation also makes the window manager work out the layers again.
     bool refocus = false;
     // A modal window (a dialog the program waits for) must stand in front of the program's other
     // windows and hold the keyboard: they take no input while it is shown.
