@@ -12,6 +12,7 @@
 #include "assets/Pictures.h"
 #include "mainwindow/backgroundWindow.h"
 #include "parental/FirstRunHandOver.h"
+#include "platform/NotePlayer.h"
 #include "platform/SystemUIMode.h"
 #include "platform/TerminationSignal.h"
 
@@ -37,6 +38,8 @@ int EntrySequence::Run() {
     pf::TerminationSignal::Uninstall();
     MainWindowLink::Release();
     blackBackdropWindow::Release();
+    // Every note of the music keyboard ends; the synthesizer and its output close.
+    pf::NotePlayer::Install(nullptr);
     // The lock's windows and grab belong to the toolkit, which ends with main().
     pf::SystemUIMode::Install(nullptr);
   }

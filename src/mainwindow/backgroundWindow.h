@@ -94,6 +94,8 @@ class backgroundWindow : public fw::Window {
   void Event_MouseExit() override;
   void Event_MouseDrag(int x, int y) override;
   bool Event_MouseDown(int x, int y) override;
+  // Keys nothing else took: on the music keyboard's page they play its notes.
+  bool Event_KeyDown(const fw::String& key) override;
 
   // Own methods.
   void setSecurityFeatures();

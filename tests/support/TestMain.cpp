@@ -2,8 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <memory>
 
 #include "assets/PictureCache.h"
+#include "fakes/RecordingNotePlayer.h"
 #include "framework/Runtime.h"
 #include "support/TestHome.h"
 
@@ -16,6 +18,9 @@ int main(int argc, char** argv) {
     fw::Runtime runtime(argc, argv);
     // Windows built from layout rows find their creation pictures in the catalogue.
     pd::PictureCache::InstallAsCreationPictures();
+    // Tests hear nothing: the music keyboard's notes go to a recorder unless a test installs
+    // another player.
+    pf::NotePlayer::Install(std::make_shared<pf::RecordingNotePlayer>());
     status = RUN_ALL_TESTS();
   }
   testing_support::TearDownTestHome();

@@ -1,0 +1,197 @@
+// Latency of the music keyboard, measured offscreen:
+//   music_bench [presses]        (default 2000)
+// 1. From a key press to the note player's note-on: a key event for a computer key of the
+//    keyboard is sent to the keyboard panel (through the application's event filters, as the
+//    window system's events go) and the time until the panel's PlayNote reaches the player is
+//    taken; each key is then released and the release poll ends its note.
+// 2. FluidSynth with the General MIDI SoundFont, rendered offline in periods of the size the
+//    player gives its output: the time to set the synthesizer up (in the background), the
+//    processor time to render one period, and how many frames after a note-on the first
+//    audible sample comes. The delay through a sound server is the player's two periods of
+//    output buffer on top of that, plus the server's own.
+//
+// The program runs with a private HOME and XDG folders in a temporary folder that it removes at
+// the end: it never reads or writes the user's own folders.
+#include <stdlib.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QWidget>
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "assets/ArtStore.h"
+#include "assets/PictureCache.h"
+#include "framework/MacKeyCodes.h"
+#include "framework/Runtime.h"
+#include "framework/Timer.h"
+#include "framework/Window.h"
+#include "learning/KeyboardWindow.h"
+#include "mainwindow/RegisterProgramClasses.h"
+#include "platform/FluidSynthNotePlayer.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+namespace fs = std::filesystem;
+
+double Ms(Clock::duration d) {
+  return std::chrono::duration<double, std::milli>(d).count();
+}
+
+double ThreadCpuMs() {
+  timespec ts{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+  return double(ts.tv_sec) * 1e3 + double(ts.tv_nsec) / 1e6;
+}
+
+void Report(const char* what, std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  const auto at = [&](double q) { return v[std::min(v.size() - 1, static_cast<size_t>(q * v.size()))]; };
+  std::printf("%-52s median %.4f ms  p99 %.4f ms  max %.4f ms  (%zu)\n", what, at(0.5), at(0.99), v.back(), v.size());
+}
+
+// Notes the moment each note-on arrives.
+class TimingPlayer : public pf::NotePlayer {
+ public:
+  void PlayNote(int /*note*/, int velocity) override {
+    if (velocity > 0) {
+      lastOn = Clock::now();
+      ++noteOns;
+    }
+  }
+  void SetInstrument(int instrument) override { instrument_ = instrument; }
+  int Instrument() const override { return instrument_; }
+  void AllNotesOff() override {}
+  Clock::time_point lastOn;
+  int noteOns = 0;
+
+ private:
+  int instrument_ = 1;
+};
+
+class PrivateHome {
+ public:
+  PrivateHome() {
+    std::string pattern = (fs::temp_directory_path() / "music_bench.XXXXXX").string();
+    if (mkdtemp(pattern.data()) == nullptr) std::abort();
+    root_ = pattern;
+    fs::create_directories(root_ / "runtime");
+    fs::permissions(root_ / "runtime", fs::perms::owner_all, fs::perm_options::replace);
+    setenv("HOME", root_.c_str(), 1);
+    setenv("XDG_CONFIG_HOME", (root_ / "config").c_str(), 1);
+    setenv("XDG_DATA_HOME", (root_ / "data").c_str(), 1);
+    setenv("XDG_CACHE_HOME", (root_ / "cache").c_str(), 1);
+    setenv("XDG_RUNTIME_DIR", (root_ / "runtime").c_str(), 1);
+  }
+  ~PrivateHome() {
+    std::error_code ignored;
+    fs::remove_all(root_, ignored);
+  }
+
+ private:
+  fs::path root_;
+};
+
+class Host : public fw::Window {
+ protected:
+  void CreateControls() override {
+    AddControl("KeyboardWindow1", std::make_unique<pd::KeyboardWindow>());
+    Find<pd::KeyboardWindow>("KeyboardWindow1")->SetVisible(true);
+  }
+};
+
+QKeyEvent KeyEvent(QEvent::Type type, char c, int macCode) {
+  return QKeyEvent(type, Qt::Key_A + (c - 'a'), Qt::NoModifier, static_cast<quint32>(fw::ScanCodeOfMacKey(macCode)), 0, 0,
+                   QString(QChar(c)));
+}
+
+void KeyPressToNoteOn(int presses) {
+  auto player = std::make_shared<TimingPlayer>();
+  pf::NotePlayer::Install(player);
+  Host host;
+  host.SetWidth(600);
+  host.SetHeight(200);
+  host.Construct();
+  auto& panel = *host.Find<pd::KeyboardWindow>("KeyboardWindow1");
+  auto& poll = *panel.Find<fw::Timer>("Timer1");
+  QWidget* target = panel.ContentWidget();
+  const char keys[] = "azsxcfvgbnjmkl";
+  std::vector<double> latency;
+  for (int i = 0; i < presses; ++i) {
+    const char c = keys[i % (sizeof keys - 1)];
+    const int code = pd::KeyboardWindow::KeyCode(std::string(1, c));
+    QKeyEvent press = KeyEvent(QEvent::KeyPress, c, code);
+    const int before = player->noteOns;
+    const auto sent = Clock::now();
+    QApplication::sendEvent(target, &press);
+    if (player->noteOns != before + 1) {
+      std::printf("key %c started no note\n", c);
+      std::exit(1);
+    }
+    latency.push_back(Ms(player->lastOn - sent));
+    QKeyEvent release = KeyEvent(QEvent::KeyRelease, c, code);
+    QApplication::sendEvent(target, &release);
+    poll.FireForTest();
+  }
+  Report("key press to note-on (through the panel)", latency);
+  pf::NotePlayer::Install(nullptr);
+}
+
+void FluidSynthOffline() {
+  const auto start = Clock::now();
+  pf::FluidSynthNotePlayer synth(pf::FluidSynthNotePlayer::Output::kNone);
+  if (!synth.WaitUntilReady(60000)) {
+    std::printf("FluidSynth not ready: %s\n", synth.Problem().c_str());
+    return;
+  }
+  std::printf("%-52s %.0f ms (in the background)\n", "FluidSynth set-up with the SoundFont", Ms(Clock::now() - start));
+  constexpr int kPeriod = pf::FluidSynthNotePlayer::kPeriodFrames;
+  const double periodMs = 1000.0 * kPeriod / pf::FluidSynthNotePlayer::kSampleRate;
+  std::vector<double> render, firstFrame;
+  for (int note = 48; note < 84; ++note) {
+    synth.PlayNote(note, 96);
+    int frame = -1;
+    for (int block = 0; block < 20 && frame < 0; ++block) {
+      const double c = ThreadCpuMs();
+      const std::vector<float> out = synth.RenderForTest(kPeriod);
+      render.push_back(ThreadCpuMs() - c);
+      for (size_t i = 0; i < out.size(); ++i) {
+        if (std::fabs(out[i]) > 1e-3) {
+          frame = block * kPeriod + static_cast<int>(i / 2);
+          break;
+        }
+      }
+    }
+    firstFrame.push_back(1000.0 * frame / pf::FluidSynthNotePlayer::kSampleRate);
+    synth.PlayNote(note, 0);
+    synth.RenderForTest(kPeriod * 40);
+  }
+  Report("render one period (processor time)", render);
+  std::printf("%-52s %.2f ms\n", "one period of output", periodMs);
+  Report("note-on to first audible sample, synthesis", firstFrame);
+  std::printf("%-52s %.2f ms\n", "output buffer (periods x period)", periodMs * pf::FluidSynthNotePlayer::kPeriods);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  PrivateHome home;
+  setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  const int presses = argc > 1 ? std::max(1, std::atoi(argv[1])) : 2000;
+  fw::Runtime runtime(argc, argv);
+  pd::ArtStore::Install();
+  pd::PictureCache::InstallAsCreationPictures();
+  pd::RegisterProgramClasses();
+  KeyPressToNoteOn(presses);
+  FluidSynthOffline();
+  return 0;
+}
