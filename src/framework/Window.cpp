@@ -1,6 +1,7 @@
 #include "framework/Window.h"
 
 #include <QEventLoop>
+#include <QPointer>
 #include <QGuiApplication>
 #include <QScreen>
 #include <algorithm>
@@ -22,6 +23,48 @@ std::vector<Window*>& TopLevelWindows() {
   static std::vector<Window*> windows;
   return windows;
 }
+
+// The place that centres a window `width` x `height` on the main screen.
+QPoint CentredOnScreen(int width, int height, QPoint otherwise) {
+  QScreen* screen = QGuiApplication::primaryScreen();
+  if (screen == nullptr) return otherwise;
+  const QRect area = screen->geometry();
+  return {area.x() + (area.width() - width) / 2, area.y() + (area.height() - height) / 2};
+}
+
+// A new size of the main screen (a display mode change): a shown full-screen window covers it
+// again, a shown window placed centred (Placement 2) is centred again, so nothing the child or
+// the parent needs ends up off the screen.
+void FollowScreen(Window& w) {
+  QWidget* content = w.ContentWidget();
+  QWidget* surface = content != nullptr ? content->window() : nullptr;
+  QScreen* screen = QGuiApplication::primaryScreen();
+  if (surface == nullptr || !surface->isVisible() || screen == nullptr) return;
+  if (w.FullScreen()) {
+    surface->setGeometry(screen->geometry());
+  } else if (w.Placement() == 2) {
+    const QPoint place = CentredOnScreen(surface->width(), surface->height(), surface->pos());
+    w.SetLeft(place.x());
+    w.SetTop(place.y());
+  }
+}
+
+void FollowScreenChanges() {
+  static QPointer<QObject> watcher;
+  if (watcher != nullptr || qGuiApp == nullptr) return;
+  watcher = new QObject(qGuiApp);
+  auto replace = [] {
+    for (Window* w : Window::OpenWindows()) FollowScreen(*w);
+  };
+  auto watch = [replace](QScreen* screen) {
+    if (screen != nullptr) QObject::connect(screen, &QScreen::geometryChanged, watcher, replace);
+  };
+  watch(QGuiApplication::primaryScreen());
+  QObject::connect(qGuiApp, &QGuiApplication::primaryScreenChanged, watcher, [watch, replace](QScreen* screen) {
+    watch(screen);
+    replace();
+  });
+}
 }  // namespace
 
 struct Window::Impl {
@@ -39,6 +82,7 @@ Window::Window() : d_(std::make_unique<Impl>()) {
   d_->surface = std::make_unique<WindowSurface>(*this, false);
   d_->surface->resize(width_, height_);
   TopLevelWindows().push_back(this);
+  FollowScreenChanges();
 }
 
 Window::Window(Embedded) : d_(std::make_unique<Impl>()), embedded_(true) {
@@ -431,6 +475,9 @@ void Window::ApplyTopLevel() {
   Qt::WindowFlags flags = Qt::Window;
   if (frame_ == 3 || frame_ == 4) {
     flags |= Qt::FramelessWindowHint;
+    // The full-screen backdrop never takes the keyboard: a click on it leaves the keys with
+    // the window in front.
+    if (frame_ == 4) flags |= Qt::WindowDoesNotAcceptFocus;
   } else {
     flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
     if (closeButton_) flags |= Qt::WindowCloseButtonHint;
@@ -464,11 +511,9 @@ void Window::ApplyTopLevel() {
     s->setFixedSize(width_, height_);
   }
   if (placement_ == 2) {
-    if (QScreen* screen = QGuiApplication::primaryScreen()) {
-      QRect area = screen->geometry();
-      left_ = area.x() + (area.width() - width_) / 2;
-      top_ = area.y() + (area.height() - height_) / 2;
-    }
+    const QPoint place = CentredOnScreen(width_, height_, QPoint(left_, top_));
+    left_ = place.x();
+    top_ = place.y();
   }
   s->move(left_, top_);
   s->show();

@@ -13,6 +13,7 @@
 #include <cstdlib>
 
 #include "platform/TopEdgeMenu.h"
+#include "platform/X11DeskKeeper.h"
 
 namespace pf {
 namespace {
@@ -44,6 +45,7 @@ struct X11SystemUIMode::Impl : public QObject {
   bool filtering = false;
   QTimer retry;
   std::unique_ptr<TopEdgeMenu> topEdge;
+  std::unique_ptr<X11DeskKeeper> keeper;  // keeps the desk in front while locked
   QPointer<QWidget> lastShown;  // the window the program showed last, other than the backdrop
 
   Impl() {
@@ -53,7 +55,10 @@ struct X11SystemUIMode::Impl : public QObject {
 
   ~Impl() override {
     // After the toolkit has gone, its widgets are gone with it.
-    if (qApp == nullptr) (void)topEdge.release();
+    if (qApp == nullptr) {
+      (void)topEdge.release();
+      (void)keeper.release();
+    }
     if (grabbed && qApp != nullptr) {
       if (xcb_connection_t* c = Connection()) {
         xcb_ungrab_keyboard(c, XCB_CURRENT_TIME);
@@ -77,6 +82,11 @@ struct X11SystemUIMode::Impl : public QObject {
       filtering = true;
     }
     if (Locked()) ArrangeAll();
+    if (Locked() && !keeper && Connection() != nullptr) {
+      keeper = std::make_unique<X11DeskKeeper>(X11DeskKeeper::Windows{
+          [] { return Backdrop(); }, [this] { return Front(); }, [](const QWidget* w) { return IsDeskWindow(w); }});
+    }
+    if (!Locked()) keeper.reset();
     if (WantsKeyboard()) {
       Grab();
     } else {
@@ -93,6 +103,22 @@ struct X11SystemUIMode::Impl : public QObject {
       if (IsBackdrop(w)) return w;
     }
     return nullptr;
+  }
+
+  // The window that should have the keyboard: the modal one, else the one shown last, else
+  // the front-most other window of the desk that takes the keyboard.
+  QWidget* Front() const {
+    auto takesKeys = [](const QWidget* w) {
+      return w != nullptr && w->isVisible() && IsDeskWindow(w) && !IsBackdrop(w) &&
+             !w->windowFlags().testFlag(Qt::WindowDoesNotAcceptFocus);
+    };
+    if (QWidget* modal = QApplication::activeModalWidget(); takesKeys(modal)) return modal;
+    if (takesKeys(lastShown)) return lastShown;
+    QWidget* front = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+      if (takesKeys(w)) front = w;
+    }
+    return front;
   }
 
   // Keeps `w` in front of the backdrop: a window stands in front of the window it is
@@ -120,11 +146,11 @@ struct X11SystemUIMode::Impl : public QObject {
     for (QWidget* w : QApplication::topLevelWidgets()) {
       if (w->isVisible()) Attach(w, backdrop);
     }
-    // The window manager gives the focus to the backdrop it has just mapped; the window the
-    // program showed last is the one in front.
-    if (lastShown != nullptr && lastShown->isVisible()) {
-      lastShown->raise();
-      lastShown->activateWindow();
+    // The window manager gives the focus to the backdrop it has just mapped; the window in
+    // front is the modal one, else the one the program showed last.
+    if (QWidget* front = Front()) {
+      front->raise();
+      front->activateWindow();
     }
   }
 
@@ -167,8 +193,13 @@ struct X11SystemUIMode::Impl : public QObject {
         QTimer::singleShot(0, this, [this] { ArrangeAll(); });
       } else {
         Attach(w, Backdrop());
-        if (IsDeskWindow(w) && w->windowType() != Qt::Tool) lastShown = w;
+        if (IsDeskWindow(w) && w->windowType() != Qt::Tool && !w->windowFlags().testFlag(Qt::WindowDoesNotAcceptFocus))
+          lastShown = w;
       }
+      if (keeper) keeper->WindowShown(w);
+    } else if (event->type() == QEvent::WindowStateChange && keeper && w->isVisible()) {
+      // Minimised (from a title bar, a task bar or another client): the keeper shows it again.
+      keeper->CheckSoon();
     } else if (event->type() == QEvent::Hide && w->windowType() == Qt::Popup && WantsKeyboard()) {
       // A closing menu gives the keyboard grab of the connection back: take it again.
       QTimer::singleShot(0, this, [this] { Grab(); });

@@ -18,6 +18,7 @@
 
 #include "app/PreferencesFile.h"
 #include "platform/PasswordHash.h"
+#include "support/DeskOnScreen.h"
 #include "support/ScratchDir.h"
 #include "support/XServer.h"
 
@@ -30,9 +31,8 @@ constexpr const char* kAssistantTitle = "Pippadoon Setup Assistant";
 // The main window, 1024 x 768, centred on the 1280 x 1024 screen.
 constexpr int kMainLeft = 128;
 constexpr int kMainTop = 128;
-// The settings panel and the quit panel on the main window.
+// The settings panel on the main window.
 constexpr int kSettingsLeft = 52, kSettingsTop = 50;
-constexpr int kQuitLeft = 119, kQuitTop = 151;
 
 class FirstStartEndToEnd : public testing::Test {
  protected:
@@ -53,44 +53,61 @@ class FirstStartEndToEnd : public testing::Test {
 
   // Waits for the window named `name`; its place on the screen, or an empty rectangle.
   QRect WaitForWindow(const std::string& name, int timeoutMs) {
-    for (int waited = 0; waited <= timeoutMs; waited += 100) {
+    QRect found;
+    XServer::WaitFor([&] {
       for (const auto& w : x_.WindowsNamed(name)) {
-        if (w.width > 100) return QRect(w.x, w.y, w.width, w.height);
+        if (w.width > 100) found = QRect(w.x, w.y, w.width, w.height);
       }
-      usleep(100 * 1000);
-    }
-    return {};
+      return !found.isEmpty();
+    }, timeoutMs);
+    return found;
+  }
+  // Waits until the window named `name` has the keyboard: keys typed then reach it.
+  bool WaitUntilActive(const std::string& name, int timeoutMs) {
+    return XServer::WaitFor([&] {
+      const uint32_t active = x_.ActiveWindow();
+      for (const auto& w : x_.WindowsNamed(name)) {
+        if (w.width > 100 && w.id == active) return true;
+      }
+      return false;
+    }, timeoutMs);
+  }
+  // The main window is active and in front (its art, not the black backdrop, at its centre):
+  // a click there reaches it.
+  bool WaitForMainWindowInFront(int timeoutMs) {
+    return WaitUntilActive("Pippadoon", timeoutMs) &&
+           !x_.WaitForScreen([](const QImage& s) { return testing_support::DeskShown(s); }, timeoutMs).isNull() &&
+           testing_support::DeskShown(x_.Screenshot());
   }
 
-  void ClickAt(int x, int y) {
-    x_.Xdotool({"mousemove", std::to_string(x), std::to_string(y), "click", "1"});
-    usleep(300 * 1000);
+  // Input goes out in order and the program takes it in that order: a click and the keys
+  // after it need no pause between them.
+  void ClickAt(int x, int y) { x_.Xdotool({"mousemove", std::to_string(x), std::to_string(y), "click", "1"}); }
+  // What the assistant shows changes with a new page, a field's text or its caret: each step
+  // waits for that before the next one goes out.
+  QImage Area(const QRect& area) const { return x_.Screenshot().copy(area); }
+  void AndWaitForChange(const QRect& area, const QImage& before) {
+    EXPECT_TRUE(XServer::WaitFor([&] { return Area(area) != before; }, 15000)) << "nothing changed on the assistant";
   }
-  void Type(const std::string& text) {
-    x_.Xdotool({"type", "--delay", "30", text});
-    usleep(200 * 1000);
+  void ClickInAssistant(const QRect& assistant, int x, int y) {
+    const QImage before = Area(assistant);
+    ClickAt(x, y);
+    AndWaitForChange(assistant, before);
   }
-  void Key(const std::string& key) {
-    x_.Xdotool({"key", key});
-    usleep(300 * 1000);
+  void TypeInAssistant(const QRect& assistant, const std::string& text) {
+    const QImage before = Area(assistant);
+    Type(text);
+    AndWaitForChange(assistant, before);
   }
+  void Type(const std::string& text) { x_.Xdotool({"type", "--delay", "30", text}); }
+  void Key(const std::string& key) { x_.Xdotool({"key", key}); }
   void SaveShot(const char* name) {
     if (const char* dir = std::getenv("PIPPADOON_BINARY_DIR"))
       x_.Screenshot().save(QString(dir) + "/" + name);
   }
 
-  // Whether the quit panel's red line shows: pure red pixels inside its text box (well inside
-  // the panel's red frame).
   bool IncorrectLineShown(const QImage& shot) const {
-    if (shot.isNull()) return false;
-    const int left = kMainLeft + kQuitLeft + 40, top = kMainTop + kQuitTop + 104;
-    for (int y = top; y < top + 20; ++y) {
-      for (int x = left; x < left + 380; ++x) {
-        const QRgb p = shot.pixel(x, y);
-        if (qRed(p) > 200 && qGreen(p) < 60 && qBlue(p) < 60) return true;
-      }
-    }
-    return false;
+    return testing_support::QuitPanelRefusalShown(shot, QPoint(kMainLeft, kMainTop));
   }
 
   const char* exe_ = nullptr;
@@ -103,32 +120,28 @@ TEST_F(FirstStartEndToEnd, AssistantSettingsSaveRestartAndQuitWithThePassword) {
   ASSERT_GT(program, 0);
 
   // The assistant: "Let's Go...", the password twice, "Next Step...", "View Parent Settings...".
-  QRect assistant = WaitForWindow(kAssistantTitle, 20000);
+  QRect assistant = WaitForWindow(kAssistantTitle, 60000);
   ASSERT_FALSE(assistant.isEmpty()) << "no first-run assistant";
-  usleep(1000 * 1000);
-  ClickAt(assistant.x() + 261 + 56, assistant.y() + 105 + 13);
-  Type("Tulip7");  // the password field has the focus
+  ASSERT_TRUE(WaitUntilActive(kAssistantTitle, 60000)) << "the assistant does not have the keyboard";
+  // Drawn: its first page is not plain black.
+  ASSERT_TRUE(XServer::WaitFor([&] { return Area(assistant).pixel(assistant.width() / 2, assistant.height() / 2) != qRgb(0, 0, 0); }, 60000));
+  ClickInAssistant(assistant, assistant.x() + 261 + 56, assistant.y() + 105 + 13);
+  TypeInAssistant(assistant, "Tulip7");  // the password field has the focus
   ClickAt(assistant.x() + 287 + 91, assistant.y() + 277 + 11);
-  Type("TULIP7");
-  ClickAt(assistant.x() + 261 + 56, assistant.y() + 369 + 13);
+  TypeInAssistant(assistant, "TULIP7");
+  ClickInAssistant(assistant, assistant.x() + 261 + 56, assistant.y() + 369 + 13);
   ClickAt(assistant.x() + 401 + 89, assistant.y() + 331 + 13);
-  for (int waited = 0; waited < 5000 && !x_.WindowsNamed(kAssistantTitle).empty(); waited += 100)
-    usleep(100 * 1000);
-  EXPECT_TRUE(x_.WindowsNamed(kAssistantTitle).empty()) << "the assistant closes";
+  EXPECT_TRUE(XServer::WaitFor([&] { return x_.WindowsNamed(kAssistantTitle).empty(); }, 30000))
+      << "the assistant closes";
   ASSERT_TRUE(x_.Running(program));
   struct stat st;
   EXPECT_NE(stat(PrefsPath().c_str(), &st), 0) << "nothing is written before Save";
 
-  // The parents' settings on the main window: Save.
+  // The parents' settings on the main window, once it is in front again: Save.
+  ASSERT_TRUE(WaitForMainWindowInFront(60000)) << "the main window did not come to the front";
   SaveShot("e2e-first-start-settings.png");
-  // The desk comes to the front only after the assistant has closed; on a busy machine a
-  // first click may land before it does, so the click is repeated until the file appears (a
-  // second Save only writes the same settings again).
-  for (int attempt = 0; attempt < 5 && stat(PrefsPath().c_str(), &st) != 0; ++attempt) {
-    ClickAt(kMainLeft + kSettingsLeft + 563 + 35, kMainTop + kSettingsTop + 400 + 10);
-    for (int waited = 0; waited < 2000 && stat(PrefsPath().c_str(), &st) != 0; waited += 100)
-      usleep(100 * 1000);
-  }
+  ClickAt(kMainLeft + kSettingsLeft + 563 + 35, kMainTop + kSettingsTop + 400 + 10);
+  XServer::WaitFor([&] { return stat(PrefsPath().c_str(), &st) == 0; }, 30000);
   ASSERT_EQ(stat(PrefsPath().c_str(), &st), 0) << "Save wrote no preferences file";
   EXPECT_EQ(st.st_mode & 0777, 0600u);
   std::ifstream in(PrefsPath());
@@ -142,8 +155,10 @@ TEST_F(FirstStartEndToEnd, AssistantSettingsSaveRestartAndQuitWithThePassword) {
   x_.StopProgram(program, 10000);
   program = StartProgram();
   ASSERT_GT(program, 0);
-  ASSERT_FALSE(WaitForWindow("Pippadoon", 20000).isEmpty());
-  usleep(1500 * 1000);
+  ASSERT_FALSE(WaitForWindow("Pippadoon", 60000).isEmpty());
+  // Start-up is over once the desk is in front with the keyboard; an assistant would stand in
+  // front of it by then.
+  ASSERT_TRUE(WaitForMainWindowInFront(60000));
   EXPECT_TRUE(x_.WindowsNamed(kAssistantTitle).empty())
       << "a start with a preferences file shows no assistant";
 
@@ -152,7 +167,7 @@ TEST_F(FirstStartEndToEnd, AssistantSettingsSaveRestartAndQuitWithThePassword) {
   EXPECT_FALSE(IncorrectLineShown(x_.Screenshot()));
   Type("Wrong1");
   Key("Return");
-  QImage refused = x_.WaitForScreen([&](const QImage& shot) { return IncorrectLineShown(shot); }, 3000);
+  QImage refused = x_.WaitForScreen([&](const QImage& shot) { return IncorrectLineShown(shot); }, 15000);
   EXPECT_TRUE(IncorrectLineShown(refused)) << "a wrong password shows the red line";
   EXPECT_TRUE(x_.Running(program));
   SaveShot("e2e-quit-panel-refused.png");
@@ -160,11 +175,27 @@ TEST_F(FirstStartEndToEnd, AssistantSettingsSaveRestartAndQuitWithThePassword) {
   // The right password, in other letter case, and Return (Quit): the program ends with 0.
   Type("tulip7");
   Key("Return");
-  for (int waited = 0; waited < 5000 && x_.Running(program); waited += 100) usleep(100 * 1000);
+  XServer::WaitFor([&] { return !x_.Running(program); }, 30000);
   ASSERT_FALSE(x_.Running(program)) << "the program still runs after Quit";
   const int status = x_.StopProgram(program, 100);
   ASSERT_TRUE(WIFEXITED(status)) << status;
   EXPECT_EQ(WEXITSTATUS(status), 0);
+}
+
+TEST_F(FirstStartEndToEnd, TheAssistantComesBackWhenMinimised) {
+  pid_t program = StartProgram();
+  ASSERT_GT(program, 0);
+  ASSERT_FALSE(WaitForWindow(kAssistantTitle, 60000).isEmpty()) << "no first-run assistant";
+  ASSERT_TRUE(WaitUntilActive(kAssistantTitle, 60000));
+  uint32_t id = 0;
+  for (const auto& w : x_.WindowsNamed(kAssistantTitle)) id = w.width > 100 ? w.id : id;
+  ASSERT_NE(id, 0u);
+  // As its title bar's minimise button, a task bar or another program would.
+  ASSERT_TRUE(x_.SeesUnmapAfter(id, [&] { x_.Xdotool({"windowminimize", std::to_string(id)}); }))
+      << "the window manager did not minimise the assistant";
+  EXPECT_TRUE(XServer::WaitFor([&] { return x_.Viewable(id) && x_.ActiveWindow() == id; }, 30000))
+      << "the assistant stayed minimised";
+  EXPECT_TRUE(x_.Running(program));
 }
 
 }  // namespace

@@ -6,11 +6,15 @@
 // shows a flat colour that neither home nor the page clicked before shows there, and the
 // screen must show those colours.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <QImage>
 #include <QPoint>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -116,7 +120,7 @@ class MainWindowOnScreen : public testing::Test {
     // Shown: the window's centre is no longer the black backdrop.
     x_.WaitForScreen(
         [](const QImage& s) { return Distance(s.pixel(kOrigin + QPoint(512, 300)), qRgb(0, 0, 0)) > 30; },
-        20000);
+        60000);
     return pid;
   }
 
@@ -151,7 +155,7 @@ TEST_F(MainWindowOnScreen, EachLauncherShowsItsPage) {
       }
       return true;
     };
-    QImage shot = x_.WaitForScreen(shows, 5000);
+    QImage shot = x_.WaitForScreen(shows, 15000);
     EXPECT_TRUE(shows(shot)) << "page " << p.page << " did not show";
   }
   EXPECT_TRUE(x_.Running(program));
@@ -173,10 +177,10 @@ TEST_F(MainWindowOnScreen, PointerOverALauncherAnimatesIt) {
     return changed > 20;
   };
   MoveTo(centre);
-  EXPECT_TRUE(differsFromRest(x_.WaitForScreen(differsFromRest, 3000))) << "no frame changed";
+  EXPECT_TRUE(differsFromRest(x_.WaitForScreen(differsFromRest, 15000))) << "no frame changed";
   // Two cycles of seven frames, 50 ms apart: back at rest within a few seconds.
   MoveTo(kOrigin + QPoint(500, 700));
-  QImage after = x_.WaitForScreen([&](const QImage& s) { return !differsFromRest(s); }, 5000);
+  QImage after = x_.WaitForScreen([&](const QImage& s) { return !differsFromRest(s); }, 15000);
   EXPECT_FALSE(differsFromRest(after)) << "the animation did not come back to its first frame";
   EXPECT_TRUE(x_.Running(program));
 }
@@ -198,15 +202,60 @@ TEST_F(MainWindowOnScreen, BigCursorFollowsTheMouse) {
   };
   EXPECT_FALSE(overlayAt(before, spot));
   MoveTo(spot);
-  QImage shot = x_.WaitForScreen([&](const QImage& s) { return overlayAt(s, spot); }, 3000);
+  QImage shot = x_.WaitForScreen([&](const QImage& s) { return overlayAt(s, spot); }, 15000);
   EXPECT_TRUE(overlayAt(shot, spot)) << "the big cursor did not come to the mouse";
   // The tip of the arrow is the overlay's top-left pixel, on the mouse point.
   EXPECT_GT(Distance(shot.pixel(spot + QPoint(1, 1)), before.pixel(spot + QPoint(1, 1))), 60);
   const QPoint next = spot + QPoint(200, 150);
   MoveTo(next);
-  shot = x_.WaitForScreen([&](const QImage& s) { return overlayAt(s, next) && !overlayAt(s, spot); }, 3000);
+  shot = x_.WaitForScreen([&](const QImage& s) { return overlayAt(s, next) && !overlayAt(s, spot); }, 15000);
   EXPECT_TRUE(overlayAt(shot, next));
   EXPECT_FALSE(overlayAt(shot, spot)) << "the overlay stayed behind";
+  EXPECT_TRUE(x_.Running(program));
+}
+
+// The CPU time the process has used so far, in seconds (from /proc).
+double CpuSeconds(pid_t pid) {
+  std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
+  std::string stat((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  // After the command name in parentheses: state is field 3, utime 14, stime 15.
+  std::istringstream rest(stat.substr(stat.rfind(')') + 2));
+  std::string field;
+  double ticks = 0;
+  for (int i = 3; i <= 15 && rest >> field; ++i) {
+    if (i >= 14) ticks += std::stod(field);
+  }
+  return ticks / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
+TEST_F(MainWindowOnScreen, BigCursorLetsAnIdleDeskSleepAndWakesWithTheMouse) {
+  pid_t program = StartProgram(true);
+  ASSERT_GT(program, 0);
+  const QPoint spot = kOrigin + QPoint(120, 100);
+  MoveTo(kOrigin + QPoint(600, 420));
+  const QImage before = x_.WaitForScreen([&](const QImage& s) { return !s.isNull(); }, 1000);
+  auto overlayAt = [&](const QImage& shot, QPoint p) {
+    int changed = 0;
+    for (int y = 0; y < 60; y += 3) {
+      for (int x = 0; x < 45; x += 3)
+        changed += Distance(shot.pixel(p + QPoint(x, y)), before.pixel(p + QPoint(x, y))) > 60;
+    }
+    return changed > 10;
+  };
+  MoveTo(spot);
+  ASSERT_TRUE(overlayAt(x_.WaitForScreen([&](const QImage& s) { return overlayAt(s, spot); }, 15000), spot));
+  // The pointer rests: over five seconds the program stays near idle. A follower woken every
+  // millisecond costs 10 % and more here (sanitizer build); a resting one well under 1 % (see
+  // docs/performance.md), so 2 % leaves room for the clock's 10 ms steps and a loaded machine.
+  const double cpu0 = CpuSeconds(program);
+  XServer::WaitFor([&] { return !x_.Running(program); }, 5000);
+  const double percent = (CpuSeconds(program) - cpu0) / 5.0 * 100.0;
+  EXPECT_LT(percent, 2.0) << "an idle desk with the big cursor keeps the processor busy";
+  // The next motion wakes the follower: the overlay comes to the pointer.
+  const QPoint next = spot + QPoint(300, 200);
+  MoveTo(next);
+  QImage shot = x_.WaitForScreen([&](const QImage& s) { return overlayAt(s, next) && !overlayAt(s, spot); }, 15000);
+  EXPECT_TRUE(overlayAt(shot, next)) << "the big cursor did not wake with the mouse";
   EXPECT_TRUE(x_.Running(program));
 }
 

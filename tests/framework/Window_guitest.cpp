@@ -406,6 +406,49 @@ TEST(WindowFrame, RecordValuesBecomeWindowFlagsAndPlacement) {
   EXPECT_FALSE(f & Qt::WindowMaximizeButtonHint);
 }
 
+TEST(WindowFrame, ANewScreenSizeRecentresAndRecoversAndTheBackdropTakesNoKeyboard) {
+  // The offscreen screen keeps its size: its signal is raised with that size, as the toolkit
+  // raises it after a display mode change.
+  QScreen* primary = QGuiApplication::primaryScreen();
+  const QRect screen = primary->geometry();
+  auto screenChanged = [&] { emit primary->geometryChanged(screen); };
+  TestWindow centred;
+  centred.SetWidth(200);
+  centred.SetHeight(100);
+  centred.SetPlacement(2);
+  centred.SetFrame(3);
+  centred.Construct();
+  ASSERT_TRUE(testing_support::ShowAndWait(centred));
+  centred.ContentWidget()->move(screen.topLeft() + QPoint(3, 4));
+  screenChanged();
+  EXPECT_EQ(centred.ContentWidget()->geometry().center().x() / 2, screen.center().x() / 2);
+  EXPECT_EQ(centred.ContentWidget()->geometry().center().y() / 2, screen.center().y() / 2);
+
+  TestWindow backdrop;
+  backdrop.SetFrame(4);
+  backdrop.SetFullScreen(true);
+  backdrop.Construct();
+  ASSERT_TRUE(testing_support::ShowAndWait(backdrop));
+  EXPECT_TRUE(backdrop.ContentWidget()->windowFlags() & Qt::WindowDoesNotAcceptFocus);
+  backdrop.ContentWidget()->setGeometry(10, 10, 50, 50);
+  screenChanged();
+  EXPECT_EQ(backdrop.ContentWidget()->geometry(), screen);
+
+  // A window placed where its record says stays there; a hidden one is left alone.
+  TestWindow placed;
+  placed.SetLeft(5);
+  placed.SetTop(6);
+  placed.Construct();
+  ASSERT_TRUE(testing_support::ShowAndWait(placed));
+  const QRect before = placed.ContentWidget()->geometry();
+  screenChanged();
+  EXPECT_EQ(placed.ContentWidget()->geometry(), before);
+  centred.Hide();
+  centred.ContentWidget()->move(screen.topLeft());
+  screenChanged();
+  EXPECT_EQ(centred.ContentWidget()->pos(), screen.topLeft());
+}
+
 TEST(WindowClose, CloseRequestsFollowCloseButtonAndCancelClose) {
   struct Case {
     bool closeButton;

@@ -27,7 +27,8 @@ inline bool DeskShown(const QImage& shot) {
   for (QPoint p : {QPoint(0, 0), QPoint(shot.width() - 1, shot.height() - 1), window.topLeft() - QPoint(1, 1),
                    window.bottomRight() + QPoint(1, 1), QPoint(window.left() - 1, window.center().y()),
                    QPoint(window.right() + 1, window.center().y())}) {
-    if (window.contains(p)) continue;  // a screen no larger than the window has no backdrop to see
+    // A screen no larger than the window has no backdrop to see.
+    if (window.contains(p) || !shot.rect().contains(p)) continue;
     if (!SameColour(shot.pixel(p), qRgb(0, 0, 0))) return false;
   }
   return true;
@@ -38,6 +39,14 @@ inline bool DeskShown(const QImage& shot) {
 constexpr QPoint kParentsButton(984 + 20, 18);
 // The quit panel on the main window.
 constexpr QPoint kQuitPanel(119, 151);
+constexpr QSize kQuitPanelSize(502, 177);
+
+// Whether the quit panel has opened on a main window at `window`: its place shows something
+// else than in `before`.
+inline bool QuitPanelOpened(const QImage& shot, const QImage& before, QPoint window) {
+  const QRect panel(window + kQuitPanel, kQuitPanelSize);
+  return !shot.isNull() && shot.size() == before.size() && shot.copy(panel) != before.copy(panel);
+}
 
 // Whether the quit panel's red line ("incorrect password") shows: pure red pixels inside its
 // text box (well inside the panel's red frame), on a main window at `window`.

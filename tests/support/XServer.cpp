@@ -109,42 +109,74 @@ bool XServer::WaitUntilReady(int timeoutMs) const {
   return false;
 }
 
-bool XServer::Start(int width, int height) {
-  // Xvfb picks a free display number itself (creating its lock file atomically) and writes it
-  // to the pipe once it accepts connections: no number is guessed, so servers started at the
-  // same moment by other tests or other people never collide.
+// Starts an X server that picks a free display number itself (-displayfd: it creates its lock
+// file atomically) and writes it to a pipe once it accepts connections: no number is guessed,
+// so servers started at the same moment by other tests or other people never collide. The
+// server's process id and display number, or -1.
+std::pair<pid_t, int> XServer::SpawnServer(std::vector<std::string> argv, const std::map<std::string, std::string>& env) {
   int fds[2];
-  if (::pipe2(fds, O_CLOEXEC) != 0) return false;
-  const int kChildFd = 9;  // the descriptor Xvfb writes to; never one of the pipe's own
+  if (::pipe2(fds, O_CLOEXEC) != 0) return {-1, -1};
+  const int kChildFd = 9;  // the descriptor the server writes to; never one of the pipe's own
   int writeEnd = fds[1];
   if (writeEnd == kChildFd) {
     writeEnd = ::fcntl(fds[1], F_DUPFD_CLOEXEC, kChildFd + 1);
     ::close(fds[1]);
   }
-  std::string screen = std::to_string(width) + "x" + std::to_string(height) + "x24";
-  xvfb_ = Spawn({"Xvfb", "-displayfd", std::to_string(kChildFd), "-screen", "0", screen, "-nolisten", "tcp"},
-                {}, true, {writeEnd, kChildFd});
+  argv.insert(argv.begin() + 1, {"-displayfd", std::to_string(kChildFd)});
+  const pid_t server = Spawn(argv, env, true, {writeEnd, kChildFd});
   ::close(writeEnd);
   std::string number;
-  if (xvfb_ > 0) number = ReadLine(fds[0], 20000);
+  if (server > 0) number = ReadLine(fds[0], 20000);
   ::close(fds[0]);
   if (number.empty() || number.find_first_not_of("0123456789") != std::string::npos || number.size() > 5) {
-    if (xvfb_ > 0) StopProgram(xvfb_, 1000);
-    xvfb_ = -1;
-    return false;
+    if (server > 0) StopProgram(server, 1000);
+    return {-1, -1};
   }
-  display_ = std::stoi(number);
+  return {server, std::stoi(number)};
+}
+
+bool XServer::Start(int width, int height) {
+  const std::string screen = std::to_string(width) + "x" + std::to_string(height) + "x24";
+  const auto [server, number] = SpawnServer({"Xvfb", "-screen", "0", screen, "-nolisten", "tcp"}, {});
+  if (server <= 0) return false;
+  xvfb_ = server;
+  display_ = number;
   if (WaitUntilReady(10000)) return true;
   Stop();
   return false;
 }
 
+bool XServer::StartResizable(int width, int height) {
+  // Xvfb keeps one fixed screen size; Xephyr, shown in a window of a larger Xvfb, offers the
+  // usual display modes through RandR (`xrandr -s 1024x768`), as a real monitor does.
+  const auto [host, hostNumber] = SpawnServer({"Xvfb", "-screen", "0", "1600x1200x24", "-nolisten", "tcp"}, {});
+  if (host <= 0) return false;
+  hostXvfb_ = host;
+  const std::string screen = std::to_string(width) + "x" + std::to_string(height);
+  const auto [nested, number] = SpawnServer({"Xephyr", "-screen", screen, "-resizeable", "-nolisten", "tcp"},
+                                            {{"DISPLAY", ":" + std::to_string(hostNumber)}});
+  if (nested > 0) {
+    xvfb_ = nested;
+    display_ = number;
+    if (WaitUntilReady(10000)) return true;
+  }
+  Stop();
+  return false;
+}
+
 bool XServer::StartWindowManager() {
-  wm_ = Spawn({"openbox"}, {{"DISPLAY", DisplayName()}}, true);
-  if (wm_ <= 0) return false;
   // Managing: the window manager names its check window on the root window (and is the
-  // process this object started, not one that happened to be there).
-  return WaitFor([this] { return !Running(wm_) || WindowManagerName() == "Openbox"; }, 20000) && Running(wm_);
+  // process this object started, not one that happened to be there). One that ends at once
+  // is started again (seen once under heavy load, without a message).
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    wm_ = Spawn({"openbox"}, {{"DISPLAY", DisplayName()}}, true);
+    if (wm_ <= 0) return false;
+    if (WaitFor([this] { return !Running(wm_) || WindowManagerName() == "Openbox"; }, 20000) && Running(wm_))
+      return true;
+    StopProgram(wm_, 1000);
+    wm_ = -1;
+  }
+  return false;
 }
 
 pid_t XServer::StartProgram(const std::string& program, const std::vector<std::string>& args,
@@ -182,6 +214,8 @@ void XServer::Stop() {
   wm_ = -1;
   if (xvfb_ > 0) StopProgram(xvfb_);
   xvfb_ = -1;
+  if (hostXvfb_ > 0) StopProgram(hostXvfb_);
+  hostXvfb_ = -1;
   display_ = -1;
 }
 

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace testing_support {
@@ -24,6 +25,9 @@ class XServer {
   // Starts Xvfb on a display number it chooses itself (-displayfd), screen `width` x `height`
   // x 24, and waits until it accepts connections. False when it could not be started.
   bool Start(int width = 1280, int height = 1024);
+  // The same with a server whose screen size can change (Xephyr inside a private Xvfb): a
+  // test changes it with RunTool("xrandr", {"-s", "1024x768"}).
+  bool StartResizable(int width = 1280, int height = 1024);
   // Starts openbox on the display and waits until it manages the screen.
   bool StartWindowManager();
   // The name the running window manager gives itself (_NET_SUPPORTING_WM_CHECK), or "".
@@ -94,9 +98,11 @@ class XServer {
   void* WatchStructure(uint32_t window) const;  // a connection that sees `window`'s unmaps
   bool WaitForUnmap(void* watch, uint32_t window, int timeoutMs) const;  // closes `watch`
   bool WaitUntilReady(int timeoutMs) const;
+  std::pair<pid_t, int> SpawnServer(std::vector<std::string> argv, const std::map<std::string, std::string>& env);
   void* keyboardHolder_ = nullptr;  // the xcb connection holding the keyboard
   void* otherClient_ = nullptr;     // the xcb connection of OpenOtherClientWindow
-  pid_t xvfb_ = -1;
+  pid_t xvfb_ = -1;      // the X server of DisplayName()
+  pid_t hostXvfb_ = -1;  // the Xvfb a nested server shows in, if any
   pid_t wm_ = -1;
   int display_ = -1;
   std::vector<pid_t> programs_;

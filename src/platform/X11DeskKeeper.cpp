@@ -1,0 +1,486 @@
+#include "platform/X11DeskKeeper.h"
+
+#include <xcb/xcb.h>
+
+#include <QApplication>
+#include <QDeadlineTimer>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QPointer>
+#include <QSocketNotifier>
+#include <QTimer>
+#include <QWidget>
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace pf {
+namespace {
+
+// Replies of xcb, freed when they go out of scope.
+template <class T>
+struct Reply {
+  T* r = nullptr;
+  explicit Reply(T* reply) : r(reply) {}
+  ~Reply() { std::free(r); }
+  Reply(const Reply&) = delete;
+  Reply& operator=(const Reply&) = delete;
+  T* operator->() const { return r; }
+  explicit operator bool() const { return r != nullptr; }
+};
+
+xcb_connection_t* ToolkitConnection() {
+  auto* x11 = qGuiApp != nullptr ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+  return x11 != nullptr ? x11->connection() : nullptr;
+}
+
+constexpr uint32_t kAllDesktops = 0xFFFFFFFF;
+constexpr uint32_t kWmStateIconic = 3;
+constexpr uint32_t kNetWmStateAdd = 1;
+constexpr uint32_t kSourcePager = 2;  // a request the window manager always obeys
+// An unmapped window the program shows is shown again only after this long: the window
+// manager may still be mapping it (a window shown a moment ago).
+constexpr qint64 kUnmappedGraceMs = 400;
+constexpr int kMinimumIntervalMs = 100;
+
+}  // namespace
+
+struct X11DeskKeeper::Impl {
+  Windows windows;
+  xcb_connection_t* c = nullptr;
+  xcb_window_t root = XCB_WINDOW_NONE;
+  QRect screen;
+  std::unique_ptr<QSocketNotifier> notifier;
+  QTimer check;
+  QElapsedTimer sinceCheck;
+  QElapsedTimer clock;
+  std::set<xcb_window_t> selected;                  // our windows whose changes this connection sees
+  std::map<xcb_window_t, qint64> unmappedSince;     // our windows unmapped after they were mapped
+  std::map<xcb_window_t, qint64> unviewableSince;   // our managed windows seen mapped in a hidden frame
+  xcb_window_t hintedForFrame = XCB_WINDOW_NONE;     // the backdrop's frame when `hinted` was filled
+  std::set<xcb_window_t> hinted;  // frames of windows whose transient hint was written with it there
+  uint32_t toolkitBase = 0, toolkitMask = 0;        // ids of windows the toolkit's connection made
+  int repairs = 0;
+  int streak = 0;  // checks in a row that had to mend something: each waits longer, up to 2 s
+  std::map<std::string, xcb_atom_t> atoms;
+
+  explicit Impl(Windows w) : windows(std::move(w)) {
+    clock.start();
+    check.setSingleShot(true);
+    QObject::connect(&check, &QTimer::timeout, [this] { Check(); });
+    xcb_connection_t* toolkit = ToolkitConnection();
+    if (toolkit == nullptr) return;
+    toolkitBase = xcb_get_setup(toolkit)->resource_id_base;
+    toolkitMask = xcb_get_setup(toolkit)->resource_id_mask;
+    int screenNumber = 0;
+    c = xcb_connect(nullptr, &screenNumber);
+    if (xcb_connection_has_error(c) != 0) {
+      xcb_disconnect(c);
+      c = nullptr;
+      return;
+    }
+    xcb_screen_iterator_t it = xcb_setup_roots_iterator(xcb_get_setup(c));
+    for (int i = 0; i < screenNumber && it.rem > 0; ++i) xcb_screen_next(&it);
+    root = it.data->root;
+    screen = QRect(0, 0, it.data->width_in_pixels, it.data->height_in_pixels);
+    const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_STRUCTURE_NOTIFY |
+                          XCB_EVENT_MASK_PROPERTY_CHANGE;
+    xcb_change_window_attributes(c, root, XCB_CW_EVENT_MASK, &mask);
+    xcb_flush(c);
+    notifier = std::make_unique<QSocketNotifier>(xcb_get_file_descriptor(c), QSocketNotifier::Read);
+    QObject::connect(notifier.get(), &QSocketNotifier::activated, [this] { ReadEvents(false); });
+    sinceCheck.start();
+  }
+
+  ~Impl() {
+    notifier.reset();
+    if (c != nullptr) xcb_disconnect(c);
+  }
+
+  xcb_atom_t Atom(const char* name) {
+    auto found = atoms.find(name);
+    if (found != atoms.end()) return found->second;
+    Reply<xcb_intern_atom_reply_t> r(
+        xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, static_cast<uint16_t>(std::strlen(name)), name), nullptr));
+    const xcb_atom_t atom = r ? r->atom : static_cast<xcb_atom_t>(XCB_ATOM_NONE);
+    atoms[name] = atom;
+    return atom;
+  }
+
+  bool Ours(xcb_window_t w) const { return (w & ~toolkitMask) == toolkitBase; }
+
+  void CheckSoon() {
+    if (c == nullptr || check.isActive()) return;
+    const qint64 interval = std::min<qint64>(static_cast<qint64>(kMinimumIntervalMs) << std::min(streak, 4), 2000);
+    const qint64 since = sinceCheck.elapsed();
+    check.start(since >= interval ? 0 : static_cast<int>(interval - since));
+  }
+
+  // Reads what the server sent; any change of windows, focus or desktop leads to a check.
+  // `queuedOnly`: only what xcb already holds (after a check's own requests).
+  void ReadEvents(bool queuedOnly) {
+    if (c == nullptr) return;
+    if (xcb_connection_has_error(c) != 0) {
+      notifier.reset();  // the server is gone; the toolkit reports that itself
+      return;
+    }
+    bool changed = false;
+    while (xcb_generic_event_t* e = queuedOnly ? xcb_poll_for_queued_event(c) : xcb_poll_for_event(c)) {
+      const uint8_t type = e->response_type & 0x7f;
+      switch (type) {
+        case XCB_UNMAP_NOTIFY: {
+          auto* u = reinterpret_cast<xcb_unmap_notify_event_t*>(e);
+          if (Ours(u->window) && unmappedSince.count(u->window) == 0) unmappedSince[u->window] = clock.elapsed();
+          changed = true;
+          break;
+        }
+        case XCB_MAP_NOTIFY: {
+          auto* m = reinterpret_cast<xcb_map_notify_event_t*>(e);
+          unmappedSince.erase(m->window);
+          // The program's own menus, tool tips and big cursor come and go by themselves.
+          changed |= !(m->override_redirect && Ours(m->window));
+          break;
+        }
+        case XCB_CONFIGURE_NOTIFY: {
+          auto* cfg = reinterpret_cast<xcb_configure_notify_event_t*>(e);
+          if (cfg->window == root) screen = QRect(0, 0, cfg->width, cfg->height);
+          // The big cursor's overlay moves with every motion of the mouse: no change of the desk.
+          changed |= !(cfg->override_redirect && Ours(cfg->window));
+          break;
+        }
+        case XCB_PROPERTY_NOTIFY: {
+          auto* p = reinterpret_cast<xcb_property_notify_event_t*>(e);
+          // Only what tells where a window is: the toolkit rewrites others (user time) at
+          // every key press.
+          if (p->window == root) {
+            changed |= p->atom == Atom("_NET_ACTIVE_WINDOW") || p->atom == Atom("_NET_CURRENT_DESKTOP");
+          } else {
+            changed |= p->atom == Atom("WM_STATE") || p->atom == Atom("_NET_WM_STATE") ||
+                       p->atom == Atom("_NET_WM_DESKTOP") || p->atom == XCB_ATOM_WM_TRANSIENT_FOR;
+          }
+          break;
+        }
+        case XCB_CIRCULATE_NOTIFY:
+        case XCB_REPARENT_NOTIFY:
+        case XCB_VISIBILITY_NOTIFY:
+          changed = true;
+          break;
+        default:
+          break;  // errors of requests about windows that are gone, and the rest
+      }
+      std::free(e);
+    }
+    if (changed) CheckSoon();
+  }
+
+  bool WindowManagerRunning() {
+    Reply<xcb_get_property_reply_t> p(xcb_get_property_reply(
+        c, xcb_get_property(c, 0, root, Atom("_NET_SUPPORTING_WM_CHECK"), XCB_ATOM_WINDOW, 0, 1), nullptr));
+    return p && xcb_get_property_value_length(p.r) == 4;
+  }
+
+  std::vector<uint32_t> Cardinals(xcb_window_t w, xcb_atom_t property, xcb_atom_t type) {
+    Reply<xcb_get_property_reply_t> p(xcb_get_property_reply(c, xcb_get_property(c, 0, w, property, type, 0, 64), nullptr));
+    std::vector<uint32_t> values;
+    if (p && p->format == 32) {
+      const auto* v = static_cast<const uint32_t*>(xcb_get_property_value(p.r));
+      values.assign(v, v + xcb_get_property_value_length(p.r) / 4);
+    }
+    return values;
+  }
+
+  void SendToRoot(xcb_window_t window, const char* message, std::initializer_list<uint32_t> data) {
+    xcb_client_message_event_t e{};
+    e.response_type = XCB_CLIENT_MESSAGE;
+    e.format = 32;
+    e.window = window;
+    e.type = Atom(message);
+    int i = 0;
+    for (uint32_t d : data) e.data.data32[i++] = d;
+    xcb_send_event(c, 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&e));
+  }
+
+  // The child of the root window that holds `w` (its frame under a window manager).
+  xcb_window_t TopOf(xcb_window_t w) {
+    for (int depth = 0; depth < 8; ++depth) {
+      Reply<xcb_query_tree_reply_t> t(xcb_query_tree_reply(c, xcb_query_tree(c, w), nullptr));
+      if (!t) return XCB_WINDOW_NONE;
+      if (t->parent == root || t->parent == XCB_WINDOW_NONE) return w;
+      w = t->parent;
+    }
+    return XCB_WINDOW_NONE;
+  }
+
+  void Select(xcb_window_t w) {
+    if (!selected.insert(w).second) return;
+    const uint32_t mask = XCB_EVENT_MASK_STRUCTURE_NOTIFY | XCB_EVENT_MASK_PROPERTY_CHANGE;
+    xcb_change_window_attributes(c, w, XCB_CW_EVENT_MASK, &mask);
+  }
+
+  static void Reshow(QWidget* w) {
+    const bool fullScreen = w->windowState().testFlag(Qt::WindowFullScreen);
+    if (w->windowState().testFlag(Qt::WindowMinimized)) {
+      w->setWindowState(w->windowState() & ~Qt::WindowMinimized);
+    } else {
+      w->hide();  // the toolkit still counts it as shown: only a new map brings it back
+    }
+    if (fullScreen) {
+      w->showFullScreen();
+    } else {
+      w->show();
+    }
+  }
+
+  void Check() {
+    sinceCheck.restart();
+    if (c == nullptr || xcb_connection_has_error(c) != 0) return;
+    QWidget* backdrop = windows.backdrop ? windows.backdrop() : nullptr;
+    if (backdrop == nullptr) return;  // no closed desk (yet)
+    QWidget* front = windows.front ? windows.front() : nullptr;
+    std::vector<QWidget*> desk;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+      if (w->isVisible() && windows.isDeskWindow(w) && w->internalWinId() != 0) desk.push_back(w);
+    }
+    const bool wm = WindowManagerRunning();
+    bool repaired = false;
+    bool later = false;  // a window to look at again once its grace has passed
+    // Another window than the front one was activated or mapped anew, or windows were raised:
+    // the front window is activated (below) as a pager asks. A raise moves a window only within
+    // its layer (openbox keeps a focused full-screen window and its transients in a layer of
+    // their own); the activation also makes the window manager work out the layers again.
+    bool refocus = false;
+    // A modal window (a dialog the program waits for) must stand in front of the program's other
+    // windows and hold the keyboard: they take no input while it is shown.
+    const bool modalFront = front != nullptr && front->isVisible() && front->isModal();
+
+    // 1. Windows the program shows that are not on the screen.
+    std::map<xcb_window_t, QWidget*> tops;  // the root's child holding each shown desk window
+    for (QWidget* w : desk) {
+      const auto id = static_cast<xcb_window_t>(w->internalWinId());
+      Select(id);
+      Reply<xcb_get_window_attributes_reply_t> a(
+          xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, id), nullptr));
+      if (!a) continue;
+      if (a->map_state == XCB_MAP_STATE_VIEWABLE) {
+        unmappedSince.erase(id);
+        unviewableSince.erase(id);
+        if (xcb_window_t top = TopOf(id); top != XCB_WINDOW_NONE) tops[top] = w;
+        continue;
+      }
+      const std::vector<uint32_t> wmState = Cardinals(id, Atom("WM_STATE"), Atom("WM_STATE"));
+      const bool iconic = !wmState.empty() && wmState[0] == kWmStateIconic;
+      // Mapped in a frame that is not: hidden with another desktop, or a window the window
+      // manager is taking over right now (it maps the window before its frame). Only a
+      // managed window that stays so past the grace is hidden.
+      bool hiddenFrame = false;
+      if (wm && !iconic && a->map_state == XCB_MAP_STATE_UNVIEWABLE && !wmState.empty()) {
+        const qint64 since = unviewableSince.emplace(id, clock.elapsed()).first->second;
+        hiddenFrame = clock.elapsed() - since >= kUnmappedGraceMs;
+        later = later || !hiddenFrame;
+      }
+      if (wm && (iconic || hiddenFrame)) {
+        // Minimised, or hidden with another desktop: the window manager still manages it and
+        // brings it back itself when asked as a pager asks (on all desktops, activated). That
+        // activates it too: the front window is activated again below when it is another.
+        unviewableSince.erase(id);
+        refocus = refocus || w != front;
+        SendToRoot(id, "_NET_WM_DESKTOP", {kAllDesktops, kSourcePager, 0, 0, 0});
+        SendToRoot(id, "_NET_ACTIVE_WINDOW", {kSourcePager, XCB_CURRENT_TIME, 0});
+        repaired = true;
+        continue;
+      }
+      auto since = unmappedSince.find(id);
+      const bool gone = since != unmappedSince.end() && clock.elapsed() - since->second >= kUnmappedGraceMs;
+      if (iconic || gone) {
+        // Withdrawn (unmapped by another client): only a new map brings it back.
+        unmappedSince.erase(id);
+        Reshow(w);
+        refocus = refocus || w != front;
+        repaired = true;
+      } else if (since != unmappedSince.end()) {
+        later = true;
+      }
+    }
+
+    // 2. Another client's window in front of the backdrop.
+    const auto backdropId = static_cast<xcb_window_t>(backdrop->internalWinId());
+    xcb_window_t backdropTop = XCB_WINDOW_NONE;
+    for (const auto& [top, w] : tops) {
+      if (w == backdrop) backdropTop = top;
+    }
+    if (backdropTop != XCB_WINDOW_NONE) {
+      Reply<xcb_query_tree_reply_t> t(xcb_query_tree_reply(c, xcb_query_tree(c, root), nullptr));
+      if (t) {
+        const xcb_window_t* children = xcb_query_tree_children(t.r);
+        const int n = xcb_query_tree_children_length(t.r);
+        int i = 0;
+        while (i < n && children[i] != backdropTop) ++i;
+        const int backdropIndex = i;
+        // One of the program's own windows behind the backdrop: the child sees black.
+        bool covered = false;
+        for (int k = 0; k < i && !covered; ++k) covered = tops.count(children[k]) != 0;
+        bool foreign = false;
+        for (++i; i < n && !foreign; ++i) {
+          const xcb_window_t child = children[i];
+          if (tops.count(child) != 0 || Ours(child)) continue;
+          Reply<xcb_get_window_attributes_reply_t> a(
+              xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, child), nullptr));
+          if (!a || a->map_state != XCB_MAP_STATE_VIEWABLE || a->_class != XCB_WINDOW_CLASS_INPUT_OUTPUT) continue;
+          Reply<xcb_get_geometry_reply_t> g(xcb_get_geometry_reply(c, xcb_get_geometry(c, child), nullptr));
+          if (g && QRect(g->x, g->y, g->width + 2 * g->border_width, g->height + 2 * g->border_width).intersects(screen))
+            foreign = true;
+        }
+        covered = covered || foreign;
+        if (covered && !foreign) {
+          // Only windows of the program behind the backdrop: raise those, the backdrop stays.
+          for (int k = 0; k < n; ++k) {
+            auto found = tops.find(children[k]);
+            if (found == tops.end() || found->second == backdrop) continue;
+            if (k < backdropIndex) found->second->raise();
+          }
+          if (front != nullptr && front->isVisible()) front->raise();
+          refocus = true;
+          repaired = true;
+        } else if (covered) {
+          // The backdrop first, then the others in the order they stand now, the front one last.
+          std::vector<QWidget*> order{backdrop};
+          for (int k = 0; k < n; ++k) {
+            auto found = tops.find(children[k]);
+            if (found != tops.end() && found->second != front && found->second != backdrop)
+              order.push_back(found->second);
+          }
+          if (front != nullptr && front->isVisible()) order.push_back(front);
+          for (QWidget* w : order) w->raise();
+          refocus = true;
+          repaired = true;
+        } else if (modalFront || refocus) {
+          // The front window below another window of the program (one the window manager
+          // raised as it activated or mapped it): the front one goes on top again.
+          int frontIndex = -1, topIndex = -1;
+          for (int k = 0; k < n; ++k) {
+            auto found = tops.find(children[k]);
+            if (found == tops.end()) continue;
+            topIndex = k;
+            if (found->second == front) frontIndex = k;
+          }
+          if (frontIndex >= 0 && frontIndex < topIndex) {
+            front->raise();
+            refocus = true;
+            repaired = true;
+          }
+        }
+      }
+    }
+
+    // 3. The keyboard focus: on the front window, never on another client or the backdrop.
+    if (front != nullptr && front->isVisible() && front->internalWinId() != 0) {
+      const auto frontId = static_cast<xcb_window_t>(front->internalWinId());
+      bool elsewhere = false;
+      if (wm) {
+        const std::vector<uint32_t> active = Cardinals(root, Atom("_NET_ACTIVE_WINDOW"), XCB_ATOM_WINDOW);
+        const xcb_window_t a = active.empty() ? static_cast<xcb_window_t>(XCB_WINDOW_NONE) : active[0];
+        // After another window was activated to bring it back, the property may not show that
+        // yet: the front one is activated after it in any case.
+        elsewhere = a == XCB_WINDOW_NONE || a == backdropId || !Ours(a) || refocus || (modalFront && a != frontId);
+      } else {
+        Reply<xcb_get_input_focus_reply_t> f(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
+        elsewhere = f && (f->focus == backdropId || f->focus == XCB_WINDOW_NONE || f->focus == XCB_INPUT_FOCUS_POINTER_ROOT ||
+                          !Ours(f->focus) || (modalFront && f->focus != frontId));
+      }
+      // A menu or another window of the program that has the keyboard keeps it.
+      if (elsewhere && QApplication::activePopupWidget() == nullptr) {
+        if (wm) {
+          SendToRoot(frontId, "_NET_ACTIVE_WINDOW", {kSourcePager, XCB_CURRENT_TIME, 0});
+        } else {
+          front->activateWindow();
+        }
+        repaired = true;
+      }
+    }
+
+    // 4. On every desktop and above normal windows; the others stand on the backdrop (transient
+    // for it): the toolkit drops that hint each time it maps a plain window again. The window
+    // manager reads the hint when it takes a window over, or when the hint is written; a window
+    // taken over before the backdrop (the main window, often, on a loaded machine) is no
+    // transient of it for openbox, which then keeps it under the full-screen backdrop for good.
+    // So the hint is written once more for each window once the backdrop is on the screen in a
+    // frame of its own (a new frame: the window manager took the backdrop over anew).
+    if (wm && backdropTop != hintedForFrame) {
+      hintedForFrame = backdropTop;
+      hinted.clear();
+    }
+    if (wm) {
+      for (const auto& [top, w] : tops) {
+        if (w == backdrop) continue;
+        const auto id = static_cast<xcb_window_t>(w->internalWinId());
+        const std::vector<uint32_t> parent = Cardinals(id, XCB_ATOM_WM_TRANSIENT_FOR, XCB_ATOM_WINDOW);
+        if (parent.empty() || parent[0] != backdropId || (backdropTop != XCB_WINDOW_NONE && hinted.count(top) == 0)) {
+          xcb_change_property(c, XCB_PROP_MODE_REPLACE, id, XCB_ATOM_WM_TRANSIENT_FOR, XCB_ATOM_WINDOW, 32, 1,
+                              &backdropId);
+          if (backdropTop != XCB_WINDOW_NONE) hinted.insert(top);
+        }
+      }
+      // Asked for only where the window manager supports it: a request it ignores would be sent
+      // again at every check.
+      const std::vector<uint32_t> supported = Cardinals(root, Atom("_NET_SUPPORTED"), XCB_ATOM_ATOM);
+      auto supports = [&](xcb_atom_t a) { return std::find(supported.begin(), supported.end(), a) != supported.end(); };
+      const xcb_atom_t netState = Atom("_NET_WM_STATE");
+      const xcb_atom_t above = Atom("_NET_WM_STATE_ABOVE");
+      const xcb_atom_t netDesktop = Atom("_NET_WM_DESKTOP");
+      for (const auto& [top, w] : tops) {
+        const auto id = static_cast<xcb_window_t>(w->internalWinId());
+        const std::vector<uint32_t> states = Cardinals(id, netState, XCB_ATOM_ATOM);
+        if (supports(above) && std::find(states.begin(), states.end(), above) == states.end()) {
+          SendToRoot(id, "_NET_WM_STATE", {kNetWmStateAdd, above, 0, kSourcePager, 0});
+        }
+        const std::vector<uint32_t> desktop = Cardinals(id, netDesktop, XCB_ATOM_CARDINAL);
+        if (supports(netDesktop) && (desktop.empty() || desktop[0] != kAllDesktops)) {
+          SendToRoot(id, "_NET_WM_DESKTOP", {kAllDesktops, kSourcePager, 0, 0, 0});
+        }
+      }
+    }
+
+    xcb_flush(c);
+    if (repaired) {
+      ++repairs;
+      // A window that was covered, restacked or mapped anew is drawn again in full: the
+      // exposure the server sends after a restack has been seen to leave the main window black
+      // (on a loaded machine with the window manager restacking several times).
+      for (QWidget* w : desk) w->update();
+    }
+    streak = repaired ? streak + 1 : 0;
+    ReadEvents(true);
+    // After a repair, look again until the screen is right: a window manager may take several
+    // steps, or refuse one and need asking again.
+    if (later || repaired) CheckSoon();
+  }
+};
+
+X11DeskKeeper::X11DeskKeeper(Windows windows) : d_(std::make_unique<Impl>(std::move(windows))) {}
+X11DeskKeeper::~X11DeskKeeper() = default;
+
+bool X11DeskKeeper::Watching() const {
+  return d_->c != nullptr;
+}
+
+void X11DeskKeeper::CheckSoon() {
+  d_->CheckSoon();
+}
+
+void X11DeskKeeper::WindowShown(QWidget* window) {
+  // A window the program shows again starts afresh: an unmap seen before is no longer news.
+  if (window != nullptr && window->internalWinId() != 0)
+    d_->unmappedSince.erase(static_cast<xcb_window_t>(window->internalWinId()));
+  d_->CheckSoon();
+}
+
+int X11DeskKeeper::RepairsForTest() const {
+  return d_->repairs;
+}
+
+}  // namespace pf
