@@ -13,6 +13,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   fw::Runtime runtime(argc, argv);
+  pf::DisplayConnection::EndProbe();
   pf::DisplayConnection::ExitOnLoss();
   return pd::EntrySequence::Run();
 }

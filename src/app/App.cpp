@@ -213,6 +213,9 @@ void App::ShowCustomMouseCursor() {
     SetMouseCursor(cursors.StandardPointer());
     return;
   }
+  // Where the pointer is before it shows: the follower's first tick may come late on a busy
+  // machine, and the cursor must not flash at the screen's corner meanwhile.
+  MoveCursorOverlayToMouse();
   cursOverlayWindow->Show();
   cursOverlayWindow->SetLevel(14);
   cursOverlayCGContext = cursOverlayWindow->Context();

@@ -25,6 +25,9 @@ bool UsesXcb() {
 }
 
 QtMessageHandler previousHandler = nullptr;
+xcb_connection_t* probe = nullptr;  // kept open until the toolkit has connected
+constexpr int kConnectAttempts = 15;
+constexpr useconds_t kConnectRetryMicroseconds = 100 * 1000;
 
 xcb_connection_t* ToolkitConnection() {
   auto* x11 = qGuiApp != nullptr ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
@@ -53,12 +56,29 @@ std::string DisplayConnection::ProblemBeforeStart() {
   if (!UsesXcb()) return {};
   const char* display = std::getenv("DISPLAY");
   if (display == nullptr || *display == '\0') return "pippadoon: cannot start: no display (DISPLAY is not set)";
-  int screen = 0;
-  xcb_connection_t* c = xcb_connect(display, &screen);
-  const bool ok = xcb_connection_has_error(c) == 0;
-  xcb_disconnect(c);
-  if (ok) return {};
+  // A server that is resetting (its last client just left) drops the clients that reach it
+  // meanwhile: a connection counts only once a request has been answered on it, and a failed
+  // one is tried again for a short while.
+  for (int attempt = 0; attempt < kConnectAttempts; ++attempt) {
+    if (attempt > 0) ::usleep(kConnectRetryMicroseconds);
+    int screen = 0;
+    xcb_connection_t* c = xcb_connect(display, &screen);
+    if (xcb_connection_has_error(c) == 0) {
+      std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
+      if (xcb_connection_has_error(c) == 0) {
+        EndProbe();
+        probe = c;
+        return {};
+      }
+    }
+    xcb_disconnect(c);
+  }
   return std::string("pippadoon: cannot start: cannot connect to the X display \"") + display + "\"";
+}
+
+void DisplayConnection::EndProbe() {
+  if (probe != nullptr) xcb_disconnect(probe);
+  probe = nullptr;
 }
 
 void DisplayConnection::ExitOnLoss() {

@@ -14,7 +14,14 @@ class DisplayConnection {
   // Before the toolkit starts: an empty string when the toolkit can reach a display (or does
   // not need one: another platform plug-in than xcb was asked for); otherwise the line to
   // show, e.g. "pippadoon: cannot start: no display (DISPLAY is not set)".
+  // The connection it made stays open until EndProbe(): an X server resets itself when its
+  // last client leaves, and while it resets it refuses new clients, so closing the probe
+  // before the toolkit connects would make a start on an otherwise empty display fail at
+  // random.
   static std::string ProblemBeforeStart();
+
+  // Closes the connection ProblemBeforeStart() kept, once the toolkit holds its own.
+  static void EndProbe();
 
   // After the toolkit started: when the toolkit reports that the connection to the X server
   // broke, writes one line and ends the process with status 1 at once, running no

@@ -244,8 +244,10 @@ TEST_F(Startup, SecurityOptionsFromTheSettingsFile) {
 TEST_F(Startup, BigCursorBuildsOneOverlayAndStartsTheFollower) {
   WritePrefs(PrefsText(false, false, true));
   Start();
+  // The overlay stands under the pointer before it shows.
   EXPECT_EQ(overlays_->lines,
-            (std::vector<std::string>{"new", "create 0 0 52 68", "show", "level 14", "context",
+            (std::vector<std::string>{"new", "create 0 0 52 68", "left " + std::to_string(fw::System::MouseX()),
+                                      "top " + std::to_string(fw::System::MouseY()), "show", "level 14", "context",
                                       "clear 0 0 52 68", "draw 1/2 0 0 52 68", "flush"}));
   EXPECT_EQ(overlays_->alive, 1);
   EXPECT_TRUE(fw::System::Cursors().Hidden());

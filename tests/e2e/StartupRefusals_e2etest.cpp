@@ -170,8 +170,11 @@ TEST_F(StartupRefusals, DocumentsBeingAFileEndsWithStatusOne) {
 }
 
 // SIGINT and SIGHUP take the quit road of SIGTERM: the desk closes and the status is 0.
+// The server here resets whenever its last client leaves, as an ordinary one does: the
+// second start comes right after the first program, the only client, has gone, and must
+// still find the display.
 TEST_F(StartupRefusals, InterruptAndHangUpQuitLikeTermination) {
-  ASSERT_TRUE(x_.Start(1280, 1024));
+  ASSERT_TRUE(x_.Start(1280, 1024, /*resetWhenEmpty=*/true));
   WriteGoodPrefs();
   for (int sig : {SIGINT, SIGHUP}) {
     SCOPED_TRACE(sig);

@@ -135,9 +135,11 @@ std::pair<pid_t, int> XServer::SpawnServer(std::vector<std::string> argv, const 
   return {server, std::stoi(number)};
 }
 
-bool XServer::Start(int width, int height) {
+bool XServer::Start(int width, int height, bool resetWhenEmpty) {
   const std::string screen = std::to_string(width) + "x" + std::to_string(height) + "x24";
-  const auto [server, number] = SpawnServer({"Xvfb", "-screen", "0", screen, "-nolisten", "tcp"}, {});
+  std::vector<std::string> argv{"Xvfb", "-screen", "0", screen, "-nolisten", "tcp"};
+  if (!resetWhenEmpty) argv.push_back("-noreset");
+  const auto [server, number] = SpawnServer(argv, {});
   if (server <= 0) return false;
   xvfb_ = server;
   display_ = number;
@@ -149,11 +151,11 @@ bool XServer::Start(int width, int height) {
 bool XServer::StartResizable(int width, int height) {
   // Xvfb keeps one fixed screen size; Xephyr, shown in a window of a larger Xvfb, offers the
   // usual display modes through RandR (`xrandr -s 1024x768`), as a real monitor does.
-  const auto [host, hostNumber] = SpawnServer({"Xvfb", "-screen", "0", "1600x1200x24", "-nolisten", "tcp"}, {});
+  const auto [host, hostNumber] = SpawnServer({"Xvfb", "-screen", "0", "1600x1200x24", "-nolisten", "tcp", "-noreset"}, {});
   if (host <= 0) return false;
   hostXvfb_ = host;
   const std::string screen = std::to_string(width) + "x" + std::to_string(height);
-  const auto [nested, number] = SpawnServer({"Xephyr", "-screen", screen, "-resizeable", "-nolisten", "tcp"},
+  const auto [nested, number] = SpawnServer({"Xephyr", "-screen", screen, "-resizeable", "-nolisten", "tcp", "-noreset"},
                                             {{"DISPLAY", ":" + std::to_string(hostNumber)}});
   if (nested > 0) {
     xvfb_ = nested;

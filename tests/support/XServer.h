@@ -24,7 +24,11 @@ class XServer {
 
   // Starts Xvfb on a display number it chooses itself (-displayfd), screen `width` x `height`
   // x 24, and waits until it accepts connections. False when it could not be started.
-  bool Start(int width = 1280, int height = 1024);
+  // An X server resets itself whenever its last client leaves and drops the clients that
+  // connect meanwhile; the test's own short connections (screenshots, xdotool) would make
+  // that happen at random while a window manager or the program connects. So the server
+  // keeps running as it is unless `resetWhenEmpty` asks for an ordinary one.
+  bool Start(int width = 1280, int height = 1024, bool resetWhenEmpty = false);
   // The same with a server whose screen size can change (Xephyr inside a private Xvfb): a
   // test changes it with RunTool("xrandr", {"-s", "1024x768"}).
   bool StartResizable(int width = 1280, int height = 1024);
