@@ -72,6 +72,7 @@ backgroundWindow& backgroundWindow::Get() {
     Instance().reset();
     throw;
   }
+  LinkDrawingPrintSource();  // a printed drawing is the drawing page's canvas
   return *Instance();
 }
 

@@ -418,6 +418,10 @@ class backgroundWindow : public fw::Window {
   // The home page frames (backgroundWindowDisplays.cpp).
   void PaintHomeFrame(fw::Graphics& g, const char* frame, const fw::PicturePtr& painting,
                       const char* placeholder);
+  // Printing (backgroundWindowPrinting.cpp): where a printed drawing comes from, and the
+  // brief cancel cursor after a press that printed nothing.
+  static void LinkDrawingPrintSource();
+  void ShowNothingPrinted();
 
   // The notes of the notes page; nothing while there is no documents folder.
   std::optional<StickyNotes> stickyNotes_;
@@ -430,6 +434,10 @@ class backgroundWindow : public fw::Window {
   static constexpr int kStillTicksBeforeRest = 50;
   // Lives as long as the window: a wake-up that comes later finds it gone.
   std::shared_ptr<int> followerAlive_ = std::make_shared<int>(0);
+
+  // The cancel cursor ShowNothingPrinted put up, and the cursor it puts back.
+  fw::MouseCursorPtr nothingPrintedCursor_;
+  fw::MouseCursorPtr cursorBeforeNothingPrinted_;
 };
 
 }  // namespace pd

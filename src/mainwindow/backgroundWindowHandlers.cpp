@@ -353,9 +353,6 @@ bool backgroundWindow::drawOpenBut_MouseDown(int, int) {
 void backgroundWindow::drawDeleteBut_MouseEnter() {}
 void backgroundWindow::drawDeleteBut_MouseExit() {}
 void backgroundWindow::Slider2_ValueChanged() {}
-bool backgroundWindow::printButCanvas_MouseDown(int, int) {
-  return false;
-}
 void backgroundWindow::drawLoadPreviewCanvas_MouseEnter() {}
 void backgroundWindow::drawLoadPreviewCanvas_MouseExit() {}
 void backgroundWindow::drawLoadPreviewCanvas_Paint(fw::Graphics&) {}

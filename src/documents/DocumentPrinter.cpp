@@ -1,0 +1,71 @@
+#include "documents/DocumentPrinter.h"
+
+#include <memory>
+
+#include "framework/PrintJob.h"
+#include "framework/StyledTextPrinter.h"
+
+namespace pd {
+namespace {
+
+DocumentPrinter::DrawingPictureSource& DrawingSource() {
+  static DocumentPrinter::DrawingPictureSource source;
+  return source;
+}
+
+std::unique_ptr<fw::PrintJob> Open(const char* name) {
+  return fw::PrintJob::Start(name);
+}
+
+DocumentPrinter::Outcome End(fw::PrintJob& job) {
+  return job.Finish() ? DocumentPrinter::Outcome::kPrinted : DocumentPrinter::Outcome::kFailed;
+}
+
+// The picture unscaled at (left, top) of a single page.
+DocumentPrinter::Outcome PrintPicture(const char* name, const fw::PicturePtr& picture, int left, int top) {
+  auto job = Open(name);
+  if (!job) return DocumentPrinter::Outcome::kNoPrinter;
+  job->Page().DrawPicture(picture, left, top);
+  return End(*job);
+}
+
+}  // namespace
+
+DocumentPrinter::Outcome DocumentPrinter::PrintWriting(const fw::StyledDocument& writing) {
+  auto job = Open("Writing");
+  if (!job) return Outcome::kNoPrinter;
+  fw::StyledTextPrinter text(writing, kLineWidth);
+  while (!text.AtEnd()) {
+    text.DrawBlock(job->PagePicture(), kMargin, kMargin, kBlockHeight);
+    if (!text.AtEnd() && !job->NextPage()) {
+      job->Finish();
+      return Outcome::kFailed;
+    }
+  }
+  return End(*job);
+}
+
+DocumentPrinter::Outcome DocumentPrinter::PrintPainting(const fw::PicturePtr& painting, int canvasWidth,
+                                                        int canvasHeight) {
+  if (painting == nullptr) return Outcome::kNothingToPrint;
+  auto job = Open("Painting");
+  if (!job) return Outcome::kNoPrinter;
+  // Halved as real numbers, then made integers the ordinary way (towards zero).
+  const int left = static_cast<int>((job->PageWidth() - canvasWidth) / 2.0);
+  const int top = static_cast<int>((job->PageHeight() - canvasHeight) / 2.0);
+  job->Page().DrawPicture(painting, left, top);
+  return End(*job);
+}
+
+DocumentPrinter::Outcome DocumentPrinter::PrintDrawing(int width, int height) {
+  const DrawingPictureSource& source = DrawingSource();
+  const fw::PicturePtr drawing = source ? source(width, height) : nullptr;
+  if (drawing == nullptr) return Outcome::kNothingToPrint;
+  return PrintPicture("Drawing", drawing, 0, 0);
+}
+
+void DocumentPrinter::SetDrawingPictureSource(DrawingPictureSource source) {
+  DrawingSource() = std::move(source);
+}
+
+}  // namespace pd

@@ -1,0 +1,177 @@
+// The print button of the save-and-print pad on the real main window: it prints the document
+// of the page in front into the test PDF file and leaves that document as it was; on a page
+// without a document it does nothing; when nothing could be printed the pointer shows the
+// cancel cursor for a moment.
+#include <gtest/gtest.h>
+
+#include <QPrinterInfo>
+#include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "documents/DocumentPrinter.h"
+#include "documents/DocumentsFixture.h"
+#include "documents/DrawingCanvas.h"
+#include "framework/PrintJob.h"
+#include "framework/Timer.h"
+#include "support/PrintedPdf.h"
+
+namespace {
+
+using documents_fixture::DocumentsFixture;
+using pd::ActivityPage;
+using testing_support::BoundsOf;
+using testing_support::PdfPageCount;
+using testing_support::RenderPdfPage;
+
+bool Red(QRgb p) {
+  return qRed(p) > 200 && qGreen(p) < 60 && qBlue(p) < 60;
+}
+bool Blue(QRgb p) {
+  return qBlue(p) > 200 && qRed(p) < 60 && qGreen(p) < 60;
+}
+
+// Every pixel of a picture, row by row.
+std::vector<fw::Color> Pixels(const fw::PicturePtr& pic) {
+  std::vector<fw::Color> all;
+  fw::Graphics& g = pic->GetGraphics();
+  for (int y = 0; y < pic->Height(); ++y) {
+    for (int x = 0; x < pic->Width(); ++x) all.push_back(g.Pixel(x, y));
+  }
+  return all;
+}
+
+class Printing : public DocumentsFixture {
+ protected:
+  void SetUp() override {
+    DocumentsFixture::SetUp();
+    fw::PrintJob::SetOutputFileForTest(pdf_);
+    Window();  // built, with its own drawing source linked
+  }
+  void TearDown() override {
+    fw::PrintJob::SetOutputFileForTest("");
+    pd::DocumentPrinter::SetDrawingPictureSource(nullptr);
+    DocumentsFixture::TearDown();
+  }
+
+  // Turns to `page`, puts the pointer on the print button and presses it.
+  void PressPrintOn(ActivityPage page) {
+    Window().ShowPage(page);
+    Window().printButCanvas_MouseEnter();
+    EXPECT_FALSE(Window().printButCanvas_MouseDown(10, 10));
+  }
+  fw::Timer* NothingPrintedTimer() { return Window().Find<fw::Timer>("nothingPrintedTimer"); }
+
+  testing_support::ScratchDir out_;
+  const std::string pdf_ = out_ / "printed.pdf";
+};
+
+TEST_F(Printing, ThePrintButtonPrintsTheWritingAsItIs) {
+  auto& field = Control<fw::EditField>("TextField");
+  field.SetText("Once upon a time");
+  field.SetSelStart(0);
+  field.SetSelLength(4);
+  field.SetSelTextColor(fw::Color(0, 0, 255));
+  field.SetSelTextSize(60);
+  field.SetSelBold(true);
+  const std::string before = field.StyledText();
+
+  PressPrintOn(ActivityPage::kWriting);
+  EXPECT_EQ(PdfPageCount(pdf_), 1);
+  const QImage page = RenderPdfPage(pdf_, 1);
+  EXPECT_FALSE(BoundsOf(page, Blue).isEmpty());  // the field's own styles
+  EXPECT_EQ(field.StyledText(), before);
+  EXPECT_EQ(field.SelStart(), 0);
+  EXPECT_EQ(field.SelLength(), 4);
+  EXPECT_EQ(CursorName(), "hand");
+}
+
+TEST_F(Printing, ThePrintButtonPrintsThePaintingAndLeavesTheCanvasAsItWas) {
+  auto& canvas = Control<pd::DrawingCanvas>("DrawingCanvas1");
+  fw::PicturePtr red = fw::Picture::New(200, 100, 32);
+  red->GetGraphics().ForeColor = fw::Color(255, 0, 0);
+  red->GetGraphics().FillRect(0, 0, 200, 100);
+  canvas.openDMpic(red);
+  const fw::PicturePtr buffer = canvas.GetContents();
+  const std::vector<fw::Color> pixels = Pixels(buffer);
+  const size_t items = canvas.shapes().size();
+
+  PressPrintOn(ActivityPage::kPainting);
+  EXPECT_EQ(PdfPageCount(pdf_), 1);
+  const QRect printed = BoundsOf(RenderPdfPage(pdf_, 1), Red);
+  EXPECT_NEAR(printed.width(), 200, 1);
+  EXPECT_NEAR(printed.height(), 100, 1);
+  EXPECT_EQ(canvas.shapes().size(), items);
+  EXPECT_EQ(canvas.Buffer(), buffer);
+  EXPECT_EQ(Pixels(canvas.Buffer()), pixels);
+  EXPECT_EQ(CursorName(), "hand");
+}
+
+TEST_F(Printing, ThePrintButtonPrintsTheDrawingAtTheDrawingCanvassSize) {
+  std::vector<std::pair<int, int>> asked;
+  pd::DocumentPrinter::SetDrawingPictureSource([&](int width, int height) {
+    asked.emplace_back(width, height);
+    fw::PicturePtr drawing = fw::Picture::New(width, height, 32);
+    drawing->GetGraphics().ForeColor = fw::Color(0, 0, 255);
+    drawing->GetGraphics().FillRect(0, 0, width, height);
+    return drawing;
+  });
+  auto& drawCanvas = Control("drawCanvas");
+  auto& printCanvas = Control("drawPrintCanvas");
+  ASSERT_NE(printCanvas.Width(), drawCanvas.Width());
+
+  PressPrintOn(ActivityPage::kDrawing);
+  EXPECT_EQ(asked, (std::vector<std::pair<int, int>>{{drawCanvas.Width(), drawCanvas.Height()}}));
+  EXPECT_EQ(printCanvas.Width(), drawCanvas.Width());
+  EXPECT_EQ(printCanvas.Height(), drawCanvas.Height());
+  EXPECT_EQ(PdfPageCount(pdf_), 1);
+  const QRect printed = BoundsOf(RenderPdfPage(pdf_, 1), Blue);
+  EXPECT_NEAR(printed.width(), drawCanvas.Width(), 1);
+  EXPECT_EQ(CursorName(), "hand");
+}
+
+TEST_F(Printing, OnAPageWithoutADocumentThePrintButtonDoesNothing) {
+  for (ActivityPage page : {ActivityPage::kHome, ActivityPage::kQuitPanel, ActivityPage::kParentsSettings,
+                            ActivityPage::kCalculator}) {
+    PressPrintOn(page);
+    EXPECT_FALSE(std::filesystem::exists(pdf_)) << pd::PageNumber(page);
+    EXPECT_EQ(CursorName(), "hand") << pd::PageNumber(page);
+    EXPECT_EQ(NothingPrintedTimer(), nullptr) << pd::PageNumber(page);
+  }
+}
+
+TEST_F(Printing, WhenNothingIsPrintedTheCancelCursorShowsForAMoment) {
+  pd::DocumentPrinter::SetDrawingPictureSource(nullptr);  // a drawing that gives no picture
+  PressPrintOn(ActivityPage::kDrawing);
+  EXPECT_FALSE(std::filesystem::exists(pdf_));
+  EXPECT_EQ(CursorName(), "cancel");
+  ASSERT_NE(NothingPrintedTimer(), nullptr);
+  // A second press while it shows keeps the cursor to come back to.
+  EXPECT_FALSE(Window().printButCanvas_MouseDown(10, 10));
+  EXPECT_EQ(CursorName(), "cancel");
+  ASSERT_TRUE(NothingPrintedTimer()->FireForTest());
+  EXPECT_EQ(CursorName(), "hand");
+  EXPECT_FALSE(NothingPrintedTimer()->IsRunning());
+
+  // When the pointer leaves the button meanwhile, its arrow stays.
+  EXPECT_FALSE(Window().printButCanvas_MouseDown(10, 10));
+  Window().printButCanvas_MouseExit();
+  ASSERT_TRUE(NothingPrintedTimer()->FireForTest());
+  EXPECT_EQ(CursorName(), "arrow");
+}
+
+TEST_F(Printing, WithoutAPrinterNothingIsPrintedAndTheCancelCursorShows) {
+  fw::PrintJob::SetOutputFileForTest("");
+  if (!QPrinterInfo::defaultPrinter().isNull()) GTEST_SKIP() << "this machine has a printer";
+  Control<fw::EditField>("TextField").SetText("Hello");
+  for (ActivityPage page : {ActivityPage::kWriting, ActivityPage::kPainting}) {
+    PressPrintOn(page);
+    EXPECT_EQ(CursorName(), "cancel") << pd::PageNumber(page);
+    ASSERT_TRUE(NothingPrintedTimer()->FireForTest());
+    EXPECT_EQ(CursorName(), "hand") << pd::PageNumber(page);
+  }
+  EXPECT_EQ(Control<fw::EditField>("TextField").Text(), "Hello");
+}
+
+}  // namespace
