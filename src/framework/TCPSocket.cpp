@@ -1,5 +1,9 @@
 #include "framework/TCPSocket.h"
 
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <sys/socket.h>
+
 #include <QTcpSocket>
 #include <algorithm>
 #include <QTimer>
@@ -70,6 +74,22 @@ struct TCPSocket::Impl {
     Dispatch::Guard([this, code] { self->Event_Error(code); });
   }
 
+  // Acknowledges what arrives at once rather than after the system's delayed-acknowledgement
+  // wait (40 ms on Linux). A request-and-reply client sends little after it has received, so
+  // the system holds its acknowledgements back hoping to send them with data; a server that
+  // writes its reply in several small pieces (dictd writes each line of a definition
+  // separately) then holds the rest of the reply until that acknowledgement comes. The
+  // setting lapses as the connection goes on, so it is renewed after every write and read.
+  void AckPromptly() {
+#ifdef TCP_QUICKACK
+    if (sock == nullptr) return;
+    const qintptr fd = sock->socketDescriptor();
+    if (fd < 0) return;
+    const int on = 1;
+    ::setsockopt(static_cast<int>(fd), IPPROTO_TCP, TCP_QUICKACK, &on, sizeof on);
+#endif
+  }
+
   void Progress() {
     if (idle != nullptr && timeout > 0) idle->start(timeout);
   }
@@ -78,6 +98,7 @@ struct TCPSocket::Impl {
   // connection has then failed).
   bool TakeIncoming() {
     QByteArray bytes = sock->readAll();
+    AckPromptly();
     if (bytes.isEmpty()) return true;
     receivedTotal += bytes.size();
     if (maxBytes > 0 && receivedTotal > maxBytes) {
@@ -142,10 +163,12 @@ void TCPSocket::Connect() {
 
   QObject::connect(s, &QTcpSocket::connected, s, [d] {
     d->InCallback([d] {
+      d->AckPromptly();
       d->Progress();
       Dispatch::Guard([d] { d->self->Event_Connected(); });
     });
   });
+  QObject::connect(s, &QTcpSocket::bytesWritten, s, [d] { d->AckPromptly(); });
   QObject::connect(s, &QTcpSocket::readyRead, s, [d] { d->InCallback([d] { d->Deliver(); }); });
   QObject::connect(s, &QTcpSocket::errorOccurred, s, [d](QAbstractSocket::SocketError e) {
     d->InCallback([d, e] { d->Ended(ErrorCodeOf(e)); });
