@@ -45,16 +45,17 @@ void DictSocket::Event_Error(int32_t /*code*/) {
 }
 
 void DictSocket::Apply() {
+  // The request goes out first: the server works on it while the panel draws this step.
+  const bool done = conversation_.Done();
+  if (!done) Write(conversation_.TakeOutgoing());
   if (conversation_.FieldWrites() != shownWrites_) {
     shownWrites_ = conversation_.FieldWrites();
     ShowInField(conversation_.FieldText());
   }
-  if (conversation_.Done()) {
+  if (done) {
     Close();
     ShowWordOnPanel();
-    return;
   }
-  Write(conversation_.TakeOutgoing());
 }
 
 // Each step shows at once. A step that repeats the text already there draws nothing; the

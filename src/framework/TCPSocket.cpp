@@ -4,9 +4,10 @@
 #include <netinet/tcp.h>
 #include <sys/socket.h>
 
+#include <QSignalBlocker>
 #include <QTcpSocket>
-#include <algorithm>
 #include <QTimer>
+#include <algorithm>
 
 #include "framework/Dispatch.h"
 
@@ -88,6 +89,25 @@ struct TCPSocket::Impl {
     const int on = 1;
     ::setsockopt(static_cast<int>(fd), IPPROTO_TCP, TCP_QUICKACK, &on, sizeof on);
 #endif
+  }
+
+  // Hands what Write queued to the system at once instead of on a later pass of the event loop,
+  // so the peer starts on a request while the handler that wrote it goes on (drawing, say).
+  // A failure found here raises nothing inside Write: the connection's signals are held while
+  // it sends, and the failure is reported from the event loop like any other.
+  void SendNow() {
+    QTcpSocket* s = sock;
+    if (s->state() != QAbstractSocket::ConnectedState) return;  // sent once connected
+    {
+      const QSignalBlocker quiet(s);
+      s->flush();
+    }
+    AckPromptly();
+    if (s->state() == QAbstractSocket::ConnectedState) return;
+    const int32_t code = ErrorCodeOf(s->error());
+    QTimer::singleShot(0, s, [this, s, code, stillAlive = alive] {
+      if (*stillAlive && sock == s) InCallback([this, code] { Fail(code); });
+    });
   }
 
   void Progress() {
@@ -195,6 +215,7 @@ bool TCPSocket::IsConnected() const {
 void TCPSocket::Write(const String& bytes) {
   if (d_->sock == nullptr || bytes.empty()) return;
   d_->sock->write(bytes.data(), static_cast<qint64>(bytes.size()));
+  d_->SendNow();
 }
 
 String TCPSocket::Lookahead() const {
