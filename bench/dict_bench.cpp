@@ -2,7 +2,9 @@
 // and the word on top of the panel, against a dictd on loopback. Measured offscreen on the real
 // main window:
 //   dict_bench [rounds]          (default 20; starts its own dictd on Debian's gcide and wn)
-//   dict_bench [rounds] <port>   (a dictd already listening on 127.0.0.1:<port>)
+//   dict_bench [rounds] <port>   (a dictd already listening on 127.0.0.1:<port>; 0 starts one)
+//   dict_bench [rounds] <port> <host>   (the panel connects to <host>, e.g. the program's own
+//                                        "localhost", which it resolves for each look-up)
 // Each round looks up the same list of words (hits in both dictionaries, short and long
 // entries, and misses). The dictd it starts gets its own configuration in a temporary folder
 // and is stopped by its process id at the end; the program runs with a private HOME.
@@ -202,7 +204,8 @@ int main(int argc, char** argv) {
   setenv("QT_QPA_PLATFORM", "offscreen", 1);
   const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 20;
   Dictd dictd;
-  const int port = argc > 2 ? std::atoi(argv[2]) : dictd.Start();
+  const int port = argc > 2 && std::atoi(argv[2]) > 0 ? std::atoi(argv[2]) : dictd.Start();
+  const std::string host = argc > 3 ? argv[3] : "127.0.0.1";
   if (port <= 0) {
     std::fprintf(stderr, "dict_bench: could not start dictd\n");
     return 1;
@@ -226,7 +229,7 @@ int main(int argc, char** argv) {
   auto& word = *panel.Find<fw::EditField>("EditField2");
   auto& status = *panel.Find<fw::StaticText>("wordCopyText");
   pd::DictSocket& socket = *panel.socket1();
-  socket.SetAddress("127.0.0.1");
+  socket.SetAddress(host);
   socket.SetPort(port);
 
   auto lookUp = [&](const std::string& w) {
