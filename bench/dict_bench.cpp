@@ -2,14 +2,20 @@
 // and the word on top of the panel, against a dictd on loopback. Measured offscreen on the real
 // main window:
 //   dict_bench [rounds]          (default 20; starts its own dictd on Debian's gcide and wn)
-//   dict_bench [rounds] <port>   (a dictd already listening on 127.0.0.1:<port>)
+//   dict_bench [rounds] <port>   (a dictd already listening on 127.0.0.1:<port>; 0 starts one)
+//   dict_bench [rounds] <port> <host>   (the panel connects to <host>, e.g. the program's own
+//                                        "localhost", which it resolves for each look-up)
 // Each round looks up the same list of words (hits in both dictionaries, short and long
 // entries, and misses). The dictd it starts gets its own configuration in a temporary folder
 // and is stopped by its process id at the end; the program runs with a private HOME.
+#include <arpa/inet.h>
 #include <fcntl.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <signal.h>
 #include <spawn.h>
 #include <stdlib.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <time.h>
@@ -17,6 +23,7 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QTimer>
 #include <QtTest/QTest>
 #include <QWidget>
 #include <algorithm>
@@ -36,6 +43,7 @@
 #include "assets/ArtStore.h"
 #include "assets/PictureCache.h"
 #include "framework/EditField.h"
+#include "framework/FolderItem.h"
 #include "framework/Random.h"
 #include "framework/Runtime.h"
 #include "framework/StaticText.h"
@@ -82,6 +90,7 @@ class PrivateHome {
     setenv("XDG_RUNTIME_DIR", (root_ / "runtime").c_str(), 1);
     setenv("XDG_DOCUMENTS_DIR", (root_ / "Documents").c_str(), 1);
   }
+  const fs::path& root() const { return root_; }
   ~PrivateHome() {
     std::error_code ignored;
     fs::remove_all(root_, ignored);
@@ -142,6 +151,52 @@ class Dictd {
   std::string dir_;
 };
 
+// The same exchange as the panel's (greeting, DEFINE, the reply up to its status line, QUIT,
+// the goodbye), by a plain blocking client that acknowledges at once as the program's socket
+// does: the server's own share of a look-up.
+double RawLookUpMs(int port, const std::string& word) {
+  const auto start = Clock::now();
+  const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+  if (fd < 0) return -1;
+  sockaddr_in addr{};
+  addr.sin_family = AF_INET;
+  addr.sin_port = htons(static_cast<uint16_t>(port));
+  addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  std::string in;
+  auto quickAck = [fd] {
+    const int on = 1;
+    ::setsockopt(fd, IPPROTO_TCP, TCP_QUICKACK, &on, sizeof on);
+  };
+  // Reads until the last complete line received starts with one of the given codes.
+  auto readUntil = [&](std::initializer_list<const char*> codes) {
+    char chunk[65536];
+    for (;;) {
+      const size_t lineEnd = in.size() >= 2 && in.compare(in.size() - 2, 2, "\r\n") == 0 ? in.size() - 2 : 0;
+      if (lineEnd > 0) {
+        const size_t lineStart = in.rfind("\r\n", lineEnd - 1);
+        const size_t from = lineStart == std::string::npos ? 0 : lineStart + 2;
+        for (const char* code : codes) {
+          if (in.compare(from, 4, code) == 0) return true;
+        }
+      }
+      const ssize_t n = ::read(fd, chunk, sizeof chunk);
+      if (n <= 0) return false;
+      quickAck();
+      in.append(chunk, static_cast<size_t>(n));
+    }
+  };
+  auto send = [&](const std::string& line) {
+    const bool sent = ::write(fd, line.data(), line.size()) == ssize_t(line.size());
+    quickAck();
+    return sent;
+  };
+  const bool ok = ::connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0 && readUntil({"220 "}) &&
+                  send("DEFINE ! " + word + "\r\n") && readUntil({"250 ", "552 "}) && send("QUIT\r\n") &&
+                  readUntil({"221 "});
+  ::close(fd);
+  return ok ? Ms(Clock::now() - start) : -1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -149,7 +204,8 @@ int main(int argc, char** argv) {
   setenv("QT_QPA_PLATFORM", "offscreen", 1);
   const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 20;
   Dictd dictd;
-  const int port = argc > 2 ? std::atoi(argv[2]) : dictd.Start();
+  const int port = argc > 2 && std::atoi(argv[2]) > 0 ? std::atoi(argv[2]) : dictd.Start();
+  const std::string host = argc > 3 ? argv[3] : "127.0.0.1";
   if (port <= 0) {
     std::fprintf(stderr, "dict_bench: could not start dictd\n");
     return 1;
@@ -162,6 +218,9 @@ int main(int argc, char** argv) {
   pd::App app;
   app.Install();
   app.randGlobal = std::make_shared<fw::Random>(1);
+  // The documents folder the program makes at start-up before it builds the main window.
+  fs::create_directories(home.root() / "Documents" / "Pippadoon");
+  app.docsFolder = fw::FolderItem::FromPath((home.root() / "Documents" / "Pippadoon").string());
   pd::backgroundWindow::LinkAsMainWindow();
   pd::backgroundWindow& main = pd::backgroundWindow::Get();
   main.Show();
@@ -170,7 +229,7 @@ int main(int argc, char** argv) {
   auto& word = *panel.Find<fw::EditField>("EditField2");
   auto& status = *panel.Find<fw::StaticText>("wordCopyText");
   pd::DictSocket& socket = *panel.socket1();
-  socket.SetAddress("127.0.0.1");
+  socket.SetAddress(host);
   socket.SetPort(port);
 
   auto lookUp = [&](const std::string& w) {
@@ -180,9 +239,14 @@ int main(int argc, char** argv) {
     QWidget* target = QApplication::focusWidget();
     const auto start = Clock::now();
     QTest::keyClick(target, Qt::Key_Return);
+    // Sleeps in the event loop until something happens (processEvents with a time limit would
+    // spin and count its own polling as the program's CPU); the timer only bounds a lost look-up.
+    QTimer limit;
+    limit.setSingleShot(true);
+    limit.start(10000);
     while (!(socket.finished() && !socket.IsConnected())) {
-      QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
-      if (Clock::now() - start > std::chrono::seconds(10)) return -1.0;
+      QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+      if (!limit.isActive()) return -1.0;
     }
     return status.Text() == w ? Ms(Clock::now() - start) : -1.0;
   };
@@ -209,6 +273,13 @@ int main(int argc, char** argv) {
     }
   }
   const double cpu = ThreadCpuMs() - cpuStart;
+  std::vector<double> raw;
+  for (int r = 0; r < rounds; ++r) {
+    for (const std::string& w : words) {
+      const double ms = RawLookUpMs(port, w);
+      if (ms >= 0) raw.push_back(ms);
+    }
+  }
   if (all.empty()) {
     std::fprintf(stderr, "dict_bench: no look-up succeeded\n");
     return 1;
@@ -216,6 +287,7 @@ int main(int argc, char** argv) {
   Print("Return to definitions shown and word on top", all);
   Print("  words found", hits);
   Print("  words not found", misses);
+  if (!raw.empty()) Print("the server alone (a plain blocking client, same exchange)", raw);
   std::printf("program thread CPU per look-up: %.3f ms; failed look-ups: %d\n", cpu / double(all.size() + failed),
               failed);
   return 0;

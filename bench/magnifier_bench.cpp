@@ -3,9 +3,10 @@
 // First, in this process: the magnifier panel at the main window's size (643 x 440) in a
 // shown window, and the cost of one tick of its timer, measured as the program runs it: the
 // square read from the X server, the new picture, the stretched paint and its flush to the
-// server. Then the program itself: started with a private HOME, the magnifier page opened
-// with xdotool, the pointer moved, and the CPU time it uses over ten seconds with the page
-// shown.
+// server. Then the program itself: started with a private HOME; its CPU on the home page once
+// the desk shows; the magnifier page opened with xdotool and, once it shows the square around
+// the pointer, the CPU time it uses over ten seconds with the pointer still and ten more with
+// the pointer over the panel.
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -13,12 +14,18 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPixmap>
+#include <QPoint>
+#include <QScreen>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -31,6 +38,7 @@
 #include "framework/Timer.h"
 #include "framework/Window.h"
 #include "mainwindow/RegisterProgramClasses.h"
+#include "mainwindow/backgroundWindow.h"
 #include "platform/ScreenSource.h"
 
 extern char** environ;
@@ -151,7 +159,60 @@ void MeasureTicks() {
               grab.P99());
 }
 
-// The program with its magnifier page shown: CPU over ten seconds.
+// The screen as the X server holds it.
+QImage Screenshot() {
+  QScreen* screen = QGuiApplication::primaryScreen();
+  return screen != nullptr ? screen->grabWindow(0).toImage() : QImage();
+}
+
+// Waits (without a fixed pause as the condition) until `done` holds for a screenshot.
+bool WaitForScreen(const std::function<bool(const QImage&)>& done, int timeoutMs) {
+  const auto end = Clock::now() + std::chrono::milliseconds(timeoutMs);
+  while (Clock::now() < end) {
+    const QImage shot = Screenshot();
+    if (!shot.isNull() && done(shot)) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  }
+  return false;
+}
+
+// The main window, 1024 x 768, centred on the 1280 x 1024 screen; the magnifier panel on it.
+const QPoint kOrigin(128, 128);
+const QPoint kPanel = kOrigin + QPoint(47, 53);
+
+// How many of the square's 100 x 100 samples around `pointer` the panel in `shot` shows
+// wrongly (sample (i, j) is screen pixel pointer + (i - 49, j - 49), black off the screen,
+// shown at the centre of its enlarged cell): 0 once the magnifier page is up and ticking.
+int WrongSamples(const QImage& shot, QPoint pointer) {
+  int wrong = 0;
+  for (int j = 0; j < 100; ++j) {
+    for (int i = 0; i < 100; ++i) {
+      const QPoint source = pointer + QPoint(i - 49, j - 49);
+      const QRgb expected = shot.rect().contains(source) ? shot.pixel(source) : qRgb(0, 0, 0);
+      const QPoint shown = kPanel + QPoint(static_cast<int>((i + 0.5) * 6.43), static_cast<int>((j + 0.5) * 4.4));
+      if ((shot.pixel(shown) & 0xffffff) != (expected & 0xffffff)) ++wrong;
+    }
+  }
+  return wrong;
+}
+
+QPoint CentreOf(const char* name) {
+  for (const auto& row : pd::backgroundWindow::Rows()) {
+    if (row.name == name) return kOrigin + QPoint(row.left + row.width / 2, row.top + row.height / 2);
+  }
+  return {};
+}
+
+// The program's CPU over `seconds`, in per cent of one core.
+double CpuPercentOver(pid_t pid, int seconds) {
+  const double cpu0 = CpuSeconds(pid);
+  std::this_thread::sleep_for(std::chrono::seconds(seconds));
+  return (CpuSeconds(pid) - cpu0) * 100.0 / seconds;
+}
+
+// The program with its magnifier page shown: CPU over ten seconds. Each step waits for what
+// it needs on the screen (the desk shown, the page magnifying), so a slow start on a busy
+// machine is never counted as the magnifier's work.
 void MeasureProgram(const std::string& exe) {
   const fs::path home = fs::temp_directory_path() / ("pippadoon-magnifier-bench-" + std::to_string(getpid()));
   fs::remove_all(home);
@@ -168,19 +229,41 @@ void MeasureProgram(const std::string& exe) {
     std::fprintf(stderr, "could not start %s\n", exe.c_str());
     return;
   }
-  std::this_thread::sleep_for(std::chrono::seconds(4));
-  // The magnifier button (window 154, 549, 109 x 74) of the main window centred on 1280 x 1024.
-  RunAndWait({"xdotool", "mousemove", std::to_string(128 + 154 + 54), std::to_string(128 + 549 + 37), "click", "1"});
+  auto stop = [&] {
+    kill(pid, SIGTERM);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    fs::remove_all(home);
+  };
+  if (!WaitForScreen([](const QImage& s) { return (s.pixel(kOrigin + QPoint(512, 300)) & 0xffffff) != 0; },
+                     90000)) {
+    std::fprintf(stderr, "the desk did not show\n");
+    stop();
+    return;
+  }
+  // Work that start-up leaves to threads and timers (the note player's sound font, pictures
+  // drawn on first use) goes on after the desk shows: wait until a second passes nearly idle.
+  const auto settled = Clock::now() + std::chrono::seconds(60);
+  while (CpuPercentOver(pid, 1) > 3.0 && Clock::now() < settled) {
+  }
+  std::printf("program on its home page, settled, CPU over 5 s: %.1f %% of one core\n", CpuPercentOver(pid, 5));
+  const QPoint button = CentreOf("magnifyGlassCanvas");
+  RunAndWait({"xdotool", "mousemove", std::to_string(button.x()), std::to_string(button.y()), "click", "1"});
+  // Outside the window's upper left corner the panel shows a known picture: the corner.
+  const QPoint corner = kOrigin - QPoint(20, 20);
+  RunAndWait({"xdotool", "mousemove", std::to_string(corner.x()), std::to_string(corner.y())});
+  if (!WaitForScreen([&](const QImage& s) { return WrongSamples(s, corner) == 0; }, 30000)) {
+    std::fprintf(stderr, "the magnifier page did not show the square around the pointer\n");
+    stop();
+    return;
+  }
+  std::printf("program with the magnifier page shown, pointer still, CPU over 10 s: %.1f %% of one core\n",
+              CpuPercentOver(pid, 10));
+  // Over the panel itself the picture changes with every tick.
   RunAndWait({"xdotool", "mousemove", "700", "400"});
-  std::this_thread::sleep_for(std::chrono::seconds(1));
-  const double cpu0 = CpuSeconds(pid);
-  std::this_thread::sleep_for(std::chrono::seconds(10));
-  std::printf("program with the magnifier page shown, CPU over 10 s: %.1f %% of one core\n",
-              (CpuSeconds(pid) - cpu0) * 10.0);
-  kill(pid, SIGTERM);
-  int status = 0;
-  waitpid(pid, &status, 0);
-  fs::remove_all(home);
+  std::printf("program with the magnifier page shown, pointer over the panel, CPU over 10 s: %.1f %% of one core\n",
+              CpuPercentOver(pid, 10));
+  stop();
 }
 
 }  // namespace
@@ -191,10 +274,8 @@ int main(int argc, char** argv) {
     return 2;
   }
   const std::string exe = argv[1];
-  {
-    fw::Runtime runtime(argc, argv);
-    MeasureTicks();
-  }
+  fw::Runtime runtime(argc, argv);
+  MeasureTicks();
   MeasureProgram(exe);
   return 0;
 }

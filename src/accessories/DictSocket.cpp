@@ -45,19 +45,35 @@ void DictSocket::Event_Error(int32_t /*code*/) {
 }
 
 void DictSocket::Apply() {
+  // The request goes out first: the server works on it while the panel draws this step.
+  const bool done = conversation_.Done();
+  if (!done) Write(conversation_.TakeOutgoing());
   if (conversation_.FieldWrites() != shownWrites_) {
     shownWrites_ = conversation_.FieldWrites();
-    if (theField != nullptr) {
-      theField->SetText(conversation_.FieldText());
-      fw::RedrawNow(*theField);
-    }
+    ShowInField(conversation_.FieldText());
   }
-  if (conversation_.Done()) {
+  if (done) {
     Close();
     ShowWordOnPanel();
-    return;
   }
-  Write(conversation_.TakeOutgoing());
+}
+
+// Each step shows at once. A step that repeats the text already there draws nothing; the
+// goodbye's heading above the definitions is inserted alone, so a long definition is not put in
+// and laid out a second time.
+void DictSocket::ShowInField(const fw::String& text) {
+  if (theField == nullptr) return;
+  const fw::String shown = theField->Text();
+  if (text == shown) return;
+  const size_t headingLength = text.size() - shown.size();
+  if (!shown.empty() && text.size() > shown.size() && text.compare(headingLength, fw::String::npos, shown) == 0) {
+    theField->SetSelStart(0);
+    theField->SetSelText(text.substr(0, headingLength));
+    theField->SetSelStart(0);  // where a new text leaves the insertion point
+  } else {
+    theField->SetText(text);
+  }
+  fw::RedrawNow(*theField);
 }
 
 void DictSocket::ShowWordOnPanel() {

@@ -46,6 +46,7 @@ class DictSocket : public fw::TCPSocket {
  private:
   // Writes what the conversation shows and sends what it asks to send.
   void Apply();
+  void ShowInField(const fw::String& text);
   void ShowWordOnPanel();
   DictConversation conversation_;
   uint64_t shownWrites_ = 0;

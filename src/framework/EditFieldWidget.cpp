@@ -210,8 +210,15 @@ String EditFieldWidget::Text() const {
 void EditFieldWidget::SetText(const String& text) {
   QString t = FromProgram(text);
   if (InArea()) {
+    // One edit block around the new text and its alignment: the document is laid out once,
+    // from its start and lazily past the visible part, instead of a second full layout for the
+    // alignment of every block (a long text, such as a dictionary's definitions, cost
+    // milliseconds for each).
+    QTextCursor block(area_->document());
+    block.beginEditBlock();
     area_->setPlainText(t);
     ApplyAreaAlignment();
+    block.endEditBlock();
   } else {
     line_->setText(t);
   }

@@ -1,8 +1,13 @@
 #include "framework/TCPSocket.h"
 
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <sys/socket.h>
+
+#include <QSignalBlocker>
 #include <QTcpSocket>
-#include <algorithm>
 #include <QTimer>
+#include <algorithm>
 
 #include "framework/Dispatch.h"
 
@@ -70,6 +75,41 @@ struct TCPSocket::Impl {
     Dispatch::Guard([this, code] { self->Event_Error(code); });
   }
 
+  // Acknowledges what arrives at once rather than after the system's delayed-acknowledgement
+  // wait (40 ms on Linux). A request-and-reply client sends little after it has received, so
+  // the system holds its acknowledgements back hoping to send them with data; a server that
+  // writes its reply in several small pieces (dictd writes each line of a definition
+  // separately) then holds the rest of the reply until that acknowledgement comes. The
+  // setting lapses as the connection goes on, so it is renewed after every write and read.
+  void AckPromptly() {
+#ifdef TCP_QUICKACK
+    if (sock == nullptr) return;
+    const qintptr fd = sock->socketDescriptor();
+    if (fd < 0) return;
+    const int on = 1;
+    ::setsockopt(static_cast<int>(fd), IPPROTO_TCP, TCP_QUICKACK, &on, sizeof on);
+#endif
+  }
+
+  // Hands what Write queued to the system at once instead of on a later pass of the event loop,
+  // so the peer starts on a request while the handler that wrote it goes on (drawing, say).
+  // A failure found here raises nothing inside Write: the connection's signals are held while
+  // it sends, and the failure is reported from the event loop like any other.
+  void SendNow() {
+    QTcpSocket* s = sock;
+    if (s->state() != QAbstractSocket::ConnectedState) return;  // sent once connected
+    {
+      const QSignalBlocker quiet(s);
+      s->flush();
+    }
+    AckPromptly();
+    if (s->state() == QAbstractSocket::ConnectedState) return;
+    const int32_t code = ErrorCodeOf(s->error());
+    QTimer::singleShot(0, s, [this, s, code, stillAlive = alive] {
+      if (*stillAlive && sock == s) InCallback([this, code] { Fail(code); });
+    });
+  }
+
   void Progress() {
     if (idle != nullptr && timeout > 0) idle->start(timeout);
   }
@@ -78,6 +118,7 @@ struct TCPSocket::Impl {
   // connection has then failed).
   bool TakeIncoming() {
     QByteArray bytes = sock->readAll();
+    AckPromptly();
     if (bytes.isEmpty()) return true;
     receivedTotal += bytes.size();
     if (maxBytes > 0 && receivedTotal > maxBytes) {
@@ -142,10 +183,12 @@ void TCPSocket::Connect() {
 
   QObject::connect(s, &QTcpSocket::connected, s, [d] {
     d->InCallback([d] {
+      d->AckPromptly();
       d->Progress();
       Dispatch::Guard([d] { d->self->Event_Connected(); });
     });
   });
+  QObject::connect(s, &QTcpSocket::bytesWritten, s, [d] { d->AckPromptly(); });
   QObject::connect(s, &QTcpSocket::readyRead, s, [d] { d->InCallback([d] { d->Deliver(); }); });
   QObject::connect(s, &QTcpSocket::errorOccurred, s, [d](QAbstractSocket::SocketError e) {
     d->InCallback([d, e] { d->Ended(ErrorCodeOf(e)); });
@@ -172,6 +215,7 @@ bool TCPSocket::IsConnected() const {
 void TCPSocket::Write(const String& bytes) {
   if (d_->sock == nullptr || bytes.empty()) return;
   d_->sock->write(bytes.data(), static_cast<qint64>(bytes.size()));
+  d_->SendNow();
 }
 
 String TCPSocket::Lookahead() const {

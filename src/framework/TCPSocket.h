@@ -48,7 +48,9 @@ class TCPSocket : public Object {
   // A connection is being made or is up.
   bool IsConnected() const;
 
-  // Queues bytes for sending; nothing happens without a connection.
+  // Sends bytes: handed to the system at once on a made connection (while it is still being made,
+  // once it is); nothing happens without a connection. Raises no event itself: a failure while
+  // sending comes as an Error from the event loop.
   void Write(const String& bytes);
   // Everything received and not yet read.
   String Lookahead() const;

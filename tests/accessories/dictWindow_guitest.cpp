@@ -136,6 +136,10 @@ TEST_F(DictionaryPanel, ALookUpShowsTheDefinitionsThenTheWordOnTop) {
   EXPECT_EQ(server.Received(), "DEFINE ! \u00e9clair\r\nQUIT\r\n");
   EXPECT_EQ(TextArea().Text(),
             "Here is what \u00e9clair means...\r" + kSep + "\u00e9clair\rA long pastry.\r" + kSep + "\r");
+  // The heading goes in above the definitions; the area still shows its start, nothing selected.
+  EXPECT_EQ(TextArea().SelStart(), 0);
+  EXPECT_EQ(TextArea().SelLength(), 0);
+  EXPECT_EQ(TextArea().ScrollPosition(), 0);
   EXPECT_EQ(Status(), "\u00e9clair");
   EXPECT_EQ(Letter(), "\u00c9");
   EXPECT_EQ(WordField().Text(), "\u00e9clair");

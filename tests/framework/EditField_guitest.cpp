@@ -642,10 +642,13 @@ TEST_F(EditFieldTest, AlignmentReachesBothKindsOfEditor) {
       EXPECT_EQ(b.blockFormat().alignment() & Qt::AlignHorizontal_Mask, r.expected);
     }
   }
-  // New text keeps the field's alignment.
-  area->SetText("new\rlines");
-  EXPECT_EQ(AreaOf(*area)->document()->lastBlock().blockFormat().alignment() & Qt::AlignHorizontal_Mask,
-            Qt::AlignRight);
+  // New text keeps the field's alignment, in every line.
+  area->SetText("new\rlines\rthree");
+  EXPECT_EQ(area->Text(), "new\rlines\rthree");
+  EXPECT_EQ(AreaOf(*area)->document()->blockCount(), 3);
+  for (QTextBlock b = AreaOf(*area)->document()->begin(); b.isValid(); b = b.next()) {
+    EXPECT_EQ(b.blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
+  }
 }
 
 TEST_F(EditFieldTest, ColoursChangeWhileShowing) {

@@ -2,7 +2,12 @@
 // one Error (refused, closed by the peer, silent too long, too much data) unless it is closed.
 #include "framework/TCPSocket.h"
 
+#include <arpa/inet.h>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <memory>
 #include <string>
@@ -38,6 +43,46 @@ struct Recorder {
 void Aim(TCPSocket& s, int port) {
   s.SetAddress("127.0.0.1");
   s.SetPort(port);
+}
+
+// A listening socket on loopback that the test drives by hand: connections wait in its backlog
+// until Accept.
+class HandListener {
+ public:
+  HandListener() {
+    fd_ = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t len = sizeof a;
+    if (fd_ < 0 || ::bind(fd_, reinterpret_cast<sockaddr*>(&a), len) != 0 || ::listen(fd_, 4) != 0 ||
+        ::getsockname(fd_, reinterpret_cast<sockaddr*>(&a), &len) != 0) {
+      return;
+    }
+    port_ = ntohs(a.sin_port);
+  }
+  ~HandListener() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  int Port() const { return port_; }
+  int Accept() { return ::accept(fd_, nullptr, nullptr); }
+
+ private:
+  int fd_ = -1;
+  int port_ = 0;
+};
+
+// This process's socket connected to loopback port `port`, or -1.
+int ClientSocketTo(int port) {
+  for (int fd = 0; fd < 4096; ++fd) {
+    sockaddr_in peer{};
+    socklen_t len = sizeof peer;
+    if (::getpeername(fd, reinterpret_cast<sockaddr*>(&peer), &len) == 0 && peer.sin_family == AF_INET &&
+        ntohs(peer.sin_port) == port) {
+      return fd;
+    }
+  }
+  return -1;
 }
 
 TEST(TCPSocket, BuffersWhatArrivesUntilItIsRead) {
@@ -108,6 +153,49 @@ TEST(TCPSocket, EveryFailureEndsInOneError) {
     EXPECT_LE(static_cast<int64_t>(r.taken.size()), c.maxBytes == 0 ? 1 << 20 : c.maxBytes);
     testing_support::RunEventsFor(50);
     EXPECT_EQ(r.errors.size(), 1u);  // nothing follows the error
+  }
+}
+
+TEST(TCPSocket, WritesGoOutAtOnceAndTheirFailureComesFromTheEventLoop) {
+  // Written while the connection is still being made: sent once it is.
+  {
+    ScriptedLineServer server("", {"ok\r\n"}, false);
+    TCPSocket s;
+    Recorder r(s, true);
+    Aim(s, server.Port());
+    s.Connect();
+    s.Write("early\r\n");
+    ASSERT_TRUE(WaitUntil([&] { return r.taken == "ok\r\n"; }));
+    EXPECT_EQ(server.Received(), "early\r\n");
+    EXPECT_TRUE(r.errors.empty());
+  }
+  // Written after the peer reset the connection, before the event loop heard of it: Write
+  // raises nothing itself, and exactly one Error follows from the event loop.
+  {
+    HandListener listener;
+    ASSERT_GT(listener.Port(), 0);
+    TCPSocket s;
+    Recorder r(s, true);
+    Aim(s, listener.Port());
+    s.Connect();
+    ASSERT_TRUE(WaitUntil([&] { return r.connected == 1; }));
+    const int client = ClientSocketTo(listener.Port());
+    ASSERT_GE(client, 0);
+    const int accepted = listener.Accept();
+    ASSERT_GE(accepted, 0);
+    const linger reset{1, 0};
+    ASSERT_EQ(::setsockopt(accepted, SOL_SOCKET, SO_LINGER, &reset, sizeof reset), 0);
+    ::close(accepted);
+    // The reset has reached this side once the client socket reports it (no event loop runs).
+    pollfd p{client, POLLIN, 0};
+    ASSERT_EQ(::poll(&p, 1, 10000), 1);
+    s.Write("too late\r\n");
+    EXPECT_TRUE(r.errors.empty());
+    ASSERT_TRUE(WaitUntil([&] { return !r.errors.empty(); }));
+    EXPECT_EQ(r.errors, std::vector<int32_t>{TCPSocket::kErrorLostConnection});
+    EXPECT_FALSE(s.IsConnected());
+    testing_support::RunEventsFor(50);
+    EXPECT_EQ(r.errors.size(), 1u);
   }
 }
 
