@@ -286,78 +286,8 @@ void backgroundWindow::BindHandler(fw::Object& object, const fw::String& control
   BindFromTable(*this, Handlers(), object, control, event);
 }
 
-void backgroundWindow::fillCheckbox_Open() {}
-void backgroundWindow::fillCheckbox_Action() {}
-void backgroundWindow::EditField4_MouseEnter() {}
-void backgroundWindow::EditField4_MouseExit() {}
-void backgroundWindow::EditField4_TextChange() {}
-void backgroundWindow::fillCanvas_Open() {}
-void backgroundWindow::fillCanvas_MouseEnter() {}
-void backgroundWindow::fillCanvas_MouseExit() {}
-void backgroundWindow::fillCanvas_MouseUp(int, int) {}
-void backgroundWindow::fillCanvas_MouseDrag(int, int) {}
-bool backgroundWindow::fillCanvas_MouseDown(int, int) {
-  return false;
-}
-void backgroundWindow::fillCanvas_Paint(fw::Graphics&) {}
-void backgroundWindow::borderCanvas_MouseEnter() {}
-void backgroundWindow::borderCanvas_MouseExit() {}
-void backgroundWindow::borderCanvas_MouseUp(int, int) {}
-void backgroundWindow::borderCanvas_MouseDrag(int, int) {}
-bool backgroundWindow::borderCanvas_MouseDown(int, int) {
-  return false;
-}
-void backgroundWindow::borderCanvas_Paint(fw::Graphics&) {}
-void backgroundWindow::Canvas21_Paint(fw::Graphics&) {}
-void backgroundWindow::drawLoadList_MouseEnter() {}
-void backgroundWindow::drawLoadList_MouseExit() {}
-void backgroundWindow::drawLoadList_DoubleClick() {}
-void backgroundWindow::drawLoadList_Change() {}
-void backgroundWindow::tempVectorCanvas_SelChanged(int) {}
-void backgroundWindow::drawToolbarCanvas_MouseExit() {}
-void backgroundWindow::drawToolbarCanvas_MouseEnter() {}
-bool backgroundWindow::drawToolbarCanvas_MouseDown(int, int) {
-  return false;
-}
-void backgroundWindow::drawToolbarCanvas_Paint(fw::Graphics&) {}
-void backgroundWindow::drawUnfilledRect_Open() {}
-void backgroundWindow::drawUnfilledRect_MouseExit() {}
-void backgroundWindow::drawUnfilledRect_MouseEnter() {}
-bool backgroundWindow::drawUnfilledRect_MouseDown(int, int) {
-  return false;
-}
-void backgroundWindow::drawFilledRect_Open() {}
-void backgroundWindow::drawFilledRect_MouseExit() {}
-void backgroundWindow::drawFilledRect_MouseEnter() {}
-bool backgroundWindow::drawFilledRect_MouseDown(int, int) {
-  return false;
-}
-void backgroundWindow::drawClearCanvas_MouseEnter() {}
-void backgroundWindow::drawClearCanvas_MouseExit() {}
-bool backgroundWindow::drawClearCanvas_MouseDown(int, int) {
-  return false;
-}
-void backgroundWindow::drawClearSelCanvas_MouseExit() {}
-void backgroundWindow::drawClearSelCanvas_MouseEnter() {}
-bool backgroundWindow::drawClearSelCanvas_MouseDown(int, int) {
-  return false;
-}
-void backgroundWindow::drawCanvas_MouseExit() {}
-void backgroundWindow::drawCanvas_MouseEnter() {}
-void backgroundWindow::drawCanvas_SelChanged(int) {}
-void backgroundWindow::drawOpenBut_MouseExit() {}
-void backgroundWindow::drawOpenBut_MouseEnter() {}
-bool backgroundWindow::drawOpenBut_MouseDown(int, int) {
-  return false;
-}
-void backgroundWindow::drawDeleteBut_MouseEnter() {}
-void backgroundWindow::drawDeleteBut_MouseExit() {}
-void backgroundWindow::Slider2_ValueChanged() {}
 bool backgroundWindow::printButCanvas_MouseDown(int, int) {
   return false;
 }
-void backgroundWindow::drawLoadPreviewCanvas_MouseEnter() {}
-void backgroundWindow::drawLoadPreviewCanvas_MouseExit() {}
-void backgroundWindow::drawLoadPreviewCanvas_Paint(fw::Graphics&) {}
 
 }  // namespace pd
