@@ -65,6 +65,8 @@ void RefillSwatch(fw::Canvas& swatch, fw::Color c) {
 
 }  // namespace
 
+// The samples' records already mark the unfilled one and the check box starts clear; the
+// canvas's own Open (after the samples') reset its settings for the next shape.
 void backgroundWindow::StartDrawingPage() {
   SpiniVector& canvas = Drawing(*this);
   bord = Member<fw::Slider>(*this, "Slider2").Value();
@@ -72,8 +74,6 @@ void backgroundWindow::StartDrawingPage() {
   canvas.newFill = false;
   canvas.newFillClr = curFC;
   canvas.newClr = curBC;
-  Member<fw::CheckBox>(*this, "fillCheckbox").SetValue(false);
-  ChooseSample(*this, "drawUnfilledRect", "drawFilledRect");
 }
 
 // ---- The tool grid.
