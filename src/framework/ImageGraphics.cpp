@@ -72,7 +72,14 @@ void ImageGraphics::PaintSpan(int y, int x0, int x1, uint32_t argb) {
 }
 
 Rasterizer::SpanSink ImageGraphics::Paint(uint32_t argb) {
-  return [this, argb](int y, int x0, int x1) { PaintSpan(y, x0, x1, argb); };
+  // The pixels are detached once per drawing call, not once per span (QImage::scanLine checks
+  // for sharing on every call, which cost as much as the writing itself for thick pens).
+  uchar* bits = target_->isNull() ? nullptr : target_->bits();
+  const qsizetype stride = target_->bytesPerLine();
+  return [bits, stride, argb](int y, int x0, int x1) {
+    auto* line = reinterpret_cast<uint32_t*>(bits + stride * y);
+    std::fill(line + x0, line + x1, argb);
+  };
 }
 
 void ImageGraphics::DrawLine(int x1, int y1, int x2, int y2) {

@@ -160,6 +160,7 @@ void backgroundWindow::AddMenuHandlers() {}
 // chosen. A system without the lock function ends the handler before the follower step: the
 // follower then keeps its created state (off) until the big cursor is shown.
 void backgroundWindow::Event_Open() {
+  StartDrawingPage();
   setSecurityFeatures();
   SystemUILock::Set(SystemUILock::kMode, SystemUILock::kOptionsMenuBarAtTop);
   App* app = App::Instance();
@@ -223,7 +224,5 @@ bool backgroundWindow::Event_MouseDown(int, int) {
 
 // Nothing to set up here: the lock is the Open event's.
 void backgroundWindow::setSecurityFeatures() {}
-
-void backgroundWindow::RefreshColors() {}
 
 }  // namespace pd

@@ -412,6 +412,10 @@ class backgroundWindow : public fw::Window {
   // backgroundWindowPaintingsDrawer.cpp).
   void SelectPaintTool(const char* tool, const fw::PicturePtr& panel);
   void OpenSelectedPainting();
+  // The drawing page's start state and the drawings drawer (backgroundWindowDrawing.cpp,
+  // backgroundWindowDrawingsDrawer.cpp).
+  void StartDrawingPage();
+  void OpenSelectedDrawing();
   // The notes page (backgroundWindowNotes.cpp): the load step, and a press on the hover hand.
   void LoadNoteAtSlider();
   void EnterNoteButton(const char* hint);

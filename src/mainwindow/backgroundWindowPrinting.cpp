@@ -13,6 +13,7 @@
 #include "framework/Timer.h"
 #include "layout/MemberLookup.h"
 #include "mainwindow/backgroundWindow.h"
+#include "vector/SpiniVector.h"
 
 namespace pd {
 namespace {
@@ -34,17 +35,18 @@ fw::StyledDocument WritingOf(const fw::EditField& field) {
 
 // ---- Where a printed drawing comes from.
 //
-// The drawing page's vector canvas rendered at the asked size. SpiniVector cannot render
-// itself into a picture yet, so nothing is linked and a drawing prints nothing; once it has
-// GetScaledPicture, this links:
-//   DocumentPrinter::SetDrawingPictureSource([](int width, int height) -> fw::PicturePtr {
-//     fw::Window* main = MainWindowLink::Existing();
-//     if (main == nullptr) return nullptr;
-//     return Member<SpiniVector>(*main, "drawCanvas").GetScaledPicture(width, height, 32, false);
-//   });
-// (The main window is looked up at each call, so the source never outlives it.) Get() links
-// it each time it builds the window; tests may link a source of their own afterwards.
-void backgroundWindow::LinkDrawingPrintSource() {}
+// The drawing page's vector canvas rendered at the asked size, into a picture of its own (the
+// canvas's drawing and hit-testing pictures stay as they are). The main window is looked up at
+// each call, so the source never outlives it. Get() links it each time it builds the window;
+// tests may link a source of their own afterwards.
+void backgroundWindow::LinkDrawingPrintSource() {
+  DocumentPrinter::SetDrawingPictureSource([](int width, int height) -> fw::PicturePtr {
+    fw::Window* main = MainWindowLink::Existing();
+    if (main == nullptr) return nullptr;
+    auto* canvas = main->Find<SpiniVector>("drawCanvas");
+    return canvas != nullptr ? canvas->GetScaledPicture(width, height, 32, false) : nullptr;
+  });
+}
 
 // ---- Print.
 

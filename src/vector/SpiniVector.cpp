@@ -3,6 +3,7 @@
 #include <type_traits>
 
 #include "framework/Clipboard.h"
+#include "framework/Keyboard.h"
 
 namespace pd {
 namespace {
@@ -97,18 +98,37 @@ const fw::ClassInfo& SpiniVector::Class() {
                                       Held("popOutDist"),
                                       Field("crot", &S::crot),
                                   },
-                                  {fw::Ev<void(int)>("SelChanged")});
+                                  {fw::Ev<void(int)>("SelChanged"), fw::Ev<void(int)>("ShapeChanged")});
   return info;
 }
 
-SpiniVector::SpiniVector() {
-  // Until the canvas paints its shapes itself, a change of the drawing repaints the control.
-  SetRenderer([this] { Refresh(); });
-}
+SpiniVector::SpiniVector() = default;
 
 void SpiniVector::Event_Open() {
   SetStartValues();
+  SetUpPictures(Width(), Height(), GetGraphics());
   fw::Canvas::Event_Open();
+}
+
+void SpiniVector::Event_Paint(fw::Graphics& g) {
+  if (!BlockRefresh && pic) g.DrawPicture(pic, 0, 0);
+  fw::Canvas::Event_Paint(g);
+}
+
+bool SpiniVector::Event_MouseDown(int x, int y) {
+  return MouseDown(x, y, {fw::Keyboard::ShiftKey(), fw::Keyboard::AsyncOptionKey()});
+}
+
+void SpiniVector::Event_MouseDrag(int x, int y) {
+  MouseDrag(x, y, {fw::Keyboard::AsyncShiftKey(), fw::Keyboard::AsyncOptionKey()});
+}
+
+void SpiniVector::Event_MouseUp(int x, int y) {
+  MouseUp(x, y);
+}
+
+void SpiniVector::Event_MouseMove(int x, int y) {
+  MouseMove(x, y, {fw::Keyboard::AsyncShiftKey(), fw::Keyboard::AsyncOptionKey()});
 }
 
 void SpiniVector::CopySelection() {

@@ -1,9 +1,10 @@
 // The vector drawing canvas of the drawing page (`drawCanvas`) and the drawings drawer's
-// off-screen renderer (`tempVectorCanvas`). Its shapes and state are a ShapeList (public data,
-// as the original class had them; records reach the written ones through the class's property
-// list, whose order fixes the record keys); the operations on them are ShapeGeometry and
-// DrawingText, which the methods below forward to under the canvas's own names. Painting,
-// hit testing and mouse editing come with the canvas work.
+// off-screen renderer (`tempVectorCanvas`). Its shapes and state are a ShapeList (public data;
+// records reach the written ones through the class's property list, whose order fixes the
+// record keys); the operations on them are ShapeGeometry and DrawingText, which the methods
+// below forward to under the canvas's own names. Painting, hit testing and the gestures are
+// VectorCanvasEngine's: the control gives it its own persistent graphics as the screen, the
+// mouse events and the keys, and raises SelChanged and ShapeChanged for it.
 #pragma once
 
 #include <string>
@@ -14,10 +15,11 @@
 #include "vector/DrawingText.h"
 #include "vector/ShapeGeometry.h"
 #include "vector/ShapeList.h"
+#include "vector/VectorCanvasEngine.h"
 
 namespace pd {
 
-class SpiniVector : public fw::Canvas, public ShapeList {
+class SpiniVector : public fw::Canvas, public VectorCanvasEngine {
  public:
   SpiniVector();
 
@@ -27,10 +29,20 @@ class SpiniVector : public fw::Canvas, public ShapeList {
   // The shape operations (ShapeGeometry) on this canvas's shapes.
   ShapeGeometry Geometry() { return ShapeGeometry(*this); }
 
-  // Numbers the tools and sets the next shape's start values.
+  // Numbers the tools, sets the next shape's start values and makes pic and mask.
   void Event_Open() override;
-  // Raised with the index of the shape just selected.
+  // Raised with the index of the shape an arrow press selected.
   virtual void Event_SelChanged(int index) { RaiseEvent<void>("SelChanged", index); }
+  // Raised with the selection at the end of every release.
+  virtual void Event_ShapeChanged(int index) { RaiseEvent<void>("ShapeChanged", index); }
+
+  // pic only: the handles and marks are on the persistent layer above, so a paint never draws
+  // there and never asks for another paint. The system clipboard is left alone.
+  void Event_Paint(fw::Graphics& g) override;
+  bool Event_MouseDown(int x, int y) override;
+  void Event_MouseDrag(int x, int y) override;
+  void Event_MouseUp(int x, int y) override;
+  void Event_MouseMove(int x, int y) override;
 
   // --- the drawing text and the clipboard ---
   std::string SaveToString() const { return DrawingText::Save(*this); }
@@ -53,11 +65,14 @@ class SpiniVector : public fw::Canvas, public ShapeList {
   void FlipShape(int index, bool horizontal, bool vertical) { Geometry().FlipShape(index, horizontal, vertical); }
   void ChangeToPoly(int index) { Geometry().ChangeToPoly(index); }
   std::string GetShapeCenter(int index) { return Geometry().GetShapeCenter(index); }
-  // Turns the shape; the angle label for the lower left corner is ShapeGeometry::AngleLabel.
-  bool RotateShape(int index, int cx, int cy, double angle) { return Geometry().RotateShape(index, cx, cy, angle); }
   void EditCurve(int index, int k, bool makeCurve, bool optionDown) {
     Geometry().EditCurve(index, k, makeCurve, optionDown);
   }
+
+ protected:
+  bool HandlesMouse() const override { return true; }
+  void ShapeSelected(int index) override { Event_SelChanged(index); }
+  void GestureEnded(int index) override { Event_ShapeChanged(index); }
 };
 
 }  // namespace pd

@@ -73,7 +73,7 @@ const Spot kSpots[] = {
     {3, "drawCanvas", 267, 225, 0xFFFFFF, "an empty vector canvas shows the sheet below it"},
     {3, "drawUnfilledRect", 1, 12, 0xFF0000, "the unfilled button is marked red"},
     {3, "drawFilledRect", 0, 12, 0x000000, "the filled button has a black border"},
-    {3, "drawFilledRect", 12, 12, 0xFFFFFF, "inside the filled button"},
+    {3, "drawFilledRect", 12, 12, 0x0000FF, "inside the filled button: the inside colour, blue"},
     {2, "DrawingCanvas1", 0, 0, 0x000000, "the painting sheet's frame"},
     {2, "DrawingCanvas1", 100, 100, 0xFFFFFF, "the empty painting sheet"},
     {7, "notesText", 150, 150, 0xFFFFD4, "the note's paper"},

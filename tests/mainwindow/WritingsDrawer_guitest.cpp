@@ -288,8 +288,11 @@ TEST_F(SaveButton, OpensTheDialogForThePagesKindAndRefusesElsewhere) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.page);
-    Window().SetMouseCursor(nullptr);
     Control<fw::PagePanel>("mainPanel").SetValue(c.page);
+    // A page may bring a control with a cursor of its own under the pointer (the drawing
+    // canvas's pencil): the cursor is cleared once the page shows.
+    testing_support::RunEventsFor(1);
+    Window().SetMouseCursor(nullptr);
     EXPECT_FALSE(Window().saveButCanvas_MouseDown(0, 0));
     std::vector<pd::savePartWindow*> dialogs;
     for (fw::Window* w : fw::Window::OpenWindows()) {

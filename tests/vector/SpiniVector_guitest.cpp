@@ -59,3 +59,28 @@ TEST(SpiniVectorCanvas, OpenSetsTheStartValuesOfTheShapeState) {
 }
 
 }  // namespace
+
+namespace {
+
+// The control paints pic only and leaves the system clipboard as the user left it, also with a
+// shape selected; the drawing and its handles are on the persistent layer.
+TEST(SpiniVectorCanvas, PaintShowsTheDrawingAndLeavesTheClipboardAlone) {
+  pd::SpiniVector canvas;
+  canvas.SetWidth(200);
+  canvas.SetHeight(150);
+  canvas.Event_Open();
+  ASSERT_TRUE(canvas.pic);
+  ASSERT_EQ(canvas.pic->Width(), 200);
+  canvas.LoadFromString(kRect + "\1");
+  canvas.curShape = 1;
+  fw::Clipboard clipboard;
+  clipboard.SetText("a note");
+  fw::PicturePtr shown = fw::Picture::New(200, 150);
+  canvas.Event_Paint(shown->GetGraphics());
+  EXPECT_EQ(clipboard.Text(), "a note");
+  EXPECT_EQ(shown->GetGraphics().Pixel(10, 20).Hex(), fw::Color(255, 0, 0).Hex());
+  EXPECT_EQ(shown->GetGraphics().Pixel(50, 40).Hex(), fw::Color(0, 0, 255).Hex());
+  EXPECT_EQ(canvas.GetGraphics().Pixel(50, 40).Hex(), fw::Color(0, 0, 255).Hex()) << "the layer shows it too";
+}
+
+}  // namespace

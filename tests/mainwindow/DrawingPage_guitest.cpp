@@ -1,0 +1,258 @@
+// The drawing page's handlers on the real main window: the start state, the tool grid, the
+// number of sides, the fill choice, the width and its sample, showing a selected shape, the
+// erase buttons, the pencil cursor, and shapes drawn with the mouse through the window; and the
+// drawings drawer's preview and opening.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+
+#include "framework/CheckBox.h"
+#include "framework/EditField.h"
+#include "framework/Listbox.h"
+#include "framework/RoundRectangle.h"
+#include "framework/Slider.h"
+#include "mainwindow/PaintingPageFixture.h"
+#include "support/GuiKit.h"
+#include "vector/SpiniVector.h"
+
+namespace {
+
+using namespace std::string_literals;
+using painting_page::PaintingPageTest;
+
+constexpr fw::Color kRed(255, 0, 0);
+constexpr fw::Color kBlack(0, 0, 0);
+constexpr fw::Color kGreen(0, 255, 0);
+constexpr fw::Color kBlue(0, 0, 255);
+constexpr fw::Color kWhite(255, 255, 255);
+
+// drawCanvas on the window.
+constexpr int kCanvasLeft = 168;
+constexpr int kCanvasTop = 51;
+
+class DrawingPageTest : public PaintingPageTest {
+ protected:
+  pd::SpiniVector& Drawing() { return Control<pd::SpiniVector>("drawCanvas"); }
+  bool Checked() { return Control<fw::CheckBox>("fillCheckbox").Value(); }
+  fw::RoundRectangle& Sample(const char* name) { return Control<fw::RoundRectangle>(name); }
+};
+
+TEST_F(DrawingPageTest, StartsUnfilledWithWidthFourAndTheArrow) {
+  Window();
+  EXPECT_FALSE(Drawing().newFill);
+  EXPECT_FALSE(Checked());
+  EXPECT_EQ(Sample("drawUnfilledRect").BorderWidth(), 3);
+  EXPECT_EQ(Sample("drawUnfilledRect").BorderColor(), kRed);
+  EXPECT_EQ(Sample("drawFilledRect").BorderWidth(), 2);
+  EXPECT_EQ(Drawing().newBord, 4);
+  EXPECT_EQ(Window().bord, 4);
+  EXPECT_EQ(Control<fw::Slider>("Slider2").Value(), 4);
+  EXPECT_EQ(Drawing().curTool, 0);
+  EXPECT_FALSE(Control("EditField4").Visible());
+  EXPECT_EQ(Drawing().newNumSides, 5);
+
+  ShowPage(3);
+  const QImage shot = testing_support::Grab(Window());
+  EXPECT_EQ(testing_support::PixelAt(shot, 48 + 20, 379 + 15), kBlue) << "the inside swatch";
+  EXPECT_EQ(testing_support::PixelAt(shot, 105 + 20, 379 + 15), kBlack) << "the outside swatch";
+  EXPECT_EQ(Drawing().newFillClr, kBlue);
+  EXPECT_EQ(Drawing().newClr, kBlack);
+  EXPECT_EQ(Sample("drawFilledRect").FillColor(), kBlue);
+  // The width sample: a 4-pixel band, rows 6 to 9 of the 15.
+  EXPECT_EQ(testing_support::PixelAt(shot, 128 + 10, 335 + 7), kBlack);
+  EXPECT_NE(testing_support::PixelAt(shot, 128 + 10, 335 + 2), kBlack);
+}
+
+TEST_F(DrawingPageTest, TheToolGridChoosesByCellAndShowsTheSidesFieldForPolygonsAndBursts) {
+  struct Case {
+    int x, y;
+    int tool;
+    bool sides;
+  };
+  const Case cases[] = {{10, 10, 0, false},  {60, 10, 1, false},  {10, 60, 2, false}, {60, 160, 7, true},
+                        {60, 220, 9, true},  {104, 10, 2, false}, {10, 206, 6, false}, {104, 220, 10, false},
+                        {60, 255, 9, true}};
+  for (const Case& c : cases) {
+    EXPECT_FALSE(Window().drawToolbarCanvas_MouseDown(c.x, c.y));
+    EXPECT_EQ(Drawing().curTool, c.tool) << c.x << "," << c.y;
+    EXPECT_EQ(Control("EditField4").Visible(), c.sides) << c.x << "," << c.y;
+    EXPECT_EQ(Control("EditField4").Enabled(), c.sides);
+  }
+  // The chosen tool's cell shows the "down" picture (the test pictures are 8 x 8 squares, so
+  // only the arrow's cell at the top left shows it).
+  ShowPage(3);
+  for (auto [x, tool, id] : {std::tuple{10, 0, 222}, {60, 1, 221}}) {
+    Window().drawToolbarCanvas_MouseDown(x, 10);
+    ASSERT_EQ(Drawing().curTool, tool);
+    const QImage shot = testing_support::Grab(Window());
+    EXPECT_EQ(testing_support::PixelAt(shot, 48 + 3, 67 + 3), pf::FakeResourceFork::ColorFor(id)) << tool;
+  }
+}
+
+TEST_F(DrawingPageTest, TheSidesFieldTakesNumbersAboveTwo) {
+  auto& field = Control<fw::EditField>("EditField4");
+  for (auto [text, sides] : {std::pair{"12", 12}, {"2", 12}, {"", 12}, {"x", 12}, {"3", 3}}) {
+    field.SetText(text);
+    EXPECT_EQ(Drawing().newNumSides, sides) << text;
+    EXPECT_EQ(field.Text(), text) << "the field keeps what was typed";
+  }
+}
+
+TEST_F(DrawingPageTest, TheSamplesTheCheckBoxAndTheNextShapesFillAgree) {
+  Window().drawFilledRect_MouseDown(5, 5);
+  EXPECT_TRUE(Drawing().newFill);
+  EXPECT_TRUE(Checked());
+  EXPECT_EQ(Sample("drawFilledRect").BorderWidth(), 3);
+  EXPECT_EQ(Sample("drawUnfilledRect").BorderColor(), kBlack);
+  Window().drawFilledRect_MouseDown(5, 5);
+  EXPECT_TRUE(Drawing().newFill) << "a second press changes nothing";
+
+  // Hovering: the chosen sample stays red, the other turns black again.
+  Window().drawFilledRect_MouseEnter();
+  EXPECT_EQ(Hint(), "Fill Shape");
+  Window().drawFilledRect_MouseExit();
+  EXPECT_EQ(Sample("drawFilledRect").BorderColor(), kRed);
+  Window().drawUnfilledRect_MouseEnter();
+  EXPECT_EQ(Sample("drawUnfilledRect").BorderColor(), kRed);
+  Window().drawUnfilledRect_MouseExit();
+  EXPECT_EQ(Sample("drawUnfilledRect").BorderColor(), kBlack);
+  EXPECT_EQ(Hint(), "");
+
+  Window().drawUnfilledRect_MouseDown(5, 5);
+  EXPECT_FALSE(Drawing().newFill);
+  EXPECT_FALSE(Checked());
+  Control<fw::CheckBox>("fillCheckbox").SetValue(true);
+  EXPECT_TRUE(Drawing().newFill) << "the check box's Action copies its value";
+}
+
+TEST_F(DrawingPageTest, TheSliderSetsTheWidthAndItsSample) {
+  Control<fw::Slider>("Slider2").SetValue(15);
+  EXPECT_EQ(Window().bord, 15);
+  EXPECT_EQ(Drawing().newBord, 15);
+  ShowPage(3);
+  const QImage shot = testing_support::Grab(Window());
+  for (int row : {0, 7, 14}) EXPECT_EQ(testing_support::PixelAt(shot, 128 + 12, 335 + row), kBlack) << row;
+}
+
+TEST_F(DrawingPageTest, ASelectedShapeShowsItsColoursAndTakesThemOverButNotItsWidth) {
+  ShowPage(3);
+  Drawing().LoadFromString("2\0" "10,10,100,60\0" "\0" "255-0-0\0" "7\0" "0-255-0\0" "t\1"s);
+  EXPECT_TRUE(Drawing().MouseDown(50, 35, {}));
+  Drawing().MouseUp(50, 35);
+  EXPECT_EQ(Window().curBC, kRed);
+  EXPECT_EQ(Window().curFC, kGreen);
+  EXPECT_TRUE(Checked());
+  EXPECT_TRUE(Drawing().newFill);
+  EXPECT_EQ(Drawing().newClr, kRed);
+  EXPECT_EQ(Drawing().newFillClr, kGreen);
+  EXPECT_EQ(Window().bord, 7);
+  EXPECT_EQ(Drawing().newBord, 4) << "the slider still sets the next width";
+  EXPECT_EQ(Control<fw::Slider>("Slider2").Value(), 4);
+  EXPECT_EQ(Sample("drawUnfilledRect").BorderWidth(), 3) << "the samples keep their borders";
+  const QImage shot = testing_support::Grab(Window());
+  EXPECT_EQ(testing_support::PixelAt(shot, 48 + 20, 379 + 15), kGreen);
+  EXPECT_EQ(testing_support::PixelAt(shot, 105 + 20, 379 + 15), kRed);
+}
+
+TEST_F(DrawingPageTest, EraseOneAndEraseEverything) {
+  Drawing().LoadFromString("2\0" "10,10,100,60\0" "\0" "0-0-0\0" "1\0" "0-0-0\0" "f\1"
+                           "1\0" "5,5,60,40\0" "\0" "0-0-0\0" "1\0" "0-0-0\0" "f\1"s);
+  Window().drawClearSelCanvas_MouseDown(5, 5);
+  EXPECT_EQ(Drawing().N(), 2) << "nothing selected: nothing erased";
+  Drawing().curShape = 1;
+  Window().drawClearSelCanvas_MouseDown(5, 5);
+  ASSERT_EQ(Drawing().N(), 1);
+  EXPECT_EQ(Drawing().Coord[1], "5,5,60,40");
+  EXPECT_EQ(Drawing().curShape, 0);
+  Window().drawClearCanvas_MouseDown(5, 5);
+  EXPECT_EQ(Drawing().N(), 0);
+  EXPECT_EQ(Drawing().newBord, 4) << "the page's settings stay";
+}
+
+TEST_F(DrawingPageTest, ThePencilShowsOverTheCanvas) {
+  Window().drawCanvas_MouseEnter();
+  EXPECT_EQ(Hint(), "Draw!");
+  EXPECT_EQ(CursorName(), "other");
+  Window().drawCanvas_MouseExit();
+  EXPECT_EQ(Hint(), "");
+  EXPECT_EQ(CursorName(), "arrow");
+}
+
+// Real mouse events through the window: a rectangle dragged out with the rectangle tool, then
+// picked with the arrow and dragged elsewhere.
+TEST_F(DrawingPageTest, TheMouseDrawsAndMovesAShapeOnTheCanvas) {
+  ASSERT_TRUE(testing_support::ShowAndWait(Window()));
+  ShowPage(3);
+  Window().drawToolbarCanvas_MouseDown(10, 60);  // the rectangle
+  auto at = [](int x, int y) { return std::pair{kCanvasLeft + x, kCanvasTop + y}; };
+  auto drag = [&](std::pair<int, int> from, std::pair<int, int> to) {
+    testing_support::MouseMove(Window(), from.first, from.second);
+    testing_support::MousePress(Window(), from.first, from.second);
+    testing_support::MouseMove(Window(), (from.first + to.first) / 2, (from.second + to.second) / 2);
+    testing_support::MouseMove(Window(), to.first, to.second);
+    testing_support::MouseRelease(Window(), to.first, to.second);
+  };
+  drag(at(50, 50), at(150, 120));
+  ASSERT_EQ(Drawing().N(), 1);
+  EXPECT_EQ(Drawing().Coord[1], "50,50,150,120");
+  EXPECT_EQ(Drawing().Bord[1], 4);
+
+  Window().drawToolbarCanvas_MouseDown(10, 10);  // the arrow
+  drag(at(51, 80), at(251, 180));
+  EXPECT_EQ(Drawing().Coord[1], "250,150,350,220");
+  QImage shot = testing_support::Grab(Window());
+  EXPECT_EQ(testing_support::PixelAt(shot, kCanvasLeft + 251, kCanvasTop + 180), kBlack);
+  EXPECT_EQ(testing_support::PixelAt(shot, kCanvasLeft + 51, kCanvasTop + 80), kWhite);
+}
+
+// ---- The drawings drawer.
+
+class DrawingsDrawerTest : public DrawingPageTest {
+ protected:
+  void Save(const std::string& name, const std::string& text) {
+    std::filesystem::create_directories(scratch_ / "Pippadoon/Draw");
+    std::ofstream(std::filesystem::path(scratch_ / "Pippadoon/Draw") / name, std::ios::binary) << text;
+  }
+};
+
+TEST_F(DrawingsDrawerTest, APreviewIsTheDrawingScaledToThePreviewAndOpenBringsItToThePage) {
+  // A circle of diameter 266 at the top left of the drawing page, filled red.
+  const std::string circle = "3\0" "0,0,266,266\0" "\0" "255-0-0\0" "1\0" "255-0-0\0" "t\1"s;
+  Save("circle", circle);
+  Drawing().LoadFromString("1\0" "5,5,60,40\0" "\0" "0-0-0\0" "1\0" "0-0-0\0" "f\1"s);
+  Window().loadDrawingFiles();
+  EXPECT_TRUE(Control("noDrawingChosenText").Visible());
+  EXPECT_FALSE(Control("drawOpenBut").Visible());
+
+  Control<fw::Listbox>("drawLoadList").SetListIndex(0);
+  ASSERT_TRUE(Window().drawPreviewPic);
+  EXPECT_EQ(Window().drawPreviewPic->Width(), 318);
+  EXPECT_EQ(Window().drawPreviewPic->Height(), 237);
+  EXPECT_EQ(Control<fw::Canvas>("drawLoadPreviewCanvas").Backdrop(), Window().drawPreviewPic);
+  EXPECT_FALSE(Control("noDrawingChosenText").Visible());
+  EXPECT_TRUE(Control("drawOpenBut").Visible());
+  EXPECT_TRUE(Control("drawDeleteBut").Visible());
+  // 266 x 318 / 532 = 159 across, 266 x 237 / 355 = 177.6 down: an upright oval.
+  fw::Graphics& preview = Window().drawPreviewPic->GetGraphics();
+  EXPECT_EQ(preview.Pixel(79, 88).Hex(), kRed.Hex());
+  EXPECT_EQ(preview.Pixel(79, 174).Hex(), kRed.Hex());
+  EXPECT_EQ(preview.Pixel(162, 88).Hex(), kWhite.Hex());
+  EXPECT_EQ(preview.Pixel(79, 181).Hex(), kWhite.Hex());
+  EXPECT_EQ(Drawing().N(), 1) << "previewing leaves the drawing page alone";
+
+  Window().drawOpenBut_MouseDown(5, 5);
+  EXPECT_EQ(Page(), 3);
+  EXPECT_EQ(Drawing().SaveToString(), circle);
+  EXPECT_EQ(Control<fw::Canvas>("drawerCanvas").Backdrop(), pd::allclosed());
+  EXPECT_TRUE(Control("saveAndPrintActiveCanvas").Visible());
+
+  // Deselecting goes back to the "?".
+  Control<fw::Listbox>("drawLoadList").SetListIndex(-1);
+  EXPECT_FALSE(Window().drawPreviewPic);
+  EXPECT_TRUE(Control("noDrawingChosenText").Visible());
+  EXPECT_FALSE(Control("drawOpenBut").Visible());
+  EXPECT_FALSE(Control("drawDeleteBut").Visible());
+}
+
+}  // namespace
