@@ -1,6 +1,7 @@
 // A list whose rows are picture thumbnails: each added picture is kept whole together with a
 // 128 x 128 thumbnail, and gets one row with empty text whose cell tag (column 0) is its row
-// number. Rows are drawn on dark grey with the thumbnail at (26, 13); the selected row has no
+// number. A thumbnail is made the first time its row is drawn (or asked for), once: a desk
+// whose library is never opened makes none and leaves the whole pictures undrawn. Rows are drawn on dark grey with the thumbnail at (26, 13); the selected row has no
 // grey, so it stands out. The empty area below the last row is left to the list. Rows are 154
 // pixels high from the list's Open on.
 #pragma once
@@ -20,17 +21,20 @@ class ImageLibListbox : public fw::Listbox {
   static constexpr int kThumbnailSize = 128;
   static constexpr int kRowHeight = 154;
 
-  // One row per picture: the whole picture and its thumbnail.
+  // One row per picture: the whole picture and its thumbnail (nil until first made).
   struct Entry {
     fw::PicturePtr picture;
     fw::PicturePtr thumbnail;
   };
   const std::vector<Entry>& ImageArray() const { return imageArray_; }
+  // The thumbnail of row `row` (the picture drawn scaled to 128 x 128, width and height apart),
+  // made on the first call and the same picture afterwards (white for a missing picture); nil
+  // for a row out of range.
+  fw::PicturePtr Thumbnail(int row);
   // The index of the last picture (the number of pictures less one); 0 while there is none.
   int totalPics = 0;
 
-  // Keeps `picture` and its thumbnail (drawn scaled to 128 x 128, width and height apart),
-  // then adds its row.
+  // Keeps `picture` (its thumbnail is made when first needed), then adds its row.
   void AddImage(const fw::PicturePtr& picture);
   // Adds the row of the last picture.
   void UpdateView();
