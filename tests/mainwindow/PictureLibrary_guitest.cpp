@@ -44,8 +44,10 @@ TEST_F(PictureLibraryTest, TheListHoldsTheFortyBackgroundsWithThumbnailsAndTags)
   for (int row = 0; row < 40; ++row) {
     EXPECT_EQ(std::any_cast<int>(list.CellTag(row, 0)), row);
     EXPECT_EQ(list.Cell(row, 0), "");
-    const auto& entry = list.ImageArray()[static_cast<size_t>(row)];
-    EXPECT_EQ(At(entry.picture, 0, 0), FakeResourceFork::ColorFor(kBackgroundIds[row])) << row;
+    const fw::PicturePtr picture = list.Picture(row);
+    ASSERT_NE(picture, nullptr) << row;
+    EXPECT_EQ(list.Picture(row), picture) << "fetched again";
+    EXPECT_EQ(At(picture, 0, 0), FakeResourceFork::ColorFor(kBackgroundIds[row])) << row;
     const fw::PicturePtr thumbnail = list.Thumbnail(row);
     ASSERT_NE(thumbnail, nullptr);
     ASSERT_EQ(thumbnail->Width(), 128);
@@ -53,6 +55,7 @@ TEST_F(PictureLibraryTest, TheListHoldsTheFortyBackgroundsWithThumbnailsAndTags)
     EXPECT_EQ(At(thumbnail, 127, 127), FakeResourceFork::ColorFor(kBackgroundIds[row])) << "squeezed whole";
   }
   EXPECT_EQ(list.Thumbnail(40), nullptr);
+  EXPECT_EQ(list.Picture(40), nullptr);
 
   // Cells: dark grey under the thumbnail, no grey on the selected row, the filler to the list.
   list.SetListIndex(3);
@@ -68,12 +71,15 @@ TEST_F(PictureLibraryTest, TheListHoldsTheFortyBackgroundsWithThumbnailsAndTags)
   EXPECT_FALSE(list.Event_CellBackgroundPaint(filler->GetGraphics(), 40, 0));
 }
 
-// Start-up makes no thumbnail; drawing a row makes that row's, once; the rows not drawn have
-// none.
+// Start-up reads no background and makes no thumbnail; drawing a row reads its background and
+// makes its thumbnail, once; the rows not drawn have neither.
 TEST_F(PictureLibraryTest, AThumbnailIsMadeWhenItsRowIsFirstDrawn) {
   pd::ImageLibListbox& list = List();
   ASSERT_EQ(list.ImageArray().size(), 40u);
-  for (const auto& entry : list.ImageArray()) EXPECT_EQ(entry.thumbnail, nullptr) << "made at start-up";
+  for (const auto& entry : list.ImageArray()) {
+    EXPECT_EQ(entry.picture, nullptr) << "read at start-up";
+    EXPECT_EQ(entry.thumbnail, nullptr) << "made at start-up";
+  }
 
   fw::PicturePtr cell = fw::Picture::New(190, 154);
   ASSERT_TRUE(list.Event_CellBackgroundPaint(cell->GetGraphics(), 5, 0));
@@ -83,8 +89,11 @@ TEST_F(PictureLibraryTest, AThumbnailIsMadeWhenItsRowIsFirstDrawn) {
   ASSERT_TRUE(list.Event_CellBackgroundPaint(cell->GetGraphics(), 5, 0));
   EXPECT_EQ(list.ImageArray()[5].thumbnail, made) << "made again";
   EXPECT_EQ(list.Thumbnail(5), made);
+  EXPECT_EQ(list.ImageArray()[5].picture, list.Picture(5));
   for (int row = 0; row < 40; ++row) {
-    if (row != 5) EXPECT_EQ(list.ImageArray()[static_cast<size_t>(row)].thumbnail, nullptr) << row;
+    if (row == 5) continue;
+    EXPECT_EQ(list.ImageArray()[static_cast<size_t>(row)].picture, nullptr) << row;
+    EXPECT_EQ(list.ImageArray()[static_cast<size_t>(row)].thumbnail, nullptr) << row;
   }
 }
 
