@@ -26,6 +26,7 @@ struct Timer::Impl {
   int32_t mode = kModeOff;
   int32_t period = 1000;
   bool enabled = true;
+  bool resting = false;
   int32_t index = kNoIndex;
   Object* owner = nullptr;
   // Ticks of the toolkit timer in progress (a handler may destroy its own timer), and a
@@ -94,6 +95,20 @@ bool Timer::IsRunning() const {
   return d_->qt->isActive();
 }
 
+void Timer::Rest() {
+  if (!IsRunning()) return;
+  d_->resting = true;
+  d_->qt->stop();
+}
+
+void Timer::Wake() {
+  if (d_->resting) Restart();
+}
+
+bool Timer::Resting() const {
+  return d_->resting;
+}
+
 int32_t Timer::Index() const {
   return d_->index;
 }
@@ -123,6 +138,7 @@ void Timer::Tick() {
 }
 
 void Timer::Restart() {
+  d_->resting = false;
   if (d_->enabled && d_->mode != kModeOff) {
     d_->qt->start(d_->period);
   } else {

@@ -46,6 +46,13 @@ class Timer : public Object {
   void Reset();
   // The timer is counting down to its next Action.
   bool IsRunning() const;
+  // Lets a running timer sleep without changing Mode: no Action until Wake (or until Mode or
+  // Enabled is set). A follower that has nothing to follow rests this way, so an idle
+  // program does not wake up every millisecond.
+  void Rest();
+  // Starts the countdown again after Rest; nothing when the timer is not resting.
+  void Wake();
+  bool Resting() const;
 
   // Per-placement settings: the element index in a control array (kNoIndex for none; not
   // a record key) and the window the timer was placed on, set when it is registered there.

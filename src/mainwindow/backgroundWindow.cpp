@@ -13,6 +13,7 @@
 #include "mainwindow/RegisterProgramClasses.h"
 #include "mainwindow/savePrintNotificationModule.h"
 #include "platform/OverlayWindow.h"
+#include "platform/PointerMotion.h"
 
 namespace pd {
 namespace {
@@ -168,7 +169,8 @@ void backgroundWindow::Event_Open() {
 
 // Keeps the big cursor's overlay under the mouse (1 ms period). The overlay draws only
 // pixels that changed and moves only to a new place, so a tick with the mouse where it was
-// and the same overlay does nothing at all: the idle cost is the timer's wake-up alone.
+// and the same overlay does nothing at all. Once the pointer has rested for a few ticks the
+// timer rests too, until the pointer moves again: an idle desk does not wake every millisecond.
 void backgroundWindow::Timer1_Action() {
   App* app = App::Instance();
   if (app == nullptr || app->cursOverlayWindow == nullptr || app->cursOverlayCGContext == nullptr ||
@@ -177,7 +179,18 @@ void backgroundWindow::Timer1_Action() {
   }
   const int x = fw::System::MouseX();
   const int y = fw::System::MouseY();
-  if (app->cursOverlayWindow == followedOverlay_.lock() && x == followedX_ && y == followedY_) return;
+  if (app->cursOverlayWindow == followedOverlay_.lock() && x == followedX_ && y == followedY_) {
+    if (++stillTicks_ >= kStillTicksBeforeRest) {
+      stillTicks_ = 0;
+      Member<fw::Timer>(*this, "Timer1").Rest();
+      pf::PointerMotion::WakeOnNextMotion([this, alive = std::weak_ptr<int>(followerAlive_)] {
+        if (alive.expired()) return;
+        if (auto* follower = Find<fw::Timer>("Timer1")) follower->Wake();
+      });
+    }
+    return;
+  }
+  stillTicks_ = 0;
   app->cursOverlayCGContext->ClearRect(*app->cursOverlayCGRect);
   app->cursOverlayCGImage = pf::OverlayImage::Create(app->cursOverlayPic, app->CURSOverlayMask);
   app->cursOverlayCGContext->DrawPicture(*app->cursOverlayCGImage, *app->cursOverlayCGRect);

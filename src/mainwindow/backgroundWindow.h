@@ -428,6 +428,10 @@ class backgroundWindow : public fw::Window {
   std::weak_ptr<pf::OverlayWindow> followedOverlay_;
   int followedX_ = 0;
   int followedY_ = 0;
+  int stillTicks_ = 0;  // follower ticks in a row with the pointer where it was
+  static constexpr int kStillTicksBeforeRest = 50;
+  // Lives as long as the window: a wake-up that comes later finds it gone.
+  std::shared_ptr<int> followerAlive_ = std::make_shared<int>(0);
 };
 
 }  // namespace pd

@@ -136,6 +136,41 @@ TEST(Timer, OneMillisecondPeriodRuns) {
   t.SetMode(Timer::kModeOff);
 }
 
+TEST(Timer, RestingTimerSleepsWithItsModeUntilWokenOrSetAgain) {
+  Timer t;
+  int actions = 0;
+  t.InstallEventHandler<void()>("Action", [&] { ++actions; });
+  t.SetPeriod(1);
+  t.SetMode(Timer::kModeMultiple);
+  ASSERT_TRUE(WaitUntil([&] { return actions >= 3; }));
+  t.Rest();
+  EXPECT_TRUE(t.Resting());
+  EXPECT_FALSE(t.IsRunning());
+  EXPECT_EQ(t.Mode(), Timer::kModeMultiple) << "resting keeps the mode";
+  const int atRest = actions;
+  RunEventsFor(60);
+  EXPECT_EQ(actions, atRest) << "no action while resting";
+  t.Wake();
+  EXPECT_FALSE(t.Resting());
+  ASSERT_TRUE(WaitUntil([&] { return actions > atRest; }));
+  // Setting the mode ends a rest as well; a stopped timer neither rests nor wakes.
+  t.Rest();
+  t.SetMode(Timer::kModeMultiple);
+  EXPECT_FALSE(t.Resting());
+  EXPECT_TRUE(t.IsRunning());
+  t.SetMode(Timer::kModeOff);
+  t.Rest();
+  EXPECT_FALSE(t.Resting());
+  t.Wake();
+  EXPECT_FALSE(t.IsRunning());
+  // A rest ended by turning the timer off stays off when the wake-up comes later.
+  t.SetMode(Timer::kModeMultiple);
+  t.Rest();
+  t.SetMode(Timer::kModeOff);
+  t.Wake();
+  EXPECT_FALSE(t.IsRunning());
+}
+
 TEST(Timer, ThrowingHandlerIsSwallowedAndTheTimerGoesOn) {
   Timer t;
   int actions = 0;

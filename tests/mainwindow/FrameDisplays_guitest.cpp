@@ -12,6 +12,8 @@
 #include "mainwindow/MainWindowBehaviour.h"
 #include "mainwindow/backgroundWindow.h"
 #include "fakes/FakeOverlayWindow.h"
+#include "platform/PointerMotion.h"
+#include "support/EventLoopWait.h"
 #include "support/GuiKit.h"
 
 namespace {
@@ -204,6 +206,21 @@ TEST_F(FrameDisplays, FollowerMovesTheOverlayOnlyWhenTheMouseMoved) {
   ASSERT_GE(moved.size(), 2u);
   EXPECT_EQ(moved.back(), "top " + std::to_string(fw::System::MouseY()));
   EXPECT_NE(moved.back(), top);
+  // The pointer rests: after some still ticks the follower sleeps with its mode kept, and the
+  // next motion wakes it, whether seen as an event of a window or as a new pointer place.
+  auto restAfterStillTicks = [&] {
+    for (int i = 0; i < 200 && follower.IsRunning(); ++i) ticked();
+    EXPECT_TRUE(follower.Resting());
+    EXPECT_EQ(follower.Mode(), 2);
+    EXPECT_TRUE(pf::PointerMotion::WakeDue());
+  };
+  restAfterStillTicks();
+  testing_support::MouseMove(Window(), 200, 150);
+  EXPECT_TRUE(testing_support::WaitUntil([&] { return follower.IsRunning(); }, 2000)) << "a motion event wakes it";
+  restAfterStillTicks();
+  testing_support::PlacePointer(420, 330);
+  EXPECT_TRUE(testing_support::WaitUntil([&] { return follower.IsRunning(); }, 2000)) << "a new place wakes it";
+  EXPECT_FALSE(pf::PointerMotion::WakeDue());
   app_->cursOverlayWindow.reset();
   pd::MainWindowLink::Unlink();
   pf::OverlayWindow::InstallFactory(nullptr);
