@@ -1,10 +1,11 @@
 // Start-up, memory and idle CPU of the program, measured on the X display in $DISPLAY (an
 // Xvfb with a window manager, say):
-//   startup_bench <path to pippadoon>
+//   startup_bench <path to pippadoon> [process id of the X server]
 // It prints the time from starting a process to the first full frame of its window, for
 // the program (main window centred in front of the black backdrop) and for an empty toolkit
 // window in the same run; the program's resident memory after start-up; and the CPU time the
-// idle program uses over ten seconds with the big cursor on and off.
+// idle program uses over ten seconds with the big cursor on and off, the pointer still (and,
+// given its process id, what the X server uses over the same ten seconds).
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -125,10 +126,11 @@ struct Run {
   double firstFrameMs = -1;
   long rssKiB = -1;
   double idleCpuPercent = -1;
+  double serverIdleCpuPercent = -1;
 };
 
 Run MeasureProgram(const std::string& exe, bool bigCursor, xcb_connection_t* c, xcb_window_t root, int sw,
-                   int sh) {
+                   int sh, pid_t server) {
   const fs::path home = fs::temp_directory_path() / ("pippadoon-bench-" + std::to_string(getpid()));
   fs::remove_all(home);
   fs::create_directories(home / ".config");
@@ -156,8 +158,10 @@ Run MeasureProgram(const std::string& exe, bool bigCursor, xcb_connection_t* c, 
   std::this_thread::sleep_for(std::chrono::seconds(2));
   run.rssKiB = ResidentKiB(pid);
   const double cpu0 = CpuSeconds(pid);
+  const double serverCpu0 = server > 0 ? CpuSeconds(server) : -1;
   std::this_thread::sleep_for(std::chrono::seconds(10));
   run.idleCpuPercent = (CpuSeconds(pid) - cpu0) * 10.0;  // seconds over 10 s, in per cent
+  if (server > 0) run.serverIdleCpuPercent = (CpuSeconds(server) - serverCpu0) * 10.0;
   Stop(pid);
   fs::remove_all(home);
   return run;
@@ -167,7 +171,7 @@ Run MeasureProgram(const std::string& exe, bool bigCursor, xcb_connection_t* c, 
 int main(int argc, char** argv) {
   if (argc > 1 && std::string(argv[1]) == "--empty-window") return EmptyWindow(argc, argv);
   if (argc < 2) {
-    std::fprintf(stderr, "usage: startup_bench <path to pippadoon>\n");
+    std::fprintf(stderr, "usage: startup_bench <path to pippadoon> [process id of the X server]\n");
     return 2;
   }
   xcb_connection_t* c = xcb_connect(nullptr, nullptr);
@@ -188,15 +192,20 @@ int main(int argc, char** argv) {
   Stop(empty);
   std::this_thread::sleep_for(std::chrono::milliseconds(300));
 
-  Run off = MeasureProgram(argv[1], false, c, screen->root, sw, sh);
+  const pid_t server = argc > 2 ? static_cast<pid_t>(std::atol(argv[2])) : 0;
+  Run off = MeasureProgram(argv[1], false, c, screen->root, sw, sh, server);
   std::this_thread::sleep_for(std::chrono::milliseconds(300));
-  Run on = MeasureProgram(argv[1], true, c, screen->root, sw, sh);
+  Run on = MeasureProgram(argv[1], true, c, screen->root, sw, sh, server);
 
   std::printf("empty toolkit window, first frame:        %8.1f ms\n", emptyMs);
   std::printf("program, first full frame:                %8.1f ms\n", off.firstFrameMs);
   std::printf("program, resident memory after start-up:  %8ld KiB\n", off.rssKiB);
   std::printf("program idle CPU over 10 s, big cursor off: %6.2f %%\n", off.idleCpuPercent);
   std::printf("program idle CPU over 10 s, big cursor on:  %6.2f %%\n", on.idleCpuPercent);
+  if (server > 0) {
+    std::printf("X server CPU over the same 10 s, big cursor off: %6.2f %%\n", off.serverIdleCpuPercent);
+    std::printf("X server CPU over the same 10 s, big cursor on:  %6.2f %%\n", on.serverIdleCpuPercent);
+  }
   std::printf("program (big cursor on), first full frame: %7.1f ms, resident %ld KiB\n", on.firstFrameMs,
               on.rssKiB);
   xcb_disconnect(c);

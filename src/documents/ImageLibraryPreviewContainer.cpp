@@ -111,7 +111,8 @@ void ImageLibraryPreviewContainer::UpdateFirstTime() {
 
 void ImageLibraryPreviewContainer::BackgroundsListbox_Open() {
   auto& list = Member<ImageLibListbox>(*this, "BackgroundsListbox");
-  for (auto background : kBackgrounds) list.AddImage(background());
+  // Each background is read from the catalogue when its row is first drawn or it is chosen.
+  for (auto background : kBackgrounds) list.AddImageFrom(background);
 }
 
 void ImageLibraryPreviewContainer::BackgroundsListbox_Change() {
@@ -119,7 +120,7 @@ void ImageLibraryPreviewContainer::BackgroundsListbox_Change() {
   const std::any tag = list.CellTag(list.ListIndex(), 0);
   const int* row = std::any_cast<int>(&tag);
   if (row == nullptr || *row < 0 || *row >= static_cast<int>(list.ImageArray().size())) return;
-  const fw::PicturePtr& background = list.ImageArray()[static_cast<size_t>(*row)].picture;
+  const fw::PicturePtr background = list.Picture(*row);
   fw::PicturePtr preview = fw::Picture::New(kPreviewWidth, kPreviewHeight, 32);
   if (background == nullptr || preview == nullptr) return;
   preview->GetGraphics().DrawPicture(background, 0, 0, kPreviewWidth, kPreviewHeight, 0, 0, kBackgroundWidth,
@@ -136,7 +137,7 @@ bool ImageLibraryPreviewContainer::LoadBackPicCanvas_MouseDown(int, int) {
   auto& list = Member<ImageLibListbox>(*this, "BackgroundsListbox");
   const int chosen = list.ListIndex();
   if (chosen < 0 || chosen >= static_cast<int>(list.ImageArray().size())) return false;
-  painting.openDMpic(list.ImageArray()[static_cast<size_t>(chosen)].picture);
+  painting.openDMpic(list.Picture(chosen));
   painting.Refresh(true);
   MainWindowLink::ShowPage(ActivityPage::kPainting);
   MainWindowLink::ShowSaveAndPrint();

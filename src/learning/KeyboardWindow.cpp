@@ -192,9 +192,13 @@ void KeyboardWindow::BindKeys() {
   }
 }
 
-void KeyboardWindow::Event_Open() {
-  // The player sets itself up in the background now, so that the first note sounds.
+void KeyboardWindow::PageShown() {
+  if (playerSetUp_) return;
+  playerSetUp_ = true;
   Player();
+}
+
+void KeyboardWindow::Event_Open() {
   notes_.InitializeNotes();
   notes_.NoteVelocity = 96;
   Member<fw::Slider>(*this, "NoteVelocitySlider").SetValue(notes_.NoteVelocity);

@@ -6,7 +6,7 @@
 // A click plays the note of the key under the mouse until the mouse leaves the keyboard (the
 // rectangle behind the keys). A typed key plays until Timer1's 100 ms poll of the held keys
 // finds it up; the music launcher starts Timer1 and every page change stops it. Notes go to
-// the installed pf::NotePlayer.
+// the installed pf::NotePlayer, set up the first time the music page shows.
 #pragma once
 
 #include <functional>
@@ -29,6 +29,11 @@ class KeyboardWindow : public fw::ContainerControl {
   static constexpr int kKeys = 36;
 
   KeyboardNotes& Notes() { return notes_; }
+
+  // The music page shows. The first time, the note player starts setting itself up in the
+  // background (the SoundFont is large: a desk whose music page is never opened does not read
+  // it); a note played before the set-up ends is not heard.
+  void PageShown();
 
   // Handlers.
   void KeyboardRectangle_MouseExit();
@@ -70,6 +75,7 @@ class KeyboardWindow : public fw::ContainerControl {
   void LeaveCheck_Action();
 
   KeyboardNotes notes_;
+  bool playerSetUp_ = false;
 };
 
 }  // namespace pd

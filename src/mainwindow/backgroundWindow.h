@@ -106,6 +106,8 @@ class backgroundWindow : public fw::Window {
   void galleryPhotos();
   void noteNumberUpdate();
   void StopUnneededTimers();
+  // The music page has just been shown: its keyboard sets up the note player the first time.
+  void MusicPageShown();
 
   // The bound event handlers, control by control in creation order, each control's events in
   // binding order.

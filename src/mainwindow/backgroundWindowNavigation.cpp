@@ -52,6 +52,7 @@ void backgroundWindow::mainPanel_Open() {
 
 void backgroundWindow::mainPanel_Change() {
   StopUnneededTimers();
+  if (CurrentPage() == ActivityPage::kMusicKeyboard) MusicPageShown();
 }
 
 void backgroundWindow::StopUnneededTimers() {

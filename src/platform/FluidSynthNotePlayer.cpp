@@ -1,6 +1,6 @@
 #include "platform/FluidSynthNotePlayer.h"
 
-#include <fluidsynth.h>
+#include "platform/FluidSynthLibrary.h"
 
 #include <algorithm>
 #include <chrono>
@@ -24,14 +24,16 @@ void Quiet(int /*level*/, const char* /*message*/, void* /*data*/) {}
 }  // namespace
 
 struct FluidSynthNotePlayer::Engine {
+  explicit Engine(const FluidSynthLibrary& library) : fs(library) {}
+  const FluidSynthLibrary& fs;
   fluid_settings_t* settings = nullptr;
   fluid_synth_t* synth = nullptr;
   fluid_audio_driver_t* driver = nullptr;
 
   ~Engine() {
-    if (driver != nullptr) delete_fluid_audio_driver(driver);
-    if (synth != nullptr) delete_fluid_synth(synth);
-    if (settings != nullptr) delete_fluid_settings(settings);
+    if (driver != nullptr) fs.delete_audio_driver(driver);
+    if (synth != nullptr) fs.delete_synth(synth);
+    if (settings != nullptr) fs.delete_settings(settings);
   }
 };
 
@@ -57,28 +59,30 @@ void FluidSynthNotePlayer::Fail(const std::string& problem) {
 }
 
 void FluidSynthNotePlayer::SetUp(Output output, std::string soundFont) {
-  for (int level = FLUID_PANIC; level <= FLUID_DBG; ++level) fluid_set_log_function(level, Quiet, nullptr);
-  auto engine = std::make_unique<Engine>();
-  engine->settings = new_fluid_settings();
+  const FluidSynthLibrary* fs = FluidSynthLibrary::Get();
+  if (fs == nullptr) return Fail("FluidSynth is not installed.");
+  for (int level = FLUID_PANIC; level <= FLUID_DBG; ++level) fs->set_log_function(level, Quiet, nullptr);
+  auto engine = std::make_unique<Engine>(*fs);
+  engine->settings = fs->new_settings();
   if (engine->settings == nullptr) return Fail("FluidSynth could not start.");
-  fluid_settings_setnum(engine->settings, "synth.sample-rate", kSampleRate);
-  fluid_settings_setint(engine->settings, "synth.midi-channels", 16);
-  fluid_settings_setint(engine->settings, "audio.period-size", kPeriodFrames);
-  fluid_settings_setint(engine->settings, "audio.periods", kPeriods);
-  fluid_settings_setstr(engine->settings, "audio.driver", "pulseaudio");
-  fluid_settings_setstr(engine->settings, "audio.pulseaudio.media-role", "music");
-  engine->synth = new_fluid_synth(engine->settings);
+  fs->settings_setnum(engine->settings, "synth.sample-rate", kSampleRate);
+  fs->settings_setint(engine->settings, "synth.midi-channels", 16);
+  fs->settings_setint(engine->settings, "audio.period-size", kPeriodFrames);
+  fs->settings_setint(engine->settings, "audio.periods", kPeriods);
+  fs->settings_setstr(engine->settings, "audio.driver", "pulseaudio");
+  fs->settings_setstr(engine->settings, "audio.pulseaudio.media-role", "music");
+  engine->synth = fs->new_synth(engine->settings);
   if (engine->synth == nullptr) return Fail("FluidSynth could not start.");
-  if (fluid_synth_sfload(engine->synth, soundFont.c_str(), 1) == FLUID_FAILED) {
+  if (fs->synth_sfload(engine->synth, soundFont.c_str(), 1) == FLUID_FAILED) {
     return Fail("The SoundFont " + soundFont + " could not be read.");
   }
   if (output == Output::kSoundServer) {
-    engine->driver = new_fluid_audio_driver(engine->settings, engine->synth);
+    engine->driver = fs->new_audio_driver(engine->settings, engine->synth);
     if (engine->driver == nullptr) return Fail("No sound server to play through.");
   }
   std::lock_guard<std::mutex> lock(mutex_);
   engine_ = std::move(engine);
-  fluid_synth_program_change(engine_->synth, kChannel, instrument_ - 1);
+  engine_->fs.synth_program_change(engine_->synth, kChannel, instrument_ - 1);
   ready_ = true;
   done_ = true;
   finished_.notify_all();
@@ -90,20 +94,20 @@ void FluidSynthNotePlayer::PlayNote(int note, int velocity) {
   if (debugLog_) std::fprintf(stderr, "note %d %d\n", note, velocity);
   if (!ready_) return;
   if (velocity == 0) {
-    fluid_synth_noteoff(engine_->synth, kChannel, note);
+    engine_->fs.synth_noteoff(engine_->synth, kChannel, note);
   } else {
-    fluid_synth_noteon(engine_->synth, kChannel, note, velocity);
+    engine_->fs.synth_noteon(engine_->synth, kChannel, note, velocity);
   }
 }
 
 void FluidSynthNotePlayer::SetInstrument(int instrument) {
   std::lock_guard<std::mutex> lock(mutex_);  // the set-up applies the instrument as it ends
   instrument_ = Clamp(instrument, 1, 128);
-  if (ready_) fluid_synth_program_change(engine_->synth, kChannel, instrument_ - 1);
+  if (ready_) engine_->fs.synth_program_change(engine_->synth, kChannel, instrument_ - 1);
 }
 
 void FluidSynthNotePlayer::AllNotesOff() {
-  if (ready_) fluid_synth_all_notes_off(engine_->synth, -1);
+  if (ready_) engine_->fs.synth_all_notes_off(engine_->synth, -1);
 }
 
 bool FluidSynthNotePlayer::WaitUntilReady(int timeoutMs) {
@@ -120,7 +124,7 @@ std::string FluidSynthNotePlayer::Problem() const {
 std::vector<float> FluidSynthNotePlayer::RenderForTest(int frames) {
   if (!ready_ || engine_->driver != nullptr || frames <= 0) return {};
   std::vector<float> out(static_cast<size_t>(frames) * 2);
-  fluid_synth_write_float(engine_->synth, frames, out.data(), 0, 2, out.data(), 1, 2);
+  engine_->fs.synth_write_float(engine_->synth, frames, out.data(), 0, 2, out.data(), 1, 2);
   return out;
 }
 

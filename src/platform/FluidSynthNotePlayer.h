@@ -1,7 +1,7 @@
 // The note player on FluidSynth with the General MIDI SoundFont from Debian
-// (fluid-soundfont-gm), channel 0. Setting up the synthesizer (reading the 140 MB SoundFont)
-// and opening the sound server's output happen on a thread of their own, so neither start-up
-// nor the event loop waits for them; notes played before the synthesizer is ready are dropped,
+// (fluid-soundfont-gm), channel 0. Setting up the synthesizer (loading FluidSynth's library,
+// reading the 140 MB SoundFont) and opening the sound server's output happen on a thread of
+// their own, so neither start-up nor the event loop waits for them; notes played before the synthesizer is ready are dropped,
 // and the chosen instrument is applied once it is. Without a sound server the synthesizer is
 // dropped and the player stays silent. Destruction ends every note, then the output.
 //

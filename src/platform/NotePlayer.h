@@ -4,6 +4,7 @@
 // Calls never block and never fail: a player that cannot sound stays silent.
 #pragma once
 
+#include <functional>
 #include <memory>
 
 namespace pf {
@@ -20,11 +21,14 @@ class NotePlayer {
   // Ends every sounding note at once.
   virtual void AllNotesOff() = 0;
 
-  // The installed player: FluidSynth's unless a test installed another. Made on first use.
+  // The installed player: FluidSynth's unless a test installed another. Made on first use
+  // (FluidSynth's then starts reading its SoundFont in the background).
   static NotePlayer& Installed();
-  // Installs `player`; nil goes back to FluidSynth's (made anew on the next use). The player
-  // that is replaced silences its notes as it goes.
+  // Installs `player`; nil goes back to a player made anew on the next use. The player that is
+  // replaced silences its notes as it goes.
   static void Install(std::shared_ptr<NotePlayer> player);
+  // What makes the player on first use; nil goes back to FluidSynth's. Tests count the set-ups.
+  static void SetMakerForTest(std::function<std::shared_ptr<NotePlayer>()> make);
 };
 
 }  // namespace pf

@@ -8,6 +8,8 @@
 #include "documents/ImageLibraryPreviewContainer.h"
 #include "documents/ReflectionCanvas.h"
 #include "mainwindow/PaintingPageFixture.h"
+#include "support/EventLoopWait.h"
+#include "support/GuiKit.h"
 
 namespace {
 
@@ -42,12 +44,18 @@ TEST_F(PictureLibraryTest, TheListHoldsTheFortyBackgroundsWithThumbnailsAndTags)
   for (int row = 0; row < 40; ++row) {
     EXPECT_EQ(std::any_cast<int>(list.CellTag(row, 0)), row);
     EXPECT_EQ(list.Cell(row, 0), "");
-    const auto& entry = list.ImageArray()[static_cast<size_t>(row)];
-    EXPECT_EQ(At(entry.picture, 0, 0), FakeResourceFork::ColorFor(kBackgroundIds[row])) << row;
-    ASSERT_EQ(entry.thumbnail->Width(), 128);
-    ASSERT_EQ(entry.thumbnail->Height(), 128);
-    EXPECT_EQ(At(entry.thumbnail, 127, 127), FakeResourceFork::ColorFor(kBackgroundIds[row])) << "squeezed whole";
+    const fw::PicturePtr picture = list.Picture(row);
+    ASSERT_NE(picture, nullptr) << row;
+    EXPECT_EQ(list.Picture(row), picture) << "fetched again";
+    EXPECT_EQ(At(picture, 0, 0), FakeResourceFork::ColorFor(kBackgroundIds[row])) << row;
+    const fw::PicturePtr thumbnail = list.Thumbnail(row);
+    ASSERT_NE(thumbnail, nullptr);
+    ASSERT_EQ(thumbnail->Width(), 128);
+    ASSERT_EQ(thumbnail->Height(), 128);
+    EXPECT_EQ(At(thumbnail, 127, 127), FakeResourceFork::ColorFor(kBackgroundIds[row])) << "squeezed whole";
   }
+  EXPECT_EQ(list.Thumbnail(40), nullptr);
+  EXPECT_EQ(list.Picture(40), nullptr);
 
   // Cells: dark grey under the thumbnail, no grey on the selected row, the filler to the list.
   list.SetListIndex(3);
@@ -61,6 +69,42 @@ TEST_F(PictureLibraryTest, TheListHoldsTheFortyBackgroundsWithThumbnailsAndTags)
   }
   fw::PicturePtr filler = fw::Picture::New(190, 154);
   EXPECT_FALSE(list.Event_CellBackgroundPaint(filler->GetGraphics(), 40, 0));
+}
+
+// Start-up reads no background and makes no thumbnail; drawing a row reads its background and
+// makes its thumbnail, once; the rows not drawn have neither.
+TEST_F(PictureLibraryTest, AThumbnailIsMadeWhenItsRowIsFirstDrawn) {
+  pd::ImageLibListbox& list = List();
+  ASSERT_EQ(list.ImageArray().size(), 40u);
+  for (const auto& entry : list.ImageArray()) {
+    EXPECT_EQ(entry.picture, nullptr) << "read at start-up";
+    EXPECT_EQ(entry.thumbnail, nullptr) << "made at start-up";
+  }
+
+  fw::PicturePtr cell = fw::Picture::New(190, 154);
+  ASSERT_TRUE(list.Event_CellBackgroundPaint(cell->GetGraphics(), 5, 0));
+  const fw::PicturePtr made = list.ImageArray()[5].thumbnail;
+  ASSERT_NE(made, nullptr);
+  EXPECT_EQ(At(cell, 80, 80), FakeResourceFork::ColorFor(kBackgroundIds[5]));
+  ASSERT_TRUE(list.Event_CellBackgroundPaint(cell->GetGraphics(), 5, 0));
+  EXPECT_EQ(list.ImageArray()[5].thumbnail, made) << "made again";
+  EXPECT_EQ(list.Thumbnail(5), made);
+  EXPECT_EQ(list.ImageArray()[5].picture, list.Picture(5));
+  for (int row = 0; row < 40; ++row) {
+    if (row == 5) continue;
+    EXPECT_EQ(list.ImageArray()[static_cast<size_t>(row)].picture, nullptr) << row;
+    EXPECT_EQ(list.ImageArray()[static_cast<size_t>(row)].thumbnail, nullptr) << row;
+  }
+}
+
+// Showing the library draws its visible rows only.
+TEST_F(PictureLibraryTest, ShowingTheLibraryMakesTheThumbnailsOfTheRowsInView) {
+  ASSERT_TRUE(testing_support::ShowAndWait(Window()));
+  EXPECT_EQ(List().ImageArray()[0].thumbnail, nullptr);
+  Window().paintGalleryButCanas_MouseDown(5, 5);
+  ASSERT_EQ(Page(), 16);
+  ASSERT_TRUE(testing_support::WaitUntil([&] { return List().ImageArray()[0].thumbnail != nullptr; }));
+  EXPECT_EQ(List().ImageArray()[39].thumbnail, nullptr) << "a row out of view was drawn";
 }
 
 TEST_F(PictureLibraryTest, ThePreviewStandsOnItsFadingReflection) {
