@@ -21,6 +21,7 @@
 #include "framework/PagePanel.h"
 #include "mainwindow/backgroundWindow.h"
 #include "platform/ResourceFork.h"
+#include "support/DeskOnScreen.h"
 #include "support/GuiKit.h"
 #include "support/ScratchDir.h"
 #include "support/XServer.h"
@@ -162,8 +163,9 @@ TEST_F(MainWindowOnScreen, PointerOverALauncherAnimatesIt) {
   pid_t program = StartProgram(false);
   ASSERT_GT(program, 0);
   const QPoint centre = CentreOf("writeButCanvas");
-  MoveTo(kOrigin + QPoint(500, 700));
-  const QImage rest = x_.Screenshot();
+  const QPoint away = kOrigin + QPoint(500, 700);
+  MoveTo(away);
+  const QImage rest = x_.WaitForScreen([](const QImage& s) { return testing_support::DeskShown(s); }, 30000);
   auto differsFromRest = [&](const QImage& shot) {
     int changed = 0;
     for (int y = -50; y <= 50; y += 5) {
@@ -173,10 +175,17 @@ TEST_F(MainWindowOnScreen, PointerOverALauncherAnimatesIt) {
     }
     return changed > 20;
   };
-  MoveTo(centre);
-  EXPECT_TRUE(differsFromRest(x_.WaitForScreen(differsFromRest, 15000))) << "no frame changed";
+  // The animation lasts under a second, and on a loaded machine a screenshot can take a good
+  // part of that: each entry of the pointer starts it again, until a frame is seen.
+  bool animated = false;
+  for (int entry = 0; entry < 6 && !animated; ++entry) {
+    MoveTo(away);
+    MoveTo(centre);
+    animated = differsFromRest(x_.WaitForScreen(differsFromRest, 3000));
+  }
+  EXPECT_TRUE(animated) << "no frame changed";
   // Two cycles of seven frames, 50 ms apart: back at rest within a few seconds.
-  MoveTo(kOrigin + QPoint(500, 700));
+  MoveTo(away);
   QImage after = x_.WaitForScreen([&](const QImage& s) { return !differsFromRest(s); }, 15000);
   EXPECT_FALSE(differsFromRest(after)) << "the animation did not come back to its first frame";
   EXPECT_TRUE(x_.Running(program));
