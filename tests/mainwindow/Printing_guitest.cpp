@@ -16,6 +16,7 @@
 #include "framework/PrintJob.h"
 #include "framework/Timer.h"
 #include "support/PrintedPdf.h"
+#include "vector/SpiniVector.h"
 
 namespace {
 
@@ -128,6 +129,29 @@ TEST_F(Printing, ThePrintButtonPrintsTheDrawingAtTheDrawingCanvassSize) {
   EXPECT_EQ(PdfPageCount(pdf_), 1);
   const QRect printed = BoundsOf(RenderPdfPage(pdf_, 1), Blue);
   EXPECT_NEAR(printed.width(), drawCanvas.Width(), 1);
+  EXPECT_EQ(CursorName(), "hand");
+}
+
+// With the main window's own link: the drawing page's vector canvas prints its shapes, and
+// afterwards it still shows and picks them as before.
+TEST_F(Printing, TheDrawingPrintsFromTheVectorCanvasWhichStaysAsItWas) {
+  using namespace std::string_literals;
+  auto& canvas = Control<pd::SpiniVector>("drawCanvas");
+  // An unfilled black rectangle from (10, 20) to (110, 70), pen 4.
+  const std::string text = "2\0" "10,20,110,70\0" "\0" "0-0-0\0" "4\0" "0-0-0\0" "f\1"s;
+  canvas.LoadFromString(text);
+  canvas.RenderToPicture();
+  ASSERT_EQ(canvas.GetShapeUnder(11, 45), 1);
+
+  PressPrintOn(ActivityPage::kDrawing);
+  ASSERT_EQ(PdfPageCount(pdf_), 1);
+  const QRect printed =
+      BoundsOf(RenderPdfPage(pdf_, 1), [](QRgb p) { return qRed(p) < 90 && qGreen(p) < 90 && qBlue(p) < 90; });
+  EXPECT_NEAR(printed.width(), 100, 4);
+  EXPECT_NEAR(printed.height(), 50, 4);
+  EXPECT_EQ(canvas.SaveToString(), text);
+  EXPECT_EQ(canvas.GetShapeUnder(11, 45), 1) << "the shape is still picked where it was";
+  EXPECT_EQ(canvas.GetShapeUnder(60, 45), 0) << "an unfilled box's inside is not";
   EXPECT_EQ(CursorName(), "hand");
 }
 
