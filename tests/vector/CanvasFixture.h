@@ -16,7 +16,7 @@ constexpr fw::Color kRed(255, 0, 0);
 constexpr fw::Color kGreen(0, 255, 0);
 constexpr fw::Color kBlue(0, 0, 255);
 
-struct Spec {
+struct ShapeSetup {
   int kind;
   std::string coord;
   int bord = 1;
@@ -33,7 +33,7 @@ class EngineCanvas : public pd::VectorCanvasEngine {
     SetUpPictures(width, height, screen->GetGraphics());
   }
 
-  void Add(const Spec& s) {
+  void Add(const ShapeSetup& s) {
     pd::ShapeRecord r;
     r.Type = s.kind;
     r.Coord = s.coord;

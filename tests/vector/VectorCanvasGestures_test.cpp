@@ -51,7 +51,7 @@ std::string Record(int kind, const std::string& coord, const std::string& data =
 TEST(VectorCanvasGestures, ScriptedGesturesGiveTheDrawingText) {
   struct Case {
     const char* what;
-    std::vector<Spec> before;
+    std::vector<ShapeSetup> before;
     std::vector<Event> events;
     std::string text;
   };
@@ -123,7 +123,7 @@ TEST(VectorCanvasGestures, ScriptedGesturesGiveTheDrawingText) {
   };
   for (const Case& c : cases) {
     EngineCanvas canvas;
-    for (const Spec& s : c.before) canvas.Add(s);
+    for (const ShapeSetup& s : c.before) canvas.Add(s);
     canvas.RenderToPicture();
     Play(canvas, c.events);
     EXPECT_EQ(pd::DrawingText::Save(canvas), c.text) << c.what;

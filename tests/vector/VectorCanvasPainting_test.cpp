@@ -16,7 +16,7 @@ using Engine = pd::VectorCanvasEngine;
 
 // The shape under test is number 7: six shapes of kind 0 (never painted) lie under it, so a
 // mask value of 7 is its index and not just "the first shape".
-void AddAsSeventh(EngineCanvas& c, const Spec& s) {
+void AddAsSeventh(EngineCanvas& c, const ShapeSetup& s) {
   for (int i = 0; i < 6; ++i) c.Add({0, "0,0,199,149"});
   c.Add(s);
 }
@@ -30,7 +30,7 @@ struct Pixel {
 TEST(VectorCanvasPainting, PicAndMaskOfOneShapeOfEachKind) {
   struct Case {
     const char* what;
-    Spec shape;
+    ShapeSetup shape;
     std::vector<Pixel> pixels;
   };
   const Case cases[] = {
@@ -114,7 +114,7 @@ TEST(VectorCanvasPainting, HitTestingNamesTheTopmostShapeWhateverTheNumberOfShap
 
 TEST(VectorCanvasPainting, HandlesAreMarkedInTheMaskAndNumberedByQuadrantOrPoint) {
   struct Case {
-    Spec shape;
+    ShapeSetup shape;
     std::vector<std::pair<int, int>> squares;  // handle points: code 255 around them
     std::vector<std::pair<int, int>> bare;     // points of the list that get no square
     std::vector<std::tuple<int, int, int>> numbers;
