@@ -5,7 +5,8 @@
 // the program (main window centred in front of the black backdrop) and for an empty toolkit
 // window in the same run; the program's resident memory after start-up; and the CPU time the
 // idle program uses over ten seconds with the big cursor on and off, the pointer still (and,
-// given its process id, what the X server uses over the same ten seconds).
+// given its process id, what the X server uses over the same ten seconds). The empty window
+// and the program each run with a private home that is removed afterwards.
 #include <QApplication>
 #include <QWidget>
 #include <chrono>

@@ -8,7 +8,8 @@
 // shared machine, which changes from run to run, cancels out of the ratio. It also gives the
 // processor time the process's main thread had used when its first full frame showed, which
 // waiting for a core on a loaded machine does not inflate. A run that shows no full frame
-// within 30 s counts as failed and is left out of the medians.
+// within 30 s counts as failed and is left out of the medians. The plain window and the
+// programs each run with a private home that is removed afterwards.
 #include <QApplication>
 #include <QWidget>
 #include <algorithm>
