@@ -9,16 +9,11 @@
 // entries, and misses). The dictd it starts gets its own configuration in a temporary folder
 // and is stopped by its process id at the end; the program runs with a private HOME.
 #include <arpa/inet.h>
-#include <fcntl.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
-#include <signal.h>
-#include <spawn.h>
 #include <stdlib.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
-#include <time.h>
 #include <unistd.h>
 
 #include <QApplication>
@@ -27,8 +22,8 @@
 #include <QtTest/QTest>
 #include <QWidget>
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -48,67 +43,32 @@
 #include "framework/Runtime.h"
 #include "framework/StaticText.h"
 #include "mainwindow/backgroundWindow.h"
-
-extern char** environ;
+#include "support/ChildProcess.h"
+#include "support/Clocks.h"
+#include "support/PrivateHome.h"
+#include "support/Summary.h"
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using bench_support::ChildOptions;
+using bench_support::ChildProcess;
+using bench_support::Clock;
+using bench_support::Ms;
+using bench_support::Summary;
+using bench_support::ThreadCpuMs;
 namespace fs = std::filesystem;
 
-double Ms(Clock::duration d) {
-  return std::chrono::duration<double, std::milli>(d).count();
+void Print(const char* what, const std::vector<double>& ms) {
+  const Summary s(ms);
+  std::printf("%s (%zu look-ups)\n  mean %7.3f ms  median %7.3f  p90 %7.3f  max %7.3f\n", what, s.Count(), s.Mean(),
+              s.Percentile(50), s.Percentile(90), s.Max());
 }
-
-double ThreadCpuMs() {
-  timespec ts{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
-  return double(ts.tv_sec) * 1e3 + double(ts.tv_nsec) / 1e6;
-}
-
-void Print(const char* what, std::vector<double> ms) {
-  std::sort(ms.begin(), ms.end());
-  double mean = 0;
-  for (double v : ms) mean += v;
-  mean /= double(ms.size());
-  std::printf("%s (%zu look-ups)\n  mean %7.3f ms  median %7.3f  p90 %7.3f  max %7.3f\n", what, ms.size(), mean,
-              ms[ms.size() / 2], ms[std::min(ms.size() - 1, ms.size() * 9 / 10)], ms.back());
-}
-
-class PrivateHome {
- public:
-  PrivateHome() {
-    std::string pattern = (fs::temp_directory_path() / "dict_bench.XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) std::abort();
-    root_ = pattern;
-    for (const char* d : {"config", "data", "cache", "runtime", "Documents"}) fs::create_directories(root_ / d);
-    fs::permissions(root_ / "runtime", fs::perms::owner_all, fs::perm_options::replace);
-    setenv("HOME", root_.c_str(), 1);
-    setenv("XDG_CONFIG_HOME", (root_ / "config").c_str(), 1);
-    setenv("XDG_DATA_HOME", (root_ / "data").c_str(), 1);
-    setenv("XDG_CACHE_HOME", (root_ / "cache").c_str(), 1);
-    setenv("XDG_RUNTIME_DIR", (root_ / "runtime").c_str(), 1);
-    setenv("XDG_DOCUMENTS_DIR", (root_ / "Documents").c_str(), 1);
-  }
-  const fs::path& root() const { return root_; }
-  ~PrivateHome() {
-    std::error_code ignored;
-    fs::remove_all(root_, ignored);
-  }
-
- private:
-  fs::path root_;
-};
 
 // A dictd on 127.0.0.1 serving Debian's gcide and wn, not detached, stopped by its pid.
 class Dictd {
  public:
   ~Dictd() {
-    if (pid_ > 0) {
-      ::kill(pid_, SIGTERM);
-      int status = 0;
-      ::waitpid(pid_, &status, 0);
-    }
+    dictd_.Stop();
     std::error_code ignored;
     if (!dir_.empty()) fs::remove_all(dir_, ignored);
   }
@@ -128,26 +88,16 @@ class Dictd {
     }
     ::chmod(config.c_str(), 0644);
     const int port = 26000 + static_cast<int>(::getpid() % 2000);
-    std::vector<std::string> args = {"/usr/sbin/dictd", "--config", config, "--port", std::to_string(port),
-                                     "--pid-file", dir_ + "/dictd.pid", "-d", "nodetach"};
-    std::vector<char*> argv;
-    for (auto& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-    const int rc = posix_spawn(&pid_, argv[0], &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    if (rc != 0) {
-      pid_ = -1;
+    // It inherits this process's environment, and so the private home.
+    if (!dictd_.Start({"/usr/sbin/dictd", "--config", config, "--port", std::to_string(port), "--pid-file",
+                       dir_ + "/dictd.pid", "-d", "nodetach"},
+                      {}, ChildOptions{.discardOutput = true}))
       return -1;
-    }
     return port;
   }
 
  private:
-  pid_t pid_ = -1;
+  ChildProcess dictd_;
   std::string dir_;
 };
 
@@ -200,7 +150,8 @@ double RawLookUpMs(int port, const std::string& word) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  PrivateHome home;
+  const bench_support::PrivateHome home("dict_bench");
+  home.UseInThisProcess();
   setenv("QT_QPA_PLATFORM", "offscreen", 1);
   const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 20;
   Dictd dictd;
@@ -219,8 +170,8 @@ int main(int argc, char** argv) {
   app.Install();
   app.randGlobal = std::make_shared<fw::Random>(1);
   // The documents folder the program makes at start-up before it builds the main window.
-  fs::create_directories(home.root() / "Documents" / "Pippadoon");
-  app.docsFolder = fw::FolderItem::FromPath((home.root() / "Documents" / "Pippadoon").string());
+  fs::create_directories(home.DocumentsFolder() / "Pippadoon");
+  app.docsFolder = fw::FolderItem::FromPath((home.DocumentsFolder() / "Pippadoon").string());
   pd::backgroundWindow::LinkAsMainWindow();
   pd::backgroundWindow& main = pd::backgroundWindow::Get();
   main.Show();

@@ -8,6 +8,9 @@
 // After each step the loop runs on for a while (cursor blinks, scrolling); the bench prints
 // the longest single key's handling and the longest gap between two ticks of a 5 ms timer,
 // which is the longest time the desk could not answer.
+//
+// The program runs with a private HOME and XDG folders in a temporary folder that it removes at
+// the end: it never reads or writes the user's own folders.
 #include <QApplication>
 #include <QClipboard>
 #include <QElapsedTimer>
@@ -20,6 +23,7 @@
 #include <string>
 
 #include "framework/EditFieldWidget.h"
+#include "support/PrivateHome.h"
 
 namespace {
 
@@ -55,6 +59,8 @@ int Length(fw::EditFieldWidget& field) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  const bench_support::PrivateHome home("editfield_bench");
+  home.UseInThisProcess();
   QApplication app(argc, argv);
   fw::EditFieldWidget field;
   field.SetMode(true, true);

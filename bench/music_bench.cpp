@@ -13,17 +13,14 @@
 // The program runs with a private HOME and XDG folders in a temporary folder that it removes at
 // the end: it never reads or writes the user's own folders.
 #include <stdlib.h>
-#include <time.h>
-#include <unistd.h>
 
 #include <QApplication>
 #include <QKeyEvent>
 #include <QWidget>
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <cstdio>
-#include <filesystem>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -37,26 +34,21 @@
 #include "learning/KeyboardWindow.h"
 #include "mainwindow/RegisterProgramClasses.h"
 #include "platform/FluidSynthNotePlayer.h"
+#include "support/Clocks.h"
+#include "support/PrivateHome.h"
+#include "support/Summary.h"
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-namespace fs = std::filesystem;
+using bench_support::Clock;
+using bench_support::Ms;
+using bench_support::Summary;
+using bench_support::ThreadCpuMs;
 
-double Ms(Clock::duration d) {
-  return std::chrono::duration<double, std::milli>(d).count();
-}
-
-double ThreadCpuMs() {
-  timespec ts{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
-  return double(ts.tv_sec) * 1e3 + double(ts.tv_nsec) / 1e6;
-}
-
-void Report(const char* what, std::vector<double> v) {
-  std::sort(v.begin(), v.end());
-  const auto at = [&](double q) { return v[std::min(v.size() - 1, static_cast<size_t>(q * v.size()))]; };
-  std::printf("%-52s median %.4f ms  p99 %.4f ms  max %.4f ms  (%zu)\n", what, at(0.5), at(0.99), v.back(), v.size());
+void Report(const char* what, const std::vector<double>& v) {
+  const Summary s(v);
+  std::printf("%-52s median %.4f ms  p99 %.4f ms  max %.4f ms  (%zu)\n", what, s.Percentile(50), s.Percentile(99),
+              s.Max(), s.Count());
 }
 
 // Notes the moment each note-on arrives.
@@ -76,29 +68,6 @@ class TimingPlayer : public pf::NotePlayer {
 
  private:
   int instrument_ = 1;
-};
-
-class PrivateHome {
- public:
-  PrivateHome() {
-    std::string pattern = (fs::temp_directory_path() / "music_bench.XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) std::abort();
-    root_ = pattern;
-    fs::create_directories(root_ / "runtime");
-    fs::permissions(root_ / "runtime", fs::perms::owner_all, fs::perm_options::replace);
-    setenv("HOME", root_.c_str(), 1);
-    setenv("XDG_CONFIG_HOME", (root_ / "config").c_str(), 1);
-    setenv("XDG_DATA_HOME", (root_ / "data").c_str(), 1);
-    setenv("XDG_CACHE_HOME", (root_ / "cache").c_str(), 1);
-    setenv("XDG_RUNTIME_DIR", (root_ / "runtime").c_str(), 1);
-  }
-  ~PrivateHome() {
-    std::error_code ignored;
-    fs::remove_all(root_, ignored);
-  }
-
- private:
-  fs::path root_;
 };
 
 class Host : public fw::Window {
@@ -184,7 +153,8 @@ void FluidSynthOffline() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  PrivateHome home;
+  const bench_support::PrivateHome home("music_bench");
+  home.UseInThisProcess();
   setenv("QT_QPA_PLATFORM", "offscreen", 1);
   const int presses = argc > 1 ? std::max(1, std::atoi(argv[1])) : 2000;
   fw::Runtime runtime(argc, argv);

@@ -19,34 +19,10 @@
 #include "framework/PictureImpl.h"
 #include "framework/Runtime.h"
 #include "mainwindow/backgroundWindow.h"
+#include "support/PrivateHome.h"
 
 namespace {
 namespace fs = std::filesystem;
-
-// A private home for the run, removed at the end.
-class PrivateHome {
- public:
-  PrivateHome() {
-    std::string pattern = (fs::temp_directory_path() / "page_shots.XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) std::abort();
-    root_ = pattern;
-    for (const char* sub : {"config", "data", "cache", "runtime", "Documents"})
-      fs::create_directories(root_ / sub);
-    fs::permissions(root_ / "runtime", fs::perms::owner_all, fs::perm_options::replace);
-    setenv("HOME", root_.c_str(), 1);
-    setenv("XDG_CONFIG_HOME", (root_ / "config").c_str(), 1);
-    setenv("XDG_DATA_HOME", (root_ / "data").c_str(), 1);
-    setenv("XDG_CACHE_HOME", (root_ / "cache").c_str(), 1);
-    setenv("XDG_RUNTIME_DIR", (root_ / "runtime").c_str(), 1);
-  }
-  ~PrivateHome() {
-    std::error_code ignored;
-    fs::remove_all(root_, ignored);
-  }
-
- private:
-  fs::path root_;
-};
 
 bool Save(const QImage& image, const fs::path& path) {
   if (image.save(QString::fromStdString(path.string()), "PNG")) return true;
@@ -63,7 +39,8 @@ int main(int argc, char** argv) {
   }
   const fs::path out = fs::absolute(argv[1]);
   fs::create_directories(out);
-  PrivateHome home;
+  const bench_support::PrivateHome home("page_shots");
+  home.UseInThisProcess();
   setenv("QT_QPA_PLATFORM", "offscreen", 1);
   fw::Runtime runtime(argc, argv);
   pd::ArtStore::Install();

@@ -10,106 +10,27 @@
 // The program runs with a private HOME and XDG folders in a temporary folder that it removes at
 // the end: it never reads or writes the user's own folders.
 #include <stdlib.h>
-#include <time.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
-#include <filesystem>
+#include <cstdlib>
 #include <memory>
 #include <random>
-#include <string>
-#include <vector>
 
 #include "documents/DrawingCanvas.h"
 #include "framework/Runtime.h"
 #include "framework/Window.h"
+#include "support/Clocks.h"
+#include "support/PrivateHome.h"
+#include "support/Timings.h"
 
-namespace {
-
-using Clock = std::chrono::steady_clock;
-namespace fs = std::filesystem;
-
-double Ms(Clock::duration d) {
-  return std::chrono::duration<double, std::milli>(d).count();
-}
-
-// The processor time this thread has used, in ms: unlike the wall clock it does not count the
-// time the thread waited for a processor on a busy machine.
-double ThreadCpuMs() {
-  timespec ts{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
-  return double(ts.tv_sec) * 1e3 + double(ts.tv_nsec) / 1e6;
-}
-
-// Wall-clock and processor time of each call of `step`.
-struct Timings {
-  std::vector<double> wall, cpu;
-  template <class F>
-  void Time(F&& step) {
-    const double c = ThreadCpuMs();
-    const auto t = Clock::now();
-    step();
-    wall.push_back(Ms(Clock::now() - t));
-    cpu.push_back(ThreadCpuMs() - c);
-  }
-};
-
-struct Stats {
-  double mean = 0, median = 0, p99 = 0, max = 0;
-};
-
-Stats Summarise(std::vector<double> ms) {
-  std::sort(ms.begin(), ms.end());
-  Stats s;
-  for (double v : ms) s.mean += v;
-  s.mean /= double(ms.size());
-  s.median = ms[ms.size() / 2];
-  s.p99 = ms[std::min(ms.size() - 1, ms.size() * 99 / 100)];
-  s.max = ms.back();
-  return s;
-}
-
-void Print(const char* what, const Timings& t) {
-  const Stats w = Summarise(t.wall), c = Summarise(t.cpu);
-  std::printf("%s\n  wall: mean %7.3f ms  median %7.3f  p99 %7.3f  max %7.3f\n", what, w.mean, w.median,
-              w.p99, w.max);
-  std::printf("  cpu:  mean %7.3f ms  median %7.3f  p99 %7.3f  max %7.3f\n", c.mean, c.median, c.p99, c.max);
-}
-
-// A private home for the run, removed at the end.
-class PrivateHome {
- public:
-  PrivateHome() {
-    std::string pattern = (fs::temp_directory_path() / "paint_bench.XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) std::abort();
-    root_ = pattern;
-    fs::create_directories(root_ / "config");
-    fs::create_directories(root_ / "data");
-    fs::create_directories(root_ / "cache");
-    fs::create_directories(root_ / "runtime");
-    fs::permissions(root_ / "runtime", fs::perms::owner_all, fs::perm_options::replace);
-    setenv("HOME", root_.c_str(), 1);
-    setenv("XDG_CONFIG_HOME", (root_ / "config").c_str(), 1);
-    setenv("XDG_DATA_HOME", (root_ / "data").c_str(), 1);
-    setenv("XDG_CACHE_HOME", (root_ / "cache").c_str(), 1);
-    setenv("XDG_RUNTIME_DIR", (root_ / "runtime").c_str(), 1);
-    setenv("XDG_DOCUMENTS_DIR", (root_ / "Documents").c_str(), 1);
-  }
-  ~PrivateHome() {
-    std::error_code ignored;
-    fs::remove_all(root_, ignored);
-  }
-
- private:
-  fs::path root_;
-};
-
-}  // namespace
+using bench_support::Clock;
+using bench_support::Ms;
+using bench_support::Timings;
 
 int main(int argc, char** argv) {
-  PrivateHome home;
+  const bench_support::PrivateHome home("paint_bench");
+  home.UseInThisProcess();
   setenv("QT_QPA_PLATFORM", "offscreen", 1);
   const int items = argc > 1 ? std::max(1, std::atoi(argv[1])) : 10000;
   fw::Runtime runtime(argc, argv);
@@ -157,7 +78,7 @@ int main(int argc, char** argv) {
     const int x = 10 + (step * 7) % 500, y = 10 + (step * 3) % 420;
     freehand.Time([&] { canvas.Event_MouseDrag(x, y); });
   }
-  Print("freehand drag step (pen 20)", freehand);
+  freehand.Print("freehand drag step (pen 20)");
 
   // A filled rectangle dragged across the whole painting and back.
   Timings rectangle;
@@ -168,7 +89,7 @@ int main(int argc, char** argv) {
     const int reach = step % 500;
     rectangle.Time([&] { canvas.Event_MouseDrag(20 + reach, 20 + reach * 420 / 500); });
   }
-  Print("filled rectangle drag step (up to the whole painting)", rectangle);
+  rectangle.Print("filled rectangle drag step (up to the whole painting)");
 
   // The first step of a shape, which keeps a copy of what lies under it.
   Timings firstStep;
@@ -178,7 +99,7 @@ int main(int argc, char** argv) {
     canvas.Event_MouseDown(100, 100);
     firstStep.Time([&] { canvas.Event_MouseDrag(300, 250); });
   }
-  Print("first drag step of an oval or line (copies what lies under it)", firstStep);
+  firstStep.Print("first drag step of an oval or line (copies what lies under it)");
 
   // For comparison: one redraw of every item, white first.
   Timings full;
@@ -193,6 +114,6 @@ int main(int argc, char** argv) {
   }
   char label[80];
   std::snprintf(label, sizeof label, "redraw of all %zu items (the old drag step)", canvas.shapes().size());
-  Print(label, full);
+  full.Print(label);
   return 0;
 }

@@ -12,85 +12,23 @@
 // The program runs with a private HOME and XDG folders in a temporary folder that it removes at
 // the end: it never reads or writes the user's own folders.
 #include <stdlib.h>
-#include <time.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
-#include <filesystem>
+#include <cstdlib>
 #include <memory>
 #include <random>
 #include <string>
-#include <vector>
 
 #include "framework/Runtime.h"
 #include "framework/Window.h"
+#include "support/PrivateHome.h"
+#include "support/Timings.h"
 #include "vector/SpiniVector.h"
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-namespace fs = std::filesystem;
-
-double Ms(Clock::duration d) {
-  return std::chrono::duration<double, std::milli>(d).count();
-}
-
-// The processor time this thread has used, in ms (not inflated by waiting for a processor).
-double ThreadCpuMs() {
-  timespec ts{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
-  return double(ts.tv_sec) * 1e3 + double(ts.tv_nsec) / 1e6;
-}
-
-struct Timings {
-  std::vector<double> wall, cpu;
-  template <class F>
-  void Time(F&& step) {
-    const double c = ThreadCpuMs();
-    const auto t = Clock::now();
-    step();
-    wall.push_back(Ms(Clock::now() - t));
-    cpu.push_back(ThreadCpuMs() - c);
-  }
-};
-
-void Print(const char* what, const Timings& t) {
-  auto line = [](const char* kind, std::vector<double> ms) {
-    std::sort(ms.begin(), ms.end());
-    double mean = 0;
-    for (double v : ms) mean += v;
-    mean /= double(ms.size());
-    std::printf("  %s: mean %7.3f ms  median %7.3f  p99 %7.3f  max %7.3f\n", kind, mean, ms[ms.size() / 2],
-                ms[std::min(ms.size() - 1, ms.size() * 99 / 100)], ms.back());
-  };
-  std::printf("%s\n", what);
-  line("wall", t.wall);
-  line("cpu ", t.cpu);
-}
-
-class PrivateHome {
- public:
-  PrivateHome() {
-    std::string pattern = (fs::temp_directory_path() / "vector_canvas_bench.XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) std::abort();
-    root_ = pattern;
-    for (const char* d : {"config", "data", "cache", "runtime"}) fs::create_directories(root_ / d);
-    fs::permissions(root_ / "runtime", fs::perms::owner_all, fs::perm_options::replace);
-    setenv("HOME", root_.c_str(), 1);
-    setenv("XDG_CONFIG_HOME", (root_ / "config").c_str(), 1);
-    setenv("XDG_DATA_HOME", (root_ / "data").c_str(), 1);
-    setenv("XDG_CACHE_HOME", (root_ / "cache").c_str(), 1);
-    setenv("XDG_RUNTIME_DIR", (root_ / "runtime").c_str(), 1);
-  }
-  ~PrivateHome() {
-    std::error_code ignored;
-    fs::remove_all(root_, ignored);
-  }
-
- private:
-  fs::path root_;
-};
+using bench_support::Timings;
 
 std::string Pair(int x, int y) {
   return std::to_string(x) + "," + std::to_string(y);
@@ -99,7 +37,8 @@ std::string Pair(int x, int y) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  PrivateHome home;
+  const bench_support::PrivateHome home("vector_canvas_bench");
+  home.UseInThisProcess();
   setenv("QT_QPA_PLATFORM", "offscreen", 1);
   const int count = argc > 1 ? std::max(1, std::atoi(argv[1])) : 250;
   fw::Runtime runtime(argc, argv);
@@ -150,7 +89,7 @@ int main(int argc, char** argv) {
 
   Timings render;
   for (int n = 0; n < 100; ++n) render.Time([&] { canvas.RenderToPicture(); });
-  Print("full render into pic and mask", render);
+  render.Print("full render into pic and mask");
 
   // Select the middle shape with a press on one of its pixels, then drag it around.
   const int middle = count / 2;
@@ -181,14 +120,14 @@ int main(int argc, char** argv) {
     canvas.Event_MouseDrag(px, py);
     Timings release;
     release.Time([&] { canvas.Event_MouseUp(px, py); });
-    if (round == 0) Print("release after a drag (render and refresh)", release);
+    if (round == 0) release.Print("release after a drag (render and refresh)");
   }
   char label[96];
   std::snprintf(label, sizeof label, "drag step of shape %d of %d", middle, count);
-  Print(label, drag);
+  drag.Print(label);
 
   Timings preview;
   for (int n = 0; n < 20; ++n) preview.Time([&] { canvas.GetScaledPicture(318, 237, 32, true); });
-  Print("drawer preview: GetScaledPicture(318, 237, 32, smooth)", preview);
+  preview.Print("drawer preview: GetScaledPicture(318, 237, 32, smooth)");
   return 0;
 }

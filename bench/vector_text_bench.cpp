@@ -6,10 +6,6 @@
 // with their data, click-built paths of up to 40 points and paths with curves. Each operation
 // runs 21 times; the median, the fastest and the slowest run are printed, wall clock and the
 // thread's processor time (which does not count waiting for a core on a busy machine).
-#include <time.h>
-
-#include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
@@ -17,18 +13,15 @@
 #include <string>
 #include <vector>
 
+#include "support/Summary.h"
+#include "support/Timings.h"
 #include "vector/DrawingText.h"
 #include "vector/ShapeList.h"
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-double ThreadCpuMs() {
-  timespec t{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-  return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
-}
+using bench_support::Summary;
+using bench_support::Timings;
 
 std::string Point(std::mt19937& random) {
   std::uniform_int_distribution<int> x(-20, 560), y(-20, 470);
@@ -63,18 +56,11 @@ void MakeDrawing(pd::ShapeList& s, int shapes) {
 }
 
 void Time(const char* what, const std::function<void()>& run) {
-  std::vector<double> wall, cpu;
-  for (int i = 0; i < 21; ++i) {
-    const double c0 = ThreadCpuMs();
-    const Clock::time_point t0 = Clock::now();
-    run();
-    wall.push_back(std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
-    cpu.push_back(ThreadCpuMs() - c0);
-  }
-  std::sort(wall.begin(), wall.end());
-  std::sort(cpu.begin(), cpu.end());
-  std::printf("%-34s median %7.2f ms (cpu %7.2f)  fastest %7.2f  slowest %7.2f ms\n", what, wall[10], cpu[10],
-              wall.front(), wall.back());
+  Timings t;
+  for (int i = 0; i < 21; ++i) t.Time(run);
+  const Summary wall(t.Wall()), cpu(t.Cpu());
+  std::printf("%-34s median %7.2f ms (cpu %7.2f)  fastest %7.2f  slowest %7.2f ms\n", what, wall.Median(),
+              cpu.Median(), wall.Min(), wall.Max());
 }
 
 }  // namespace

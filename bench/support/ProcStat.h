@@ -1,0 +1,19 @@
+// What /proc tells of another process: its processor time and its resident memory. Each
+// answers -1 when it cannot be read (the process has gone, say).
+#pragma once
+
+#include <sys/types.h>
+
+namespace bench_support {
+
+// User and system processor time of all the process's threads so far, in seconds
+// (/proc/<pid>/stat).
+double CpuSeconds(pid_t pid);
+
+// Processor time of the process's main thread so far, in milliseconds (/proc/<pid>/schedstat).
+double MainThreadCpuMs(pid_t pid);
+
+// Resident memory, in KiB (VmRSS of /proc/<pid>/status).
+long ResidentKiB(pid_t pid);
+
+}  // namespace bench_support

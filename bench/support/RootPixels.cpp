@@ -1,0 +1,42 @@
+#include "support/RootPixels.h"
+
+#include <xcb/xcb.h>
+
+#include <cstdlib>
+#include <cstring>
+
+namespace bench_support {
+
+RootPixels::RootPixels() : c_(xcb_connect(nullptr, nullptr)) {
+  if (xcb_connection_has_error(c_) == 0) {
+    xcb_screen_t* s = xcb_setup_roots_iterator(xcb_get_setup(c_)).data;
+    root_ = s->root;
+    width_ = s->width_in_pixels;
+    height_ = s->height_in_pixels;
+  }
+}
+
+RootPixels::~RootPixels() {
+  xcb_disconnect(c_);
+}
+
+bool RootPixels::Ok() const {
+  return xcb_connection_has_error(c_) == 0;
+}
+
+uint32_t RootPixels::At(int x, int y) const {
+  if (!Ok()) return 0;
+  auto* r = xcb_get_image_reply(c_,
+                                xcb_get_image(c_, XCB_IMAGE_FORMAT_Z_PIXMAP, root_, static_cast<int16_t>(x),
+                                              static_cast<int16_t>(y), 1, 1, ~0u),
+                                nullptr);
+  uint32_t v = 0;
+  if (r != nullptr && xcb_get_image_data_length(r) >= 4) {
+    std::memcpy(&v, xcb_get_image_data(r), sizeof v);
+    v &= 0xffffff;
+  }
+  std::free(r);
+  return v;
+}
+
+}  // namespace bench_support
