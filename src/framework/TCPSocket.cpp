@@ -213,7 +213,8 @@ void TCPSocket::Connect() {
   if (d_->deadline > 0) {
     d_->limit = new QTimer(s);
     d_->limit->setSingleShot(true);
-    QObject::connect(d_->limit, &QTimer::timeout, s, [d] { d->InCallback([d] { d->Fail(kErrorTimedOut); }); });
+    QObject::connect(d_->limit, &QTimer::timeout, s,
+                     [d] { d->InCallback([d] { d->Fail(kErrorTimedOut); }); });
     d_->limit->start(d_->deadline);
   }
   s->connectToHost(QString::fromStdString(address_), static_cast<quint16>(port_));

@@ -45,7 +45,8 @@ TEST(DrawingOnScreen, ARectangleDrawnWithTheMouseIsPickedAndMoved) {
     };
   };
   const auto firstPlace = drawnAt(100, 100);
-  ASSERT_TRUE(firstPlace(desk.X().WaitForScreen(firstPlace, 10000))) << "no rectangle where it was dragged out";
+  ASSERT_TRUE(firstPlace(desk.X().WaitForScreen(firstPlace, 10000)))
+      << "no rectangle where it was dragged out";
 
   // The arrow (first cell), a click on the rectangle's left side, then a drag of 200 across and
   // 100 down.
@@ -53,7 +54,9 @@ TEST(DrawingOnScreen, ARectangleDrawnWithTheMouseIsPickedAndMoved) {
   desk.Click(on(101, 140));
   desk.Drag({on(101, 140), on(201, 190), on(301, 240)});
   const auto secondPlace = drawnAt(300, 200);
-  auto moved = [&](const QImage& s) { return secondPlace(s) && PixelsAre(s, {on(100, 140), on(150, 100)}, white); };
+  auto moved = [&](const QImage& s) {
+    return secondPlace(s) && PixelsAre(s, {on(100, 140), on(150, 100)}, white);
+  };
   const QImage shot = desk.X().WaitForScreen(moved, 10000);
   EXPECT_TRUE(moved(shot)) << "the rectangle did not move: old place " << std::hex << shot.pixel(on(100, 140))
                            << ", new place " << shot.pixel(on(300, 240));

@@ -23,7 +23,8 @@ bool DeskSession::Start(const pd::PDPreferences& prefs, int timeoutMs) {
     ADD_FAILURE() << "the X server did not start";
     return false;
   }
-  program_ = x_.StartProgram(exe, {}, {{"HOME", scratch_ / "home"}, {"XDG_CONFIG_HOME", scratch_ / "home/.config"}});
+  program_ =
+      x_.StartProgram(exe, {}, {{"HOME", scratch_ / "home"}, {"XDG_CONFIG_HOME", scratch_ / "home/.config"}});
   if (program_ <= 0) {
     ADD_FAILURE() << "the program did not start";
     return false;
