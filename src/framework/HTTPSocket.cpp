@@ -1,10 +1,6 @@
 #include "framework/HTTPSocket.h"
 
-#include <QPointer>
-#include <QTcpSocket>
-#include <QTimer>
-
-#include "framework/Dispatch.h"
+#include "framework/TCPSocket.h"
 
 namespace fw {
 namespace {
@@ -68,76 +64,48 @@ Reply SplitReply(const String& data) {
   return r;
 }
 
-int32_t ErrorCodeOf(QAbstractSocket::SocketError e) {
-  switch (e) {
-    case QAbstractSocket::HostNotFoundError:
-      return HTTPSocket::kErrorAddress;
-    case QAbstractSocket::SocketAccessError:
-    case QAbstractSocket::SocketResourceError:
-    case QAbstractSocket::UnsupportedSocketOperationError:
-      return HTTPSocket::kErrorOpenDriver;
-    case QAbstractSocket::SocketTimeoutError:
-      return HTTPSocket::kErrorTimedOut;
-    default:  // refused, reset, unreachable network: the connection was lost
-      return HTTPSocket::kErrorLostConnection;
-  }
-}
-
 }  // namespace
 
-struct HTTPSocket::Impl {
-  HTTPSocket* self = nullptr;
-  // The open request's connection; null when none is open. Owned: deleted on close, later
-  // when the close happens inside one of its own signals.
-  QTcpSocket* sock = nullptr;
-  int callbackDepth = 0;  // signals of `sock` being handled now
+// The codes of the connection's errors are passed on as the request's.
+static_assert(HTTPSocket::kErrorOpenDriver == TCPSocket::kErrorOpenDriver);
+static_assert(HTTPSocket::kErrorLostConnection == TCPSocket::kErrorLostConnection);
+static_assert(HTTPSocket::kErrorAddress == TCPSocket::kErrorAddress);
+static_assert(HTTPSocket::kErrorInvalidPort == TCPSocket::kErrorInvalidPort);
+static_assert(HTTPSocket::kErrorTimedOut == TCPSocket::kErrorTimedOut);
+static_assert(HTTPSocket::kErrorReplyTooLarge == TCPSocket::kErrorReplyTooLarge);
+
+// The open request's connection. The TCP client connects, sends, caps what arrives, times the
+// request out and reports from the event loop; its events end the request. Its Timeout (the
+// no-progress time) stays 0: a request's time-out is its Deadline, counted from Get.
+struct HTTPSocket::Impl final : TCPSocket {
+  HTTPSocket* owner = nullptr;
   String url;
   String request;
-  QByteArray received;
+  String received;  // the reply so far
   bool connected = false;
-  int32_t timeout = 0;
-  int64_t maxBytes = 0;
-  // Outlives the socket object, so a callback can tell that a handler destroyed it.
-  std::shared_ptr<bool> alive = std::make_shared<bool>(true);
 
-  void Drop() {
-    if (sock == nullptr) return;
-    QTcpSocket* s = sock;
-    sock = nullptr;
-    QObject::disconnect(s, nullptr, nullptr, nullptr);
-    s->abort();
-    if (callbackDepth > 0) {
-      s->deleteLater();
-    } else {
-      delete s;
-    }
+  void Event_Connected() override {
+    connected = true;
+    Write(request);
   }
 
-  // Runs a handler of one of the connection's signals; `body` may raise events.
-  template <class F>
-  void InCallback(F body) {
-    auto stillAlive = alive;
-    ++callbackDepth;
-    body();
-    if (*stillAlive) --callbackDepth;
-  }
+  void Event_DataAvailable() override { received += ReadAll(); }
 
-  void Fail(int32_t code) {
-    Drop();
-    Dispatch::Guard([this, code] { self->Event_Error(code); });
-  }
-
-  void ConnectionEnded() {
-    if (sock != nullptr) received.append(sock->readAll());
-    if (maxBytes > 0 && received.size() > maxBytes) {
-      Fail(kErrorReplyTooLarge);
+  // Runs inside the connection's dispatch guard, after the connection was closed. Its
+  // handlers may call Get again or destroy the socket, and with it this object: nothing here
+  // is touched after them.
+  void Event_Error(int32_t code) override {
+    // Once the connection was made, its end (closed by the server after its reply, or broken)
+    // ends the reply; running out of time or room fails the request at any point.
+    if (!connected || code == kErrorTimedOut || code == kErrorReplyTooLarge) {
+      received.clear();
+      owner->Event_Error(code);
       return;
     }
-    Drop();
-    Reply reply = SplitReply(received.toStdString());
+    const Reply reply = SplitReply(received);
     received.clear();
-    String u = url;
-    Dispatch::Guard([&] { self->Event_PageReceived(u, reply.status, reply.headers, reply.body); });
+    const String u = url;
+    owner->Event_PageReceived(u, reply.status, reply.headers, reply.body);
   }
 };
 
@@ -151,13 +119,10 @@ const ClassInfo& HTTPSocket::Class() {
 }
 
 HTTPSocket::HTTPSocket() : d_(std::make_unique<Impl>()) {
-  d_->self = this;
+  d_->owner = this;
 }
 
-HTTPSocket::~HTTPSocket() {
-  *d_->alive = false;
-  d_->Drop();
-}
+HTTPSocket::~HTTPSocket() = default;
 
 HTTPSocket::Request HTTPSocket::RequestFor(const String& url) {
   Request r;
@@ -202,71 +167,46 @@ HTTPSocket::Request HTTPSocket::RequestFor(const String& url) {
 
 void HTTPSocket::Get(const String& url) {
   Close();
-  Request req = RequestFor(url);
+  const Request req = RequestFor(url);
   d_->url = url;
   d_->request = req.bytes;
-  d_->received.clear();
   d_->connected = false;
-
-  auto* s = new QTcpSocket();
-  d_->sock = s;
-  Impl* d = d_.get();
-  if (!req.valid) {
-    // Events never arrive inside Get: the refusal comes from the event loop like any answer.
-    int32_t code = req.error;
-    QTimer::singleShot(0, s, [d, code] { d->InCallback([d, code] { d->Fail(code); }); });
-    return;
+  if (req.valid) {
+    d_->SetAddress(req.host);
+    d_->SetPort(req.port);
+  } else {
+    // The connection refuses a URL Get refuses, from the event loop like any answer (events
+    // never arrive inside Get): without a host as an address error, with port 0 as a port
+    // error.
+    d_->SetAddress("");
+    d_->SetPort(req.error == kErrorInvalidPort ? 0 : 80);
   }
-
-  QObject::connect(s, &QTcpSocket::connected, s, [d] {
-    d->connected = true;
-    d->sock->write(d->request.data(), static_cast<qint64>(d->request.size()));
-  });
-  QObject::connect(s, &QTcpSocket::readyRead, s, [d] {
-    d->InCallback([d] {
-      d->received.append(d->sock->readAll());
-      if (d->maxBytes > 0 && d->received.size() > d->maxBytes) d->Fail(kErrorReplyTooLarge);
-    });
-  });
-  QObject::connect(s, &QTcpSocket::disconnected, s, [d] { d->InCallback([d] { d->ConnectionEnded(); }); });
-  QObject::connect(s, &QTcpSocket::errorOccurred, s, [d](QAbstractSocket::SocketError e) {
-    d->InCallback([d, e] {
-      if (d->connected) {
-        d->ConnectionEnded();  // closed by the server, or broken: the reply ends here
-      } else {
-        d->Fail(ErrorCodeOf(e));
-      }
-    });
-  });
-  if (d_->timeout > 0) {
-    QTimer::singleShot(d_->timeout, s, [d] { d->InCallback([d] { d->Fail(kErrorTimedOut); }); });
-  }
-  s->connectToHost(QString::fromStdString(req.host), static_cast<quint16>(req.port));
+  d_->Connect();
 }
 
 void HTTPSocket::Close() {
-  d_->Drop();
+  d_->Close();
   d_->received.clear();
 }
 
 bool HTTPSocket::IsOpen() const {
-  return d_->sock != nullptr;
+  return d_->IsConnected();
 }
 
 int32_t HTTPSocket::Timeout() const {
-  return d_->timeout;
+  return d_->Deadline();
 }
 
 void HTTPSocket::SetTimeout(int32_t ms) {
-  d_->timeout = ms < 0 ? 0 : ms;
+  d_->SetDeadline(ms);
 }
 
 int64_t HTTPSocket::MaxReplyBytes() const {
-  return d_->maxBytes;
+  return d_->MaxReceiveBytes();
 }
 
 void HTTPSocket::SetMaxReplyBytes(int64_t bytes) {
-  d_->maxBytes = bytes < 0 ? 0 : bytes;
+  d_->SetMaxReceiveBytes(bytes);
 }
 
 }  // namespace fw

@@ -8,6 +8,7 @@
 #include <QTcpSocket>
 #include <QTimer>
 #include <algorithm>
+#include <initializer_list>
 
 #include "framework/Dispatch.h"
 
@@ -38,10 +39,13 @@ struct TCPSocket::Impl {
   QTcpSocket* sock = nullptr;
   // Restarted whenever the connection makes progress; owned by `sock`.
   QTimer* idle = nullptr;
+  // Runs once from Connect when there is a deadline; owned by `sock`.
+  QTimer* limit = nullptr;
   int callbackDepth = 0;
   QByteArray buffer;
   int64_t receivedTotal = 0;
   int32_t timeout = 0;
+  int32_t deadline = 0;
   int64_t maxBytes = 0;
   // Outlives the socket object, so a callback can tell that a handler destroyed it.
   std::shared_ptr<bool> alive = std::make_shared<bool>(true);
@@ -50,7 +54,13 @@ struct TCPSocket::Impl {
     if (sock == nullptr) return;
     QTcpSocket* s = sock;
     sock = nullptr;
+    // A connection deleted later must not time out meanwhile: its timers' handlers would end
+    // the connection that came after it.
+    for (QTimer* t : {idle, limit}) {
+      if (t != nullptr) t->stop();
+    }
     idle = nullptr;
+    limit = nullptr;
     QObject::disconnect(s, nullptr, nullptr, nullptr);
     s->abort();
     if (callbackDepth > 0) {
@@ -200,6 +210,13 @@ void TCPSocket::Connect() {
   d_->idle->setSingleShot(true);
   QObject::connect(d_->idle, &QTimer::timeout, s, [d] { d->InCallback([d] { d->Fail(kErrorTimedOut); }); });
   d_->Progress();
+  if (d_->deadline > 0) {
+    d_->limit = new QTimer(s);
+    d_->limit->setSingleShot(true);
+    QObject::connect(d_->limit, &QTimer::timeout, s,
+                     [d] { d->InCallback([d] { d->Fail(kErrorTimedOut); }); });
+    d_->limit->start(d_->deadline);
+  }
   s->connectToHost(QString::fromStdString(address_), static_cast<quint16>(port_));
 }
 
@@ -242,6 +259,14 @@ int32_t TCPSocket::Timeout() const {
 
 void TCPSocket::SetTimeout(int32_t ms) {
   d_->timeout = ms < 0 ? 0 : ms;
+}
+
+int32_t TCPSocket::Deadline() const {
+  return d_->deadline;
+}
+
+void TCPSocket::SetDeadline(int32_t ms) {
+  d_->deadline = ms < 0 ? 0 : ms;
 }
 
 int64_t TCPSocket::MaxReceiveBytes() const {

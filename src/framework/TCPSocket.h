@@ -8,9 +8,9 @@
 //   "Error" void(int32_t code): the connection could not be made (kErrorLostConnection for a
 //     refused one, kErrorAddress for an unknown host, kErrorInvalidPort), the peer closed it or
 //     it broke (kErrorLostConnection; bytes that came with the close are offered by a
-//     DataAvailable first), nothing arrived for Timeout ms (kErrorTimedOut), or more than
-//     MaxReceiveBytes arrived on the connection (kErrorReplyTooLarge). The connection is closed
-//     before the event.
+//     DataAvailable first), nothing arrived for Timeout ms or the connection lasted Deadline ms
+//     (kErrorTimedOut), or more than MaxReceiveBytes arrived on the connection
+//     (kErrorReplyTooLarge). The connection is closed before the event.
 // Close() ends the connection silently. A handler may Close, Connect again or destroy the socket.
 // A subclass handles the events itself by overriding the Event_* methods.
 #pragma once
@@ -62,6 +62,10 @@ class TCPSocket : public Object {
   // 0 (the default) waits for ever.
   int32_t Timeout() const;
   void SetTimeout(int32_t ms);
+  // The longest a connection may last from Connect, however much it receives, in milliseconds;
+  // 0 (the default) is no limit. It applies to connections made after it is set.
+  int32_t Deadline() const;
+  void SetDeadline(int32_t ms);
   // The most bytes one connection may receive in all; 0 (the default) is no limit.
   int64_t MaxReceiveBytes() const;
   void SetMaxReceiveBytes(int64_t bytes);

@@ -191,12 +191,27 @@ TEST(HTTPSocket, FailuresEndInOneErrorAndCloseTheConnection) {
 }
 
 TEST(HTTPSocket, RefusedUrlsReportFromTheEventLoop) {
-  HTTPSocket s;
-  Recorder rec(s);
-  s.Get("http://h:99999/x");
-  EXPECT_EQ(rec.Events(), 0u);
-  ASSERT_TRUE(WaitUntil([&] { return rec.Events() > 0; }));
-  EXPECT_EQ(rec.errors, std::vector<int32_t>{HTTPSocket::kErrorInvalidPort});
+  struct Case {
+    std::string url;
+    int32_t code;
+  };
+  const std::vector<Case> cases = {
+      {"http://h:99999/x", HTTPSocket::kErrorInvalidPort},
+      {"http://:0/x", HTTPSocket::kErrorInvalidPort},
+      {"http:///x", HTTPSocket::kErrorAddress},
+      {"http://h/a b", HTTPSocket::kErrorAddress},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.url);
+    HTTPSocket s;
+    Recorder rec(s);
+    s.Get(c.url);
+    EXPECT_EQ(rec.Events(), 0u);
+    ASSERT_TRUE(WaitUntil([&] { return rec.Events() > 0; }));
+    testing_support::RunEventsFor(20);
+    EXPECT_TRUE(rec.pages.empty());
+    EXPECT_EQ(rec.errors, std::vector<int32_t>{c.code});
+  }
 }
 
 TEST(HTTPSocket, ASecondGetOrACloseSilencesTheOpenRequest) {

@@ -1,5 +1,6 @@
 // The TCP client against servers on loopback: the buffer, and that a connection ends in exactly
-// one Error (refused, closed by the peer, silent too long, too much data) unless it is closed.
+// one Error (refused, closed by the peer, silent too long or past its deadline, too much data)
+// unless it is closed.
 #include "framework/TCPSocket.h"
 
 #include <arpa/inet.h>
@@ -9,6 +10,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <QElapsedTimer>
 #include <memory>
 #include <string>
 #include <vector>
@@ -215,6 +217,33 @@ TEST(TCPSocket, ProgressKeepsTheTimeoutAway) {
   EXPECT_TRUE(r.errors.empty());
   ASSERT_TRUE(WaitUntil([&] { return !r.errors.empty(); }));
   EXPECT_EQ(r.errors, std::vector<int32_t>{TCPSocket::kErrorTimedOut});
+}
+
+TEST(TCPSocket, TheDeadlineEndsAConnectionThatKeepsTalking) {
+  // The server answers every line for as long as the test goes on writing them (one each 100
+  // ms, ten seconds' worth): only the deadline, which progress does not put off, ends it.
+  const int kLines = 100;
+  ScriptedLineServer server("", std::vector<std::string>(kLines, "r\r\n"), false);
+  TCPSocket s;
+  Recorder r(s, true);
+  Aim(s, server.Port());
+  s.SetDeadline(1000);
+  QElapsedTimer clock;
+  clock.start();
+  s.Connect();
+  for (int i = 0; i < kLines && r.errors.empty(); ++i) {
+    s.Write("x\r\n");
+    testing_support::RunEventsFor(100);
+  }
+  ASSERT_TRUE(WaitUntil([&] { return !r.errors.empty(); }));
+  EXPECT_EQ(r.errors, std::vector<int32_t>{TCPSocket::kErrorTimedOut});
+  EXPECT_GE(clock.elapsed(), 1000 - 20);
+  const size_t answers = r.taken.size() / 3;
+  EXPECT_GE(answers, 2u) << "the connection made progress";
+  EXPECT_LT(answers, static_cast<size_t>(kLines)) << "it ended while the server still answered";
+  EXPECT_FALSE(s.IsConnected());
+  testing_support::RunEventsFor(50);
+  EXPECT_EQ(r.errors.size(), 1u);
 }
 
 TEST(TCPSocket, HandlersMayCloseReconnectOrDestroyTheSocket) {

@@ -4,11 +4,20 @@
 
 #include <QImage>
 #include <QRect>
+#include <vector>
 
 namespace testing_support {
 
 inline bool SameColour(QRgb a, QRgb b) {
   return qRed(a) == qRed(b) && qGreen(a) == qGreen(b) && qBlue(a) == qBlue(b);
+}
+
+// Whether every one of `points` lies on `shot` and shows exactly `colour`.
+inline bool PixelsAre(const QImage& shot, const std::vector<QPoint>& points, QRgb colour) {
+  for (QPoint p : points) {
+    if (!shot.rect().contains(p) || !SameColour(shot.pixel(p), colour)) return false;
+  }
+  return true;
 }
 
 // Where the main window stands on a screen of `screen`'s size.
