@@ -106,6 +106,14 @@ class FirstStartEndToEnd : public testing::Test {
       x_.Screenshot().save(QString(dir) + "/" + name);
   }
 
+  // For a failed step: the screen as a picture, and the windows in their stacking order with
+  // the active one, in the test's output.
+  void ShowWhatIsOnTheScreen(const char* name) {
+    SaveShot(name);
+    x_.RunTool("xwininfo", {"-root", "-children"});
+    x_.RunTool("xprop", {"-root", "_NET_ACTIVE_WINDOW", "_NET_CLIENT_LIST_STACKING"});
+  }
+
   bool IncorrectLineShown(const QImage& shot) const {
     return testing_support::QuitPanelRefusalShown(shot, QPoint(kMainLeft, kMainTop));
   }
@@ -131,8 +139,10 @@ TEST_F(FirstStartEndToEnd, AssistantSettingsSaveRestartAndQuitWithThePassword) {
   TypeInAssistant(assistant, "TULIP7");
   ClickInAssistant(assistant, assistant.x() + 261 + 56, assistant.y() + 369 + 13);
   ClickAt(assistant.x() + 401 + 89, assistant.y() + 331 + 13);
-  EXPECT_TRUE(XServer::WaitFor([&] { return x_.WindowsNamed(kAssistantTitle).empty(); }, 30000))
-      << "the assistant closes";
+  if (!XServer::WaitFor([&] { return x_.WindowsNamed(kAssistantTitle).empty(); }, 30000)) {
+    ShowWhatIsOnTheScreen("e2e-first-start-assistant-stays.png");
+    ADD_FAILURE() << "the assistant closes";
+  }
   ASSERT_TRUE(x_.Running(program));
   struct stat st;
   EXPECT_NE(stat(PrefsPath().c_str(), &st), 0) << "nothing is written before Save";
@@ -141,7 +151,8 @@ TEST_F(FirstStartEndToEnd, AssistantSettingsSaveRestartAndQuitWithThePassword) {
   ASSERT_TRUE(WaitForMainWindowInFront(60000)) << "the main window did not come to the front";
   SaveShot("e2e-first-start-settings.png");
   ClickAt(kMainLeft + kSettingsLeft + 563 + 35, kMainTop + kSettingsTop + 400 + 10);
-  XServer::WaitFor([&] { return stat(PrefsPath().c_str(), &st) == 0; }, 30000);
+  if (!XServer::WaitFor([&] { return stat(PrefsPath().c_str(), &st) == 0; }, 30000))
+    ShowWhatIsOnTheScreen("e2e-first-start-after-save.png");
   ASSERT_EQ(stat(PrefsPath().c_str(), &st), 0) << "Save wrote no preferences file";
   EXPECT_EQ(st.st_mode & 0777, 0600u);
   std::ifstream in(PrefsPath());

@@ -56,7 +56,8 @@ class Puzzles : public testing_support::FakeStoreTest {
                               .existing = [this] { return host_.get(); },
                               .release = [] {},
                               .showPage = [](pd::ActivityPage) {},
-                              .currentPage = [] { return pd::ActivityPage::kPuzzle; }});
+                              .currentPage = [] { return pd::ActivityPage::kPuzzle; },
+                              .showSaveAndPrint = [] {}});
     pd::puzzleWindow::SetScrollObserverForTest([this](const PuzzleBoard::Slide& s) { steps_.push_back(s); });
   }
   void TearDown() override {
