@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <string>
 #include <vector>
 
@@ -83,35 +84,40 @@ class FirstStartEndToEnd : public testing::Test {
   // Input goes out in order and the program takes it in that order: a click and the keys
   // after it need no pause between them.
   void ClickAt(int x, int y) { x_.Xdotool({"mousemove", std::to_string(x), std::to_string(y), "click", "1"}); }
-  // What the assistant shows changes with a new page, a field's text or its caret: each step
-  // waits for that before the next one goes out.
   QImage Area(const QRect& area) const { return x_.Screenshot().copy(area); }
-  void AndWaitForChange(const QRect& area, const QImage& before) {
-    EXPECT_TRUE(XServer::WaitFor([&] { return Area(area) != before; }, 15000)) << "nothing changed on the assistant";
+  // A place on the assistant (window coordinates) on the screen.
+  static QRect On(const QRect& assistant, int x, int y, int width, int height) {
+    return QRect(assistant.x() + x, assistant.y() + y, width, height);
   }
-  void ClickInAssistant(const QRect& assistant, int x, int y) {
-    const QImage before = Area(assistant);
-    ClickAt(x, y);
-    AndWaitForChange(assistant, before);
+  // Clicks the middle of `target` until `done()`, the click's effect, holds. On a loaded machine
+  // a click into the assistant has been seen to have no effect about once in a hundred starts
+  // (cause not found; the window manager is restacking the desk's windows then): a click that
+  // showed nothing within 10 s is made again, at most three times, and said in the output.
+  template <class Done>
+  bool ClickUntil(const QRect& target, Done done, const char* what) {
+    for (int attempt = 0; attempt < 3; ++attempt) {
+      ClickAt(target.center().x(), target.center().y());
+      if (XServer::WaitFor(done, 10000)) return true;
+      std::cout << "the click on " << what << " showed nothing within 10 s\n";
+    }
+    return false;
   }
-  void TypeInAssistant(const QRect& assistant, const std::string& text) {
-    const QImage before = Area(assistant);
+  // Clicks `target` until `shows`, the part of the assistant the click changes, changes.
+  bool ClickUntilChanged(const QRect& target, const QRect& shows, const char* what) {
+    const QImage before = Area(shows);
+    return ClickUntil(target, [&] { return Area(shows) != before; }, what);
+  }
+  // Types `text` and waits until `shows` (the field typed into) changes.
+  bool TypeAndWaitForChange(const std::string& text, const QRect& shows) {
+    const QImage before = Area(shows);
     Type(text);
-    AndWaitForChange(assistant, before);
+    return XServer::WaitFor([&] { return Area(shows) != before; }, 15000);
   }
   void Type(const std::string& text) { x_.Xdotool({"type", "--delay", "30", text}); }
   void Key(const std::string& key) { x_.Xdotool({"key", key}); }
   void SaveShot(const char* name) {
     if (const char* dir = std::getenv("PIPPADOON_BINARY_DIR"))
       x_.Screenshot().save(QString(dir) + "/" + name);
-  }
-
-  // For a failed step: the screen as a picture, and the windows in their stacking order with
-  // the active one, in the test's output.
-  void ShowWhatIsOnTheScreen(const char* name) {
-    SaveShot(name);
-    x_.RunTool("xwininfo", {"-root", "-children"});
-    x_.RunTool("xprop", {"-root", "_NET_ACTIVE_WINDOW", "_NET_CLIENT_LIST_STACKING"});
   }
 
   bool IncorrectLineShown(const QImage& shot) const {
@@ -133,14 +139,22 @@ TEST_F(FirstStartEndToEnd, AssistantSettingsSaveRestartAndQuitWithThePassword) {
   ASSERT_TRUE(WaitUntilActive(kAssistantTitle, 60000)) << "the assistant does not have the keyboard";
   // Drawn: its first page is not plain black.
   ASSERT_TRUE(XServer::WaitFor([&] { return Area(assistant).pixel(assistant.width() / 2, assistant.height() / 2) != qRgb(0, 0, 0); }, 60000));
-  ClickInAssistant(assistant, assistant.x() + 261 + 56, assistant.y() + 105 + 13);
-  TypeInAssistant(assistant, "Tulip7");  // the password field has the focus
-  ClickAt(assistant.x() + 287 + 91, assistant.y() + 277 + 11);
-  TypeInAssistant(assistant, "TULIP7");
-  ClickInAssistant(assistant, assistant.x() + 261 + 56, assistant.y() + 369 + 13);
-  ClickAt(assistant.x() + 401 + 89, assistant.y() + 331 + 13);
-  if (!XServer::WaitFor([&] { return x_.WindowsNamed(kAssistantTitle).empty(); }, 30000)) {
-    ShowWhatIsOnTheScreen("e2e-first-start-assistant-stays.png");
+  // Each step waits for its own effect: the caret blinking in a field changes the assistant
+  // at any time, so only the part a step changes is watched.
+  const QRect passwordField = On(assistant, 287, 243, 182, 22);
+  const QRect confirmationField = On(assistant, 287, 277, 182, 22);
+  const QRect lockPicture = On(assistant, 21, 101, 333, 258);  // on the last page only
+  ASSERT_TRUE(ClickUntilChanged(On(assistant, 261, 105, 112, 27), passwordField, "Let's Go"));
+  ASSERT_TRUE(TypeAndWaitForChange("Tulip7", passwordField));  // the password field has the focus
+  ASSERT_TRUE(ClickUntilChanged(confirmationField, confirmationField, "the confirmation field"));
+  ASSERT_TRUE(TypeAndWaitForChange("TULIP7", confirmationField));
+  if (!ClickUntilChanged(On(assistant, 261, 369, 112, 27), lockPicture, "Next Step")) {
+    SaveShot("e2e-first-start-assistant-stays.png");
+    FAIL() << "the last page of the assistant did not show";
+  }
+  if (!ClickUntil(On(assistant, 401, 331, 178, 27), [&] { return x_.WindowsNamed(kAssistantTitle).empty(); },
+                  "View Parent Settings")) {
+    SaveShot("e2e-first-start-assistant-stays.png");
     ADD_FAILURE() << "the assistant closes";
   }
   ASSERT_TRUE(x_.Running(program));
@@ -150,9 +164,9 @@ TEST_F(FirstStartEndToEnd, AssistantSettingsSaveRestartAndQuitWithThePassword) {
   // The parents' settings on the main window, once it is in front again: Save.
   ASSERT_TRUE(WaitForMainWindowInFront(60000)) << "the main window did not come to the front";
   SaveShot("e2e-first-start-settings.png");
-  ClickAt(kMainLeft + kSettingsLeft + 563 + 35, kMainTop + kSettingsTop + 400 + 10);
-  if (!XServer::WaitFor([&] { return stat(PrefsPath().c_str(), &st) == 0; }, 30000))
-    ShowWhatIsOnTheScreen("e2e-first-start-after-save.png");
+  if (!ClickUntil(QRect(kMainLeft + kSettingsLeft + 563, kMainTop + kSettingsTop + 400, 70, 20),
+                  [&] { return stat(PrefsPath().c_str(), &st) == 0; }, "Save"))
+    SaveShot("e2e-first-start-after-save.png");
   ASSERT_EQ(stat(PrefsPath().c_str(), &st), 0) << "Save wrote no preferences file";
   EXPECT_EQ(st.st_mode & 0777, 0600u);
   std::ifstream in(PrefsPath());
