@@ -13,9 +13,6 @@
 namespace pf {
 namespace {
 
-// Set on the window's widget while the server fills it.
-const char* const kFillingProperty = "pfServerFilled";
-
 xcb_connection_t* Connection() {
   auto* x11 = qGuiApp != nullptr ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
   return x11 != nullptr ? x11->connection() : nullptr;
@@ -75,7 +72,6 @@ class Filler : public QObject {
     if (c != nullptr && xcb_connection_has_error(c) == 0 && id != 0) pixel = PixelOf(c, id, window_.BackColor());
     if (!pixel) {
       // The toolkit paints the window, as any other.
-      widget_.setProperty(kFillingProperty, false);
       widget_.setUpdatesEnabled(true);
       return;
     }
@@ -83,7 +79,6 @@ class Filler : public QObject {
     xcb_clear_area(c, 0, id, 0, 0, 0, 0);  // a window shown already shows the colour at once
     xcb_flush(c);
     widget_.setUpdatesEnabled(false);
-    widget_.setProperty(kFillingProperty, true);
   }
 
   fw::Window& window_;
@@ -96,11 +91,6 @@ void ServerFilledWindow::Install(fw::Window& window) {
   QWidget* widget = window.ContentWidget();
   if (widget == nullptr || !widget->isWindow()) return;
   new Filler(window, *widget);  // owned by the widget
-}
-
-bool ServerFilledWindow::Filling(const fw::Window& window) {
-  const QWidget* widget = window.ContentWidget();
-  return widget != nullptr && widget->isVisible() && widget->property(kFillingProperty).toBool();
 }
 
 }  // namespace pf

@@ -17,9 +17,6 @@ namespace pf {
 class ServerFilledWindow {
  public:
   static void Install(fw::Window& window);
-
-  // True while the X server fills `window` (it is shown and its background is set).
-  static bool Filling(const fw::Window& window);
 };
 
 }  // namespace pf
