@@ -4,6 +4,7 @@
 #include "app/SystemUILock.h"
 #include "framework/DesignerRecord.h"
 #include "framework/RecordBuilder.h"
+#include "platform/ServerFilledWindow.h"
 
 namespace pd {
 namespace {
@@ -24,6 +25,9 @@ const fw::ClassInfo& blackBackdropWindow::Class() {
 blackBackdropWindow& blackBackdropWindow::Get() {
   if (!Instance()) {
     Instance() = std::make_unique<blackBackdropWindow>();
+    // Black is all it shows: the X server fills it, and no buffer the size of the screen is
+    // painted and copied at start-up.
+    pf::ServerFilledWindow::Install(*Instance());
     Instance()->Construct();
   }
   return *Instance();

@@ -9,6 +9,7 @@
 #include "documents/sRectangle.h"
 #include "framework/MouseCursor.h"
 #include "framework/Picture.h"
+#include "framework/PictureOnFirstUse.h"
 #include "framework/Text.h"
 
 namespace pd {
@@ -43,8 +44,10 @@ void DrawingCanvas::Event_Open() {
 
 void DrawingCanvas::DoBackdrop() {
   if (Width() <= 2 || Height() <= 2) return;
-  buffer_ = fw::Picture::New(Width() - 2, Height() - 2, 32);
-  bufferGraphics_ = std::make_unique<BoundsTrackingGraphics>(buffer_->GetGraphics());
+  // The painting and its sheet are made when first used: the painting page, not shown at
+  // start-up, holds no pixels until it shows.
+  buffer_ = fw::NewPictureDrawnOnFirstUse(Width() - 2, Height() - 2, 32);
+  bufferGraphics_ = nullptr;
   under_ = nullptr;
   // A new picture is white: it already shows an empty painting.
   bufferValid_ = shapes_.empty();
@@ -52,15 +55,20 @@ void DrawingCanvas::DoBackdrop() {
   newest_ = {};
   notShown_ = Box{0, 0, buffer_->Width(), buffer_->Height()};
 
-  fw::PicturePtr sheet = fw::Picture::New(Width(), Height(), 8);
-  fw::Graphics& g = sheet->GetGraphics();
-  g.ForeColor = fw::Color(255, 255, 255);
-  g.FillRect(0, 0, Width(), Height());
-  g.ForeColor = fw::Color(0, 0, 0);
-  g.PenWidth = 1;
-  g.PenHeight = 1;
-  g.DrawRect(0, 0, Width(), Height());
-  SetBackdrop(sheet);
+  const int width = Width(), height = Height();
+  SetBackdrop(fw::NewPictureDrawnOnFirstUse(width, height, 8, [width, height](fw::Graphics& g) {
+    g.ForeColor = fw::Color(255, 255, 255);
+    g.FillRect(0, 0, width, height);
+    g.ForeColor = fw::Color(0, 0, 0);
+    g.PenWidth = 1;
+    g.PenHeight = 1;
+    g.DrawRect(0, 0, width, height);
+  }));
+}
+
+BoundsTrackingGraphics& DrawingCanvas::BufferGraphics() {
+  if (bufferGraphics_ == nullptr) bufferGraphics_ = std::make_unique<BoundsTrackingGraphics>(buffer_->GetGraphics());
+  return *bufferGraphics_;
 }
 
 std::unique_ptr<DrawItem> DrawingCanvas::NewItemFor(const fw::String& tool) {
@@ -120,16 +128,16 @@ void DrawingCanvas::DrawIntoBuffer() {
 DrawingCanvas::Box DrawingCanvas::UpdateBuffer() {
   if (!bufferValid_) return RedrawEverything();
   if (newest_.active && newest_.index + 1 != shapes_.size()) newest_ = {};
-  bufferGraphics_->TakeBox();
+  BufferGraphics().TakeBox();
   if (newest_.active) return StepNewestItem();
-  for (size_t i = bufferItems_; i < shapes_.size(); ++i) shapes_[i]->DrawInto(*bufferGraphics_);
+  for (size_t i = bufferItems_; i < shapes_.size(); ++i) shapes_[i]->DrawInto(BufferGraphics());
   bufferItems_ = shapes_.size();
-  return bufferGraphics_->TakeBox();
+  return BufferGraphics().TakeBox();
 }
 
 // White over the whole buffer, then every item in order.
 DrawingCanvas::Box DrawingCanvas::RedrawEverything() {
-  BoundsTrackingGraphics& g = *bufferGraphics_;
+  BoundsTrackingGraphics& g = BufferGraphics();
   g.ForeColor = fw::Color(255, 255, 255);
   g.FillRect(0, 0, Width(), Height());
   for (const auto& item : shapes_) item->DrawInto(g);
@@ -142,7 +150,7 @@ DrawingCanvas::Box DrawingCanvas::RedrawEverything() {
 
 // One drawing step of the item being dragged: everything before it is in `Buffer` already.
 DrawingCanvas::Box DrawingCanvas::StepNewestItem() {
-  BoundsTrackingGraphics& g = *bufferGraphics_;
+  BoundsTrackingGraphics& g = BufferGraphics();
   DrawItem& item = *shapes_[newest_.index];
   bufferItems_ = shapes_.size();
   if (newest_.kind != NewestItem::Kind::Redraws && item.DrawGrowth(g, newest_.drawn)) {

@@ -86,6 +86,8 @@ class DrawingCanvas : public fw::Canvas {
   Box RedrawEverything();
   Box StepNewestItem();
   void CopyToScreen(const Box& box);
+  // The graphics that draws into `Buffer` and keeps the box of what it drew, made on first use.
+  BoundsTrackingGraphics& BufferGraphics();
 
   std::vector<std::unique_ptr<DrawItem>> shapes_;
   fw::String currentTool_;

@@ -9,11 +9,16 @@
 namespace fw {
 
 // The persistent layer: a transparent image the size of the canvas, and a Graphics on it that
-// repaints the canvas after every drawing call.
+// repaints the canvas after every drawing call. The image is made at the first drawing call or
+// measure: a canvas whose graphics is asked for but never drawn on (one on a page not shown
+// yet) holds no pixels, and a transparent layer shows nothing.
 struct Canvas::Layer : Graphics {
-  explicit Layer(QWidget* w) : widget(w) { Resize(std::max(w->width(), 1), std::max(w->height(), 1)); }
+  explicit Layer(QWidget* w) : widget(w), width(std::max(w->width(), 1)), height(std::max(w->height(), 1)) {}
 
-  void Resize(int width, int height) {
+  void Resize(int newWidth, int newHeight) {
+    width = newWidth;
+    height = newHeight;
+    if (image.isNull()) return;  // nothing drawn yet
     QImage next(width, height, QImage::Format_ARGB32_Premultiplied);
     next.fill(Qt::transparent);
     if (!image.isNull()) {
@@ -25,9 +30,18 @@ struct Canvas::Layer : Graphics {
     inner = std::make_unique<ImageGraphics>(&image);
   }
 
+  bool Drawn() const { return !image.isNull(); }
+  void Make() {
+    if (Drawn()) return;
+    image = QImage(width, height, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    inner = std::make_unique<ImageGraphics>(&image);
+  }
+
   // Hands the drawing state to the real drawing and repaints afterwards.
   template <class F>
   void Draw(F&& f) {
+    Make();
     inner->ForeColor = ForeColor;
     inner->PenWidth = PenWidth;
     inner->PenHeight = PenHeight;
@@ -38,6 +52,7 @@ struct Canvas::Layer : Graphics {
   // Text measures need only the text state.
   template <class F>
   auto Measure(F&& f) {
+    Make();
     HandOverTextState();
     return f(*inner);
   }
@@ -49,8 +64,8 @@ struct Canvas::Layer : Graphics {
     inner->Underline = Underline;
   }
 
-  int Width() const override { return image.width(); }
-  int Height() const override { return image.height(); }
+  int Width() const override { return width; }
+  int Height() const override { return height; }
   void DrawLine(int x1, int y1, int x2, int y2) override {
     Draw([&](Graphics& g) { g.DrawLine(x1, y1, x2, y2); });
   }
@@ -100,12 +115,16 @@ struct Canvas::Layer : Graphics {
   int TextAscent() override {
     return Measure([](Graphics& g) { return g.TextAscent(); });
   }
-  Color Pixel(int x, int y) const override { return inner->Pixel(x, y); }
+  Color Pixel(int x, int y) const override {
+    const_cast<Layer*>(this)->Make();
+    return inner->Pixel(x, y);
+  }
   void SetPixel(int x, int y, Color c) override {
     Draw([&](Graphics& g) { g.SetPixel(x, y, c); });
   }
 
   QWidget* widget;
+  int width, height;
   QImage image;
   std::unique_ptr<ImageGraphics> inner;
 };
@@ -159,7 +178,7 @@ void Canvas::RefreshRect(int x, int y, int w, int h) {
 }
 
 void Canvas::Scroll(int dx, int dy) {
-  if (layer_ != nullptr) {
+  if (layer_ != nullptr && layer_->Drawn()) {
     QImage moved(layer_->image.size(), layer_->image.format());
     moved.fill(Qt::transparent);
     {
@@ -184,7 +203,7 @@ void Canvas::PaintWidget(QPainter& painter) {
     }
     painter.drawImage(0, 0, frame);
   }
-  if (layer_ != nullptr) painter.drawImage(0, 0, layer_->image);
+  if (layer_ != nullptr && layer_->Drawn()) painter.drawImage(0, 0, layer_->image);
 }
 
 }  // namespace fw

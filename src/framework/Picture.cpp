@@ -5,6 +5,7 @@
 #include "framework/GraphicsRGBSurface.h"
 #include "framework/ImageGraphics.h"
 #include "framework/PictureImpl.h"
+#include "framework/PictureOnFirstUse.h"
 
 namespace fw {
 
@@ -17,6 +18,8 @@ struct Picture::Impl {
   PicturePtr mask;
   // What draws the pixels of a picture drawn on first use; empty once they are drawn.
   std::function<QImage()> drawLater;
+  // Then runs on the picture's graphics, once (NewPictureDrawnOnFirstUse).
+  std::function<void(Graphics&)> drawOnGraphicsLater;
   // Made with the picture and kept, so GetGraphics and GetRGBSurface always hand out the
   // same objects and drawing state (pen, colour, font) stays with the picture.
   std::unique_ptr<ImageGraphics> graphics;
@@ -36,6 +39,11 @@ QImage& Pixels(Picture::Impl& d) {
     } else {
       d.image = QImage(d.width, d.height, QImage::Format_RGB32);  // what a new picture shows
       d.image.fill(0xffffffffu);
+    }
+    if (d.drawOnGraphicsLater) {
+      auto drawOnGraphics = std::move(d.drawOnGraphicsLater);
+      d.drawOnGraphicsLater = nullptr;
+      if (!d.image.isNull()) drawOnGraphics(*d.graphics);
     }
   }
   return d.image;
@@ -122,6 +130,16 @@ PicturePtr PictureDrawnOnFirstUse(int width, int height, std::function<QImage()>
   if (width <= 0 || height <= 0 || int64_t(width) * height > Picture::kMaxPixels || !draw) return nullptr;
   PicturePtr pic = Around(QImage(), width, height, 32);
   if (pic) pic->impl().drawLater = std::move(draw);
+  return pic;
+}
+
+PicturePtr NewPictureDrawnOnFirstUse(int width, int height, int depth, std::function<void(Graphics&)> draw) {
+  if (width <= 0 || height <= 0 || int64_t(width) * height > Picture::kMaxPixels) return nullptr;
+  PicturePtr pic = Around(QImage(), width, height, depth);
+  if (!pic) return nullptr;
+  // No drawing of its own: the pixels start white, as a new picture's.
+  pic->impl().drawLater = [] { return QImage(); };
+  pic->impl().drawOnGraphicsLater = std::move(draw);
   return pic;
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "framework/PictureHalving.h"
+#include "framework/PictureOnFirstUse.h"
 #include "vector/TextFields.h"
 #include "vector/VectorNumbers.h"
 
@@ -28,12 +29,13 @@ void VectorCanvasEngine::SetUpPictures(int width, int height, fw::Graphics& scre
   height_ = height;
   screen_ = &screen;
   ScreenTarget = &screen;
-  pic = fw::Picture::New(width, height, 32);
-  mask = fw::Picture::New(width, height, 32);
-  if (mask) {
-    MaskG().ForeColor = kBlack;
-    MaskG().FillRect(0, 0, width, height);
-  }
+  // Both are made when first used: a canvas on a page not shown yet, or the drawer's renderer
+  // before its first drawing, holds no pixels.
+  pic = fw::NewPictureDrawnOnFirstUse(width, height, 32);
+  mask = fw::NewPictureDrawnOnFirstUse(width, height, 32, [width, height](fw::Graphics& g) {
+    g.ForeColor = kBlack;
+    g.FillRect(0, 0, width, height);
+  });
 }
 
 fw::Color VectorCanvasEngine::MaskColour(int code) {

@@ -16,6 +16,7 @@
 #include "framework/Application.h"
 #include "framework/MouseCursor.h"
 #include "framework/PictureFile.h"
+#include "framework/PictureImpl.h"
 #include "framework/Window.h"
 #include "fakes/FakeResourceFork.h"
 #include "support/GuiKit.h"
@@ -94,6 +95,37 @@ TEST_F(DrawingCanvasTest, EmptyPaintingIsAWhite521x448BufferReturnedItself) {
   EXPECT_EQ(ScreenAt(shot, 522, 449), fw::Color(0, 0, 0));
   EXPECT_EQ(ScreenAt(shot, 1, 1), kWhite);
   EXPECT_EQ(ScreenAt(shot, 521, 448), kWhite);
+}
+
+// A painting canvas built on a window not shown yet (the painting page at start-up) holds no
+// pixels of its painting or its framed sheet; shown for the first time it looks exactly as
+// the canvas shown at once, and its painting is white.
+TEST_F(DrawingCanvasTest, APaintingNotShownYetHoldsNoPixelsAndShowsAsBeforeOnceShown) {
+  fw::Window later;
+  later.SetWidth(700);
+  later.SetHeight(560);
+  auto c = std::make_unique<pd::DrawingCanvas>();
+  pd::DrawingCanvas* canvas = c.get();
+  later.AddControl("DrawingCanvas1", std::move(c));
+  canvas->SetLeft(kLeft);
+  canvas->SetTop(kTop);
+  canvas->SetWidth(523);
+  canvas->SetHeight(450);
+  canvas->SetCurrentTool("FRHD");
+  later.Construct();
+  ASSERT_NE(canvas->Buffer(), nullptr);
+  ASSERT_NE(canvas->Backdrop(), nullptr);
+  EXPECT_FALSE(fw::PictureIsDrawn(*canvas->Buffer()));
+  EXPECT_FALSE(fw::PictureIsDrawn(*canvas->Backdrop()));
+  EXPECT_EQ(canvas->Backdrop()->Depth(), 8);
+
+  ASSERT_TRUE(testing_support::ShowAndWait(later));
+  const QImage shown = testing_support::Grab(later).copy(kLeft, kTop, 523, 450);
+  const QImage atOnce = testing_support::Grab(window_).copy(kLeft, kTop, 523, 450);
+  EXPECT_EQ(shown, atOnce);
+  EXPECT_EQ(testing_support::PixelAt(shown, 0, 0), fw::Color(0, 0, 0));
+  EXPECT_EQ(testing_support::PixelAt(shown, 260, 220), kWhite);
+  EXPECT_EQ(fw::PictureImage(*canvas->Buffer()), fw::PictureImage(*Canvas().Buffer()));
 }
 
 // Press, drags and release sent through the window: the freehand stroke lands in `Buffer` at

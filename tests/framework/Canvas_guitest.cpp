@@ -85,6 +85,25 @@ TEST_F(CanvasTest, LayerFollowsTheCanvasSizeAndScrolls) {
   EXPECT_EQ(layer.Pixel(25, 5).Hex(), kBlue.Hex());
 }
 
+// Asking for the layer without drawing on it (an Open handler on a page not shown yet) shows
+// nothing; the layer still has the canvas's size, follows it, and scrolling it moves nothing.
+TEST_F(CanvasTest, LayerAskedForButNotDrawnOnShowsNothingAndFollowsTheCanvas) {
+  fw::Graphics& layer = canvas->GetGraphics();
+  EXPECT_EQ(layer.Width(), 100);
+  EXPECT_EQ(layer.Height(), 50);
+  canvas->Scroll(20, 0);
+  canvas->SetWidth(150);
+  EXPECT_EQ(layer.Width(), 150);
+  EXPECT_EQ(At(5, 5).Hex(), kGrey.Hex());
+  EXPECT_EQ(At(145, 45).Hex(), kGrey.Hex());
+  EXPECT_EQ(layer.Pixel(145, 45).Hex(), fw::Color(0, 0, 0).Hex()) << "transparent";
+  layer.ForeColor = kBlue;
+  layer.FillRect(140, 40, 10, 10);  // the first drawing covers the canvas's size of now
+  EXPECT_EQ(At(145, 45).Hex(), kBlue.Hex());
+  EXPECT_EQ(At(5, 5).Hex(), kGrey.Hex());
+  EXPECT_EQ(&canvas->GetGraphics(), &layer);
+}
+
 TEST_F(CanvasTest, HandlerExceptionInPaintDoesNotStopThePaint) {
   fw::Graphics& layer = canvas->GetGraphics();
   layer.ForeColor = kBlue;

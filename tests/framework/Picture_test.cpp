@@ -11,6 +11,7 @@
 #include "framework/ImageGraphics.h"
 #include "framework/MaskFromPicture.h"
 #include "framework/PictureImpl.h"
+#include "framework/PictureOnFirstUse.h"
 #include "support/PixelArt.h"
 
 namespace {
@@ -332,6 +333,66 @@ TEST(Picture, APictureDrawnOnFirstUseDrawsOnceWhenNeeded) {
   }
   EXPECT_FALSE(fw::PictureDrawnOnFirstUse(0, 3, [red] { return red; }));
   EXPECT_FALSE(fw::PictureDrawnOnFirstUse(4, 3, nullptr));
+}
+
+// A new picture made on first use holds no pixels until something uses it; then it shows,
+// and its graphics keeps, exactly what running the drawing at once on a new picture gives,
+// whichever way it is first used, and the drawing runs once.
+TEST(Picture, ANewPictureMadeOnFirstUseIsAsIfDrawnAtOnce) {
+  auto draw = [](fw::Graphics& g) {
+    g.ForeColor = kBlack;
+    g.FillRect(0, 0, 5, 4);
+    g.ForeColor = kRed;
+    g.PenWidth = 2;
+    g.PenHeight = 2;
+    g.DrawRect(1, 1, 3, 2);
+  };
+  fw::PicturePtr eager = fw::Picture::New(5, 4, 8);
+  draw(eager->GetGraphics());
+  struct Way {
+    const char* what;
+    std::function<void(fw::Picture&)> use;
+  };
+  const Way ways[] = {
+      {"pixels", [](fw::Picture& p) { fw::PictureImage(p); }},
+      {"graphics", [](fw::Picture& p) { p.GetGraphics(); }},
+      {"surface", [](fw::Picture& p) { p.GetRGBSurface(); }},
+      {"drawn into another",
+       [](fw::Picture& p) { fw::Picture::New(5, 4)->GetGraphics().DrawPicture(p.shared_from_this(), 0, 0); }},
+      {"composed for the screen", [](fw::Picture& p) { fw::PictureWithAlpha(p); }},
+  };
+  for (const Way& way : ways) {
+    SCOPED_TRACE(way.what);
+    int draws = 0;
+    fw::PicturePtr pic = fw::NewPictureDrawnOnFirstUse(5, 4, 8, [&](fw::Graphics& g) {
+      ++draws;
+      draw(g);
+    });
+    ASSERT_TRUE(pic);
+    EXPECT_EQ(pic->Width(), 5);
+    EXPECT_EQ(pic->Height(), 4);
+    EXPECT_EQ(pic->Depth(), 8);
+    EXPECT_FALSE(fw::PictureIsDrawn(*pic));
+    EXPECT_EQ(draws, 0);
+    way.use(*pic);
+    EXPECT_TRUE(fw::PictureIsDrawn(*pic));
+    EXPECT_EQ(fw::PictureImage(*pic), fw::PictureImage(*eager));
+    const fw::Graphics& g = pic->GetGraphics();
+    EXPECT_EQ(g.ForeColor, kRed) << "the drawing state the drawing left";
+    EXPECT_EQ(g.PenWidth, 2);
+    EXPECT_EQ(g.PenHeight, 2);
+    way.use(*pic);
+    EXPECT_EQ(draws, 1);
+  }
+  // Without a drawing it is white, as a new picture; impossible sizes give none.
+  fw::PicturePtr plain = fw::NewPictureDrawnOnFirstUse(3, 2);
+  ASSERT_TRUE(plain);
+  EXPECT_FALSE(fw::PictureIsDrawn(*plain));
+  EXPECT_EQ(fw::PictureImage(*plain), fw::PictureImage(*fw::Picture::New(3, 2)));
+  EXPECT_EQ(plain->GetGraphics().ForeColor, fw::Picture::New(3, 2)->GetGraphics().ForeColor);
+  EXPECT_FALSE(fw::NewPictureDrawnOnFirstUse(0, 2));
+  EXPECT_FALSE(fw::NewPictureDrawnOnFirstUse(3, -1, 32, draw));
+  EXPECT_FALSE(fw::NewPictureDrawnOnFirstUse(static_cast<int>(fw::Picture::kMaxPixels), 2));
 }
 
 // Composing a picture through its mask for the screen gives what drawing it through the mask

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "framework/Clipboard.h"
+#include "framework/PictureImpl.h"
 #include "vector/SpiniVector.h"
 
 namespace {
@@ -56,6 +57,32 @@ TEST(SpiniVectorCanvas, OpenSetsTheStartValuesOfTheShapeState) {
   EXPECT_EQ(canvas.popOutDist, 25);
   EXPECT_EQ(canvas.ScreenAccuracy, 20);
   EXPECT_TRUE(canvas.IsBoxKind(canvas.toolShapeBurst));
+}
+
+// Opening makes the drawing's picture and its pick mask without pixels (a canvas on a page not
+// shown yet, the drawer's renderer); the first use finds them as opening made them before: the
+// picture white, the mask black with black as its colour, and the layer transparent.
+TEST(SpiniVectorCanvas, OpenMakesThePicturesOnFirstUseAsTheyWere) {
+  pd::SpiniVector canvas;
+  canvas.SetWidth(120);
+  canvas.SetHeight(90);
+  canvas.Event_Open();
+  ASSERT_TRUE(canvas.pic);
+  ASSERT_TRUE(canvas.mask);
+  EXPECT_FALSE(fw::PictureIsDrawn(*canvas.pic));
+  EXPECT_FALSE(fw::PictureIsDrawn(*canvas.mask));
+  EXPECT_EQ(canvas.pic->Width(), 120);
+  EXPECT_EQ(canvas.mask->Height(), 90);
+
+  fw::PicturePtr white = fw::Picture::New(120, 90);
+  fw::PicturePtr black = fw::Picture::New(120, 90);
+  black->GetGraphics().ForeColor = fw::Color(0, 0, 0);
+  black->GetGraphics().FillRect(0, 0, 120, 90);
+  EXPECT_EQ(canvas.mask->GetGraphics().ForeColor, fw::Color(0, 0, 0));
+  EXPECT_EQ(fw::PictureImage(*canvas.mask), fw::PictureImage(*black));
+  EXPECT_EQ(fw::PictureImage(*canvas.pic), fw::PictureImage(*white));
+  EXPECT_EQ(canvas.GetGraphics().Width(), 120);
+  EXPECT_EQ(canvas.GetGraphics().Pixel(60, 45), fw::Color(0, 0, 0)) << "transparent";
 }
 
 }  // namespace
