@@ -107,11 +107,22 @@ class FirstStartEndToEnd : public testing::Test {
     const QImage before = Area(shows);
     return ClickUntil(target, [&] { return Area(shows) != before; }, what);
   }
-  // Types `text` and waits until `shows` (the field typed into) changes.
-  bool TypeAndWaitForChange(const std::string& text, const QRect& shows) {
-    const QImage before = Area(shows);
-    Type(text);
-    return XServer::WaitFor([&] { return Area(shows) != before; }, 15000);
+  // Clicks into `field` and types `text` until the field shows it. Under load the typed keys
+  // have been seen to reach nothing although the field had been clicked (its caret did not
+  // blink: the assistant was not the active window then): the assistant is activated as a
+  // pager would, the field clicked and the text typed again, said in the output.
+  bool TypeInto(const QRect& field, const std::string& text) {
+    for (int attempt = 0; attempt < 3; ++attempt) {
+      const QImage before = Area(field);
+      if (attempt > 0) {
+        x_.Xdotool({"search", "--name", kAssistantTitle, "windowactivate"});
+        ClickAt(field.center().x(), field.center().y());
+      }
+      Type(text);
+      if (XServer::WaitFor([&] { return Area(field) != before; }, 10000)) return true;
+      std::cout << "the keys typed into a field showed nothing within 10 s\n";
+    }
+    return false;
   }
   void Type(const std::string& text) { x_.Xdotool({"type", "--delay", "30", text}); }
   void Key(const std::string& key) { x_.Xdotool({"key", key}); }
@@ -145,9 +156,9 @@ TEST_F(FirstStartEndToEnd, AssistantSettingsSaveRestartAndQuitWithThePassword) {
   const QRect confirmationField = On(assistant, 287, 277, 182, 22);
   const QRect lockPicture = On(assistant, 21, 101, 333, 258);  // on the last page only
   ASSERT_TRUE(ClickUntilChanged(On(assistant, 261, 105, 112, 27), passwordField, "Let's Go"));
-  ASSERT_TRUE(TypeAndWaitForChange("Tulip7", passwordField));  // the password field has the focus
+  ASSERT_TRUE(TypeInto(passwordField, "Tulip7"));  // the password field has the focus
   ASSERT_TRUE(ClickUntilChanged(confirmationField, confirmationField, "the confirmation field"));
-  ASSERT_TRUE(TypeAndWaitForChange("TULIP7", confirmationField));
+  ASSERT_TRUE(TypeInto(confirmationField, "TULIP7"));
   if (!ClickUntilChanged(On(assistant, 261, 369, 112, 27), lockPicture, "Next Step")) {
     SaveShot("e2e-first-start-assistant-stays.png");
     FAIL() << "the last page of the assistant did not show";
