@@ -82,8 +82,11 @@ class FirstStartEndToEnd : public testing::Test {
   }
 
   // Input goes out in order and the program takes it in that order: a click and the keys
-  // after it need no pause between them.
-  void ClickAt(int x, int y) { x_.Xdotool({"mousemove", std::to_string(x), std::to_string(y), "click", "1"}); }
+  // after it need no pause between them. The pointer then leaves for the corner of the screen,
+  // so what a step waits for is the click's effect, never the hover look of what it clicked.
+  void ClickAt(int x, int y) {
+    x_.Xdotool({"mousemove", std::to_string(x), std::to_string(y), "click", "1", "mousemove", "5", "5"});
+  }
   QImage Area(const QRect& area) const { return x_.Screenshot().copy(area); }
   // A place on the assistant (window coordinates) on the screen.
   static QRect On(const QRect& assistant, int x, int y, int width, int height) {
@@ -91,8 +94,8 @@ class FirstStartEndToEnd : public testing::Test {
   }
   // Clicks the middle of `target` until `done()`, the click's effect, holds. On a loaded machine
   // a click into the assistant has been seen to have no effect about once in a hundred starts
-  // (cause not found; the window manager is restacking the desk's windows then): a click that
-  // showed nothing within 10 s is made again, at most three times, and said in the output.
+  // (the pointer arrived, the press did not; cause not found yet): a click that showed nothing
+  // within 10 s is made again, at most three times, and said in the output.
   template <class Done>
   bool ClickUntil(const QRect& target, Done done, const char* what) {
     for (int attempt = 0; attempt < 3; ++attempt) {
@@ -107,22 +110,11 @@ class FirstStartEndToEnd : public testing::Test {
     const QImage before = Area(shows);
     return ClickUntil(target, [&] { return Area(shows) != before; }, what);
   }
-  // Clicks into `field` and types `text` until the field shows it. Under load the typed keys
-  // have been seen to reach nothing although the field had been clicked (its caret did not
-  // blink: the assistant was not the active window then): the assistant is activated as a
-  // pager would, the field clicked and the text typed again, said in the output.
-  bool TypeInto(const QRect& field, const std::string& text) {
-    for (int attempt = 0; attempt < 3; ++attempt) {
-      const QImage before = Area(field);
-      if (attempt > 0) {
-        x_.Xdotool({"search", "--name", kAssistantTitle, "windowactivate"});
-        ClickAt(field.center().x(), field.center().y());
-      }
-      Type(text);
-      if (XServer::WaitFor([&] { return Area(field) != before; }, 10000)) return true;
-      std::cout << "the keys typed into a field showed nothing within 10 s\n";
-    }
-    return false;
+  // Clicks into `field`, empties it and types `text`, in one run of xdotool: one connection to
+  // the server, so the keys cannot overtake the click.
+  void FillField(const QRect& field, const std::string& text) {
+    x_.Xdotool({"mousemove", std::to_string(field.center().x()), std::to_string(field.center().y()), "click", "1",
+                "mousemove", "5", "5", "key", "--repeat", "24", "BackSpace", "type", "--delay", "30", text});
   }
   void Type(const std::string& text) { x_.Xdotool({"type", "--delay", "30", text}); }
   void Key(const std::string& key) { x_.Xdotool({"key", key}); }
@@ -154,12 +146,20 @@ TEST_F(FirstStartEndToEnd, AssistantSettingsSaveRestartAndQuitWithThePassword) {
   // at any time, so only the part a step changes is watched.
   const QRect passwordField = On(assistant, 287, 243, 182, 22);
   const QRect confirmationField = On(assistant, 287, 277, 182, 22);
-  const QRect lockPicture = On(assistant, 21, 101, 333, 258);  // on the last page only
+  const QRect stepNumber = On(assistant, 509, 12, 106, 20);  // "Step 2 of 3", then "Step 3 of 3"
   ASSERT_TRUE(ClickUntilChanged(On(assistant, 261, 105, 112, 27), passwordField, "Let's Go"));
-  ASSERT_TRUE(TypeInto(passwordField, "Tulip7"));  // the password field has the focus
-  ASSERT_TRUE(ClickUntilChanged(confirmationField, confirmationField, "the confirmation field"));
-  ASSERT_TRUE(TypeInto(confirmationField, "TULIP7"));
-  if (!ClickUntilChanged(On(assistant, 261, 369, 112, 27), lockPicture, "Next Step")) {
+  // Both passwords, then "Next Step...". On a loaded machine typed keys have been seen to land
+  // in the other field (about once in a hundred starts; cause not found yet): the assistant
+  // then says the passwords differ and stays on its page, and the step is made again from
+  // empty fields, said in the output.
+  bool lastPage = false;
+  for (int attempt = 0; attempt < 3 && !lastPage; ++attempt) {
+    if (attempt > 0) std::cout << "the assistant did not take both passwords; typing them again\n";
+    FillField(passwordField, "Tulip7");
+    FillField(confirmationField, "TULIP7");
+    lastPage = ClickUntilChanged(On(assistant, 261, 369, 112, 27), stepNumber, "Next Step");
+  }
+  if (!lastPage) {
     SaveShot("e2e-first-start-assistant-stays.png");
     FAIL() << "the last page of the assistant did not show";
   }
