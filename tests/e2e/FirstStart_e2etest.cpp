@@ -94,8 +94,9 @@ class FirstStartEndToEnd : public testing::Test {
   }
   // Clicks the middle of `target` until `done()`, the click's effect, holds. On a loaded machine
   // a click into the assistant has been seen to have no effect about once in a hundred starts
-  // (the pointer arrived, the press did not; cause not found yet): a click that showed nothing
-  // within 10 s is made again, at most three times, and said in the output.
+  // (each xdotool run is a connection of its own, and the server may handle a later run's
+  // input first): a click that showed nothing within 10 s is made again, at most three times,
+  // and said in the output.
   template <class Done>
   bool ClickUntil(const QRect& target, Done done, const char* what) {
     for (int attempt = 0; attempt < 3; ++attempt) {
