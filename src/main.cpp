@@ -4,6 +4,7 @@
 #include "EntrySequence.h"
 #include "framework/Runtime.h"
 #include "platform/DisplayConnection.h"
+#include "platform/X11KeyState.h"
 
 int main(int argc, char** argv) {
   // Without a display the toolkit would abort in its own start-up: one line and status 1.
@@ -15,5 +16,7 @@ int main(int argc, char** argv) {
   fw::Runtime runtime(argc, argv);
   pf::DisplayConnection::EndProbe();
   pf::DisplayConnection::ExitOnLoss();
+  // A held key stays held while the focus moves between the desk's windows.
+  pf::X11KeyState::Install();
   return pd::EntrySequence::Run();
 }

@@ -14,6 +14,13 @@ HeldKeys& HeldKeys::Instance() {
   return *instance;
 }
 
+bool HeldKeys::IsDown(int scanCode) const {
+  if (query_) {
+    if (const std::optional<bool> down = query_(scanCode)) return *down;
+  }
+  return down_.count(scanCode) != 0;
+}
+
 bool HeldKeys::eventFilter(QObject* /*watched*/, QEvent* event) {
   switch (event->type()) {
     case QEvent::KeyPress:

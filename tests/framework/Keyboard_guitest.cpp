@@ -5,6 +5,7 @@
 #include <QWidget>
 #include <set>
 
+#include "framework/HeldKeys.h"
 #include "framework/Keyboard.h"
 #include "framework/MacKeyCodes.h"
 
@@ -104,4 +105,27 @@ TEST(Keyboard, AsyncShiftAndOptionFromTheirKeys) {
   SendKey(w, QEvent::KeyRelease, kXkbAltL, false);
   EXPECT_FALSE(fw::Keyboard::AsyncShiftKey());
   EXPECT_FALSE(fw::Keyboard::AsyncOptionKey());
+}
+
+TEST(Keyboard, TheWindowSystemsAnswerOutweighsTheKeyEvents) {
+  QWidget w;
+  std::set<int> serverDown = {static_cast<int>(kXkbS)};
+  // The server answers for a and s; for every other key it has no answer.
+  fw::HeldKeys::Instance().SetServerQuery([&serverDown](int code) -> std::optional<bool> {
+    if (code != static_cast<int>(kXkbA) && code != static_cast<int>(kXkbS)) return std::nullopt;
+    return serverDown.count(code) != 0;
+  });
+  SendKey(w, QEvent::KeyPress, kXkbA, false);
+  SendKey(w, QEvent::KeyPress, kXkbReturn, false);
+  EXPECT_FALSE(fw::Keyboard::AsyncKeyDown(0)) << "a: pressed by the events, up on the server";
+  EXPECT_TRUE(fw::Keyboard::AsyncKeyDown(1)) << "s: down on the server, its press never seen";
+  EXPECT_TRUE(fw::Keyboard::AsyncKeyDown(36)) << "return: no answer from the server, so the events say";
+  // Losing the focus forgets the events' keys, not a key the server still holds down.
+  SendFocusLoss();
+  EXPECT_TRUE(fw::Keyboard::AsyncKeyDown(1));
+  EXPECT_FALSE(fw::Keyboard::AsyncKeyDown(36));
+  serverDown.clear();
+  EXPECT_FALSE(fw::Keyboard::AsyncKeyDown(1));
+  fw::HeldKeys::Instance().SetServerQuery(nullptr);
+  SendKey(w, QEvent::KeyRelease, kXkbA, false);
 }
