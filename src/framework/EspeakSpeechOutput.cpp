@@ -1,7 +1,5 @@
 #include "framework/EspeakSpeechOutput.h"
 
-#include <espeak-ng/speak_lib.h>
-
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -9,6 +7,7 @@
 #include <mutex>
 #include <thread>
 
+#include "framework/EspeakLibrary.h"
 #include "framework/PulseAudioSink.h"
 
 namespace fw {
@@ -28,9 +27,13 @@ int& LibraryRate() {
 
 int InitializeLibrary() {
   if (LibraryRate() != 0) return LibraryRate();
-  // Buffer length 50 ms: the callback sees small blocks, so a cancel takes effect quickly.
-  int rate = espeak_Initialize(AUDIO_OUTPUT_SYNCHRONOUS, 50, nullptr, espeakINITIALIZE_DONT_EXIT);
-  if (rate <= 0 || espeak_SetVoiceByName("en") != EE_OK) rate = -1;
+  const EspeakLibrary* espeak = EspeakLibrary::Get();
+  int rate = -1;  // without the library it cannot speak
+  if (espeak != nullptr) {
+    // Buffer length 50 ms: the callback sees small blocks, so a cancel takes effect quickly.
+    rate = espeak->initialize(AUDIO_OUTPUT_SYNCHRONOUS, 50, nullptr, espeakINITIALIZE_DONT_EXIT);
+    if (rate <= 0 || espeak->set_voice_by_name("en") != EE_OK) rate = -1;
+  }
   LibraryRate() = rate;
   return rate;
 }
@@ -130,8 +133,9 @@ void EspeakSpeechOutput::Impl::Render(const Request& request) {
   if (request.interrupt) sink->Discard();
   if (request.text.empty()) return;
   rendering = request.generation;
-  espeak_SetSynthCallback(&Impl::Callback);
-  espeak_Synth(request.text.c_str(), request.text.size() + 1, 0, POS_CHARACTER, 0, espeakCHARS_UTF8, nullptr,
+  const EspeakLibrary& espeak = *EspeakLibrary::Get();  // loaded: the set-up gave a rate
+  espeak.set_synth_callback(&Impl::Callback);
+  espeak.synth(request.text.c_str(), request.text.size() + 1, 0, POS_CHARACTER, 0, espeakCHARS_UTF8, nullptr,
                this);
   if (rendering != generation.load()) sink->Discard();
 }

@@ -1,7 +1,6 @@
 #include "framework/PulseAudioSink.h"
 
-#include <pulse/error.h>
-#include <pulse/simple.h>
+#include "framework/PulseSimpleLibrary.h"
 
 namespace fw {
 
@@ -12,13 +11,16 @@ struct PulseAudioSink::Impl {
 
 PulseAudioSink::PulseAudioSink() : d_(std::make_unique<Impl>()) {}
 
+// A stream is made only by a loaded library, so where there is one the library is there.
 PulseAudioSink::~PulseAudioSink() {
-  if (d_->stream != nullptr) pa_simple_free(d_->stream);
+  if (d_->stream != nullptr) PulseSimpleLibrary::Get()->simple_free(d_->stream);
 }
 
 bool PulseAudioSink::Open(int sampleRate) {
   if (d_->stream != nullptr && d_->rate == sampleRate) return true;
-  if (d_->stream != nullptr) pa_simple_free(d_->stream);
+  const PulseSimpleLibrary* pulse = PulseSimpleLibrary::Get();
+  if (pulse == nullptr) return false;  // as without a sound server
+  if (d_->stream != nullptr) pulse->simple_free(d_->stream);
   d_->stream = nullptr;
   pa_sample_spec format{};
   format.format = PA_SAMPLE_S16NE;
@@ -32,8 +34,8 @@ bool PulseAudioSink::Open(int sampleRate) {
   attr.minreq = static_cast<uint32_t>(-1);
   attr.fragsize = static_cast<uint32_t>(-1);
   int error = 0;
-  d_->stream = pa_simple_new(nullptr, "Pippadoon", PA_STREAM_PLAYBACK, nullptr, "Speech", &format, nullptr,
-                             &attr, &error);
+  d_->stream = pulse->simple_new(nullptr, "Pippadoon", PA_STREAM_PLAYBACK, nullptr, "Speech", &format,
+                                 nullptr, &attr, &error);
   d_->rate = sampleRate;
   return d_->stream != nullptr;
 }
@@ -41,9 +43,10 @@ bool PulseAudioSink::Open(int sampleRate) {
 void PulseAudioSink::Write(const int16_t* samples, size_t count) {
   if (d_->stream == nullptr) return;
   int error = 0;
-  if (pa_simple_write(d_->stream, samples, count * sizeof(int16_t), &error) < 0) {
+  const PulseSimpleLibrary& pulse = *PulseSimpleLibrary::Get();
+  if (pulse.simple_write(d_->stream, samples, count * sizeof(int16_t), &error) < 0) {
     // The server went away: the next utterance tries to connect again.
-    pa_simple_free(d_->stream);
+    pulse.simple_free(d_->stream);
     d_->stream = nullptr;
   }
 }
@@ -51,7 +54,7 @@ void PulseAudioSink::Write(const int16_t* samples, size_t count) {
 void PulseAudioSink::Discard() {
   if (d_->stream == nullptr) return;
   int error = 0;
-  pa_simple_flush(d_->stream, &error);
+  PulseSimpleLibrary::Get()->simple_flush(d_->stream, &error);
 }
 
 }  // namespace fw

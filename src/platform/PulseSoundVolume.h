@@ -1,7 +1,8 @@
-// The output volume through the sound server's client library (libpulse). Each change opens a
-// short connection, sets the volume of every channel of the default output and closes it
-// again, so nothing is kept running between changes. The connection never starts a sound
-// server and gives up after a short wait: without a server the call does nothing.
+// The output volume through the sound server's client library (libpulse, loaded on the first
+// change: PulseLibrary). Each change opens a short connection, sets the volume of every channel
+// of the default output and closes it again, so nothing is kept running between changes. The
+// connection never starts a sound server and gives up after a short wait: without a server, or
+// without the library, the call does nothing.
 #pragma once
 
 #include "platform/SoundVolume.h"
