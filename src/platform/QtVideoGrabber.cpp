@@ -8,9 +8,9 @@
 #include <QMediaDevices>
 #include <QVideoFrame>
 #include <QVideoSink>
+#include <type_traits>
 
-#include "framework/PictureImpl.h"
-#include "framework/Window.h"
+#include "platform/CameraModule.h"
 #include "platform/LinuxVideoInputProbe.h"
 
 namespace pf {
@@ -39,14 +39,15 @@ struct QtVideoGrabber::Impl {
 namespace {
 
 // The picture of `image` at the rectangle's size; nil without an image or a size.
-fw::PicturePtr Scaled(const QImage& image, const IntegerRect& rect) {
+fw::PicturePtr Scaled(const VideoGrabberHost& host, const QImage& image, const IntegerRect& rect) {
   if (image.isNull() || rect.Width <= 0 || rect.Height <= 0) return nullptr;
-  return fw::PictureFromImage(image.scaled(rect.Width, rect.Height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+  return host.PictureFromImage(
+      image.scaled(rect.Width, rect.Height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
 }
 
 }  // namespace
 
-QtVideoGrabber::QtVideoGrabber() : d_(std::make_unique<Impl>()) {}
+QtVideoGrabber::QtVideoGrabber(const VideoGrabberHost& host) : host_(host), d_(std::make_unique<Impl>()) {}
 
 QtVideoGrabber::~QtVideoGrabber() {
   Close();
@@ -127,11 +128,11 @@ void QtVideoGrabber::Play() {
 void QtVideoGrabber::Poll() {
   if (!d_->newFrame || output_ == nullptr) return;
   d_->newFrame = false;
-  if (fw::PicturePtr picture = Scaled(d_->Frame(), current_)) output_->SetBackdrop(picture);
+  if (fw::PicturePtr picture = Scaled(host_, d_->Frame(), current_)) host_.SetBackdrop(*output_, picture);
 }
 
 fw::PicturePtr QtVideoGrabber::GrabPicture(const IntegerRect& rect, int /*depth*/) {
-  return Scaled(d_->Frame(), rect);
+  return Scaled(host_, d_->Frame(), rect);
 }
 
 void QtVideoGrabber::Close() {
@@ -140,3 +141,15 @@ void QtVideoGrabber::Close() {
 }
 
 }  // namespace pf
+
+// The camera module's one export (CameraModule::kNewGrabberName).
+extern "C" __attribute__((visibility("default"))) pf::VideoGrabber* pippadoon_camera_new_grabber(
+    const pf::VideoGrabberHost* host) {
+  if (host == nullptr || host->PictureFromImage == nullptr || host->SetBackdrop == nullptr) return nullptr;
+  try {
+    return new pf::QtVideoGrabber(*host);
+  } catch (...) {
+    return nullptr;  // nothing may leave the module through a C function
+  }
+}
+static_assert(std::is_same_v<decltype(&pippadoon_camera_new_grabber), pf::CameraModule::NewGrabberFunction>);

@@ -6,17 +6,21 @@
 //
 // Frames arrive from the capture session on the event loop; Poll puts the newest one, scaled
 // to the current video rectangle, into the output window's backdrop.
+//
+// Built only into the camera module (CameraModule), which the program loads when it first needs
+// a real grabber: the program's pictures and windows are reached through the host's callbacks.
 #pragma once
 
 #include <memory>
 
 #include "platform/VideoGrabber.h"
+#include "platform/VideoGrabberHost.h"
 
 namespace pf {
 
 class QtVideoGrabber : public VideoGrabber {
  public:
-  QtVideoGrabber();
+  explicit QtVideoGrabber(const VideoGrabberHost& host);
   ~QtVideoGrabber() override;
 
   void InitGrabber() override;
@@ -38,6 +42,7 @@ class QtVideoGrabber : public VideoGrabber {
 
  private:
   struct Impl;
+  VideoGrabberHost host_;
   std::unique_ptr<Impl> d_;
   int lastError_ = 0;
   IntegerRect current_;

@@ -9,8 +9,9 @@
 // as it is and hands it back unchanged. The Qt implementation keeps there the id of the camera
 // in use, which it only ever compares with the ids of the cameras the system lists.
 //
-// VideoGrabber::New makes the installed kind: the Qt Multimedia grabber unless a test
-// installed a factory (the null grabber, a recording fake).
+// VideoGrabber::New makes the installed kind: the Qt Multimedia grabber of the camera module
+// (CameraModule) unless a test installed a factory (the null grabber, a recording fake). The
+// null grabber stands in when there is no capture device or the module cannot be loaded.
 #pragma once
 
 #include <functional>

@@ -1,16 +1,24 @@
-// The video grabbers: the Qt grabber on a computer without a camera, the null grabber, the
-// grabber-based probe that decides whether the camera button shows, and the factory slot.
+// The video grabbers: the Qt grabber of the camera module on a computer without a camera, the
+// module's loader, the null grabber, the grabber-based probe that decides whether the camera
+// button shows, and the factory slot.
 #include "platform/VideoGrabber.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
 
 #include "fakes/FakeVideoGrabber.h"
+#include "platform/CameraModule.h"
 #include "platform/GrabberVideoInputProbe.h"
 #include "platform/LinuxVideoInputProbe.h"
 #include "platform/NullVideoGrabber.h"
-#include "platform/QtVideoGrabber.h"
+#include "support/ScratchDir.h"
 
 namespace {
+
+namespace fs = std::filesystem;
 
 using pf::IntegerRect;
 using pf::VideoGrabber;
@@ -36,10 +44,39 @@ void ExpectNoCamera(VideoGrabber& grabber) {
   EXPECT_EQ(grabber.Settings(), "");
 }
 
-TEST(VideoGrabber, TheQtGrabberReportsNoCameraHere) {
+TEST(VideoGrabber, TheCameraModuleIsFoundNextToTheProgramAndMakesTheQtGrabber) {
+  const fs::path module = PIPPADOON_CAMERA_MODULE;
+  if (const char* program = std::getenv("PIPPADOON_EXE")) {
+    EXPECT_EQ(module.parent_path(), fs::path(program).parent_path()) << "built next to the program";
+  }
+  const fs::path installed = pf::CameraModule::InstalledPath();
+  EXPECT_EQ(installed.filename(), module.filename());
+  EXPECT_EQ(installed.parent_path(), fs::read_symlink("/proc/self/exe").parent_path());
+
+  std::unique_ptr<VideoGrabber> grabber = pf::CameraModule::NewGrabber(module);
+  ASSERT_NE(grabber, nullptr);
   if (pf::LinuxVideoInputProbe().InitVideo() == 0) GTEST_SKIP() << "this computer has a video input";
-  pf::QtVideoGrabber grabber;
-  ExpectNoCamera(grabber);
+  ExpectNoCamera(*grabber);
+}
+
+// No module, or nothing the program may load, leaves the camera off: no grabber from the
+// loader, and VideoGrabber::New gives the null grabber instead.
+TEST(VideoGrabber, WithoutItsModuleThereIsNoCamera) {
+  const fs::path module = PIPPADOON_CAMERA_MODULE;
+  const testing_support::ScratchDir scratch;
+  const std::string paths[] = {
+      "",
+      (module.parent_path() / "no-such-module.so").string(),
+      fs::relative(module, fs::current_path()).string(),  // the module itself, by a relative name
+      module.filename().string(),                         // by its bare name
+      module.parent_path().string(),                      // a folder
+      scratch.Write(module.filename().string(), "not a module"),
+  };
+  for (const std::string& path : paths) {
+    EXPECT_EQ(pf::CameraModule::NewGrabber(path), nullptr) << path;
+  }
+  // This test program's folder has no module, so the program's own kind is the null grabber.
+  ExpectNoCamera(*VideoGrabber::New());
 }
 
 TEST(VideoGrabber, TheNullGrabberReportsNoCamera) {
@@ -55,13 +92,13 @@ TEST(VideoGrabber, TheProbeAsksAGrabberOfTheInstalledKindAndClosesIt) {
       return made.back();
     });
     EXPECT_EQ(pf::GrabberVideoInputProbe().InitVideo(), camera ? 0 : pf::VideoInputProbe::kNoVideoInput);
-    EXPECT_EQ(made.back()->Calls(), (std::vector<std::string>{"InitGrabber", "InitVideo", "LastError", "Close"}));
+    EXPECT_EQ(made.back()->Calls(),
+              (std::vector<std::string>{"InitGrabber", "InitVideo", "LastError", "Close"}));
   }
   // A factory that makes nothing gives the null grabber.
   VideoGrabber::InstallFactory([] { return std::shared_ptr<VideoGrabber>(); });
   EXPECT_EQ(pf::GrabberVideoInputProbe().InitVideo(), pf::VideoInputProbe::kNoVideoInput);
   VideoGrabber::InstallFactory(nullptr);
-  EXPECT_NE(dynamic_cast<pf::QtVideoGrabber*>(VideoGrabber::New().get()), nullptr);
 }
 
 TEST(VideoGrabber, TheFakesTestPictureIsTheSameEveryTime) {
