@@ -10,12 +10,18 @@
 #include <QWidget>
 #include <algorithm>
 #include <memory>
+#include <ostream>
 
 #include "fakes/RecordingGraphics.h"
 #include "framework/Date.h"
 #include "framework/Window.h"
 #include "support/EventLoopWait.h"
 #include "support/GuiKit.h"
+
+// Rectangles in failure messages.
+void PrintTo(const QRect& r, std::ostream* os) {
+  *os << "(" << r.x() << ", " << r.y() << ") " << r.width() << " x " << r.height();
+}
 
 namespace {
 

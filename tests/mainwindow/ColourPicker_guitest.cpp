@@ -178,13 +178,7 @@ TEST_F(ColourPickerTest, DrawingSwatchesGiveTheirPickToTheNextShape) {
     EXPECT_EQ(Window().curFC, c.inside);
     EXPECT_EQ(Window().curBC, c.outside);
 
-    const QImage shot = testing_support::Grab(Window());
-    EXPECT_EQ(testing_support::PixelAt(shot, 48 + 20, 379 + 15), c.inside) << "the inside swatch";
-    EXPECT_EQ(testing_support::PixelAt(shot, 105 + 20, 379 + 15), c.outside) << "the outside swatch";
-    EXPECT_EQ(testing_support::PixelAt(shot, 128 + 10, 335 + 7), c.outside) << "the width sample";
-    EXPECT_EQ(Control<fw::RoundRectangle>("drawFilledRect").FillColor(), c.inside);
-
-    // A filled rectangle drawn now wears both colours.
+    // A filled rectangle drawn right away, before any paint of the swatches, wears both colours.
     drawing.ClearImage();
     Window().drawFilledRect_MouseDown(5, 5);
     Window().drawToolbarCanvas_MouseDown(10, 60);
@@ -194,6 +188,12 @@ TEST_F(ColourPickerTest, DrawingSwatchesGiveTheirPickToTheNextShape) {
     ASSERT_EQ(drawing.N(), 1);
     EXPECT_EQ(drawing.fillClr[1], c.inside);
     EXPECT_EQ(drawing.Clr[1], c.outside);
+
+    const QImage shot = testing_support::Grab(Window());
+    EXPECT_EQ(testing_support::PixelAt(shot, 48 + 20, 379 + 15), c.inside) << "the inside swatch";
+    EXPECT_EQ(testing_support::PixelAt(shot, 105 + 20, 379 + 15), c.outside) << "the outside swatch";
+    EXPECT_EQ(testing_support::PixelAt(shot, 128 + 10, 335 + 7), c.outside) << "the width sample";
+    EXPECT_EQ(Control<fw::RoundRectangle>("drawFilledRect").FillColor(), c.inside);
   }
 }
 
