@@ -2,21 +2,27 @@
 //   page_shots <folder>
 // It writes every catalogue picture as rendered from the art (picture-<name>.png, and
 // mask-<name>.png for a picture with a mask) and every page of the main window, built
-// offscreen with a private home (page-<n>.png). Compare two folders with `cmp`.
+// offscreen with a private home and the application object as start-up leaves it
+// (page-<n>.png). Compare two folders with `cmp`.
 #include <stdlib.h>
 
 #include <QImage>
 #include <QWidget>
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <string>
 
+#include "app/App.h"
+#include "app/MainWindowLink.h"
 #include "assets/ArtStore.h"
 #include "assets/AssetCatalogue.h"
 #include "assets/PictureCache.h"
 #include "assets/Pictures.h"
+#include "framework/FolderItem.h"
 #include "framework/PagePanel.h"
 #include "framework/PictureImpl.h"
+#include "framework/Random.h"
 #include "framework/Runtime.h"
 #include "mainwindow/backgroundWindow.h"
 #include "support/PrivateHome.h"
@@ -55,6 +61,16 @@ int main(int argc, char** argv) {
   }
   pd::ReleasePictures();
   {
+    // What the window's handlers ask of the program, as start-up leaves it: the application
+    // object, a random generator and the documents folder with its four empty sub-folders (no
+    // paintings for the home page's frames, no notes).
+    pd::App app;
+    app.Install();
+    app.randGlobal = std::make_shared<fw::Random>(1);
+    const fs::path docs = home.DocumentsFolder() / "Pippadoon";
+    for (const char* sub : {"Write", "Draw", "Paint", "Notes"}) fs::create_directories(docs / sub);
+    app.docsFolder = fw::FolderItem::FromPath(docs.string());
+    //XX pd::backgroundWindow::LinkAsMainWindow();
     auto& window = pd::backgroundWindow::Get();
     for (int page = 0; page < 19; ++page) {
       window.Find<fw::PagePanel>("mainPanel")->SetValue(page);
@@ -62,6 +78,7 @@ int main(int argc, char** argv) {
       ok &= Save(shot, out / ("page-" + std::to_string(page) + ".png"));
     }
     pd::backgroundWindow::Release();
+    //XX pd::MainWindowLink::Unlink();
   }
   pd::ReleasePictures();
   return ok ? 0 : 1;

@@ -1,16 +1,27 @@
 // The month calendar control at the panel's size, 533 x 418: what a paint draws (header,
 // weekday names, cell colours, grid lines), today found by its day, moving between months,
-// the date under a point, the order of events and how they are listed.
+// the date under a point, redrawing one day, the order of events and how they are listed.
 #include "accessories/Calendar.h"
 
 #include <gtest/gtest.h>
 
+#include <QPaintEvent>
+#include <QRect>
+#include <QWidget>
 #include <algorithm>
 #include <memory>
+#include <ostream>
 
 #include "fakes/RecordingGraphics.h"
 #include "framework/Date.h"
 #include "framework/Window.h"
+#include "support/EventLoopWait.h"
+#include "support/GuiKit.h"
+
+// Rectangles in failure messages.
+void PrintTo(const QRect& r, std::ostream* os) {
+  *os << "(" << r.x() << ", " << r.y() << ") " << r.width() << " x " << r.height();
+}
 
 namespace {
 
@@ -24,6 +35,23 @@ int Count(const std::vector<fw::String>& log, const fw::String& start) {
   return static_cast<int>(
       std::count_if(log.begin(), log.end(), [&](const fw::String& l) { return l.rfind(start, 0) == 0; }));
 }
+
+// The rectangles a widget is asked to repaint.
+class PaintLog : public QObject {
+ public:
+  explicit PaintLog(QWidget* widget) : widget_(widget) { widget_->installEventFilter(this); }
+  ~PaintLog() override { widget_->removeEventFilter(this); }
+  std::vector<QRect> rects;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint) rects.push_back(static_cast<QPaintEvent*>(event)->rect());
+    return false;
+  }
+
+ private:
+  QWidget* widget_;
+};
 
 class CalendarControl : public ::testing::Test {
  protected:
@@ -211,6 +239,46 @@ TEST_F(CalendarControl, DateUnderAPoint) {
   }
   EXPECT_EQ(calendar_->DateClicked(200, 39), nullptr);
   EXPECT_EQ(calendar_->DateClicked(200, 0), nullptr);
+}
+
+// A day's redraw asks for the band of its cell's day number (where a selection shows) and
+// nothing else; a day outside the six rows from the grid's first Sunday asks for nothing.
+// The days are taken at the clock's time of day, as DateClicked gives them.
+TEST_F(CalendarControl, RefreshDateRedrawsTheNumberBandOfTheDaysCell) {
+  ASSERT_TRUE(testing_support::ShowAndWait(*window_));
+  PaintLog painted(testing_support::WidgetOf(*calendar_));
+  struct Case {
+    const char* what;
+    int year, month;  // shown
+    int y, m, d;      // redrawn
+    QRect band;       // empty: none
+  };
+  const Case cases[] = {
+      {"a day of the month", 2008, 3, 2008, 3, 3, QRect(76, 104, 74, 16)},
+      {"a leap day in the first row", 2008, 3, 2008, 2, 29, QRect(376, 42, 74, 16)},
+      {"the last cell, in the next month", 2008, 3, 2008, 4, 5, QRect(451, 352, 74, 16)},
+      {"the day after the last cell", 2008, 3, 2008, 4, 6, QRect()},
+      {"the day before the first cell", 2008, 3, 2008, 2, 23, QRect()},
+      {"the next year in December's fifth row", 2008, 12, 2009, 1, 3, QRect(451, 338, 74, 16)},
+      {"the year before in January's first row", 2009, 1, 2008, 12, 31, QRect(226, 42, 74, 16)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    painted.rects.clear();
+    calendar_->SetDate(std::make_shared<fw::Date>(c.year, c.month, 1, 9, 0, 0));
+    ASSERT_TRUE(testing_support::WaitUntil([&] { return !painted.rects.empty(); })) << "the month's paint";
+    painted.rects.clear();
+    calendar_->RefreshDate(fw::Date(c.y, c.m, c.d, 15, 30, 0));
+    if (c.band.isEmpty()) {
+      testing_support::RunEventsFor(100);
+      EXPECT_TRUE(painted.rects.empty());
+    } else {
+      ASSERT_TRUE(testing_support::WaitUntil([&] { return !painted.rects.empty(); }));
+      QRect all;
+      for (const QRect& r : painted.rects) all |= r;
+      EXPECT_EQ(all, c.band);
+    }
+  }
 }
 
 TEST_F(CalendarControl, SelectedDaysAreMarked) {

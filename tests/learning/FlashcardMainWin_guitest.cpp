@@ -5,10 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QImage>
+#include <QWidget>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "app/ActivityPage.h"
 #include "framework/Canvas.h"
 #include "framework/EditField.h"
 #include "framework/Listbox.h"
@@ -16,14 +19,36 @@
 #include "framework/Picture.h"
 #include "framework/ProgressBar.h"
 #include "framework/StaticText.h"
+#include "framework/System.h"
 #include "assets/ArtStore.h"
 #include "assets/Pictures.h"
 #include "learning/chartPart.h"
+#include "support/GuiKit.h"
 #include "support/ParentalFixture.h"
 
 namespace {
 
 using Card = std::pair<const char*, const char*>;
+using testing_support::PixelAt;
+
+constexpr fw::Color kRightRow(0, 159, 0);
+constexpr fw::Color kWrongRow(159, 0, 0);
+
+// What a list shows, in its own coordinates.
+QImage ListShot(fw::Listbox& list) {
+  return testing_support::WidgetOf(list)->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// The top left pixel of a cell, in the list's coordinates.
+std::pair<int, int> CellPoint(const fw::Listbox& list, int row, int column) {
+  int y = 0;
+  while (y < list.Height() && list.RowFromXY(10, y) != row) ++y;
+  int x = 0;
+  while (x < list.Width() && list.ColumnFromXY(x, y) != column) ++x;
+  EXPECT_LT(y, list.Height()) << "no row " << row;
+  EXPECT_LT(x, list.Width()) << "no column " << column;
+  return {x, y};
+}
 
 class Flashcards : public testing_support::ParentalFixture {
  protected:
@@ -246,26 +271,53 @@ TEST_F(Flashcards, ReviewDeleteAndTheWaysBack) {
   EXPECT_TRUE(Shown("noAstatictext1"));
 }
 
-TEST_F(Flashcards, HoverHintsAndFieldColours) {
+// The four buttons wear the system's finger pointer while the mouse is over them and the
+// standard pointer after; the two fields change colour instead and keep their cursor.
+TEST_F(Flashcards, HoverHintsCursorsAndFieldColours) {
   struct Case {
     void (pd::FlashcardMainWin::*enter)();
     void (pd::FlashcardMainWin::*exit)();
     const char* hint;
+    const char* control;
+    bool button;
   };
   using W = pd::FlashcardMainWin;
   const Case cases[] = {
-      {&W::quizNextQBut_MouseEnter, &W::quizNextQBut_MouseExit, "Next Quiz Question"},
-      {&W::quizReviewQBut_MouseEnter, &W::quizReviewQBut_MouseExit, "Review Questions"},
-      {&W::quizStartBut_MouseEnter, &W::quizStartBut_MouseExit, "Start The Quiz!"},
-      {&W::quizResetBut_MouseEnter, &W::quizResetBut_MouseExit, "Start New Quiz"},
-      {&W::quizQuestionText_MouseEnter, &W::quizQuestionText_MouseExit, "The Quiz Question"},
-      {&W::quizAnswerText_MouseEnter, &W::quizAnswerText_MouseExit, "The Quiz Answer"},
+      {&W::quizNextQBut_MouseEnter, &W::quizNextQBut_MouseExit,
+       "Next Quiz Question", "quizNextQBut", true},
+      {&W::quizReviewQBut_MouseEnter, &W::quizReviewQBut_MouseExit,
+       "Review Questions", "quizReviewQBut", true},
+      {&W::quizStartBut_MouseEnter, &W::quizStartBut_MouseExit,
+       "Start The Quiz!", "quizStartBut", true},
+      {&W::quizResetBut_MouseEnter, &W::quizResetBut_MouseExit,
+       "Start New Quiz", "quizResetBut", true},
+      {&W::quizQuestionText_MouseEnter, &W::quizQuestionText_MouseExit,
+       "The Quiz Question", "quizQuestionText", false},
+      {&W::quizAnswerText_MouseEnter, &W::quizAnswerText_MouseExit,
+       "The Quiz Answer", "quizAnswerText", false},
   };
+  auto shape = [](const fw::MouseCursorPtr& cursor) {
+    EXPECT_NE(cursor, nullptr);
+    EXPECT_TRUE(cursor == nullptr || cursor->IsStandard());
+    return cursor == nullptr ? fw::MouseCursor::Standard::Invisible : cursor->StandardShape();
+  };
+  const auto& cursors = fw::System::Cursors();
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.hint);
+    fw::RectControl& control = M<fw::RectControl>(c.control);
+    const fw::MouseCursorPtr before = control.GetMouseCursor();
     (Panel().*c.enter)();
     EXPECT_EQ(Hint(), c.hint);
+    if (c.button) {
+      EXPECT_EQ(shape(control.GetMouseCursor()), shape(cursors.FingerPointer()));
+    }
     (Panel().*c.exit)();
     EXPECT_EQ(Hint(), "");
+    if (c.button) {
+      EXPECT_EQ(shape(control.GetMouseCursor()), shape(cursors.StandardPointer()));
+    } else {
+      EXPECT_EQ(control.GetMouseCursor(), before);
+    }
   }
   Panel().quizQuestionText_MouseEnter();
   EXPECT_TRUE(Question().BackColor() == fw::Color::FromHex(0xB892FF));
@@ -321,6 +373,62 @@ TEST_F(Flashcards, AFadedIconPaintedAfterALitOneStaysFaded) {
   const auto answerLit = paint(&W::AnswerPicCanvas_Paint, Panel());
   EXPECT_NE(answerLit, answerFaded);
   EXPECT_EQ(paint(&W::Canvas3_Paint, Panel()), answerFaded);
+}
+
+// The score list as shown: right rows green with the tick in the third column, wrong rows
+// dark red without it, the empty rows below the list's own white.
+TEST_F(Flashcards, TheScoreListColoursRightAndWrongRowsAndTicksTheRightOnes) {
+  // The real tick, so that it shows as a drawing on the row's green.
+  pd::ReleasePictures();
+  pf::ResourceFork::Install(pd::ArtStore::Make(pd::ArtStore::BuiltInArtFolder()));
+  MainPanel().SetValue(static_cast<int>(pd::ActivityPage::kFlashcards));
+  WriteDeck({{"a", "1"}, {"b", "2"}, {"c", "3"}});
+  Panel().quizStartBut_MouseDown(0, 0);
+  AnswerAll({"1", "x", "3"});
+  ASSERT_EQ(Page(), pd::FlashcardMainWin::kResultsPage);
+  auto& list = M<fw::Listbox>("finalScoreListbox");
+  const QImage shot = ListShot(list);
+  const int tickLeft = list.Column(2).WidthActual() / 4;
+  struct Case {
+    int row;
+    bool right;
+  };
+  for (const Case& c : {Case{0, true}, {1, false}, {2, true}}) {
+    SCOPED_TRACE(c.row);
+    const fw::Color background = c.right ? kRightRow : kWrongRow;
+    const auto [x0, y] = CellPoint(list, c.row, 0);
+    EXPECT_EQ(PixelAt(shot, x0 + list.Column(0).WidthActual() * 3 / 4, y + 4), background);
+    const auto [x2, y2] = CellPoint(list, c.row, 2);
+    EXPECT_EQ(PixelAt(shot, x2 + tickLeft / 2, y2 + 4), background) << "left of the tick";
+    bool drawn = false;
+    for (int dy = 0; dy < 30; ++dy) {
+      for (int dx = 0; dx < 30; ++dx) {
+        drawn = drawn || PixelAt(shot, x2 + tickLeft + dx, y2 + dy) != background;
+      }
+    }
+    EXPECT_EQ(drawn, c.right) << "the tick";
+  }
+  const auto [x, y] = CellPoint(list, 2, 0);
+  EXPECT_EQ(PixelAt(shot, x + 40, y + 2 * list.RowHeight()), fw::Color(255, 255, 255)) << "below the rows";
+}
+
+// The review list: even rows striped, odd rows white, the chosen row in its own blue, also
+// on an even row.
+TEST_F(Flashcards, TheReviewListIsStripedAndShowsTheChosenRow) {
+  MainPanel().SetValue(static_cast<int>(pd::ActivityPage::kFlashcards));
+  WriteDeck({{"a", "1"}, {"b", "2"}, {"c", "3"}, {"d", "4"}});
+  Panel().quizReviewQBut_MouseDown(0, 0);
+  auto& list = M<fw::Listbox>("reviewListbox");
+  list.SetListIndex(2);
+  const QImage shot = ListShot(list);
+  const fw::Color stripe(237, 243, 254), white(255, 255, 255), chosen(61, 128, 223);
+  for (auto [row, colour] : {std::pair{0, stripe}, {1, white}, {2, chosen}, {3, white}}) {
+    for (int column : {0, 1}) {
+      const auto [x, y] = CellPoint(list, row, column);
+      EXPECT_EQ(PixelAt(shot, x + list.Column(column).WidthActual() / 2, y + 4), colour)
+          << "row " << row << " column " << column;
+    }
+  }
 }
 
 TEST_F(Flashcards, TheCheerIsOneOfTheTen) {

@@ -7,14 +7,17 @@
 #include "assets/ArtStore.h"
 #include "framework/Canvas.h"
 #include "framework/EditField.h"
+#include "framework/RoundRectangle.h"
 #include "framework/Text.h"
 #include "mainwindow/PaintingPageFixture.h"
 #include "fakes/FakeResourceFork.h"
 #include "support/GuiKit.h"
+#include "vector/SpiniVector.h"
 
 namespace {
 
 constexpr fw::Color kRed(255, 0, 0);
+constexpr fw::Color kBlack(0, 0, 0);
 
 // The test resources, but the real spectrum: a click must find the colours the art has.
 class FakeWithRealSpectrum : public pf::ResourceFork {
@@ -142,6 +145,56 @@ TEST_F(ColourPickerTest, ReportsTheColourToItsOpenerAndRefillsOnlyItsSwatch) {
   EXPECT_EQ(Control<fw::Canvas>("fillCanvas").GetGraphics().Pixel(5, 5), fw::Color(255, 255, 255));
   EXPECT_EQ(Control<fw::Canvas>("borderCanvas").GetGraphics().Pixel(5, 5), fw::Color(0, 0, 0))
       << "the outside swatch's layer is untouched (clear reads black)";
+}
+
+// The drawing page's swatches through their own handlers: the pick becomes the pressed swatch's
+// colour and that of the next shape's inside or outside, the other colour stays; the outline
+// colour also shows in the width sample.
+TEST_F(ColourPickerTest, DrawingSwatchesGiveTheirPickToTheNextShape) {
+  constexpr fw::Color kWhite(255, 255, 255);
+  constexpr fw::Color kBlue(0, 0, 255);
+  ShowPage(3);
+  auto& drawing = Control<pd::SpiniVector>("drawCanvas");
+  struct Case {
+    const char* what;
+    bool (pd::backgroundWindow::*press)(int, int);
+    int spectrumX, spectrumY;
+    fw::Color inside, outside;
+  };
+  const Case cases[] = {
+      {"inside, red", &pd::backgroundWindow::fillCanvas_MouseDown, 0, 118, kRed, kBlack},
+      {"outside, white", &pd::backgroundWindow::borderCanvas_MouseDown, 100, 0, kRed, kWhite},
+      {"inside, white", &pd::backgroundWindow::fillCanvas_MouseDown, 100, 0, kWhite, kWhite},
+      {"outside, red", &pd::backgroundWindow::borderCanvas_MouseDown, 0, 118, kWhite, kRed},
+  };
+  ASSERT_EQ(Window().curFC, kBlue);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_FALSE((Window().*c.press)(5, 5));
+    std::shared_ptr<pd::Dialog1> picker = Keep(Window().colorPaintWin);
+    ASSERT_NE(picker, nullptr);
+    picker->Canvas1_MouseDown(c.spectrumX, c.spectrumY);
+    EXPECT_TRUE(picker->IsClosed());
+    EXPECT_EQ(Window().curFC, c.inside);
+    EXPECT_EQ(Window().curBC, c.outside);
+
+    // A filled rectangle drawn right away, before any paint of the swatches, wears both colours.
+    drawing.ClearImage();
+    Window().drawFilledRect_MouseDown(5, 5);
+    Window().drawToolbarCanvas_MouseDown(10, 60);
+    drawing.MouseDown(20, 20, {});
+    drawing.MouseDrag(80, 60, {});
+    drawing.MouseUp(80, 60);
+    ASSERT_EQ(drawing.N(), 1);
+    EXPECT_EQ(drawing.fillClr[1], c.inside);
+    EXPECT_EQ(drawing.Clr[1], c.outside);
+
+    const QImage shot = testing_support::Grab(Window());
+    EXPECT_EQ(testing_support::PixelAt(shot, 48 + 20, 379 + 15), c.inside) << "the inside swatch";
+    EXPECT_EQ(testing_support::PixelAt(shot, 105 + 20, 379 + 15), c.outside) << "the outside swatch";
+    EXPECT_EQ(testing_support::PixelAt(shot, 128 + 10, 335 + 7), c.outside) << "the width sample";
+    EXPECT_EQ(Control<fw::RoundRectangle>("drawFilledRect").FillColor(), c.inside);
+  }
 }
 
 TEST_F(ColourPickerTest, EverySwatchPressMakesANewPickerAndKeepsTheOldOne) {
