@@ -1,6 +1,6 @@
 #include "framework/EspeakLibrary.h"
 
-#include <dlfcn.h>
+#include "framework/DynamicLibrary.h"
 
 namespace fw {
 namespace {
@@ -8,27 +8,18 @@ namespace {
 // The library of the headers the program is built with.
 static_assert(ESPEAK_API_REVISION == 12, "eSpeak NG of this interface is loaded as libespeak-ng.so.1");
 
-template <class F>
-bool Find(void* handle, const char* name, F& function) {
-  function = reinterpret_cast<F>(dlsym(handle, name));
-  return function != nullptr;
-}
-
 }  // namespace
 
 std::optional<EspeakLibrary> EspeakLibrary::Load(const char* soname) {
-  void* handle = dlopen(soname, RTLD_NOW | RTLD_LOCAL);
-  if (handle == nullptr) return std::nullopt;
+  fw::DynamicLibrary library(soname);
   EspeakLibrary lib;
-  const bool all = Find(handle, "espeak_Initialize", lib.initialize) &&
-                   Find(handle, "espeak_SetVoiceByName", lib.set_voice_by_name) &&
-                   Find(handle, "espeak_SetSynthCallback", lib.set_synth_callback) &&
-                   Find(handle, "espeak_Synth", lib.synth);
-  if (!all) {
-    dlclose(handle);
-    return std::nullopt;
-  }
+  const bool all = library.Find("espeak_Initialize", lib.initialize) &&
+                   library.Find("espeak_SetVoiceByName", lib.set_voice_by_name) &&
+                   library.Find("espeak_SetSynthCallback", lib.set_synth_callback) &&
+                   library.Find("espeak_Synth", lib.synth);
+  if (!all) return std::nullopt;  // closed again as `library` goes
   // The library stays loaded: it keeps one global state for the rest of the run.
+  library.Keep();
   return lib;
 }
 

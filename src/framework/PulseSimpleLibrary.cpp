@@ -1,30 +1,18 @@
 #include "framework/PulseSimpleLibrary.h"
 
-#include <dlfcn.h>
+#include "framework/DynamicLibrary.h"
 
 namespace fw {
-namespace {
-
-template <class F>
-bool Find(void* handle, const char* name, F& function) {
-  function = reinterpret_cast<F>(dlsym(handle, name));
-  return function != nullptr;
-}
-
-}  // namespace
 
 std::optional<PulseSimpleLibrary> PulseSimpleLibrary::Load(const char* soname) {
-  void* handle = dlopen(soname, RTLD_NOW | RTLD_LOCAL);
-  if (handle == nullptr) return std::nullopt;
+  fw::DynamicLibrary library(soname);
   PulseSimpleLibrary lib;
   const bool all =
-      Find(handle, "pa_simple_new", lib.simple_new) && Find(handle, "pa_simple_free", lib.simple_free) &&
-      Find(handle, "pa_simple_write", lib.simple_write) && Find(handle, "pa_simple_flush", lib.simple_flush);
-  if (!all) {
-    dlclose(handle);
-    return std::nullopt;
-  }
+      library.Find("pa_simple_new", lib.simple_new) && library.Find("pa_simple_free", lib.simple_free) &&
+      library.Find("pa_simple_write", lib.simple_write) && library.Find("pa_simple_flush", lib.simple_flush);
+  if (!all) return std::nullopt;  // closed again as `library` goes
   // The library stays loaded: streams opened from it may live until the program ends.
+  library.Keep();
   return lib;
 }
 

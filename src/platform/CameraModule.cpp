@@ -1,10 +1,10 @@
 #include "platform/CameraModule.h"
 
-#include <dlfcn.h>
 #include <unistd.h>
 
 #include <cstdio>
 
+#include "framework/DynamicLibrary.h"
 #include "framework/PictureImpl.h"
 #include "framework/Window.h"
 
@@ -50,17 +50,13 @@ std::unique_ptr<VideoGrabber> CameraModule::NewGrabber(const std::string& path) 
     SayNotLoaded();
     return nullptr;
   }
-  void* handle = ::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
-  if (handle == nullptr) {
-    SayNotLoaded();
+  fw::DynamicLibrary module(path.c_str());
+  NewGrabberFunction make = nullptr;
+  if (!module.Find(kNewGrabberName, make)) {
+    SayNotLoaded();  // a module that opened is closed again: nothing of it is in use
     return nullptr;
   }
-  const auto make = reinterpret_cast<NewGrabberFunction>(::dlsym(handle, kNewGrabberName));
-  if (make == nullptr) {
-    ::dlclose(handle);  // nothing of it is in use
-    SayNotLoaded();
-    return nullptr;
-  }
+  module.Keep();  // its grabbers' code
   return std::unique_ptr<VideoGrabber>(make(&Host()));
 }
 
