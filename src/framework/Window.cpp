@@ -196,22 +196,49 @@ void Window::Construct() {
   if (!embedded_ && visible_ && !closed_) ApplyTopLevel();
 }
 
+// While a window builds its objects, placement updates only mark it; one pass follows at the
+// end. Every object added and every property its record sets would otherwise recompute where
+// all objects of the window show; the result depends only on the final state, so one pass at
+// the end gives the same widgets.
+struct PlacementHold {
+  Window& w;
+  int& hold;
+  bool& pending;
+  PlacementHold(Window& window, int& h, bool& p) : w(window), hold(h), pending(p) { ++hold; }
+  ~PlacementHold() {
+    if (--hold == 0 && pending) w.UpdatePlacements();
+  }
+};
+
 void Window::Build() {
   if (built_) return;
   built_ = true;
-  // Every object added and every property its record sets would otherwise recompute where all
-  // objects of the window show; the result depends only on the final state, so one pass at
-  // the end gives the same widgets.
-  struct Hold {
-    Window& w;
-    explicit Hold(Window& window) : w(window) { ++w.d_->placementHold; }
-    ~Hold() {
-      if (--w.d_->placementHold == 0 && w.d_->placementsPending) w.UpdatePlacements();
-    }
-  } hold(*this);
+  PlacementHold hold(*this, d_->placementHold, d_->placementsPending);
   Layout();
   CreateControls();
   AddMenuHandlers();
+}
+
+void Window::CreateContents() {
+  PlacementHold hold(*this, d_->placementHold, d_->placementsPending);
+  CreateControls();
+  AddMenuHandlers();
+}
+
+void Window::EnsureContents() const {
+  if (!contentsWaiting_) return;
+  auto* self = const_cast<Window*>(this);
+  self->contentsWaiting_ = false;  // lookups made while building find what exists so far
+  self->CreateContents();
+  if (self->openWaiting_) {
+    self->openWaiting_ = false;
+    self->OpenPanel();
+  }
+}
+
+void Window::OpenPanel() {
+  OpenObjects();
+  Dispatch::Guard([this] { Event_Open(); });
 }
 
 void Window::AddControl(const String& name, std::unique_ptr<Object> object) {
@@ -221,8 +248,16 @@ void Window::AddControl(const String& name, std::unique_ptr<Object> object) {
   owned_.push_back(std::move(object));
   order_.push_back(raw);
   byName_[name] = raw;
-  // An embedded panel builds its own controls before its placement record applies.
-  if (auto* panel = dynamic_cast<Window*>(raw); panel != nullptr && panel->embedded_) panel->Build();
+  // An embedded panel takes its own window record before its placement record applies; its
+  // objects wait until they are first needed.
+  if (auto* panel = dynamic_cast<Window*>(raw); panel != nullptr && panel->embedded_ && !panel->built_) {
+    panel->built_ = true;
+    {
+      PlacementHold hold(*panel, panel->d_->placementHold, panel->d_->placementsPending);
+      panel->Layout();
+    }
+    panel->contentsWaiting_ = true;
+  }
   if (auto* item = dynamic_cast<Placeable*>(raw)) {
     ItemPlacement& p = item->GetPlacement();
     p.host = this;
@@ -236,9 +271,21 @@ void Window::AddControl(const String& name, std::unique_ptr<Object> object) {
   UpdatePlacements();
 }
 
-Object* Window::Lookup(const String& name) const {
+Object* Window::Registered(const String& name) const {
   auto it = byName_.find(name);
   return it == byName_.end() ? nullptr : it->second;
+}
+
+Object* Window::Lookup(const String& name) const {
+  EnsureContents();
+  Object* o = Registered(name);
+  if (auto* panel = dynamic_cast<Window*>(o); panel != nullptr && panel->contentsWaiting_) panel->EnsureContents();
+  return o;
+}
+
+const std::vector<Object*>& Window::Objects() const {
+  EnsureContents();
+  return order_;
 }
 
 void Window::UpdatePlacements() {
@@ -247,8 +294,10 @@ void Window::UpdatePlacements() {
     return;
   }
   d_->placementsPending = false;
-  for (Object* o : order_) {
-    if (auto* item = dynamic_cast<Placeable*>(o)) item->GetPlacement().Apply();
+  // By index: a panel about to show creates its objects, and their Open handlers may add
+  // objects to this window.
+  for (size_t i = 0; i < order_.size(); ++i) {
+    if (auto* item = dynamic_cast<Placeable*>(order_[i])) item->GetPlacement().Apply();
   }
 }
 
@@ -289,8 +338,11 @@ void Window::OpenObjects() {
 void Window::OpenOne(Object* o, std::vector<Object*>& done) {
   done.push_back(o);
   if (auto* panel = dynamic_cast<Window*>(o); panel != nullptr && panel->embedded_) {
-    panel->OpenObjects();
-    Dispatch::Guard([panel] { panel->Event_Open(); });
+    if (panel->contentsWaiting_) {
+      panel->openWaiting_ = true;  // opens once its objects exist
+    } else {
+      panel->OpenPanel();
+    }
   } else if (auto* control = dynamic_cast<Control*>(o)) {
     Dispatch::Guard([control] { control->Event_Open(); });
   }
@@ -451,6 +503,11 @@ void Window::Close() {
   Dispatch::Guard([this] { Event_Close(); });
   for (Object* o : order_) {
     if (auto* panel = dynamic_cast<Window*>(o); panel != nullptr && panel->embedded_) {
+      // A panel whose objects were never needed never opened: it does not close either.
+      if (panel->contentsWaiting_) {
+        panel->closed_ = true;
+        continue;
+      }
       panel->Close();
     } else if (auto* control = dynamic_cast<Control*>(o)) {
       Dispatch::Guard([control] { control->Event_Close(); });

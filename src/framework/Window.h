@@ -31,13 +31,24 @@ class Window : public Object {
 
   // The objects of the window. AddControl takes ownership; names are unique. An object
   // created later lies above those created before it.
+  //
+  // An embedded panel added to a window creates its own objects only when they are first
+  // needed: when the panel is about to show, or when it is reached by name (on its host, or
+  // through its own Lookup, Find or Objects). Its objects' and its own Open events follow as
+  // soon as both its objects exist and its host has opened it. Until then the panel is only
+  // its frame (its Layout), so a start-up does not build the panels of pages never shown.
   void AddControl(const String& name, std::unique_ptr<Object> object);
   Object* Lookup(const String& name) const;  // nullptr when there is none
   template <class T>
   T* Find(const String& name) const {
     return dynamic_cast<T*>(Lookup(name));
   }
-  const std::vector<Object*>& Objects() const { return order_; }
+  const std::vector<Object*>& Objects() const;
+  // Framework: the object registered under `name` as it stands, building nothing.
+  Object* Registered(const String& name) const;
+  // Framework: creates an embedded panel's objects now if they wait (and opens them and the
+  // panel when its host has already asked it to open).
+  void EnsureContents() const;
 
   // Designer properties.
   bool Visible() const { return visible_; }
@@ -173,6 +184,13 @@ class Window : public Object {
   std::unique_ptr<Impl> d_;
   bool embedded_ = false;
   bool built_ = false;
+  // An embedded panel whose objects wait for first use, and whether its host asked it to open.
+  bool contentsWaiting_ = false;
+  bool openWaiting_ = false;
+  // Runs CreateControls and AddMenuHandlers, placing once at the end.
+  void CreateContents();
+  // The panel's objects' Open events, then its own.
+  void OpenPanel();
   bool constructing_ = false;
   bool closed_ = false;
   bool destroying_ = false;

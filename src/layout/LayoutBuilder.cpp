@@ -19,7 +19,7 @@ void LayoutBuilder::Create(const LayoutRow& row) const {
   if (created == nullptr) throw LayoutError(row.name + ": no class " + row.className + " is registered");
   window_.AddControl(row.name, std::move(created));
 
-  fw::Object* object = window_.Lookup(row.name);
+  fw::Object* object = window_.Registered(row.name);
   if (object == nullptr || object->GetClass().Name() != row.className) {
     throw LayoutError(row.name + " is not a " + row.className);
   }
@@ -38,7 +38,7 @@ void LayoutBuilder::Create(const LayoutRow& row) const {
   fw::DesignerRecord::Apply(*object, record);
 
   for (const auto& event : row.events) {
-    fw::Object* target = window_.Lookup(row.name);
+    fw::Object* target = window_.Registered(row.name);
     binder_(*target, row.name, event);
   }
 }
