@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -46,6 +47,20 @@ class Window : public Object {
   const std::vector<Object*>& Objects() const;
   // Framework: the object registered under `name` as it stands, building nothing.
   Object* Registered(const String& name) const;
+  // True for an embedded panel whose objects are not created yet.
+  bool ContentsWaiting() const { return contentsWaiting_; }
+
+  // Objects made only when first needed: `create` adds the objects named `names` (through
+  // AddControl) when page `page` of the page panel named `pageOwner` is about to show, or when
+  // one of the names is looked up. Once made they stand where `SetDesignedOrder` puts them
+  // among the window's objects (stacking and the order of Open events), and they open at once
+  // when the window has already begun opening its objects; `opened` follows their Open events.
+  void AddWaitingObjects(const String& pageOwner, int page, std::vector<String> names,
+                         std::function<void()> create, std::function<void()> opened = {});
+  // The names of all the window's objects, waiting ones included, in their designed order.
+  void SetDesignedOrder(const std::vector<String>& names);
+  // Makes every waiting object now.
+  void CreateAllWaiting();
   // Framework: creates an embedded panel's objects now if they wait (and opens them and the
   // panel when its host has already asked it to open).
   void EnsureContents() const;
@@ -191,6 +206,23 @@ class Window : public Object {
   void CreateContents();
   // The panel's objects' Open events, then its own.
   void OpenPanel();
+  // Objects waiting to be made (AddWaitingObjects).
+  struct WaitingGroup {
+    String pageOwner;
+    int page = 0;
+    std::vector<String> names;
+    std::function<void()> create;
+    std::function<void()> opened;
+    bool made = false;
+  };
+  std::vector<WaitingGroup> waiting_;
+  std::map<String, size_t> waitingByName_;
+  std::map<String, size_t> designedPlace_;
+  bool objectsOpening_ = false;  // OpenObjects has begun: later objects open as they are made
+  void MakeWaiting(size_t group);
+  void MakeWaitingOfShownPages();
+  // Raises Open on `objects`, the contents of a container among them before the container.
+  void OpenSome(const std::vector<Object*>& objects);
   bool constructing_ = false;
   bool closed_ = false;
   bool destroying_ = false;

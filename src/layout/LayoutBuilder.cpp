@@ -57,4 +57,17 @@ std::vector<LayoutRow> LayoutBuilder::InCreationOrder(std::vector<LayoutRow> row
   return rows;
 }
 
+int LayoutBuilder::PageOf(const LayoutRow& row, const std::vector<LayoutRow>& rows, const fw::String& pagePanel) {
+  const LayoutRow* r = &row;
+  // Containers never nest deeper than this; a cycle of names stops here.
+  for (int depth = 0; r != nullptr && depth < 32; ++depth) {
+    if (r->parent == pagePanel) return r->page;
+    if (r->parent.empty()) return 0;
+    const fw::String& parent = r->parent;
+    auto it = std::find_if(rows.begin(), rows.end(), [&parent](const LayoutRow& c) { return c.name == parent; });
+    r = it != rows.end() ? &*it : nullptr;
+  }
+  return 0;
+}
+
 }  // namespace pd
