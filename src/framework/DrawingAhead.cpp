@@ -17,16 +17,15 @@ struct Shared {
   QImage image;
 };
 
-// Draws when nobody has begun yet; true when this call drew.
+// Draws when nobody has begun yet; true when this call drew. The drawing function stays with
+// the shared state (what it holds is released by its owner's thread, not by a worker).
 bool DrawIfNotBegun(Shared& s) {
-  std::function<QImage()> draw;
   {
     std::lock_guard<std::mutex> hold(s.lock);
     if (s.begun) return false;
     s.begun = true;
-    draw = std::move(s.draw);
   }
-  QImage image = draw();
+  QImage image = s.draw();
   {
     std::lock_guard<std::mutex> hold(s.lock);
     s.image = std::move(image);
@@ -46,6 +45,7 @@ std::function<QImage()> DrawingAhead::Start(std::function<QImage()> draw) {
     DrawIfNotBegun(*shared);
     std::unique_lock<std::mutex> hold(shared->lock);
     shared->finished.wait(hold, [&] { return shared->done; });
+    shared->draw = nullptr;
     return std::move(shared->image);
   };
 }

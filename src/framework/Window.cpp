@@ -317,7 +317,7 @@ void Window::MakeWaitingOfShownPages() {
 }
 
 void Window::MakeWaiting(size_t group) {
-  if (waiting_[group].made) return;
+  if (waiting_[group].made || destroying_) return;
   waiting_[group].made = true;
   const size_t before = order_.size();
   {
@@ -380,7 +380,9 @@ void Window::UpdatePlacements() {
 
 void Window::OpenObjects() {
   objectsOpening_ = true;
-  OpenSome(order_);
+  // A copy: objects made by an Open handler join order_ and open as they are made.
+  const std::vector<Object*> objects = order_;
+  OpenSome(objects);
 }
 
 void Window::OpenSome(const std::vector<Object*>& objects) {
@@ -583,7 +585,9 @@ void Window::Close() {
   if (closed_) return;
   closed_ = true;
   Dispatch::Guard([this] { Event_Close(); });
-  for (Object* o : order_) {
+  // A copy: a Close handler that reaches a waiting object makes it (and opens it) on the way.
+  const std::vector<Object*> objects = order_;
+  for (Object* o : objects) {
     if (auto* panel = dynamic_cast<Window*>(o); panel != nullptr && panel->embedded_) {
       // A panel whose objects were never needed never opened: it does not close either.
       if (panel->contentsWaiting_) {
