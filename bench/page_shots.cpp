@@ -3,11 +3,13 @@
 // It writes every catalogue picture as rendered from the art (picture-<name>.png, and
 // mask-<name>.png for a picture with a mask) and every page of the main window, built
 // offscreen with a private home and the application object as start-up leaves it
-// (page-<n>.png). Compare two folders with `cmp`.
+// (page-<n>.png). Compare two folders with `cmp`. It prints how long each page's first
+// showing and paint took (its objects are made then).
 #include <stdlib.h>
 
 #include <QImage>
 #include <QWidget>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -70,15 +72,18 @@ int main(int argc, char** argv) {
     const fs::path docs = home.DocumentsFolder() / "Pippadoon";
     for (const char* sub : {"Write", "Draw", "Paint", "Notes"}) fs::create_directories(docs / sub);
     app.docsFolder = fw::FolderItem::FromPath(docs.string());
-    //XX pd::backgroundWindow::LinkAsMainWindow();
     auto& window = pd::backgroundWindow::Get();
     for (int page = 0; page < 19; ++page) {
+      // A page's objects are made the first time it shows: how long that showing and its first
+      // paint take is what a child waits after the first press of its launcher.
+      const auto start = std::chrono::steady_clock::now();
       window.Find<fw::PagePanel>("mainPanel")->SetValue(page);
       QImage shot = window.ContentWidget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+      const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
+      std::printf("page %2d: first showing and paint %6.1f ms\n", page, took.count());
       ok &= Save(shot, out / ("page-" + std::to_string(page) + ".png"));
     }
     pd::backgroundWindow::Release();
-    //XX pd::MainWindowLink::Unlink();
   }
   pd::ReleasePictures();
   return ok ? 0 : 1;

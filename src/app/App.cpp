@@ -191,7 +191,9 @@ void App::enablePrefSettings() {
   enable("musicButCanvas", p.musicEnabled);
   enable("paintButCanvas", p.paintEnabled);
   enable("flashcardsButCanvas", p.flashcardsEnabled);
-  enable("paintCameraButCanvas", p.cameraEnabled);
+  // The painting page's camera button takes the setting itself when the page is made (its
+  // Open); making the page here would build it at every start-up.
+  if (main.Registered("paintCameraButCanvas") != nullptr) enable("paintCameraButCanvas", p.cameraEnabled);
 }
 
 // ---- The big cursor.

@@ -24,6 +24,11 @@ struct Picture::Impl {
   // same objects and drawing state (pen, colour, font) stays with the picture.
   std::unique_ptr<ImageGraphics> graphics;
   std::unique_ptr<GraphicsRGBSurface> surface;
+  // The picture through its mask as last composed (PictureWithAlpha), with the cache keys of
+  // the pixels and the mask it was composed from: any write to either changes its key.
+  QImage withAlpha;
+  qint64 withAlphaPixels = 0;
+  qint64 withAlphaMask = 0;
 };
 
 namespace {
@@ -153,6 +158,19 @@ QImage& PictureImage(Picture& pic) {
 const QImage& PictureImage(const Picture& pic) {
   // Drawing the pixels on first use changes nothing the picture shows.
   return Pixels(const_cast<Picture&>(pic).impl());
+}
+
+QImage CachedWithAlpha(const Picture& pic, qint64 pixelsKey, qint64 maskKey) {
+  const Picture::Impl& d = pic.impl();
+  if (d.withAlpha.isNull() || d.withAlphaPixels != pixelsKey || d.withAlphaMask != maskKey) return QImage();
+  return d.withAlpha;
+}
+
+void KeepWithAlpha(const Picture& pic, const QImage& image, qint64 pixelsKey, qint64 maskKey) {
+  auto& d = const_cast<Picture::Impl&>(pic.impl());
+  d.withAlpha = image;
+  d.withAlphaPixels = pixelsKey;
+  d.withAlphaMask = maskKey;
 }
 
 }  // namespace fw

@@ -70,11 +70,25 @@ PicturePtr PictureFromImage(const QImage& image, bool maskFromAlpha) {
   return pic;
 }
 
+static QImage ComposeWithAlpha(const Picture& pic, const QImage& pixels, const QImage& maskPixels);
+
 QImage PictureWithAlpha(const Picture& pic) {
   const QImage& pixels = PictureImage(pic);
   PicturePtr mask = const_cast<Picture&>(pic).Mask(false);
   if (!mask) return pixels.convertToFormat(QImage::Format_ARGB32_Premultiplied);
   const QImage& maskPixels = PictureImage(*mask);
+  // A window repaints its masked pictures at every expose; composing them again is needed only
+  // after the pixels or the mask changed (every write to an image changes its cache key).
+  const qint64 pixelsKey = pixels.cacheKey(), maskKey = maskPixels.cacheKey();
+  QImage cached = CachedWithAlpha(pic, pixelsKey, maskKey);
+  if (!cached.isNull()) return cached;
+  QImage out = ComposeWithAlpha(pic, pixels, maskPixels);
+  KeepWithAlpha(pic, out, pixelsKey, maskKey);
+  return out;
+}
+
+// The picture's pixels through its mask: black opaque, white clear, grey partial.
+static QImage ComposeWithAlpha(const Picture& pic, const QImage& pixels, const QImage& maskPixels) {
   QImage out(pic.Width(), pic.Height(), QImage::Format_ARGB32_Premultiplied);
   if (out.isNull()) return out;
   if (maskPixels.size() != pixels.size() || maskPixels.format() != QImage::Format_RGB32 ||

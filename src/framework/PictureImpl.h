@@ -33,6 +33,11 @@ PicturePtr PictureOnWhite(QImage drawing);
 // (a null image for a null image or another format).
 QImage ImageOnWhite(QImage drawing);
 
+// The image PictureWithAlpha last composed for `pic` from pixels and a mask with these cache
+// keys (QImage::cacheKey), or a null image when it composed none from them.
+QImage CachedWithAlpha(const Picture& pic, qint64 pixelsKey, qint64 maskKey);
+void KeepWithAlpha(const Picture& pic, const QImage& image, qint64 pixelsKey, qint64 maskKey);
+
 // A new picture holding a copy of `image` (converted to RGB32). When the image has an
 // alpha channel and `maskFromAlpha` is true, the picture gets a mask from it
 // (alpha 255 black, alpha 0 white, grey in between).

@@ -18,7 +18,7 @@ const ItemPlacement* HostPanel(const ItemPlacement& p) {
 
 ItemPlacement* ItemPlacement::Container() const {
   if (host == nullptr || container.empty()) return nullptr;
-  auto* item = dynamic_cast<Placeable*>(host->Lookup(container));
+  auto* item = dynamic_cast<Placeable*>(host->Registered(container));
   if (item == nullptr || &item->GetPlacement() == this) return nullptr;
   return &item->GetPlacement();
 }
@@ -74,7 +74,13 @@ void ItemPlacement::Apply() {
   bool enable = EnabledOnWindow(*this, false);
   if (widget->testAttribute(Qt::WA_ForceDisabled) == enable) widget->setEnabled(enable);
   bool show = ShownOnWindow(*this, false);
-  if (widget->isHidden() == show) widget->setVisible(show);
+  if (widget->isHidden() == show) {
+    // An embedded panel creates its objects (and opens them) before it first shows.
+    if (show) {
+      if (auto* panel = dynamic_cast<Window*>(&self)) panel->EnsureContents();
+    }
+    widget->setVisible(show);
+  }
 }
 
 void ItemPlacement::StateChanged() {

@@ -4,7 +4,9 @@
 #include <QDir>
 #include <QFileInfo>
 #include <cstdlib>
+#include <thread>
 
+#include "framework/Fonts.h"
 #include "framework/HeldKeys.h"
 #include "framework/OwnedWindows.h"
 
@@ -27,6 +29,7 @@ void UseProgramFontMapping(char** argv) {
 
 struct Runtime::Impl {
   std::unique_ptr<QApplication> app;
+  std::thread fontList;
 };
 
 Runtime::Runtime(int& argc, char** argv) : d_(std::make_unique<Impl>()) {
@@ -34,10 +37,16 @@ Runtime::Runtime(int& argc, char** argv) : d_(std::make_unique<Impl>()) {
   d_->app = std::make_unique<QApplication>(argc, argv);
   QApplication::setQuitOnLastWindowClosed(false);
   HeldKeys::Instance();  // the held-key state must see every press from the start
+  // Reading the font configuration and listing the installed fonts takes a good part of the
+  // time to the first frame; it runs beside the building of the windows instead of in the
+  // first paint. The font database is safe to use from any thread, and a paint that needs it
+  // first waits for the list.
+  d_->fontList = std::thread([] { FontCount(); });
   instance = this;
 }
 
 Runtime::~Runtime() {
+  if (d_->fontList.joinable()) d_->fontList.join();
   ReleaseOwnedWindows();  // windows go before the toolkit
   if (instance == this) instance = nullptr;
 }

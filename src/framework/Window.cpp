@@ -13,6 +13,7 @@
 
 #include "framework/Control.h"
 #include "framework/CursorImpl.h"
+#include "framework/PagePanel.h"
 #include "framework/PlacedItem.h"
 #include "framework/RectControl.h"
 #include "framework/WindowSurface.h"
@@ -196,22 +197,49 @@ void Window::Construct() {
   if (!embedded_ && visible_ && !closed_) ApplyTopLevel();
 }
 
+// While a window builds its objects, placement updates only mark it; one pass follows at the
+// end. Every object added and every property its record sets would otherwise recompute where
+// all objects of the window show; the result depends only on the final state, so one pass at
+// the end gives the same widgets.
+struct PlacementHold {
+  Window& w;
+  int& hold;
+  bool& pending;
+  PlacementHold(Window& window, int& h, bool& p) : w(window), hold(h), pending(p) { ++hold; }
+  ~PlacementHold() {
+    if (--hold == 0 && pending) w.UpdatePlacements();
+  }
+};
+
 void Window::Build() {
   if (built_) return;
   built_ = true;
-  // Every object added and every property its record sets would otherwise recompute where all
-  // objects of the window show; the result depends only on the final state, so one pass at
-  // the end gives the same widgets.
-  struct Hold {
-    Window& w;
-    explicit Hold(Window& window) : w(window) { ++w.d_->placementHold; }
-    ~Hold() {
-      if (--w.d_->placementHold == 0 && w.d_->placementsPending) w.UpdatePlacements();
-    }
-  } hold(*this);
+  PlacementHold hold(*this, d_->placementHold, d_->placementsPending);
   Layout();
   CreateControls();
   AddMenuHandlers();
+}
+
+void Window::CreateContents() {
+  PlacementHold hold(*this, d_->placementHold, d_->placementsPending);
+  CreateControls();
+  AddMenuHandlers();
+}
+
+void Window::EnsureContents() const {
+  if (!contentsWaiting_) return;
+  auto* self = const_cast<Window*>(this);
+  self->contentsWaiting_ = false;  // lookups made while building find what exists so far
+  self->CreateContents();
+  if (self->openWaiting_) {
+    self->openWaiting_ = false;
+    self->OpenPanel();
+  }
+}
+
+void Window::OpenPanel() {
+  OpenObjects();
+  Dispatch::Guard([this] { Event_Open(); });
 }
 
 void Window::AddControl(const String& name, std::unique_ptr<Object> object) {
@@ -221,8 +249,16 @@ void Window::AddControl(const String& name, std::unique_ptr<Object> object) {
   owned_.push_back(std::move(object));
   order_.push_back(raw);
   byName_[name] = raw;
-  // An embedded panel builds its own controls before its placement record applies.
-  if (auto* panel = dynamic_cast<Window*>(raw); panel != nullptr && panel->embedded_) panel->Build();
+  // An embedded panel takes its own window record before its placement record applies; its
+  // objects wait until they are first needed.
+  if (auto* panel = dynamic_cast<Window*>(raw); panel != nullptr && panel->embedded_ && !panel->built_) {
+    panel->built_ = true;
+    {
+      PlacementHold hold(*panel, panel->d_->placementHold, panel->d_->placementsPending);
+      panel->Layout();
+    }
+    panel->contentsWaiting_ = true;
+  }
   if (auto* item = dynamic_cast<Placeable*>(raw)) {
     ItemPlacement& p = item->GetPlacement();
     p.host = this;
@@ -236,9 +272,96 @@ void Window::AddControl(const String& name, std::unique_ptr<Object> object) {
   UpdatePlacements();
 }
 
-Object* Window::Lookup(const String& name) const {
+Object* Window::Registered(const String& name) const {
   auto it = byName_.find(name);
   return it == byName_.end() ? nullptr : it->second;
+}
+
+Object* Window::Lookup(const String& name) const {
+  EnsureContents();
+  Object* o = Registered(name);
+  if (o == nullptr) {
+    auto waiting = waitingByName_.find(name);
+    if (waiting != waitingByName_.end()) {
+      const_cast<Window*>(this)->MakeWaiting(waiting->second);
+      o = Registered(name);
+    }
+  }
+  if (auto* panel = dynamic_cast<Window*>(o); panel != nullptr && panel->contentsWaiting_) panel->EnsureContents();
+  return o;
+}
+
+void Window::AddWaitingObjects(const String& pageOwner, int page, std::vector<String> names,
+                               std::function<void()> create, std::function<void()> opened) {
+  const size_t group = waiting_.size();
+  for (const String& name : names) waitingByName_[name] = group;
+  waiting_.push_back({pageOwner, page, std::move(names), std::move(create), std::move(opened)});
+  UpdatePlacements();  // made at once when its page is the one showing
+}
+
+void Window::SetDesignedOrder(const std::vector<String>& names) {
+  designedPlace_.clear();
+  for (size_t i = 0; i < names.size(); ++i) designedPlace_[names[i]] = i;
+}
+
+void Window::CreateAllWaiting() {
+  for (size_t g = 0; g < waiting_.size(); ++g) MakeWaiting(g);
+}
+
+void Window::MakeWaitingOfShownPages() {
+  for (size_t g = 0; g < waiting_.size(); ++g) {
+    if (waiting_[g].made) continue;
+    auto* owner = dynamic_cast<PagePanel*>(Registered(waiting_[g].pageOwner));
+    if (owner != nullptr && owner->Value() == waiting_[g].page) MakeWaiting(g);
+  }
+}
+
+void Window::MakeWaiting(size_t group) {
+  if (waiting_[group].made || destroying_) return;
+  waiting_[group].made = true;
+  const size_t before = order_.size();
+  {
+    PlacementHold hold(*this, d_->placementHold, d_->placementsPending);
+    auto create = waiting_[group].create;  // may add more waiting groups
+    create();
+  }
+  std::vector<Object*> made(order_.begin() + static_cast<std::ptrdiff_t>(before), order_.end());
+  if (made.empty()) return;
+  // Back into the designed order: the Open events and the stacking follow it. An object the
+  // order does not name keeps its place after those it names.
+  std::map<const Object*, size_t> place;
+  for (const auto& [name, object] : byName_) {
+    auto it = designedPlace_.find(name);
+    place[object] = it != designedPlace_.end() ? it->second : designedPlace_.size();
+  }
+  std::stable_sort(order_.begin(), order_.end(),
+                   [&place](const Object* a, const Object* b) { return place[a] < place[b]; });
+  std::set<const Object*> isNew(made.begin(), made.end());
+  // From the last to the first, each new widget goes just under the next widget in the order
+  // (already in place), or stays on top when none follows.
+  QWidget* next = nullptr;
+  for (auto it = order_.rbegin(); it != order_.rend(); ++it) {
+    auto* item = dynamic_cast<Placeable*>(*it);
+    QWidget* widget = item != nullptr ? item->GetPlacement().widget : nullptr;
+    if (widget == nullptr || widget->parentWidget() != ContentWidget()) continue;
+    if (isNew.count(*it) != 0) {
+      if (next != nullptr) widget->stackUnder(next);
+    }
+    next = widget;
+  }
+  if (objectsOpening_) {
+    std::vector<Object*> inOrder;
+    for (Object* o : order_) {
+      if (isNew.count(o) != 0) inOrder.push_back(o);
+    }
+    OpenSome(inOrder);
+    if (auto opened = waiting_[group].opened) Dispatch::Guard(opened);
+  }
+}
+
+const std::vector<Object*>& Window::Objects() const {
+  EnsureContents();
+  return order_;
 }
 
 void Window::UpdatePlacements() {
@@ -247,29 +370,39 @@ void Window::UpdatePlacements() {
     return;
   }
   d_->placementsPending = false;
-  for (Object* o : order_) {
-    if (auto* item = dynamic_cast<Placeable*>(o)) item->GetPlacement().Apply();
+  MakeWaitingOfShownPages();
+  // By index: a panel about to show creates its objects, and their Open handlers may add
+  // objects to this window.
+  for (size_t i = 0; i < order_.size(); ++i) {
+    if (auto* item = dynamic_cast<Placeable*>(order_[i])) item->GetPlacement().Apply();
   }
 }
 
 void Window::OpenObjects() {
+  objectsOpening_ = true;
+  // A copy: objects made by an Open handler join order_ and open as they are made.
+  const std::vector<Object*> objects = order_;
+  OpenSome(objects);
+}
+
+void Window::OpenSome(const std::vector<Object*>& objects) {
   // The contents of each object, in creation order, found once: looking them up for every
   // pair of objects costs a window of a hundred objects tens of thousands of lookups by name.
   // (No Open handler moves an object into another container.)
-  const size_t n = order_.size();
+  const size_t n = objects.size();
   std::map<const Object*, size_t> indexOf;
-  for (size_t i = 0; i < n; ++i) indexOf[order_[i]] = i;
+  for (size_t i = 0; i < n; ++i) indexOf[objects[i]] = i;
   std::vector<std::vector<Object*>> contents(n);
   std::vector<bool> contained(n, false);
   for (size_t i = 0; i < n; ++i) {
-    auto* item = dynamic_cast<Placeable*>(order_[i]);
+    auto* item = dynamic_cast<Placeable*>(objects[i]);
     const ItemPlacement* container = item != nullptr ? item->GetPlacement().Container() : nullptr;
     if (container == nullptr) continue;
-    contained[i] = true;
     auto it = indexOf.find(&container->self);
-    if (it != indexOf.end() && it->second != i) contents[it->second].push_back(order_[i]);
+    if (it == indexOf.end()) continue;  // its container is not among them: opened before
+    contained[i] = true;
+    if (it->second != i) contents[it->second].push_back(objects[i]);
   }
-  const std::vector<Object*> objects = order_;
   std::vector<Object*> done;
   std::vector<bool> started(n, false);
   std::function<void(size_t)> open = [&](size_t i) {
@@ -279,7 +412,7 @@ void Window::OpenObjects() {
     for (Object* c : contents[i]) open(indexOf[c]);
     OpenOne(objects[i], done);
   };
-  // Objects that sit in no container of this window start the walk, in creation order.
+  // Objects that sit in no container among them start the walk, in creation order.
   for (size_t i = 0; i < n; ++i) {
     if (!contained[i]) open(i);
   }
@@ -289,8 +422,11 @@ void Window::OpenObjects() {
 void Window::OpenOne(Object* o, std::vector<Object*>& done) {
   done.push_back(o);
   if (auto* panel = dynamic_cast<Window*>(o); panel != nullptr && panel->embedded_) {
-    panel->OpenObjects();
-    Dispatch::Guard([panel] { panel->Event_Open(); });
+    if (panel->contentsWaiting_) {
+      panel->openWaiting_ = true;  // opens once its objects exist
+    } else {
+      panel->OpenPanel();
+    }
   } else if (auto* control = dynamic_cast<Control*>(o)) {
     Dispatch::Guard([control] { control->Event_Open(); });
   }
@@ -449,8 +585,15 @@ void Window::Close() {
   if (closed_) return;
   closed_ = true;
   Dispatch::Guard([this] { Event_Close(); });
-  for (Object* o : order_) {
+  // A copy: a Close handler that reaches a waiting object makes it (and opens it) on the way.
+  const std::vector<Object*> objects = order_;
+  for (Object* o : objects) {
     if (auto* panel = dynamic_cast<Window*>(o); panel != nullptr && panel->embedded_) {
+      // A panel whose objects were never needed never opened: it does not close either.
+      if (panel->contentsWaiting_) {
+        panel->closed_ = true;
+        continue;
+      }
       panel->Close();
     } else if (auto* control = dynamic_cast<Control*>(o)) {
       Dispatch::Guard([control] { control->Event_Close(); });

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -31,13 +32,38 @@ class Window : public Object {
 
   // The objects of the window. AddControl takes ownership; names are unique. An object
   // created later lies above those created before it.
+  //
+  // An embedded panel added to a window creates its own objects only when they are first
+  // needed: when the panel is about to show, or when it is reached by name (on its host, or
+  // through its own Lookup, Find or Objects). Its objects' and its own Open events follow as
+  // soon as both its objects exist and its host has opened it. Until then the panel is only
+  // its frame (its Layout), so a start-up does not build the panels of pages never shown.
   void AddControl(const String& name, std::unique_ptr<Object> object);
   Object* Lookup(const String& name) const;  // nullptr when there is none
   template <class T>
   T* Find(const String& name) const {
     return dynamic_cast<T*>(Lookup(name));
   }
-  const std::vector<Object*>& Objects() const { return order_; }
+  const std::vector<Object*>& Objects() const;
+  // Framework: the object registered under `name` as it stands, building nothing.
+  Object* Registered(const String& name) const;
+  // True for an embedded panel whose objects are not created yet.
+  bool ContentsWaiting() const { return contentsWaiting_; }
+
+  // Objects made only when first needed: `create` adds the objects named `names` (through
+  // AddControl) when page `page` of the page panel named `pageOwner` is about to show, or when
+  // one of the names is looked up. Once made they stand where `SetDesignedOrder` puts them
+  // among the window's objects (stacking and the order of Open events), and they open at once
+  // when the window has already begun opening its objects; `opened` follows their Open events.
+  void AddWaitingObjects(const String& pageOwner, int page, std::vector<String> names,
+                         std::function<void()> create, std::function<void()> opened = {});
+  // The names of all the window's objects, waiting ones included, in their designed order.
+  void SetDesignedOrder(const std::vector<String>& names);
+  // Makes every waiting object now.
+  void CreateAllWaiting();
+  // Framework: creates an embedded panel's objects now if they wait (and opens them and the
+  // panel when its host has already asked it to open).
+  void EnsureContents() const;
 
   // Designer properties.
   bool Visible() const { return visible_; }
@@ -173,6 +199,30 @@ class Window : public Object {
   std::unique_ptr<Impl> d_;
   bool embedded_ = false;
   bool built_ = false;
+  // An embedded panel whose objects wait for first use, and whether its host asked it to open.
+  bool contentsWaiting_ = false;
+  bool openWaiting_ = false;
+  // Runs CreateControls and AddMenuHandlers, placing once at the end.
+  void CreateContents();
+  // The panel's objects' Open events, then its own.
+  void OpenPanel();
+  // Objects waiting to be made (AddWaitingObjects).
+  struct WaitingGroup {
+    String pageOwner;
+    int page = 0;
+    std::vector<String> names;
+    std::function<void()> create;
+    std::function<void()> opened;
+    bool made = false;
+  };
+  std::vector<WaitingGroup> waiting_;
+  std::map<String, size_t> waitingByName_;
+  std::map<String, size_t> designedPlace_;
+  bool objectsOpening_ = false;  // OpenObjects has begun: later objects open as they are made
+  void MakeWaiting(size_t group);
+  void MakeWaitingOfShownPages();
+  // Raises Open on `objects`, the contents of a container among them before the container.
+  void OpenSome(const std::vector<Object*>& objects);
   bool constructing_ = false;
   bool closed_ = false;
   bool destroying_ = false;

@@ -19,7 +19,7 @@ void LayoutBuilder::Create(const LayoutRow& row) const {
   if (created == nullptr) throw LayoutError(row.name + ": no class " + row.className + " is registered");
   window_.AddControl(row.name, std::move(created));
 
-  fw::Object* object = window_.Lookup(row.name);
+  fw::Object* object = window_.Registered(row.name);
   if (object == nullptr || object->GetClass().Name() != row.className) {
     throw LayoutError(row.name + " is not a " + row.className);
   }
@@ -38,7 +38,7 @@ void LayoutBuilder::Create(const LayoutRow& row) const {
   fw::DesignerRecord::Apply(*object, record);
 
   for (const auto& event : row.events) {
-    fw::Object* target = window_.Lookup(row.name);
+    fw::Object* target = window_.Registered(row.name);
     binder_(*target, row.name, event);
   }
 }
@@ -55,6 +55,19 @@ std::vector<LayoutRow> LayoutBuilder::InCreationOrder(std::vector<LayoutRow> row
     if (!names.insert(rows[i].name).second) throw LayoutError("layout rows: " + rows[i].name + " twice");
   }
   return rows;
+}
+
+int LayoutBuilder::PageOf(const LayoutRow& row, const std::vector<LayoutRow>& rows, const fw::String& pagePanel) {
+  const LayoutRow* r = &row;
+  // Containers never nest deeper than this; a cycle of names stops here.
+  for (int depth = 0; r != nullptr && depth < 32; ++depth) {
+    if (r->parent == pagePanel) return r->page;
+    if (r->parent.empty()) return 0;
+    const fw::String& parent = r->parent;
+    auto it = std::find_if(rows.begin(), rows.end(), [&parent](const LayoutRow& c) { return c.name == parent; });
+    r = it != rows.end() ? &*it : nullptr;
+  }
+  return 0;
 }
 
 }  // namespace pd

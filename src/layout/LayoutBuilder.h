@@ -43,6 +43,11 @@ class LayoutBuilder {
   // number of rows, each once, and the names are unique.
   static std::vector<LayoutRow> InCreationOrder(std::vector<LayoutRow> rows);
 
+  // The TabPanelIndex of the page of the page panel `pagePanel` that `row` shows on: its own
+  // when it sits on the panel, else that of the container (through containers) that does; 0
+  // when it is on none of the panel's pages.
+  static int PageOf(const LayoutRow& row, const std::vector<LayoutRow>& rows, const fw::String& pagePanel);
+
  private:
   fw::Window& window_;
   Binder binder_;

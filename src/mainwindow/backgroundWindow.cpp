@@ -1,5 +1,7 @@
 #include "mainwindow/backgroundWindow.h"
 
+#include <map>
+
 #include "app/App.h"
 #include "app/MainWindowLink.h"
 #include "app/SystemUILock.h"
@@ -123,44 +125,59 @@ void backgroundWindow::Layout() {
   fw::DesignerRecord::Apply(*this, WindowRecord(Class()));
 }
 
+// The frame's objects are made now; each page's objects the first time the page shows or one
+// of them is reached by name, so a start-up builds only the frame and the home page.
 void backgroundWindow::CreateControls() {
-  CreateControls0();
-  CreateControls1();
-  CreateControls2();
+  const std::vector<LayoutRow>& rows = Rows();
+  std::vector<fw::String> names;
+  for (const LayoutRow& row : rows) names.push_back(row.name);
+  SetDesignedOrder(names);
+  std::vector<const LayoutRow*> frame;
+  std::map<int, std::vector<const LayoutRow*>> pages;
+  for (const LayoutRow& row : rows) {
+    const int page = LayoutBuilder::PageOf(row, rows, "mainPanel");
+    (page > 0 ? pages[page] : frame).push_back(&row);
+  }
+  CreateRows(frame);
+  for (auto& [page, onPage] : pages) {
+    std::vector<fw::String> pageNames;
+    for (const LayoutRow* row : onPage) pageNames.push_back(row->name);
+    std::function<void()> opened;
+    if (page - 1 == PageNumber(ActivityPage::kDrawing)) opened = [this] { DrawingPageMade(); };
+    AddWaitingObjects("mainPanel", page - 1, std::move(pageNames),
+                      [this, onPage = onPage] { CreateRows(onPage); }, std::move(opened));
+  }
 }
 
-void backgroundWindow::CreateControls0() {
-  CreateRange(1, 50);
+void backgroundWindow::DrawingPageMade() {
+  if (!startDrawingWhenMade_) return;
+  startDrawingWhenMade_ = false;
+  StartDrawingPage();
 }
 
-void backgroundWindow::CreateControls1() {
-  CreateRange(51, 100);
-}
-
-void backgroundWindow::CreateControls2() {
-  CreateRange(101, 136);
-}
-
-void backgroundWindow::CreateRange(int firstPos, int lastPos) {
+void backgroundWindow::CreateRows(const std::vector<const LayoutRow*>& rows) {
   LayoutBuilder builder(
       *this,
       [this](fw::Object& object, const fw::String& control, const fw::String& event) {
         BindHandler(object, control, event);
       },
       RecordObserver());
-  for (const LayoutRow& row : Rows()) {
-    if (row.pos >= firstPos && row.pos <= lastPos) builder.Create(row);
-  }
+  for (const LayoutRow* row : rows) builder.Create(*row);
 }
 
 void backgroundWindow::AddMenuHandlers() {}
 
-// Locks the user interface (Dock and menu bar hidden, the menu bar at the top edge, switching,
-// force quit and log-out refused), then runs the big cursor's follower if the big cursor is
-// chosen. A system without the lock function ends the handler before the follower step: the
+// Gives the drawing page its starting line and colours, then locks the user interface (Dock
+// and menu bar hidden, the menu bar at the top edge, switching, force quit and log-out
+// refused), then runs the big cursor's follower if the big cursor is chosen. A system without the lock function ends the handler before the follower step: the
 // follower then keeps its created state (off) until the big cursor is shown.
 void backgroundWindow::Event_Open() {
-  StartDrawingPage();
+  // The drawing page starts with the window when it is already made, else when it is made.
+  if (Registered("drawCanvas") != nullptr) {
+    StartDrawingPage();
+  } else {
+    startDrawingWhenMade_ = true;
+  }
   setSecurityFeatures();
   SystemUILock::Set(SystemUILock::kMode, SystemUILock::kOptionsMenuBarAtTop);
   App* app = App::Instance();

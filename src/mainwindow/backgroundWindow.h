@@ -388,11 +388,11 @@ class backgroundWindow : public fw::Window {
  private:
   backgroundWindow();
 
-  // The three creation functions: Pos 1 to 50, 51 to 100 and 101 to 136.
-  void CreateControls0();
-  void CreateControls1();
-  void CreateControls2();
-  void CreateRange(int firstPos, int lastPos);
+  // Creates the rows given, in their order.
+  void CreateRows(const std::vector<const LayoutRow*>& rows);
+  // The drawing page's objects were made and opened after the window opened.
+  void DrawingPageMade();
+  bool startDrawingWhenMade_ = false;
   // Binds one event of a control to its handler method (backgroundWindowHandlers.cpp).
   void BindHandler(fw::Object& object, const fw::String& control, const fw::String& event);
 

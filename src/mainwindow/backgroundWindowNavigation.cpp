@@ -57,6 +57,9 @@ void backgroundWindow::mainPanel_Change() {
 
 void backgroundWindow::StopUnneededTimers() {
   for (const auto& [panel, timer] : kPanelTimers) {
+    // A panel not made yet has no timer running; stopping it would make its whole page.
+    auto* holder = dynamic_cast<fw::Window*>(Registered(panel));
+    if (holder == nullptr || holder->ContentsWaiting()) continue;
     PanelMember<fw::Timer>(*this, panel, timer).SetMode(fw::Timer::kModeOff);
   }
 }

@@ -199,10 +199,11 @@ bool backgroundWindow::paintGalleryButCanas_MouseDown(int, int) {
 
 // Once, when the window is built: without a video input the camera button is not shown. A
 // camera attached later does not bring it back.
+// Shown only where a camera is found, enabled as the parents' setting says.
 void backgroundWindow::paintCameraButCanvas_Open() {
-  if (pf::VideoInputProbe::Installed().InitVideo() == pf::VideoInputProbe::kNoVideoInput) {
-    Member<fw::RectControl>(*this, "paintCameraButCanvas").SetVisible(false);
-  }
+  auto& button = Member<fw::RectControl>(*this, "paintCameraButCanvas");
+  if (App* app = App::Instance()) button.SetEnabled(app->PDActivePreferences.cameraEnabled);
+  if (pf::VideoInputProbe::Installed().InitVideo() == pf::VideoInputProbe::kNoVideoInput) button.SetVisible(false);
 }
 
 // The button is disabled while the parents have the camera switched off; the press checks

@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QSvgRenderer>
 
+#include "framework/DrawingAhead.h"
 #include "framework/PictureImpl.h"
 
 namespace pf {
@@ -59,15 +60,15 @@ fw::PicturePtr ArtResourceFork::GetPicture(int id) {
   const ArtEntry* e = Find(pictures_, id);
   if (e == nullptr) return nullptr;
   if (e->width <= 0 || e->height <= 0) return nullptr;
-  // The file is read and checked now; the pixels are drawn when something first shows or
-  // reads the picture, so pictures of pages not shown yet cost no drawing at start-up. They
-  // are laid onto white in the drawing's own buffer: one image per picture, filled once.
+  // The file is read and checked now; the pixels are drawn on a worker thread from now on,
+  // and taken when something first shows or reads the picture. They are laid onto white in
+  // the drawing's own buffer: one image per picture, filled once.
   auto renderer = std::make_shared<QSvgRenderer>(QString::fromStdString(PicturePath(id)));
   if (!renderer->isValid()) return nullptr;
   const int width = e->width, height = e->height;
-  return fw::PictureDrawnOnFirstUse(width, height, [renderer, width, height] {
+  return fw::PictureDrawnOnFirstUse(width, height, fw::DrawingAhead::Start([renderer, width, height] {
     return fw::ImageOnWhite(Render(*renderer, width, height));
-  });
+  }));
 }
 
 fw::MouseCursorPtr ArtResourceFork::getCursor(int id) {

@@ -420,6 +420,45 @@ TEST(Picture, ComposingThroughTheMaskMatchesDrawingOntoTransparent) {
   }
 }
 
+// The composed image is made again only after the pixels or the mask changed, whichever way
+// they were written; until then the same image is handed out.
+TEST(Picture, TheComposedImageFollowsEveryWriteToThePictureOrItsMask) {
+  struct Write {
+    const char* how;
+    std::function<void(fw::Picture& pic, fw::Picture& mask)> write;
+    QRgb expected;  // at (1, 1) afterwards
+  };
+  const Write writes[] = {
+      {"nothing", [](fw::Picture&, fw::Picture&) {}, 0xff0000ffu},
+      {"a pixel of the picture", [](fw::Picture& p, fw::Picture&) { p.GetRGBSurface().SetPixel(1, 1, fw::Color(0, 255, 0)); },
+       0xff00ff00u},
+      {"the picture's graphics",
+       [](fw::Picture& p, fw::Picture&) {
+         p.GetGraphics().ForeColor = fw::Color(255, 0, 0);
+         p.GetGraphics().FillRect(0, 0, 4, 4);
+       },
+       0xffff0000u},
+      {"the picture's image", [](fw::Picture& p, fw::Picture&) { fw::PictureImage(p).fill(0xff000000u); }, 0xff000000u},
+      {"a pixel of the mask", [](fw::Picture&, fw::Picture& m) { m.GetRGBSurface().SetPixel(1, 1, fw::Color(255, 255, 255)); },
+       0u},
+      {"the mask's image", [](fw::Picture&, fw::Picture& m) { fw::PictureImage(m).fill(0xffffffffu); }, 0u},
+  };
+  for (const Write& w : writes) {
+    SCOPED_TRACE(w.how);
+    fw::PicturePtr pic = Filled(4, 4, fw::Color(0, 0, 255));
+    fw::PicturePtr mask = fw::Picture::New(4, 4);
+    mask->GetGraphics().ForeColor = fw::Color(0, 0, 0);
+    mask->GetGraphics().FillRect(0, 0, 4, 4);
+    pic->SetMask(mask);
+    const QImage first = fw::PictureWithAlpha(*pic);
+    EXPECT_EQ(fw::PictureWithAlpha(*pic).cacheKey(), first.cacheKey()) << "composed once";
+    w.write(*pic, *mask);
+    const QImage after = fw::PictureWithAlpha(*pic);
+    EXPECT_EQ(after.pixel(1, 1), w.expected);
+    EXPECT_EQ(after.cacheKey() == first.cacheKey(), std::string(w.how) == "nothing");
+  }
+}
+
 // A mask drawn from another picture on first use is the mask drawing that picture into a black
 // mask gives, for sources of the same, a smaller and a larger size, a masked source and a
 // picture that already has a mask; until the mask is needed neither picture is drawn.

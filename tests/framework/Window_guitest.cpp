@@ -303,7 +303,7 @@ TEST(WindowConstruction, ControlsBuiltTogetherShowAsControlsAddedOneByOne) {
     std::vector<std::string> out;
     for (fw::RectControl* c :
          std::initializer_list<fw::RectControl*>{m.early, m.late, m.hidden, m.inHidden, m.disabled,
-                                                 m.inDisabled, m.onPage0, m.onPage1, m.panel->own}) {
+                                                 m.inDisabled, m.onPage0, m.onPage1, m.panel->Find<fw::RectControl>("own")}) {
       QWidget* w = testing_support::WidgetOf(*c);
       const QRect g = w->geometry();
       out.push_back(c->Name() + (w->isHidden() ? " hidden" : " shown") +
@@ -365,6 +365,78 @@ TEST(EmbeddedPanel, PlacedInHostCoordinatesOnItsPageWithItsOwnNames) {
   pages->SetValue(1);
   EXPECT_TRUE(panel->own->IsShown());
   EXPECT_EQ(panel->own->Window(), panel);
+}
+
+// A panel on a page not shown is only its frame until it is needed; then its objects are
+// created and opened before it, once, whichever way it was reached.
+TEST(EmbeddedPanel, ObjectsWaitUntilThePanelShowsOrIsReachedByName) {
+  enum class Reach { kPageShows, kHostLookup, kOwnObjects, kNever };
+  for (Reach reach : {Reach::kPageShows, Reach::kHostLookup, Reach::kOwnObjects, Reach::kNever}) {
+    SCOPED_TRACE(static_cast<int>(reach));
+    std::vector<std::string> log;
+    TestWindow w;
+    Size(w, 400, 300);
+    fw::PagePanel* pages = nullptr;
+    TestPanel* panel = nullptr;
+    w.create = [&](TestWindow& win) {
+      pages = Place<fw::PagePanel>(win, "pages", 0, 0, 400, 300);
+      pages->SetPanelCount(2);
+      auto p = std::make_unique<TestPanel>();
+      panel = p.get();
+      panel->log = &log;
+      win.AddControl("panel", std::move(p));
+      panel->SetPropertyByKey(0x2f, fw::String("pages"));
+      panel->SetPropertyByKey(0x30, int32_t{2});
+    };
+    w.Construct();
+    EXPECT_EQ(panel->own, nullptr);
+    EXPECT_EQ(panel->Width(), 100) << "its own window record applies at once";
+    EXPECT_TRUE(log.empty());
+    switch (reach) {
+      case Reach::kPageShows:
+        pages->SetValue(1);
+        EXPECT_TRUE(panel->own != nullptr && panel->own->IsShown());
+        break;
+      case Reach::kHostLookup:
+        EXPECT_EQ(w.Lookup("panel"), panel);
+        break;
+      case Reach::kOwnObjects:
+        EXPECT_EQ(panel->Objects().size(), 1u);
+        break;
+      case Reach::kNever:
+        break;
+    }
+    const bool reached = reach != Reach::kNever;
+    EXPECT_EQ(panel->own != nullptr, reached);
+    const std::vector<std::string> opened = {"panel.own", "panel"};
+    EXPECT_EQ(log, reached ? opened : std::vector<std::string>{});
+    pages->SetValue(0);
+    pages->SetValue(1);
+    EXPECT_EQ(panel->Lookup("own"), panel->own);
+    EXPECT_EQ(log, opened) << "built and opened once";
+  }
+}
+
+// A panel reached while its host is still building exists at once but opens in its turn.
+TEST(EmbeddedPanel, ReachedDuringTheHostsBuildItOpensInCreationOrder) {
+  std::vector<std::string> log;
+  TestWindow w;
+  Size(w, 400, 300);
+  w.create = [&](TestWindow& win) {
+    auto* pages = Place<fw::PagePanel>(win, "pages", 0, 0, 400, 300);
+    pages->SetPanelCount(2);
+    auto p = std::make_unique<TestPanel>();
+    TestPanel* panel = p.get();
+    panel->log = &log;
+    win.AddControl("panel", std::move(p));
+    panel->SetPropertyByKey(0x2f, fw::String("pages"));
+    panel->SetPropertyByKey(0x30, int32_t{2});
+    EXPECT_NE(win.Find<TestPanel>("panel")->own, nullptr);
+    Block(win, "after", 0, 0, 10, 10, kRed)->InstallEventHandler<void()>("Open", [&log] { log.push_back("after"); });
+    EXPECT_TRUE(log.empty());
+  };
+  w.Construct();
+  EXPECT_EQ(log, (std::vector<std::string>{"panel.own", "panel", "after"}));
 }
 
 TEST(WindowRegistry, NamesAreUniqueAndLookupOfMissingIsNil) {

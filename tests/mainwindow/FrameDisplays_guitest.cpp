@@ -104,10 +104,9 @@ TEST_F(FrameDisplays, HomePaintingsComeOnlyFromPicturesOfThePaintFolder) {
         }
       }
       if (c.paintings.empty() && c.strays.empty()) {
-        // No draw was made from an empty range: the generator is where the seed put it, past
-        // the one draw of the flashcards' cheer, picked when their panel is created.
+        // No draw was made from an empty range: the generator is where the seed put it (the
+        // flashcards' cheer is drawn only when their panel is first needed).
         fw::Random fresh(seed);
-        fresh.InRange(1, 10);
         EXPECT_EQ(app_->randGlobal->InRange(0, 1000000), fresh.InRange(0, 1000000));
       }
     }

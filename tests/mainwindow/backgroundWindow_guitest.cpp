@@ -3,6 +3,8 @@
 // state the window starts in.
 #include <gtest/gtest.h>
 
+#include <QWidget>
+
 #include <algorithm>
 #include <map>
 #include <set>
@@ -15,6 +17,8 @@
 #include "framework/ContainerControl.h"
 #include "framework/DesignerRecord.h"
 #include "framework/PagePanel.h"
+#include "framework/PlacedItem.h"
+#include "framework/RectControl.h"
 #include "framework/StaticText.h"
 #include "framework/Timer.h"
 #include "layout/LayoutRecord.h"
@@ -142,7 +146,10 @@ TEST_F(BackgroundWindowTest, AccessorBuildsOneInstanceAndReturnsItAfterwards) {
   int records = 0;
   pd::backgroundWindow::SetRecordObserverForTest([&](const fw::Object&) { ++records; });
   pd::backgroundWindow& first = pd::backgroundWindow::Get();
+  EXPECT_LT(records, 137) << "the pages not shown wait";
+  first.CreateAllWaiting();
   pd::backgroundWindow& second = pd::backgroundWindow::Get();
+  second.CreateAllWaiting();
   EXPECT_EQ(&first, &second);
   EXPECT_EQ(pd::backgroundWindow::Existing(), &first);
   EXPECT_EQ(records, 137) << "the window's record and one per object, built once";
@@ -154,11 +161,43 @@ TEST_F(BackgroundWindowTest, AccessorBuildsOneInstanceAndReturnsItAfterwards) {
 TEST_F(BackgroundWindowTest, HoldsTheObjectsInCreationOrderEachFoundByName) {
   SKIP_UNLESS_THE_WHOLE_WINDOW_CAN_BE_BUILT();
   auto& window = pd::backgroundWindow::Get();
+  // A page's objects made later take their designed place, also in the stacking.
+  window.ShowPage(pd::ActivityPage::kDrawing);
+  window.ShowPage(pd::ActivityPage::kHome);
+  window.CreateAllWaiting();
   const auto& names = fixture::ObjectsInCreationOrder();
   ASSERT_EQ(window.Objects().size(), names.size());
+  std::vector<const QWidget*> designedStack;
   for (size_t i = 0; i < names.size(); ++i) {
     EXPECT_EQ(window.Lookup(names[i]), window.Objects()[i]) << names[i];
+    auto* item = dynamic_cast<fw::Placeable*>(window.Objects()[i]);
+    if (item != nullptr && item->GetPlacement().widget != nullptr) designedStack.push_back(item->GetPlacement().widget);
   }
+  std::vector<const QWidget*> stack;
+  for (const QObject* child : window.ContentWidget()->children()) {
+    auto* widget = qobject_cast<const QWidget*>(child);
+    if (std::find(designedStack.begin(), designedStack.end(), widget) != designedStack.end()) stack.push_back(widget);
+  }
+  EXPECT_EQ(stack, designedStack);
+}
+
+// A start-up makes the frame and the home page; a page's objects come when it first shows or
+// when one of them is reached by name, opened as they come.
+TEST_F(BackgroundWindowTest, MakesEachPageWhenItFirstShowsOrIsReached) {
+  SKIP_UNLESS_THE_WHOLE_WINDOW_CAN_BE_BUILT();
+  auto& window = pd::backgroundWindow::Get();
+  EXPECT_NE(window.Registered("mainPanel"), nullptr);
+  EXPECT_NE(window.Registered("clockDisplayText"), nullptr);
+  EXPECT_EQ(window.Registered("TextField"), nullptr) << "the writing page waits";
+  EXPECT_EQ(window.Registered("dictWindow1"), nullptr) << "the dictionary page waits";
+  window.ShowPage(pd::ActivityPage::kWriting);
+  ASSERT_NE(window.Registered("TextField"), nullptr);
+  EXPECT_TRUE(dynamic_cast<fw::RectControl*>(window.Registered("TextField"))->IsShown());
+  EXPECT_EQ(window.Registered("dictWindow1"), nullptr);
+  auto* dictionary = window.Find<fw::ContainerControl>("dictWindow1");
+  ASSERT_NE(dictionary, nullptr);
+  EXPECT_FALSE(dictionary->IsShown());
+  EXPECT_FALSE(dictionary->ContentsWaiting()) << "reached by name: its objects are made";
 }
 
 TEST_F(BackgroundWindowTest, BindsExactlyTheHandlersOfTheClassAndNoOthers) {
@@ -186,7 +225,8 @@ TEST_F(BackgroundWindowTest, BackdropsAreSetBeforeTheRecordsAreApplied) {
   }
   // Before its record an object has no name yet, so the observer tells objects apart by the
   // order of creation.
-  size_t next = 0;
+  // The backdrop each object had when its record came, told apart by name afterwards.
+  std::map<const fw::Object*, fw::PicturePtr> backdropAtRecord;
   bool windowSeen = false;
   pd::backgroundWindow::SetRecordObserverForTest([&](const fw::Object& object) {
     if (auto* window = dynamic_cast<const pd::backgroundWindow*>(&object)) {
@@ -195,20 +235,22 @@ TEST_F(BackgroundWindowTest, BackdropsAreSetBeforeTheRecordsAreApplied) {
       EXPECT_EQ(window->Backdrop(), pd::dmmainbck3());
       return;
     }
-    ASSERT_LT(next, fixture::ObjectsInCreationOrder().size());
-    const std::string& name = fixture::ObjectsInCreationOrder()[next++];
-    auto it = pictureOf.find(name);
-    if (it == pictureOf.end()) return;
     auto* canvas = dynamic_cast<const fw::Canvas*>(&object);
-    ASSERT_NE(canvas, nullptr) << name;
-    auto entry = pd::AssetCatalogue::FindPicture(it->second);
-    ASSERT_NE(entry, nullptr) << it->second;
-    EXPECT_NE(canvas->Backdrop(), nullptr) << name;
-    EXPECT_EQ(canvas->Backdrop(), pd::PictureCache::Get(entry->key)) << name;
+    EXPECT_EQ(backdropAtRecord.count(&object), 0u);
+    backdropAtRecord[&object] = canvas != nullptr ? canvas->Backdrop() : nullptr;
   });
-  pd::backgroundWindow::Get();
+  auto& window = pd::backgroundWindow::Get();
+  window.CreateAllWaiting();
   EXPECT_TRUE(windowSeen);
-  EXPECT_EQ(next, fixture::ObjectsInCreationOrder().size());
+  EXPECT_EQ(backdropAtRecord.size(), fixture::ObjectsInCreationOrder().size());
+  for (const auto& [name, picture] : pictureOf) {
+    const fw::Object* object = window.Lookup(name);
+    ASSERT_EQ(backdropAtRecord.count(object), 1u) << name;
+    auto entry = pd::AssetCatalogue::FindPicture(picture);
+    ASSERT_NE(entry, nullptr) << picture;
+    EXPECT_NE(backdropAtRecord[object], nullptr) << name;
+    EXPECT_EQ(backdropAtRecord[object], pd::PictureCache::Get(entry->key)) << name;
+  }
 }
 
 TEST_F(BackgroundWindowTest, StartsOnTheHomePageWithOnlyTheClockRunningAndThePadHidden) {
