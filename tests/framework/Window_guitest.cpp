@@ -367,6 +367,18 @@ TEST(EmbeddedPanel, PlacedInHostCoordinatesOnItsPageWithItsOwnNames) {
   EXPECT_EQ(panel->own->Window(), panel);
 }
 
+// A TestPanel named "panel" on the second page of the page panel "pages" (as its host's record
+// places it), writing its Open events to `log`.
+TestPanel* PanelOnSecondPage(TestWindow& win, std::vector<std::string>* log) {
+  auto p = std::make_unique<TestPanel>();
+  TestPanel* panel = p.get();
+  panel->log = log;
+  win.AddControl("panel", std::move(p));
+  panel->SetPropertyByKey(0x2f, fw::String("pages"));
+  panel->SetPropertyByKey(0x30, int32_t{2});
+  return panel;
+}
+
 // A panel on a page not shown is only its frame until it is needed; then its objects are
 // created and opened before it, once, whichever way it was reached.
 TEST(EmbeddedPanel, ObjectsWaitUntilThePanelShowsOrIsReachedByName) {
@@ -381,12 +393,7 @@ TEST(EmbeddedPanel, ObjectsWaitUntilThePanelShowsOrIsReachedByName) {
     w.create = [&](TestWindow& win) {
       pages = Place<fw::PagePanel>(win, "pages", 0, 0, 400, 300);
       pages->SetPanelCount(2);
-      auto p = std::make_unique<TestPanel>();
-      panel = p.get();
-      panel->log = &log;
-      win.AddControl("panel", std::move(p));
-      panel->SetPropertyByKey(0x2f, fw::String("pages"));
-      panel->SetPropertyByKey(0x30, int32_t{2});
+      panel = PanelOnSecondPage(win, &log);
     };
     w.Construct();
     EXPECT_EQ(panel->own, nullptr);
@@ -423,14 +430,8 @@ TEST(EmbeddedPanel, ReachedDuringTheHostsBuildItOpensInCreationOrder) {
   TestWindow w;
   Size(w, 400, 300);
   w.create = [&](TestWindow& win) {
-    auto* pages = Place<fw::PagePanel>(win, "pages", 0, 0, 400, 300);
-    pages->SetPanelCount(2);
-    auto p = std::make_unique<TestPanel>();
-    TestPanel* panel = p.get();
-    panel->log = &log;
-    win.AddControl("panel", std::move(p));
-    panel->SetPropertyByKey(0x2f, fw::String("pages"));
-    panel->SetPropertyByKey(0x30, int32_t{2});
+    Place<fw::PagePanel>(win, "pages", 0, 0, 400, 300)->SetPanelCount(2);
+    PanelOnSecondPage(win, &log);
     EXPECT_NE(win.Find<TestPanel>("panel")->own, nullptr);
     Block(win, "after", 0, 0, 10, 10, kRed)->InstallEventHandler<void()>("Open", [&log] { log.push_back("after"); });
     EXPECT_TRUE(log.empty());
