@@ -1,7 +1,9 @@
 // An embedded panel: a window of its own (its own controls, reached by name, laid out in the
 // panel's coordinates, its own Construct steps) placed on a host window or on a page of the
-// host's page panel, with Left and Top in the host's coordinates. The host builds it when it
-// is added (AddControl) and opens its contents, then the panel, with the host's other objects.
+// host's page panel, with Left and Top in the host's coordinates. When the host adds it
+// (AddControl) it takes its own window record (Layout); its controls are created when it first
+// shows or is reached by name, and they and the panel open then, or with the host's other
+// objects if the host has not opened yet.
 // Designer keys: the Window list (00 Visible, 01 Left, 02 Top, 03 Width, 04 Height ...), then
 // 2f to 3f; a panel class's own properties from 40.
 #pragma once

@@ -201,6 +201,7 @@ void Window::Construct() {
 // end. Every object added and every property its record sets would otherwise recompute where
 // all objects of the window show; the result depends only on the final state, so one pass at
 // the end gives the same widgets.
+namespace {
 struct PlacementHold {
   Window& w;
   int& hold;
@@ -210,6 +211,7 @@ struct PlacementHold {
     if (--hold == 0 && pending) w.UpdatePlacements();
   }
 };
+}  // namespace
 
 void Window::Build() {
   if (built_) return;
