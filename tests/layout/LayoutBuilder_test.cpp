@@ -2,6 +2,9 @@
 // container's (through containers) otherwise, none for the frame.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+
 #include "layout/LayoutBuilder.h"
 
 namespace {
@@ -34,10 +37,11 @@ TEST(LayoutBuilderPageOf, FollowsContainersUpToThePagePanel) {
       {"onFrameBox", 0}, {"pageNumberWithoutPanel", 0}, {"orphan", 0},
       {"loopA", 0},      {"loopB", 0},
   };
-  for (const auto& [name, page] : expected) {
-    const auto row = std::find_if(rows.begin(), rows.end(), [&](const pd::LayoutRow& r) { return r.name == name; });
+  for (const auto& want : expected) {
+    const std::string name = want.first;
+    const auto row = std::find_if(rows.begin(), rows.end(), [&name](const pd::LayoutRow& r) { return r.name == name; });
     ASSERT_NE(row, rows.end());
-    EXPECT_EQ(pd::LayoutBuilder::PageOf(*row, rows, "pages"), page) << name;
+    EXPECT_EQ(pd::LayoutBuilder::PageOf(*row, rows, "pages"), want.second) << name;
   }
 }
 
