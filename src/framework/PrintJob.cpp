@@ -1,11 +1,11 @@
 #include "framework/PrintJob.h"
 
 #include <QPainter>
-#include <QPrinter>
-#include <QPrinterInfo>
+#include <QRectF>
 #include <cmath>
 
 #include "framework/PictureImpl.h"
+#include "framework/PrintModule.h"
 
 namespace fw {
 namespace {
@@ -15,10 +15,16 @@ String& OutputFile() {
   return path;
 }
 
+// Frees a printer made by the print module.
+struct DisposePrinter {
+  void operator()(PrinterDevice* printer) const { printer->Dispose(); }
+};
+
 }  // namespace
 
 struct PrintJob::Impl {
-  QPrinter printer{QPrinter::HighResolution};
+  std::unique_ptr<PrinterDevice, DisposePrinter> printer;
+  // Declared after the printer: a painter still active ends before the printer goes.
   QPainter painter;
   PicturePtr page;
   int width = 0;
@@ -32,7 +38,7 @@ struct PrintJob::Impl {
 
   // Lays the current page over the printable area (the painter's origin is its top-left).
   void Send() {
-    const QRectF area = printer.pageRect(QPrinter::DevicePixel);
+    const QRectF area = printer->PrintableInPixels();
     painter.drawImage(QRectF(0, 0, area.width(), area.height()), PictureImage(*page));
     ++sent;
   }
@@ -43,7 +49,7 @@ PrintJob::PrintJob(std::unique_ptr<Impl> impl) : d_(std::move(impl)) {}
 PrintJob::~PrintJob() {
   // A job that was never finished prints nothing.
   if (d_ && d_->painter.isActive()) {
-    d_->printer.abort();
+    d_->printer->Abort();
     d_->painter.end();
   }
 }
@@ -54,23 +60,23 @@ void PrintJob::SetOutputFileForTest(const String& pdfPath) {
 
 std::unique_ptr<PrintJob> PrintJob::Start(const String& documentName, String* problem) {
   auto impl = std::make_unique<Impl>();
-  QPrinter& printer = impl->printer;
-  printer.setDocName(QString::fromStdString(documentName));
-  if (!OutputFile().empty()) {
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(QString::fromStdString(OutputFile()));
-  } else {
-    const QPrinterInfo info = QPrinterInfo::defaultPrinter();
-    if (info.isNull()) {
-      if (problem != nullptr) *problem = kNoPrinter;
-      return nullptr;
-    }
-    printer.setPrinterName(info.printerName());
+  impl->printer.reset(PrintModule::NewPrinter());
+  if (!impl->printer) {
+    if (problem != nullptr) *problem = kNotStarted;
+    return nullptr;
   }
-  const QRectF points = printer.pageRect(QPrinter::Point);
+  PrinterDevice& printer = *impl->printer;
+  printer.SetDocumentName(documentName);
+  if (!OutputFile().empty()) {
+    printer.PrintToFile(OutputFile());
+  } else if (!printer.UseDefaultPrinter()) {
+    if (problem != nullptr) *problem = kNoPrinter;
+    return nullptr;
+  }
+  const QRectF points = printer.PrintableInPoints();
   impl->width = static_cast<int>(std::floor(points.width()));
   impl->height = static_cast<int>(std::floor(points.height()));
-  if (impl->width <= 0 || impl->height <= 0 || !impl->painter.begin(&printer)) {
+  if (impl->width <= 0 || impl->height <= 0 || !impl->painter.begin(printer.Device())) {
     if (problem != nullptr) *problem = kNotStarted;
     return nullptr;
   }
@@ -102,14 +108,14 @@ bool PrintJob::NextPage() {
   if (d_->finished) return false;
   d_->Send();
   d_->NewPage();
-  return d_->printer.newPage();
+  return d_->printer->NewPage();
 }
 
 bool PrintJob::Finish(String* problem) {
   if (d_->finished) return false;
   d_->finished = true;
   d_->Send();
-  if (!d_->painter.end() || d_->printer.printerState() == QPrinter::Error) {
+  if (!d_->painter.end() || d_->printer->Failed()) {
     if (problem != nullptr) *problem = "The printer could not print the page.";
     return false;
   }

@@ -10,7 +10,8 @@
 //
 // Tests, and anything else that wants a file instead of paper, send every job to a PDF file
 // with SetOutputFileForTest. Nothing is printed before Finish: a job dropped without Finish
-// prints nothing.
+// prints nothing. The printer comes from the print module (PrintModule), loaded by the first
+// Start; without it no job starts (kNotStarted).
 #pragma once
 
 #include <memory>

@@ -4,42 +4,46 @@
 #include <netinet/tcp.h>
 #include <sys/socket.h>
 
-#include <QSignalBlocker>
-#include <QTcpSocket>
+#include <QByteArray>
+#include <QObject>
 #include <QTimer>
 #include <algorithm>
 #include <initializer_list>
 
 #include "framework/Dispatch.h"
+#include "framework/NetworkModule.h"
+#include "framework/SocketConnection.h"
 
 namespace fw {
 namespace {
 
-int32_t ErrorCodeOf(QAbstractSocket::SocketError e) {
-  switch (e) {
-    case QAbstractSocket::HostNotFoundError:
+int32_t ErrorCodeOf(SocketConnection::End how) {
+  switch (how) {
+    case SocketConnection::End::kHostNotFound:
       return TCPSocket::kErrorAddress;
-    case QAbstractSocket::SocketAccessError:
-    case QAbstractSocket::SocketResourceError:
-    case QAbstractSocket::UnsupportedSocketOperationError:
+    case SocketConnection::End::kNoResources:
       return TCPSocket::kErrorOpenDriver;
-    case QAbstractSocket::SocketTimeoutError:
+    case SocketConnection::End::kTimedOut:
       return TCPSocket::kErrorTimedOut;
-    default:  // refused, closed by the peer, reset, unreachable network
-      return TCPSocket::kErrorLostConnection;
+    case SocketConnection::End::kLost:
+      break;
   }
+  return TCPSocket::kErrorLostConnection;
 }
 
 }  // namespace
 
-struct TCPSocket::Impl {
+struct TCPSocket::Impl final : SocketConnection::Listener {
   TCPSocket* self = nullptr;
-  // The open connection; null when there is none. Owned: deleted on close, later when the
-  // close happens inside one of its own signals.
-  QTcpSocket* sock = nullptr;
-  // Restarted whenever the connection makes progress; owned by `sock`.
+  // What the current Connect made; both null when there is no connection. `attempt` lives as
+  // long as the attempt: the connection's Context, or an object of its own when no connection
+  // could be made (the refusal or failure then comes from the event loop). Freed on close,
+  // later when the close happens inside one of the connection's own calls.
+  SocketConnection* conn = nullptr;
+  QObject* attempt = nullptr;
+  // Restarted whenever the connection makes progress; owned by `attempt`.
   QTimer* idle = nullptr;
-  // Runs once from Connect when there is a deadline; owned by `sock`.
+  // Runs once from Connect when there is a deadline; owned by `attempt`.
   QTimer* limit = nullptr;
   int callbackDepth = 0;
   QByteArray buffer;
@@ -51,26 +55,32 @@ struct TCPSocket::Impl {
   std::shared_ptr<bool> alive = std::make_shared<bool>(true);
 
   void Drop() {
-    if (sock == nullptr) return;
-    QTcpSocket* s = sock;
-    sock = nullptr;
-    // A connection deleted later must not time out meanwhile: its timers' handlers would end
+    if (attempt == nullptr) return;
+    // A connection freed later must not time out meanwhile: its timers' handlers would end
     // the connection that came after it.
     for (QTimer* t : {idle, limit}) {
       if (t != nullptr) t->stop();
     }
     idle = nullptr;
     limit = nullptr;
-    QObject::disconnect(s, nullptr, nullptr, nullptr);
-    s->abort();
-    if (callbackDepth > 0) {
-      s->deleteLater();
+    const bool later = callbackDepth > 0;
+    if (conn != nullptr) {
+      SocketConnection* c = conn;
+      conn = nullptr;
+      attempt = nullptr;
+      c->Dispose(later);  // frees its context, and with it `attempt`
+      return;
+    }
+    QObject* a = attempt;
+    attempt = nullptr;
+    if (later) {
+      a->deleteLater();
     } else {
-      delete s;
+      delete a;
     }
   }
 
-  // Runs a handler of one of the connection's signals; `body` may raise events, and those may
+  // Runs a handler of one of the connection's calls; `body` may raise events, and those may
   // close or destroy the socket.
   template <class F>
   void InCallback(F body) {
@@ -85,6 +95,13 @@ struct TCPSocket::Impl {
     Dispatch::Guard([this, code] { self->Event_Error(code); });
   }
 
+  // Fails the current attempt from the event loop: events never arrive inside Connect or Write.
+  void FailSoon(int32_t code) {
+    QTimer::singleShot(0, attempt, [this, a = attempt, code, stillAlive = alive] {
+      if (*stillAlive && attempt == a) InCallback([this, code] { Fail(code); });
+    });
+  }
+
   // Acknowledges what arrives at once rather than after the system's delayed-acknowledgement
   // wait (40 ms on Linux). A request-and-reply client sends little after it has received, so
   // the system holds its acknowledgements back hoping to send them with data; a server that
@@ -93,31 +110,25 @@ struct TCPSocket::Impl {
   // setting lapses as the connection goes on, so it is renewed after every write and read.
   void AckPromptly() {
 #ifdef TCP_QUICKACK
-    if (sock == nullptr) return;
-    const qintptr fd = sock->socketDescriptor();
+    if (conn == nullptr) return;
+    const int fd = conn->Descriptor();
     if (fd < 0) return;
     const int on = 1;
-    ::setsockopt(static_cast<int>(fd), IPPROTO_TCP, TCP_QUICKACK, &on, sizeof on);
+    ::setsockopt(fd, IPPROTO_TCP, TCP_QUICKACK, &on, sizeof on);
 #endif
   }
 
   // Hands what Write queued to the system at once instead of on a later pass of the event loop,
   // so the peer starts on a request while the handler that wrote it goes on (drawing, say).
-  // A failure found here raises nothing inside Write: the connection's signals are held while
-  // it sends, and the failure is reported from the event loop like any other.
+  // A failure found here raises nothing inside Write: it is reported from the event loop like
+  // any other.
   void SendNow() {
-    QTcpSocket* s = sock;
-    if (s->state() != QAbstractSocket::ConnectedState) return;  // sent once connected
-    {
-      const QSignalBlocker quiet(s);
-      s->flush();
+    SocketConnection::End how = SocketConnection::End::kLost;
+    if (conn->SendQueued(&how)) {
+      AckPromptly();
+      return;
     }
-    AckPromptly();
-    if (s->state() == QAbstractSocket::ConnectedState) return;
-    const int32_t code = ErrorCodeOf(s->error());
-    QTimer::singleShot(0, s, [this, s, code, stillAlive = alive] {
-      if (*stillAlive && sock == s) InCallback([this, code] { Fail(code); });
-    });
+    FailSoon(ErrorCodeOf(how));
   }
 
   void Progress() {
@@ -127,7 +138,7 @@ struct TCPSocket::Impl {
   // Moves what the connection holds into the buffer; false when the limit was passed (the
   // connection has then failed).
   bool TakeIncoming() {
-    QByteArray bytes = sock->readAll();
+    QByteArray bytes = conn->ReadAll();
     AckPromptly();
     if (bytes.isEmpty()) return true;
     receivedTotal += bytes.size();
@@ -142,20 +153,44 @@ struct TCPSocket::Impl {
   // New bytes arrived: offer them. Answers whether the same connection is still open after the
   // handler ran.
   bool Deliver() {
-    QTcpSocket* before = sock;
+    SocketConnection* before = conn;
     auto stillAlive = alive;
     if (!TakeIncoming()) return false;
     Progress();
     Dispatch::Guard([this] { self->Event_DataAvailable(); });
-    return *stillAlive && sock == before && sock != nullptr;
+    return *stillAlive && conn == before && conn != nullptr;
   }
 
-  void Ended(int32_t code) {
+  void EndWith(int32_t code) {
     // Bytes that came with the close are offered first: a handler may finish with them.
-    QTcpSocket* before = sock;
-    if (sock->bytesAvailable() > 0 && !Deliver()) return;
-    if (sock != before || sock == nullptr) return;
+    SocketConnection* before = conn;
+    if (conn->BytesAvailable() > 0 && !Deliver()) return;
+    if (conn != before || conn == nullptr) return;
     Fail(code);
+  }
+
+  // The connection's calls.
+  void Connected() override {
+    InCallback([this] {
+      AckPromptly();
+      Progress();
+      Dispatch::Guard([this] { self->Event_Connected(); });
+    });
+  }
+  void BytesWritten() override { AckPromptly(); }
+  void ReadyRead() override {
+    InCallback([this] { Deliver(); });
+  }
+  void Ended(SocketConnection::End how) override {
+    InCallback([this, how] { EndWith(ErrorCodeOf(how)); });
+  }
+
+  // Starts a timer owned by the attempt that fails the connection as timed out.
+  QTimer* TimeOutTimer() {
+    auto* t = new QTimer(attempt);
+    t->setSingleShot(true);
+    QObject::connect(t, &QTimer::timeout, attempt, [this] { InCallback([this] { Fail(kErrorTimedOut); }); });
+    return t;
   }
 };
 
@@ -177,47 +212,24 @@ TCPSocket::~TCPSocket() {
 
 void TCPSocket::Connect() {
   Close();
-  auto* s = new QTcpSocket();
-  d_->sock = s;
   d_->receivedTotal = 0;
-  Impl* d = d_.get();
-
   int32_t refusal = 0;
   if (address_.empty()) refusal = kErrorAddress;
   if (port_ < 1 || port_ > 65535) refusal = kErrorInvalidPort;
-  if (refusal != 0) {
-    // Events never arrive inside Connect: the refusal comes from the event loop like any answer.
-    QTimer::singleShot(0, s, [d, refusal] { d->InCallback([d, refusal] { d->Fail(refusal); }); });
+  if (refusal == 0) d_->conn = NetworkModule::NewConnection(d_.get());
+  if (d_->conn == nullptr) {
+    d_->attempt = new QObject();
+    d_->FailSoon(refusal != 0 ? refusal : kErrorOpenDriver);
     return;
   }
-
-  QObject::connect(s, &QTcpSocket::connected, s, [d] {
-    d->InCallback([d] {
-      d->AckPromptly();
-      d->Progress();
-      Dispatch::Guard([d] { d->self->Event_Connected(); });
-    });
-  });
-  QObject::connect(s, &QTcpSocket::bytesWritten, s, [d] { d->AckPromptly(); });
-  QObject::connect(s, &QTcpSocket::readyRead, s, [d] { d->InCallback([d] { d->Deliver(); }); });
-  QObject::connect(s, &QTcpSocket::errorOccurred, s, [d](QAbstractSocket::SocketError e) {
-    d->InCallback([d, e] { d->Ended(ErrorCodeOf(e)); });
-  });
-  // A close by the peer also raises RemoteHostClosedError; whichever comes first ends it.
-  QObject::connect(s, &QTcpSocket::disconnected, s,
-                   [d] { d->InCallback([d] { d->Ended(kErrorLostConnection); }); });
-  d_->idle = new QTimer(s);
-  d_->idle->setSingleShot(true);
-  QObject::connect(d_->idle, &QTimer::timeout, s, [d] { d->InCallback([d] { d->Fail(kErrorTimedOut); }); });
+  d_->attempt = d_->conn->Context();
+  d_->idle = d_->TimeOutTimer();
   d_->Progress();
   if (d_->deadline > 0) {
-    d_->limit = new QTimer(s);
-    d_->limit->setSingleShot(true);
-    QObject::connect(d_->limit, &QTimer::timeout, s,
-                     [d] { d->InCallback([d] { d->Fail(kErrorTimedOut); }); });
+    d_->limit = d_->TimeOutTimer();
     d_->limit->start(d_->deadline);
   }
-  s->connectToHost(QString::fromStdString(address_), static_cast<quint16>(port_));
+  d_->conn->ConnectToHost(address_, static_cast<uint16_t>(port_));
 }
 
 void TCPSocket::Close() {
@@ -226,12 +238,12 @@ void TCPSocket::Close() {
 }
 
 bool TCPSocket::IsConnected() const {
-  return d_->sock != nullptr;
+  return d_->attempt != nullptr;
 }
 
 void TCPSocket::Write(const String& bytes) {
-  if (d_->sock == nullptr || bytes.empty()) return;
-  d_->sock->write(bytes.data(), static_cast<qint64>(bytes.size()));
+  if (d_->conn == nullptr || bytes.empty()) return;
+  d_->conn->Write(bytes.data(), static_cast<int64_t>(bytes.size()));
   d_->SendNow();
 }
 

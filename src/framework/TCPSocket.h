@@ -13,6 +13,8 @@
 //     (kErrorReplyTooLarge). The connection is closed before the event.
 // Close() ends the connection silently. A handler may Close, Connect again or destroy the socket.
 // A subclass handles the events itself by overriding the Event_* methods.
+// The connections themselves come from the network module (NetworkModule), loaded on the first
+// Connect; without it every Connect fails with kErrorOpenDriver.
 #pragma once
 
 #include <cstdint>

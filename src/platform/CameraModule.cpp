@@ -1,11 +1,9 @@
 #include "platform/CameraModule.h"
 
-#include <unistd.h>
-
 #include <cstdio>
 
-#include "framework/DynamicLibrary.h"
 #include "framework/PictureImpl.h"
+#include "framework/ProgramModule.h"
 #include "framework/Window.h"
 
 namespace pf {
@@ -33,30 +31,15 @@ void SayNotLoaded() {
 }  // namespace
 
 std::string CameraModule::InstalledPath() {
-  char buffer[4096];
-  const ssize_t n = ::readlink("/proc/self/exe", buffer, sizeof buffer);
-  if (n <= 0 || static_cast<size_t>(n) >= sizeof buffer) return {};
-  const std::string program(buffer, static_cast<size_t>(n));
-  // A program file replaced while it runs reads as "<path> (deleted)": its folder is the same.
-  const size_t slash = program.rfind('/');
-  if (program.front() != '/' || slash == std::string::npos) return {};
-  return program.substr(0, slash + 1) + kFileName;
+  return fw::ProgramModule::PathBeside(kFileName);
 }
 
 std::unique_ptr<VideoGrabber> CameraModule::NewGrabber(const std::string& path) {
-  // A name without a slash would be searched for along the library path, a relative one
-  // relative to the working folder: only the program's own folder is trusted.
-  if (path.empty() || path.front() != '/') {
+  const auto make = reinterpret_cast<NewGrabberFunction>(fw::ProgramModule::Factory(path, kNewGrabberName));
+  if (make == nullptr) {
     SayNotLoaded();
     return nullptr;
   }
-  fw::DynamicLibrary module(path.c_str());
-  NewGrabberFunction make = nullptr;
-  if (!module.Find(kNewGrabberName, make)) {
-    SayNotLoaded();  // a module that opened is closed again: nothing of it is in use
-    return nullptr;
-  }
-  module.Keep();  // its grabbers' code
   return std::unique_ptr<VideoGrabber>(make(&Host()));
 }
 

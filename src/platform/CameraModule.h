@@ -4,12 +4,10 @@
 // formats and codecs, the network stack's Kerberos); linked into the program they were mapped
 // and relocated at every start, although most desks never open the camera.
 //
-// The module exports one C function, kNewGrabberName of type NewGrabberFunction: a new grabber
-// on the host's callbacks (nil when it cannot make one). The grabber derives from VideoGrabber,
-// an interface whose vtable and type information each side emits itself; its destructor is
-// virtual, so deleting it from the program runs the module's own code, and both sides allocate
-// through the same C++ runtime. The module is never unloaded: its grabbers' code must outlive
-// them, and Qt Multimedia does not expect to be unloaded.
+// The module (a fw::ProgramModule) exports one C function, kNewGrabberName of type
+// NewGrabberFunction: a new grabber on the host's callbacks (nil when it cannot make one). The
+// grabber derives from VideoGrabber, whose destructor is virtual, so deleting it from the
+// program runs the module's own code.
 #pragma once
 
 #include <memory>

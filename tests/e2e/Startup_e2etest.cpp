@@ -8,6 +8,8 @@
 #include <QRect>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <functional>
 #include <string>
 
@@ -117,6 +119,22 @@ TEST_F(Desk, ShowsTheMainWindowCentredInFrontOfTheBackdrop) {
   if (const char* dir = std::getenv("PIPPADOON_BINARY_DIR"))
     shot.save(QString(dir) + "/e2e-started-desk.png");
   ExpectLocked(program, false);
+}
+
+// What only some runs need is loaded when first needed, so a start maps none of it: the
+// network stack (dictionary, updates), printing, the camera, speech and the synthesizer.
+TEST_F(Desk, StartsWithoutTheLibrariesOnlySomeActivitiesNeed) {
+  pid_t program = StartProgram();
+  ASSERT_GT(program, 0);
+  ASSERT_TRUE(DeskShown(x_.WaitForScreen(DeskShown, 60000)));
+  std::ifstream maps("/proc/" + std::to_string(program) + "/maps");
+  ASSERT_TRUE(maps.is_open());
+  const std::string mapped((std::istreambuf_iterator<char>(maps)), std::istreambuf_iterator<char>());
+  ASSERT_NE(mapped.find("libQt6Widgets"), std::string::npos) << "the program's own maps";
+  for (const char* library : {"libQt6Network", "libQt6PrintSupport", "libQt6Multimedia", "pippadoon-network",
+                              "pippadoon-print", "pippadoon-camera", "libespeak-ng", "libfluidsynth"}) {
+    EXPECT_EQ(mapped.find(library), std::string::npos) << library;
+  }
 }
 
 TEST_F(Desk, NoShortcutOrCloseRequestGetsOut) {
