@@ -2,6 +2,8 @@
 
 #include <unistd.h>
 
+#include <cstdio>
+
 #include "framework/DynamicLibrary.h"
 
 namespace fw {
@@ -25,6 +27,12 @@ void* ProgramModule::Factory(const std::string& path, const char* name) {
   void* factory = nullptr;
   if (!module.Find(name, factory)) return nullptr;  // a module that opened is closed again
   module.Keep();
+  return factory;
+}
+
+void* ProgramModule::FactoryBeside(const char* fileName, const char* name, const char* whenMissing) {
+  void* factory = Factory(PathBeside(fileName), name);
+  if (factory == nullptr) std::fprintf(stderr, "pippadoon: %s\n", whenMissing);
   return factory;
 }
 

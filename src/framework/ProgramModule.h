@@ -22,6 +22,12 @@ class ProgramModule {
   // The factory `name` of the module at `path`, an absolute path, the module then staying
   // loaded; nil when the path is not absolute or the module cannot be loaded or lacks it.
   static void* Factory(const std::string& path, const char* name);
+
+  // The factory `name` of the module `fileName` beside the program; nil, with `whenMissing`
+  // written as one line on the standard error, when it cannot be had. Neither the path nor the
+  // loader's message (which names folders) is written. A loader calls it once and keeps the
+  // answer, so the line is written once.
+  static void* FactoryBeside(const char* fileName, const char* name, const char* whenMissing);
 };
 
 }  // namespace fw
