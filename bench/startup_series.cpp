@@ -121,6 +121,10 @@ int main(int argc, char** argv) {
   std::vector<double> plainMs, plainCpu, plainRss;
   const size_t n = programs.size();
   std::vector<std::vector<double>> ms(n), ratio(n), cpu(n), cpuRatio(n), rss(n);
+  // Each program's first frame over the first program's in the same run: the load of the
+  // machine, which the two share within a run, cancels out of it better than out of the ratio
+  // to the plain window, so it tells a change from noise in fewer runs.
+  std::vector<std::vector<double>> againstFirst(n);
   std::vector<int> failed(n, 0);
   for (int run = 1; run <= runs; ++run) {
     const Sample plain = MeasurePlain(screen);
@@ -132,9 +136,11 @@ int main(int argc, char** argv) {
     plainMs.push_back(plain.ms);
     plainCpu.push_back(plain.cpuMs);
     plainRss.push_back(static_cast<double>(plain.rssKiB));
+    std::vector<double> runMs(n, -1);
     for (size_t p = 0; p < n; ++p) {
       std::this_thread::sleep_for(std::chrono::milliseconds(200));
       const Sample s = MeasureProgram(screen, programs[p]);
+      runMs[p] = s.ms;
       std::printf("  | #%zu %7.1f ms (%4.2fx) cpu %6.1f ms %6ld KiB", p + 1, s.ms, s.ms / plain.ms, s.cpuMs,
                   s.rssKiB);
       if (s.ms < 0) {
@@ -146,6 +152,9 @@ int main(int argc, char** argv) {
       cpu[p].push_back(s.cpuMs);
       cpuRatio[p].push_back(s.cpuMs / plain.cpuMs);
       rss[p].push_back(static_cast<double>(s.rssKiB));
+    }
+    for (size_t p = 1; p < n; ++p) {
+      if (runMs[0] > 0 && runMs[p] > 0) againstFirst[p].push_back(runMs[p] / runMs[0]);
     }
     std::printf("\n");
     std::fflush(stdout);
@@ -163,6 +172,14 @@ int main(int argc, char** argv) {
                 ratios.Median(), ratios.Min(), ratios.Max());
     std::printf("    main thread cpu %6.1f ms, ratio to plain %4.2f; resident %7.0f KiB\n", Median(cpu[p]),
                 Median(cpuRatio[p]), Median(rss[p]));
+    const auto [low, high] = ratios.MedianInterval95();
+    std::printf("    ratio to plain: 95 %% interval of the median %4.2f to %4.2f\n", low, high);
+    if (p > 0 && !againstFirst[p].empty()) {
+      const Summary paired(againstFirst[p]);
+      const auto [pairedLow, pairedHigh] = paired.MedianInterval95();
+      std::printf("    first frame against #1 in the same runs: %4.3f (95 %% interval %4.3f to %4.3f, %zu runs)\n",
+                  paired.Median(), pairedLow, pairedHigh, paired.Count());
+    }
   }
   return 0;
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <utility>
 #include <vector>
 
 namespace bench_support {
@@ -21,6 +22,10 @@ class Summary {
   double Percentile(int percent) const;
   // The middle value; of an even count, the mean of the two middle values.
   double Median() const;
+  // A 95 % interval for the median: the 2.5th and 97.5th percentiles of the medians of 2,000
+  // resamples drawn with replacement. The seed is fixed, so one set always gives one interval.
+  // {-1, -1} for an empty set.
+  std::pair<double, double> MedianInterval95() const;
 
  private:
   std::vector<double> sorted_;
