@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 struct xcb_connection_t;
 
@@ -21,6 +22,9 @@ class RootPixels {
   int Height() const { return height_; }
   // The pixel at (x, y) as 0xRRGGBB; 0 when it cannot be read.
   uint32_t At(int x, int y) const;
+  // The pixels of the w x h area at (x, y), row by row, as 0xRRGGBB; empty when it cannot be
+  // read.
+  std::vector<uint32_t> Area(int x, int y, int w, int h) const;
 
  private:
   xcb_connection_t* c_;
