@@ -644,7 +644,11 @@ void Window::ApplyTopLevel() {
     s->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     // Covering the screen itself as well keeps it full-screen where no window manager runs.
     if (QScreen* screen = QGuiApplication::primaryScreen()) s->setGeometry(screen->geometry());
-    s->showFullScreen();
+    // As showFullScreen, but a window that takes no keyboard is not asked to be activated:
+    // the toolkit refuses that with a warning.
+    s->setWindowState((s->windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized)) | Qt::WindowFullScreen);
+    s->show();
+    if (!flags.testFlag(Qt::WindowDoesNotAcceptFocus)) s->activateWindow();
     s->raise();
     return;
   }

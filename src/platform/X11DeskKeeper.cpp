@@ -229,11 +229,10 @@ struct X11DeskKeeper::Impl {
     } else {
       w->hide();  // the toolkit still counts it as shown: only a new map brings it back
     }
-    if (fullScreen) {
-      w->showFullScreen();
-    } else {
-      w->show();
-    }
+    w->show();
+    // A full-screen window is activated as showFullScreen does, unless it takes no keyboard (the
+    // backdrop): the toolkit refuses that with a warning.
+    if (fullScreen && !w->windowFlags().testFlag(Qt::WindowDoesNotAcceptFocus)) w->activateWindow();
   }
 
   void Check() {

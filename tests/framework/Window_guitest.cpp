@@ -6,8 +6,11 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QTest>
 #include <QWidget>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "framework/Canvas.h"
 #include "framework/ContainerControl.h"
@@ -520,6 +523,29 @@ TEST(WindowFrame, ANewScreenSizeRecentresAndRecoversAndTheBackdropTakesNoKeyboar
   centred.ContentWidget()->move(screen.topLeft());
   screenChanged();
   EXPECT_EQ(centred.ContentWidget()->pos(), screen.topLeft());
+}
+
+// The toolkit warns (on every start, in the session's log) when a window that takes no keyboard
+// is asked to be activated: the full-screen backdrop is shown without that request.
+TEST(WindowFrame, TheBackdropShowsFullScreenWithoutAnActivationRequest) {
+  static std::vector<std::string> warnings;
+  warnings.clear();
+  const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
+    if (type == QtWarningMsg) warnings.push_back(text.toStdString());
+  });
+  TestWindow backdrop;
+  backdrop.SetFrame(4);
+  backdrop.SetFullScreen(true);
+  backdrop.Construct();
+  backdrop.Show();  // not ShowAndWait: that activates the window itself
+  const bool shown = QTest::qWaitForWindowExposed(backdrop.ContentWidget());
+  backdrop.Hide();
+  backdrop.Show();  // shown again, as after the desk's keeper found it unmapped
+  qInstallMessageHandler(previous);
+  ASSERT_TRUE(shown);
+  EXPECT_TRUE(backdrop.ContentWidget()->isFullScreen());
+  EXPECT_TRUE(backdrop.ContentWidget()->isVisible());
+  for (const std::string& w : warnings) EXPECT_EQ(w.find("requestActivate"), std::string::npos) << w;
 }
 
 TEST(WindowClose, CloseRequestsFollowCloseButtonAndCancelClose) {
