@@ -540,7 +540,7 @@ TEST(WindowFrame, TheBackdropShowsFullScreenWithoutAnActivationRequest) {
   backdrop.Show();  // not ShowAndWait: that activates the window itself
   const bool shown = QTest::qWaitForWindowExposed(backdrop.ContentWidget());
   backdrop.Hide();
-  backdrop.Show();  // shown again, as after the desk's keeper found it unmapped
+  backdrop.Show();  // and shown again
   qInstallMessageHandler(previous);
   ASSERT_TRUE(shown);
   EXPECT_TRUE(backdrop.ContentWidget()->isFullScreen());
