@@ -26,7 +26,6 @@
 #include <filesystem>
 #include <string>
 #include <thread>
-#include <unistd.h>
 #include <utility>
 #include <vector>
 
@@ -198,8 +197,10 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "%s showed no full frame to take its picture from\n", programs[0].c_str());
     return 1;
   }
-  const std::string stem = (fs::temp_directory_path() / ("pippadoon-series-picture-" + std::to_string(getpid()))).string();
-  const Picture uncompressed{stem + ".bmp", &shot}, png{stem + ".png", &shot};
+  // The picture's files go with this folder, also when the bench ends early.
+  const PrivateHome pictures("pippadoon-series-pictures");
+  const Picture uncompressed{(pictures.Root() / "picture.bmp").string(), &shot},
+      png{(pictures.Root() / "picture.png").string(), &shot};
   for (const Picture* picture : {&uncompressed, &png}) {
     if (!shot.image.save(QString::fromStdString(picture->file))) {
       std::fprintf(stderr, "could not write %s\n", picture->file.c_str());
@@ -270,8 +271,6 @@ int main(int argc, char** argv) {
     std::printf("\n");
     std::fflush(stdout);
   }
-  fs::remove(uncompressed.file);
-  fs::remove(png.file);
   std::printf("\nmedians over %d runs\n", counted);
   for (const Plain& window : plains) {
     std::printf("%s:  first frame %7.1f ms, main thread cpu %6.1f ms, resident %7.0f KiB\n", window.name,
