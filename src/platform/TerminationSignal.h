@@ -1,6 +1,8 @@
 // SIGTERM from the system, SIGINT and SIGHUP end the program through its ordinary quit road. The signal
 // handler only writes one byte into a pipe; the event loop reads it and calls the handler
-// given here, on the main thread, between two events.
+// given here, on the main thread, between two events. When the loop does not get to it within
+// QuitWatchdog::kGrace (the main thread is held up), a watchdog thread ends the process at once
+// with QuitWatchdog::kUnansweredQuitStatus, saving nothing.
 #pragma once
 
 #include <functional>
