@@ -161,7 +161,7 @@ DocumentFolder::Saved DocumentFolder::CreateThrough(
 }
 
 bool DocumentFolder::Erase(const fw::String& name) const {
-  if (DocumentName::Check(name) != DocumentName::Problem::kNone) return false;
+  if (DocumentName::CheckExisting(name) != DocumentName::Problem::kNone) return false;
   Fd folder = OpenFolder(path_);
   if (!folder.ok() || !IsRegularFileAt(folder.get(), name)) return false;
   // unlinkat without AT_REMOVEDIR never removes a folder.
@@ -169,7 +169,7 @@ bool DocumentFolder::Erase(const fw::String& name) const {
 }
 
 std::optional<fw::String> DocumentFolder::Read(const fw::String& name, size_t maxBytes) const {
-  if (DocumentName::Check(name) != DocumentName::Problem::kNone) return std::nullopt;
+  if (DocumentName::CheckExisting(name) != DocumentName::Problem::kNone) return std::nullopt;
   Fd folder = OpenFolder(path_);
   if (!folder.ok()) return std::nullopt;
   Fd file(::openat(folder.get(), name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));

@@ -1,8 +1,20 @@
 #include "documents/DocumentName.h"
 
+#include "framework/Text.h"
+#include "framework/TextDecoding.h"
+
 namespace pd {
 
 DocumentName::Problem DocumentName::Check(const fw::String& name) {
+  const Problem problem = CheckExisting(name);
+  if (problem != Problem::kNone) return problem;
+  // "   " (or no-break spaces only) would be a file whose name nobody can see in a drawer.
+  if (fw::Trim(name).empty()) return Problem::kEmpty;
+  if (fw::HasInvisibleControls(name)) return Problem::kNotAName;
+  return Problem::kNone;
+}
+
+DocumentName::Problem DocumentName::CheckExisting(const fw::String& name) {
   if (name.empty()) return Problem::kEmpty;
   if (name.size() > kMaxBytes) return Problem::kTooLong;
   // A leading dot covers "." and ".." and keeps the file from being hidden from the drawers.

@@ -44,8 +44,15 @@ std::optional<StickyNotes::Note> StickyNotes::Load(int position) {
 
 StickyNotes::Added StickyNotes::Add(const fw::String& title, const fw::String& text) {
   if (!title.empty() && folder_.NameUsed(title)) return Added::kNameUsed;
-  if (title.empty() || title == " ") return Added::kNoName;
-  if (DocumentName::Check(title) != DocumentName::Problem::kNone) return Added::kBadName;
+  switch (DocumentName::Check(title)) {
+    case DocumentName::Problem::kNone:
+      break;
+    case DocumentName::Problem::kEmpty:  // nothing, or white space only
+      return Added::kNoName;
+    case DocumentName::Problem::kNotAName:
+    case DocumentName::Problem::kTooLong:
+      return Added::kBadName;
+  }
   switch (folder_.Create(title, text)) {
     case DocumentFolder::Saved::kWritten:
       ++count_;

@@ -32,7 +32,7 @@ class StickyNotes {
   enum class Added {
     kAdded,     // the file is written; the count grew by one
     kNameUsed,  // a note of that name exists (ignoring letter case); nothing written
-    kNoName,    // the title is empty or one space; nothing written
+    kNoName,    // the title is empty or white space only; nothing written
     kBadName,   // the title cannot be a file name in the folder; nothing written
     kFailed,    // the folder or the write failed; nothing left behind
   };

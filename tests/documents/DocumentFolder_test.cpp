@@ -31,7 +31,8 @@ TEST(DocumentName, KeepsTypedNamesAndRefusesWhatIsNotOneFileName) {
   } cases[] = {
       {"Picnic", P::kNone},
       {"my best story", P::kNone},
-      {"   ", P::kNone},  // spaces only are a name as typed
+      {" padded ", P::kNone},  // spaces around a name are kept as typed
+      {"no\xc2\xa0" "break", P::kNone},  // U+00A0 inside a name is a space like any other
       {"Café Ünïcode 日記", P::kNone},
       {"a.b", P::kNone},
       {"what? yes!", P::kNone},
@@ -48,12 +49,41 @@ TEST(DocumentName, KeepsTypedNamesAndRefusesWhatIsNotOneFileName) {
       {std::string("nul\0here", 8), P::kNotAName},
       {"del\x7f", P::kNotAName},
       {"c1\xc2\x85", P::kNotAName},
+      {"c1\xc2\x80", P::kNotAName},  // the first and the last C1 control
+      {"c1\xc2\x9f", P::kNotAName},
+      // White space only shows as no name at all in a drawer.
+      {" ", P::kEmpty},
+      {"   ", P::kEmpty},
+      {"\xc2\xa0\xc2\xa0", P::kEmpty},       // no-break spaces
+      {" \xe3\x80\x80 ", P::kEmpty},          // an ideographic space between spaces
+      // A right-to-left override shows "Picnic\u202Egnp.exe" as "Picnicexe.png".
+      {"Picnic\xe2\x80\xaegnp.exe", P::kNotAName},
+      // A zero-width space makes a second "Picnic" that looks like the first.
+      {"Pic\xe2\x80\x8bnic", P::kNotAName},
       {std::string(256, 'x'), P::kTooLong},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(DocumentName::Check(c.name), c.problem);
   }
+}
+
+// Every direction control and zero-width character is refused wherever it stands.
+TEST(DocumentName, RefusesEveryInvisibleControl) {
+  const char* const invisible[] = {
+      "\xe2\x80\xaa", "\xe2\x80\xab", "\xe2\x80\xac", "\xe2\x80\xad", "\xe2\x80\xae",  // U+202A..U+202E
+      "\xe2\x81\xa6", "\xe2\x81\xa7", "\xe2\x81\xa8", "\xe2\x81\xa9",                  // U+2066..U+2069
+      "\xe2\x80\x8e", "\xe2\x80\x8f", "\xd8\x9c",                                       // LRM, RLM, ALM
+      "\xe2\x80\x8b", "\xe2\x80\x8c", "\xe2\x80\x8d", "\xe2\x81\xa0", "\xef\xbb\xbf",  // zero width
+  };
+  for (const char* c : invisible) {
+    SCOPED_TRACE(testing::PrintToString(std::string(c)));
+    for (const std::string& name : {std::string(c) + "story", "my " + std::string(c) + "story", "story" + std::string(c)})
+      EXPECT_EQ(DocumentName::Check(name), DocumentName::Problem::kNotAName);
+  }
+  // Their neighbours are letters like any other.
+  for (const char* c : {"\xe2\x80\x90", "\xe2\x80\xaf", "\xd8\x9b", "\xef\xbb\xbe"})
+    EXPECT_EQ(DocumentName::Check(std::string("x") + c), DocumentName::Problem::kNone);
 }
 
 class DocumentFolderTest : public testing::Test {
@@ -153,6 +183,18 @@ TEST_F(DocumentFolderTest, CreateThroughHandsTheWriterThePathInsideTheFolder) {
   EXPECT_EQ(seen, (Folder() / "Sun").string());
   EXPECT_EQ(Read("Sun"), "jpeg");
   EXPECT_EQ(Docs().CreateThrough("sun", [](const std::string&) { return true; }), Saved::kNameUsed);
+}
+
+// A file an older version saved under a name that is refused now still opens and erases.
+TEST_F(DocumentFolderTest, FilesNamedBeforeStayUsable) {
+  for (const std::string name : {"   ", "Picnic\xe2\x80\xaegnp"}) {
+    SCOPED_TRACE(name);
+    dir_.Write("Write/" + name, "old");
+    EXPECT_EQ(Docs().Create(name, "new"), Saved::kFailed);
+    EXPECT_EQ(Docs().Read(name), std::optional<std::string>("old"));
+    EXPECT_TRUE(Docs().Erase(name));
+    EXPECT_FALSE(fs::exists(Folder() / name));
+  }
 }
 
 TEST_F(DocumentFolderTest, EraseRemovesOnlyTheListedFileItself) {

@@ -108,6 +108,10 @@ TEST_F(StickyNotesTest, AddWritesOnlyNewSafeTitlesAndSaysWhyOtherwise) {
       {"BANANA", Added::kNameUsed, StickyNotes::kNameUsed},  // letter case does not make it new
       {"", Added::kNoName, StickyNotes::kNoName},
       {" ", Added::kNoName, StickyNotes::kNoName},
+      {"  ", Added::kNoName, StickyNotes::kNoName},
+      {"\xc2\xa0\xe3\x80\x80", Added::kNoName, StickyNotes::kNoName},  // no-break and ideographic spaces
+      {"milk\xe2\x80\xae", Added::kBadName, StickyNotes::kBadName},
+      {"mi\xef\xbb\xbflk", Added::kBadName, StickyNotes::kBadName},
       {"../x", Added::kBadName, StickyNotes::kBadName},
       {"a/b", Added::kBadName, StickyNotes::kBadName},
       {".secret", Added::kBadName, StickyNotes::kBadName},
@@ -123,14 +127,14 @@ TEST_F(StickyNotesTest, AddWritesOnlyNewSafeTitlesAndSaysWhyOtherwise) {
   }
   EXPECT_FALSE(fs::exists(scratch_.Path() / "x"));
 
-  // Accepted as typed: two spaces, outer spaces, non-ASCII, the placeholders.
-  for (const std::string title : {"  ", " milk ", "Café 日記", StickyNotes::kTitlePlaceholder}) {
+  // Accepted as typed: outer spaces, non-ASCII, the placeholders.
+  for (const std::string title : {" milk ", "Café 日記", StickyNotes::kTitlePlaceholder}) {
     EXPECT_EQ(notes.Add(title, StickyNotes::kTextPlaceholder), Added::kAdded) << title;
     EXPECT_EQ(ScratchDir::Read((Folder() / title).string()), StickyNotes::kTextPlaceholder);
   }
   EXPECT_EQ(notes.Add("Shopping", "milk"), Added::kAdded);
   EXPECT_EQ(ScratchDir::Read((Folder() / "Shopping").string()), "milk");
-  EXPECT_EQ(notes.Count(), 8);
+  EXPECT_EQ(notes.Count(), 7);
   EXPECT_EQ(notes.Position(), 1);  // the page stays where it was
   EXPECT_EQ(StickyNotes::MessageFor(Added::kAdded), "");
 }

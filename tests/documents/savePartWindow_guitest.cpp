@@ -44,7 +44,7 @@ TEST_F(SaveDialog, NamesBecomeFilesOnlyWhenSafeAndNew) {
   } cases[] = {
       {"My story", true, nullptr},
       {"Café à l'école", true, nullptr},
-      {"   ", true, nullptr},
+      {" padded ", true, nullptr},
       {"Picnic", true, nullptr},
       {k28, true, nullptr},
       {"", false, "Please type in a name for this Writing project."},
@@ -55,6 +55,10 @@ TEST_F(SaveDialog, NamesBecomeFilesOnlyWhenSafeAndNew) {
       {".", false, nullptr},
       {"..", false, nullptr},
       {"tab\there", false, nullptr},
+      {"   ", false, "Please type in a name for this Writing project."},
+      {"\xc2\xa0", false, "Please type in a name for this Writing project."},
+      {"Story\xe2\x80\xae", false, nullptr},
+      {"St\xe2\x80\x8bory", false, nullptr},
   };
   const std::string bad = savePartWindow::BadNameText("Writing");
   for (const auto& c : cases) {
