@@ -171,7 +171,7 @@ void DictConversation::HandleLine(const fw::String& line) {
 void DictConversation::CollectDefinitionLine(const fw::String& line) {
   if (atBoundary_ && terminators_ >= numdefs_ && BeginsWith(line, "250")) {
     block_ += line + kCRLF;
-    Show(fw::ValidUtf8(formatNicely(block_)));
+    Show(fw::WithoutDirectionControls(fw::ValidUtf8(formatNicely(block_))));
     block_.clear();
     receivingDefinition_ = false;
     outgoing_ += "QUIT" + kCRLF;

@@ -5,6 +5,7 @@
 #include "framework/PushButton.h"
 #include "framework/ShowURL.h"
 #include "framework/StaticText.h"
+#include "framework/TextDecoding.h"
 #include "parental/MacPADVersionCheckSocket.h"
 
 namespace pd {
@@ -33,8 +34,10 @@ void UpdateCheckPage::StartCheck(const fw::String& url, const fw::String& appVer
 void UpdateCheckPage::Finished(int32_t code) {
   c_.progressIndicator.SetVisible(false);
   c_.versionText.SetTextColor(fw::RGB(255, 0, 0));
-  c_.versionText.SetText(socket_.NewVersion());
-  c_.releaseNotesField.SetText(socket_.ReleaseNotes());
+  // The server's text shows in the order it was sent: a direction control in it never turns
+  // the rest of a line around.
+  c_.versionText.SetText(fw::WithoutDirectionControls(socket_.NewVersion()));
+  c_.releaseNotesField.SetText(fw::WithoutDirectionControls(socket_.ReleaseNotes()));
   c_.downloadButton.SetEnabled(false);
   switch (code) {
     case 0:

@@ -69,6 +69,12 @@ std::vector<Transcript> Transcripts() {
            ".\r\n250 ok\r\n221 bye\r\n",
        "Here is what caf\u00e9 means...\r" + kSep + "caf\u00e9\rbad \ufffd\ufffd byte\r" + kSep + "\r",
        "DEFINE ! caf\u00e9\r\nQUIT\r\n", true},
+      {"direction controls in the reply", "pear",
+       kGreeting +
+           "150 1 definitions retrieved\r\n151 \"pear\" words \"Test words\"\r\npear\r\n"
+           "\xe2\x80\xae.tiurf neerg A\xe2\x80\xac, \xe2\x81\xa7\xd8\x9cshown as sent\r\n.\r\n250 ok\r\n221 bye\r\n",
+       "Here is what pear means...\r" + kSep + "pear\r.tiurf neerg A, shown as sent\r" + kSep + "\r",
+       "DEFINE ! pear\r\nQUIT\r\n", true},
       {"the goodbye ends the reading", "plum",
        kGreeting + "552 no match\r\n221 bye\r\n220 again\r\n150 1 definitions\r\n",
        "Here is what plum means...\rNot Found.", "DEFINE ! plum\r\nQUIT\r\n", true},
