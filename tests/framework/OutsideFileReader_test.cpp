@@ -41,6 +41,23 @@ TEST(OutsideFileReader, ReadsRegularFilesWholeUpToTheCap) {
   }
 }
 
+// A file may hold more than its recorded size says: a /proc file reports 0 bytes, a file may
+// grow while it is read. It still fails as too large past the cap, never comes back cut short.
+TEST(OutsideFileReader, FileLongerThanItsRecordedSizeFailsPastTheCap) {
+  struct stat st {};
+  ASSERT_EQ(::stat("/proc/self/status", &st), 0);
+  ASSERT_EQ(st.st_size, 0);
+  const OutsideFileReader::Result r = OutsideFileReader::Read("/proc/self/status", 16);
+  EXPECT_EQ(r.outcome, Outcome::Failed);
+  EXPECT_EQ(r.reason, "it is larger than 16 bytes");
+  EXPECT_EQ(r.text, "");
+  // Under a cap that holds it, it is read whole.
+  const OutsideFileReader::Result whole = OutsideFileReader::Read("/proc/self/status", kCap);
+  EXPECT_EQ(whole.outcome, Outcome::Read) << whole.reason;
+  EXPECT_EQ(whole.text.rfind("Name:", 0), 0u);
+  EXPECT_NE(whole.text.find("\nPid:"), std::string::npos);
+}
+
 TEST(OutsideFileReader, OnlyANameThatIsNotThereIsMissing) {
   testing_support::ScratchDir dir;
   EXPECT_EQ(OutsideFileReader::Read(dir / "none", kCap).outcome, Outcome::Missing);

@@ -199,6 +199,10 @@ TEST(Text, InvalidBytesAreCharactersOfTheirOwnAndSurvive) {
   EXPECT_FALSE(fw::TextEquals("a\xff", "a\xfe"));
   EXPECT_EQ(fw::InStr(s, "\xc3"), 4);
   EXPECT_EQ(fw::Len("\xc0\xaf"), 2);  // an overlong "/" is two bad bytes, not a slash
+  // An encoded surrogate (U+D800 written as UTF-8) is three bad bytes, not one character.
+  EXPECT_EQ(fw::Len("\xed\xa0\x80"), 3);
+  EXPECT_EQ(fw::Mid("\xed\xa0\x80" "a", 2), "\xa0\x80" "a");
+  EXPECT_EQ(fw::Asc("\xed\xa0\x80"), 0xED);
 }
 
 TEST(Text, TrimRemovesUnicodeWhiteSpaceAtTheEndsOnly) {
