@@ -53,9 +53,12 @@ class FolderItem {
   bool SetAttribute(const String& name, const String& value) const;
   String Attribute(const String& name) const;
 
-  // Files larger than this are refused by OpenAsPicture (bytes and decoded pixels).
+  // Files larger than this are refused by OpenAsPicture (bytes and decoded pixels). Decoding
+  // takes the main thread: a picture of 64 million pixels (8000 x 8000, or a tiny file that
+  // only declares that size) held the desk for seconds, while the desk's own paintings are
+  // 523 x 450 and a 16-megapixel photo still opens.
   static constexpr int64_t kMaxPictureFileBytes = 64LL * 1024 * 1024;
-  static constexpr int64_t kMaxPicturePixels = 64LL * 1024 * 1024;
+  static constexpr int64_t kMaxPicturePixels = 16LL * 1024 * 1024;
 
  private:
   String path_;

@@ -12,9 +12,15 @@ class PictureFile {
   // The picture in the file at `path`, or nil when it is not a regular file (a symbolic
   // link is refused, not followed), is empty or larger than FolderItem::kMaxPictureFileBytes,
   // is not a raster picture (BMP, GIF, JPEG, PNG, PBM/PGM/PPM), declares more than
-  // FolderItem::kMaxPicturePixels pixels, or does not decode. Transparent parts of the
+  // FolderItem::kMaxPicturePixels pixels, is a JPEG of more than kMaxJpegScans scans, or
+  // does not decode. Transparent parts of the
   // file are laid onto white; the picture has no mask. A JPEG's orientation tag is applied.
   static PicturePtr Read(const String& path);
+
+  // Every scan of a progressive JPEG is decoded over the whole picture: a small file that
+  // repeats its scans hundreds of times keeps the decoder busy for seconds. Encoders write
+  // about ten.
+  static constexpr int kMaxJpegScans = 100;
 
   // Writes `pic` as a JPEG file of quality 0 to 100 (clamped). The file is written under
   // a temporary name in the same folder and renamed into place, so a failure never leaves

@@ -6,7 +6,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QBuffer>
 #include <QImage>
+#include <QImageWriter>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -231,6 +233,44 @@ std::string BmpHeader(int32_t width, int32_t height) {
          LittleEndian(24, 2) + std::string(24, '\0');
 }
 
+// A real JPEG of the test picture, baseline or progressive.
+std::string Jpeg(bool progressive) {
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  QImageWriter writer(&buffer, "jpeg");
+  writer.setProgressiveScanWrite(progressive);
+  EXPECT_TRUE(writer.write(fw::PictureImage(*TestPicture())));
+  return std::string(bytes.constData(), static_cast<size_t>(bytes.size()));
+}
+
+// Where the JPEG marker `marker` first stands, or npos.
+size_t JpegMarker(const std::string& b, unsigned char marker) {
+  for (size_t i = 2; i + 1 < b.size(); ++i) {
+    if (static_cast<unsigned char>(b[i]) == 0xFF && static_cast<unsigned char>(b[i + 1]) == marker) return i;
+  }
+  return std::string::npos;
+}
+
+// The JPEG with its frame header claiming another size; the data stays that of 64 x 48.
+std::string JpegDeclaring(std::string b, uint16_t width, uint16_t height) {
+  for (unsigned char sof : {0xC0, 0xC2}) {
+    const size_t i = JpegMarker(b, sof);
+    if (i == std::string::npos) continue;
+    b.replace(i + 5, 4, BigEndian((uint32_t(height) << 16) | width));
+  }
+  return b;
+}
+
+// The progressive JPEG with all its scans repeated `times` times.
+std::string JpegWithScansRepeated(const std::string& b, int times) {
+  const size_t firstScan = JpegMarker(b, 0xDA);
+  const size_t end = b.size() - 2;  // the end-of-image marker
+  std::string out = b.substr(0, firstScan);
+  for (int k = 0; k < times; ++k) out += b.substr(firstScan, end - firstScan);
+  return out + b.substr(end);
+}
+
 TEST(PictureFile, DeclaredHugePicturesAreRefusedBeforeDecoding) {
   fs::path dir = Folder("huge");
   const struct {
@@ -238,7 +278,11 @@ TEST(PictureFile, DeclaredHugePicturesAreRefusedBeforeDecoding) {
     std::string bytes;
   } cases[] = {
       {"png 100000 x 100000", PngHeader(100000, 100000)},
-      {"grey png 8193 x 8193, just over the limit but small once decoded", PngHeader(8193, 8193, 0)},
+      {"grey png 4097 x 4097, just over the limit but small once decoded", PngHeader(4097, 4097, 0)},
+      // A few hundred bytes of JPEG that decode to 8000 x 8000 (the decoder fills what is
+      // missing): seconds of decoding on the desk's thread.
+      {"jpeg declaring 8000 x 8000", JpegDeclaring(Jpeg(false), 8000, 8000)},
+      {"progressive jpeg declaring 8000 x 8000", JpegDeclaring(Jpeg(true), 8000, 8000)},
       {"gif 65535 x 65535", GifHeader(65535, 65535)},
       {"bmp 100000 x 100000", BmpHeader(100000, 100000)},
   };
@@ -254,6 +298,31 @@ TEST(PictureFile, DeclaredHugePicturesAreRefusedBeforeDecoding) {
   WriteBytes(big, PngHeader(16, 16));
   fs::resize_file(big, fw::FolderItem::kMaxPictureFileBytes + 1);
   EXPECT_FALSE(fw::PictureFile::Read(big.string()));
+}
+
+// A progressive JPEG repeats its scans: past what any encoder writes it is refused unread;
+// the same picture with its own scans, or a baseline one of the largest size, still reads.
+TEST(PictureFile, JpegWithMoreScansThanEncodersWriteIsRefused) {
+  fs::path dir = Folder("scans");
+  const std::string progressive = Jpeg(true);
+  struct Case {
+    const char* name;
+    std::string bytes;
+    bool reads;
+  };
+  const Case cases[] = {
+      {"progressive as written", progressive, true},
+      {"scans repeated up to the limit", JpegWithScansRepeated(progressive, 10), true},
+      {"scans repeated 200 times", JpegWithScansRepeated(progressive, 200), false},
+      {"baseline 4096 x 4096 at the pixel limit", JpegDeclaring(Jpeg(false), 4096, 4096), true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const fs::path path = dir / "painting";
+    WriteBytes(path, c.bytes);
+    fw::PicturePtr pic = fw::PictureFile::Read(path.string());
+    EXPECT_EQ(pic != nullptr, c.reads);
+  }
 }
 
 TEST(PictureFile, ReadingRefusesWhatIsNotAPlainPicture) {
