@@ -169,7 +169,8 @@ TEST_F(StartupRefusals, DocumentsBeingAFileEndsWithStatusOne) {
   EXPECT_EQ(WEXITSTATUS(*status), 1);
 }
 
-// SIGINT and SIGHUP take the quit road of SIGTERM: the desk closes and the status is 0.
+// SIGINT and SIGHUP take the quit road of SIGTERM: the desk closes, the status is 0 and the
+// settings file is left as it was (a quit by signal saves nothing).
 // The server here resets whenever its last client leaves, as an ordinary one does: the
 // second start comes right after the first program, the only client, has gone, and must
 // still find the display.
@@ -181,11 +182,13 @@ TEST_F(StartupRefusals, InterruptAndHangUpQuitLikeTermination) {
     ProgramRun run;
     ASSERT_TRUE(Start(run));
     ASSERT_TRUE(DeskShown(x_.WaitForScreen(DeskShown, 20000)));
+    const std::string before = testing_support::ScratchDir::Read(PrefsPath());
     run.Signal(sig);
     std::optional<int> status = run.WaitForExit(10000);
     ASSERT_TRUE(status.has_value());
     ASSERT_TRUE(WIFEXITED(*status)) << *status;
     EXPECT_EQ(WEXITSTATUS(*status), 0);
+    EXPECT_EQ(testing_support::ScratchDir::Read(PrefsPath()), before);
   }
 }
 
