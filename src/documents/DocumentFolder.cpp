@@ -10,6 +10,7 @@
 
 #include "app/App.h"
 #include "documents/DocumentName.h"
+#include "documents/DocumentOrder.h"
 #include "framework/FolderItem.h"
 #include "framework/Text.h"
 
@@ -119,8 +120,12 @@ std::vector<fw::String> DocumentFolder::List() const {
   std::vector<fw::String> names = Entries(folder.get(), [&](const fw::String& name) {
     return name.front() != '.' && IsRegularFileAt(folder.get(), name);
   });
-  std::sort(names.begin(), names.end());
+  std::sort(names.begin(), names.end(), DocumentOrder::Before);
   return names;
+}
+
+bool DocumentFolder::Exists() const {
+  return OpenFolder(path_).ok();
 }
 
 bool DocumentFolder::NameUsed(const fw::String& name) const {

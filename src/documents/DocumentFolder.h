@@ -1,7 +1,8 @@
 // One kind's folder of documents ("Write", "Paint" or "Draw" in the documents folder) and the
 // only way the program touches the files in it. Every call works on the folder opened without
 // following a symbolic link and names files relative to it, so nothing reaches outside it:
-//   - List shows regular files only (no folders, links, devices or hidden files), sorted;
+//   - List shows regular files only (no folders, links, devices or hidden files), in the
+//     order a person expects (DocumentOrder: "apple" before "Zoo", "note 2" before "note 10");
 //   - Create makes a new file with exclusive create, never through a link and never over an
 //     existing document (also not over one whose name differs only in letter case), and
 //     removes what it made when the write fails;
@@ -43,6 +44,8 @@ class DocumentFolder {
   // The path of the document `name` in this folder (for messages and the picture writer).
   fw::String PathOf(const fw::String& name) const { return path_ + "/" + name; }
 
+  // True when the folder is there and can be opened as a folder (not through a link).
+  bool Exists() const;
   std::vector<fw::String> List() const;
   // True when any entry of the folder has this name, ignoring letter case.
   bool NameUsed(const fw::String& name) const;

@@ -1,7 +1,8 @@
 // What the three document drawers share: filling a drawer's list from its kind's folder and
 // the colours of its rows. The list shows the folder's regular files (no folders, symbolic
-// links or hidden files), sorted; a refill removes every row first, which clears a selection
-// (and so raises the list's Change).
+// links or hidden files), in the order of DocumentFolder::List (letter case ignored, numbers
+// by value); a refill removes every row first, which clears a selection (and so raises the
+// list's Change).
 #pragma once
 
 #include "framework/Types.h"

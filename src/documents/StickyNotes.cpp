@@ -12,7 +12,9 @@ namespace pd {
 std::optional<StickyNotes> StickyNotes::OfApp() {
   const App* app = App::Instance();
   if (app == nullptr || app->docsFolder == nullptr) return std::nullopt;
-  return StickyNotes(app->docsFolder->Path() + "/Notes");
+  StickyNotes notes(app->docsFolder->Path() + "/Notes");
+  if (!notes.folder_.Exists()) return std::nullopt;
+  return notes;
 }
 
 void StickyNotes::Open() {
@@ -56,6 +58,7 @@ StickyNotes::Added StickyNotes::Add(const fw::String& title, const fw::String& t
   switch (folder_.Create(title, text)) {
     case DocumentFolder::Saved::kWritten:
       ++count_;
+      viewed_ = title;  // the page goes on showing what was typed: this note
       return Added::kAdded;
     case DocumentFolder::Saved::kNameUsed:
       return Added::kNameUsed;

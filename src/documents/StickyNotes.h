@@ -3,11 +3,12 @@
 // written and read back unchanged (UTF-8, nothing added). The page shows one note at a time:
 // `Position` (from 1; 0 with no notes) of `Count`.
 //
-// The list of notes is the folder's regular files, sorted, read anew at every use; the count
-// is read when the page opens and then follows the page's own adds and deletes. Every file
-// operation goes through DocumentFolder, so a title is one file name inside the folder and
-// nothing else: a title with "/" or a leading "." or a control character is refused, a new
-// note never replaces a file, and a delete removes only a regular file, never a link's target.
+// The list of notes is the folder's regular files in the order of DocumentFolder::List, read
+// anew at every use; the count is read when the page opens and then follows the page's own
+// adds and deletes. Every file operation goes through DocumentFolder, so a title is one file
+// name inside the folder and nothing else: a title with "/" or a leading "." or a control
+// character is refused, a new note never replaces a file, and a delete removes only a regular
+// file, never a link's target.
 #pragma once
 
 #include <optional>
@@ -44,7 +45,8 @@ class StickyNotes {
 
   explicit StickyNotes(fw::String folderPath) : folder_(std::move(folderPath)) {}
 
-  // The "Notes" folder of the application's documents folder; nothing without one.
+  // The "Notes" folder of the application's documents folder; nothing without a documents
+  // folder or when "Notes" in it is not a folder (missing, a file, a link).
   static std::optional<StickyNotes> OfApp();
 
   const fw::String& FolderPath() const { return folder_.Path(); }
@@ -59,7 +61,8 @@ class StickyNotes {
   fw::String CounterText() const;
 
   // Goes to `position` (kept within 1..Count) and reads the note listed there; nothing when the
-  // folder holds no note at that position.
+  // folder holds no note at that position now (notes removed or the folder gone since Open),
+  // and then the note on view stays the one shown before.
   std::optional<Note> Load(int position);
 
   // True when there is a note after / before the position; no wrapping round.
@@ -67,21 +70,23 @@ class StickyNotes {
   bool HasPrevious() const { return position_ - 1 >= 1; }
 
   // Writes a new note. The name test comes first, then the blank test: only "" and " " are
-  // blank. On success the count grows; the position and the note on view stay.
+  // blank. On success the count grows and the position stays; the page keeps showing the
+  // title and text just saved, so the new note is the note on view.
   Added Add(const fw::String& title, const fw::String& text);
   // The message the page shows for an add that did not work ("" for kAdded).
   static fw::String MessageFor(Added result);
 
-  // Removes the note on view: the file last loaded, whatever the title line reads now. Refused
-  // while the page shows the only note or none. True when the file went; then the count drops
-  // and the position stays (or moves to the new last note), ready for Load(Position()).
+  // Removes the note on view: the note last loaded or added, whatever the title line reads
+  // now. Refused while the page shows the only note or none. True when the file went; then the
+  // count drops and the position stays (or moves to the new last note), ready for
+  // Load(Position()).
   bool DeleteViewed();
 
  private:
   DocumentFolder folder_;
   int count_ = 0;
   int position_ = 0;
-  std::optional<fw::String> viewed_;  // the file name of the note last loaded
+  std::optional<fw::String> viewed_;  // the file name of the note on view
 };
 
 }  // namespace pd

@@ -10,6 +10,8 @@
 
 #include <csignal>
 #include <filesystem>
+#include <optional>
+#include <string>
 
 #include "documents/DocumentName.h"
 #include "support/LockedFolder.h"
@@ -96,21 +98,29 @@ class DocumentFolderTest : public testing::Test {
   ScratchDir dir_;
 };
 
-TEST_F(DocumentFolderTest, ListsRegularFilesOnlySorted) {
+TEST_F(DocumentFolderTest, ListsRegularFilesOnlyInTheOrderAPersonExpects) {
   dir_.Write("Write/b", "2");
   dir_.Write("Write/a", "1");
   dir_.Write("Write/Zebra", "3");
+  dir_.Write("Write/note 10", "4");
+  dir_.Write("Write/note 2", "5");
   dir_.Write("Write/.DS_Store", "x");
   dir_.Write("Write/.hidden", "x");
   dir_.Write("Write/folder/inside", "x");
   fs::create_symlink(Folder() / "a", Folder() / "link");
   fs::create_symlink("/etc/passwd", Folder() / "outside");
   ASSERT_EQ(::mkfifo((Folder() / "pipe").c_str(), 0600), 0);
-  EXPECT_EQ(Docs().List(), (std::vector<std::string>{"Zebra", "a", "b"}));
-  // A folder that is missing, or a link standing in for the folder, lists nothing.
-  EXPECT_TRUE(DocumentFolder((dir_.Path() / "gone").string()).List().empty());
+  EXPECT_EQ(Docs().List(), (std::vector<std::string>{"a", "b", "note 2", "note 10", "Zebra"}));
+  EXPECT_TRUE(Docs().Exists());
+  // A folder that is missing, or a link standing in for the folder, is not there and lists
+  // nothing.
+  const DocumentFolder gone((dir_.Path() / "gone").string());
+  EXPECT_FALSE(gone.Exists());
+  EXPECT_TRUE(gone.List().empty());
   fs::create_symlink(Folder(), dir_.Path() / "Linked");
-  EXPECT_TRUE(DocumentFolder((dir_.Path() / "Linked").string()).List().empty());
+  const DocumentFolder linked((dir_.Path() / "Linked").string());
+  EXPECT_FALSE(linked.Exists());
+  EXPECT_TRUE(linked.List().empty());
 }
 
 TEST_F(DocumentFolderTest, CreatesNewDocumentsOnlyAndNeverThroughALink) {
@@ -219,13 +229,24 @@ TEST_F(DocumentFolderTest, ReadsRegularFilesWholeUpToTheLimit) {
   fs::create_symlink(dir_.Path() / "target", Folder() / "Link");
   ASSERT_EQ(::mkfifo((Folder() / "Pipe").c_str(), 0600), 0);
   fs::create_directories(Folder() / "Folder");
-  EXPECT_EQ(Docs().Read("Story"), std::string("a\0b", 3));
-  EXPECT_EQ(Docs().Read("Story", 2), std::nullopt);
-  EXPECT_EQ(Docs().Read("Link"), std::nullopt);
-  EXPECT_EQ(Docs().Read("Pipe"), std::nullopt);  // and does not wait for a writer
-  EXPECT_EQ(Docs().Read("Folder"), std::nullopt);
-  EXPECT_EQ(Docs().Read("Missing"), std::nullopt);
-  EXPECT_EQ(Docs().Read("../target"), std::nullopt);
+  const std::string story("a\0b", 3);
+  const struct {
+    const char* name;
+    size_t limit;
+    std::optional<std::string> read;
+  } cases[] = {
+      {"Story", DocumentFolder::kMaxReadBytes, story},
+      {"Story", 3, story},  // exactly at the limit is still read
+      {"Story", 2, std::nullopt},
+      {"Link", DocumentFolder::kMaxReadBytes, std::nullopt},
+      {"Pipe", DocumentFolder::kMaxReadBytes, std::nullopt},  // and does not wait for a writer
+      {"Folder", DocumentFolder::kMaxReadBytes, std::nullopt},
+      {"Missing", DocumentFolder::kMaxReadBytes, std::nullopt},
+      {"../target", DocumentFolder::kMaxReadBytes, std::nullopt},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(Docs().Read(c.name, c.limit), c.read) << c.name << " up to " << c.limit;
+  }
 }
 
 TEST(DocumentFolderKinds, EachKindHasItsSubfolder) {

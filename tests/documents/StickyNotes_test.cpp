@@ -177,4 +177,53 @@ TEST_F(StickyNotesTest, DeleteOfANoteReplacedMeanwhileByAFolderOrLinkFailsAndKee
   EXPECT_TRUE(fs::is_symlink(Folder() / "apple"));
 }
 
+TEST_F(StickyNotesTest, AfterAnAddTheNewNoteIsTheOneOnViewAndTheOnlyOneDeleteRemoves) {
+  StickyNotes notes = Opened();
+  ASSERT_TRUE(notes.Load(1));  // apple is loaded, then Shopping is typed over it and added
+  ASSERT_EQ(notes.Add("Shopping", "milk"), Added::kAdded);
+  EXPECT_TRUE(notes.DeleteViewed());
+  EXPECT_EQ(Files(), (std::vector<std::string>{"apple=red\rround", "banana=yellow", "cherry="}));
+  EXPECT_EQ(notes.CounterText(), "Note 1 of 3");
+  auto shown = notes.Load(notes.Position());
+  ASSERT_TRUE(shown);
+  EXPECT_EQ(shown->title, "apple");
+
+  // A refused add leaves the note on view as it was.
+  EXPECT_EQ(notes.Add("Banana", "x"), Added::kNameUsed);
+  EXPECT_TRUE(notes.DeleteViewed());
+  EXPECT_EQ(Files(), (std::vector<std::string>{"banana=yellow", "cherry="}));
+}
+
+TEST_F(StickyNotesTest, LoadPastWhatTheFolderHoldsNowGivesNothing) {
+  StickyNotes notes = Opened();
+  ASSERT_TRUE(notes.Load(1));
+  fs::remove(Folder() / "banana");
+  fs::remove(Folder() / "cherry");
+  EXPECT_EQ(notes.Count(), 3) << "the count follows the page, not the folder";
+  EXPECT_FALSE(notes.Load(3));
+  EXPECT_FALSE(notes.Load(2));
+  auto first = notes.Load(1);
+  ASSERT_TRUE(first);
+  EXPECT_EQ(first->title, "apple");
+
+  fs::remove_all(Folder());
+  EXPECT_FALSE(notes.Load(1));
+  EXPECT_FALSE(notes.Load(3));
+}
+
+TEST_F(StickyNotesTest, ANoteOfExactlyTheLargestSizeIsReadAndOneByteMoreIsNot) {
+  const std::string largest(StickyNotes::kMaxNoteBytes, 'n');
+  scratch_.Write("Notes/apple", largest);
+  scratch_.Write("Notes/banana", largest + "!");
+  StickyNotes notes = Opened();
+  auto atLimit = notes.Load(1);
+  ASSERT_TRUE(atLimit);
+  ASSERT_TRUE(atLimit->text);
+  EXPECT_EQ(atLimit->text->size(), StickyNotes::kMaxNoteBytes);
+  auto over = notes.Load(2);
+  ASSERT_TRUE(over);
+  EXPECT_EQ(over->title, "banana");
+  EXPECT_FALSE(over->text);
+}
+
 }  // namespace

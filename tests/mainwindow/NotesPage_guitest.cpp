@@ -2,7 +2,9 @@
 // arrows, Add and Delete, and which files the folder holds afterwards.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -47,6 +49,25 @@ class NotesPageTest : public documents_fixture::DocumentsFixture {
     EXPECT_TRUE(Window().notesAddButCanvas_MouseDown(5, 5));
   }
   void Delete() { EXPECT_TRUE(Window().notesDeleteButCanvas_MouseDown(5, 5)); }
+
+  // The page as designed (empty fields, "Note 1 of 1"), and every press ends at once: what
+  // was typed stays, nothing is said and nothing on the disk changes.
+  void ExpectDesignedAndInert() {
+    EXPECT_EQ(Title().Text(), "");
+    EXPECT_EQ(Text().Text(), "");
+    EXPECT_EQ(Counter(), "Note 1 of 1");
+    EXPECT_EQ(Message(), "");
+    const std::vector<std::string> before = AllFiles();
+    Add("Shopping", "milk");
+    Next();
+    Previous();
+    Delete();
+    EXPECT_EQ(Title().Text(), "Shopping");
+    EXPECT_EQ(Text().Text(), "milk");
+    EXPECT_EQ(Counter(), "Note 1 of 1");
+    EXPECT_EQ(Message(), "");
+    EXPECT_EQ(AllFiles(), before);
+  }
 };
 
 TEST_F(NotesPageTest, PagingAddAndDeleteOnAThreeNoteFolder) {
@@ -85,8 +106,9 @@ TEST_F(NotesPageTest, PagingAddAndDeleteOnAThreeNoteFolder) {
       {"add one space", [&] { Add(" ", "x"); }, " ", "x", "Note 1 of 2", StickyNotes::kNoName, withShopping},
       {"add ../x", [&] { Add("../x", "x"); }, "../x", "x", "Note 1 of 2", StickyNotes::kBadName, withShopping},
       {"add a/b", [&] { Add("a/b", "x"); }, "a/b", "x", "Note 1 of 2", StickyNotes::kBadName, withShopping},
-      {"paging shows the new note", [&] { Next(); }, "apple", "red", "Note 2 of 2", StickyNotes::kBadName,
-       withShopping},
+      {"paging shows the new note in its place", [&] { Next(); }, "Shopping", "milk", "Note 2 of 2",
+       StickyNotes::kBadName, withShopping},
+      {"previous", [&] { Previous(); }, "apple", "red", "Note 1 of 2", StickyNotes::kBadName, withShopping},
   };
   for (const auto& s : steps) {
     s.press();
@@ -159,6 +181,59 @@ TEST_F(NotesPageTest, OnlyRegularFilesAreNotesAndTheCountIsReadAtStartOnly) {
   Next();
   EXPECT_EQ(Counter(), "Note 2 of 2") << "the count is read at start only";
   EXPECT_EQ(Title().Text(), "later") << "position 2 is the folder's second note now";
+}
+
+// The note just added is the one on the pad, so Delete takes that note and no other.
+TEST_F(NotesPageTest, DeleteRightAfterAddRemovesTheNoteJustAdded) {
+  WriteNote("apple", "red");
+  const std::vector<std::string> onlyApple = {"apple=red"};
+  const struct {
+    const char* step;
+    std::function<void()> press;
+    std::string title, text, counter;
+    std::vector<std::string> files;
+  } steps[] = {
+      {"open", [] {}, "apple", "red", "Note 1 of 1", onlyApple},
+      {"add", [&] { Add("Shopping", "milk"); }, "Shopping", "milk", "Note 1 of 2", {"Shopping=milk", "apple=red"}},
+      {"delete", [&] { Delete(); }, "apple", "red", "Note 1 of 1", onlyApple},
+      {"delete the only note", [&] { Delete(); }, "apple", "red", "Note 1 of 1", onlyApple},
+      {"add again", [&] { Add("Shopping", "eggs"); }, "Shopping", "eggs", "Note 1 of 2",
+       {"Shopping=eggs", "apple=red"}},
+      {"next", [&] { Next(); }, "Shopping", "eggs", "Note 2 of 2", {"Shopping=eggs", "apple=red"}},
+      {"previous", [&] { Previous(); }, "apple", "red", "Note 1 of 2", {"Shopping=eggs", "apple=red"}},
+      {"delete after paging", [&] { Delete(); }, "Shopping", "eggs", "Note 1 of 1", {"Shopping=eggs"}},
+  };
+  for (const auto& s : steps) {
+    s.press();
+    EXPECT_EQ(Title().Text(), s.title) << s.step;
+    EXPECT_EQ(Text().Text(), s.text) << s.step;
+    EXPECT_EQ(Counter(), s.counter) << s.step;
+    EXPECT_EQ(NoteFiles(), s.files) << s.step;
+  }
+}
+
+TEST_F(NotesPageTest, NotesArePagedInTheOrderAPersonExpects) {
+  for (const char* name : {"Zoo", "note 10", "apple", "note 2"}) WriteNote(name, name);
+  std::vector<std::string> shown = {Title().Text()};
+  for (int i = 0; i < 3; ++i) {
+    Next();
+    shown.push_back(Title().Text());
+  }
+  EXPECT_EQ(shown, (std::vector<std::string>{"apple", "note 2", "note 10", "Zoo"}));
+  EXPECT_EQ(Counter(), "Note 4 of 4");
+}
+
+// Without a notes folder the page keeps its design texts and no press reaches the disk.
+TEST_F(NotesPageTest, WithoutANotesFolderThePageStaysAsDesignedAndDoesNothing) {
+  fs::remove_all(Notes());
+  ExpectDesignedAndInert();
+}
+
+TEST_F(NotesPageTest, AFileWhereTheNotesFolderShouldBeIsNoNotesFolder) {
+  fs::remove_all(Notes());
+  std::ofstream(Notes(), std::ios::binary) << "not a folder";
+  ExpectDesignedAndInert();
+  EXPECT_EQ(ScratchDir::Read(Notes().string()), "not a folder");
 }
 
 }  // namespace

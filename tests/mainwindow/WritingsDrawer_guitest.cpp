@@ -60,7 +60,7 @@ class Drawers : public DocumentsFixture {
   }
 };
 
-TEST_F(Drawers, ListRegularFilesOnlySortedForEachKind) {
+TEST_F(Drawers, ListRegularFilesOnlyInTheOrderAPersonExpectsForEachKind) {
   const struct {
     const char* sub;
     const char* list;
@@ -72,14 +72,17 @@ TEST_F(Drawers, ListRegularFilesOnlySortedForEachKind) {
   };
   for (const auto& d : drawers) {
     SCOPED_TRACE(d.sub);
+    Put(d.sub, "Zoo", "x");
     Put(d.sub, "b", "x");
+    Put(d.sub, "note 10", "x");
     Put(d.sub, "a", "x");
+    Put(d.sub, "note 2", "x");
     Put(d.sub, ".DS_Store", "x");
     Put(d.sub, ".hidden", "x");
     fs::create_directories(Docs() / d.sub / "folder");
     fs::create_symlink(Docs() / d.sub / "a", Docs() / d.sub / "link");
     (Window().*d.button)(0, 0);
-    EXPECT_EQ(Rows(d.list), (std::vector<std::string>{"a", "b"}));
+    EXPECT_EQ(Rows(d.list), (std::vector<std::string>{"a", "b", "note 2", "note 10", "Zoo"}));
   }
   // A sub-folder that is gone gives an empty list.
   fs::remove_all(Docs() / "Write");
