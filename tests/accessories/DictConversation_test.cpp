@@ -63,7 +63,7 @@ std::vector<Transcript> Transcripts() {
            "150 1 definitions retrieved\r\n151 \"don't\" words \"Test words\"\r\ndon't\r\nDo not.\r\n.\r\n"
            "250 ok\r\n221 bye\r\n",
        "Here is what don't means...\r" + kSep + "don't\rDo not.\r" + kSep + "\r", "DEFINE ! \"don't\"\r\nQUIT\r\n",
-       true},
+       true, ""},
       {"bytes that are not UTF-8", "caf\u00e9",
        kGreeting +
            "150 1 definitions retrieved\r\n151 \"caf\xc3\xa9\" words \"Test words\"\r\ncaf\xc3\xa9\r\nbad \xff\xfe byte\r\n"
