@@ -10,6 +10,8 @@ namespace {
 
 const fw::String kCRLF = "\r\n";
 const fw::String kSeparator = "\r-----------------\r\r";
+const fw::String kLookingUp = "Looking Up Word...";
+const fw::String kFinding = "Finding Definition...";
 
 bool BeginsWith(const fw::String& s, const fw::String& prefix) {
   return s.compare(0, prefix.size(), prefix) == 0;
@@ -21,6 +23,12 @@ bool IsFailureReply(const fw::String& line) {
   if (line[0] != '4' && line[0] != '5') return false;
   if (line[1] < '0' || line[1] > '9' || line[2] < '0' || line[2] > '9') return false;
   return line.size() == 3 || line[3] == ' ';
+}
+
+// "420" (temporarily unavailable) or "421" (shutting down): the server serves nothing now and
+// closes the connection; the word was never looked up.
+bool IsUnavailableReply(const fw::String& line) {
+  return IsFailureReply(line) && (BeginsWith(line, "420") || BeginsWith(line, "421"));
 }
 
 // Splits at every CR LF; a text that ends with CR LF has an empty last line.
@@ -94,17 +102,51 @@ fw::String DictConversation::formatNicely(const fw::String& block) {
   return result;
 }
 
+const fw::String DictConversation::kNotAvailable = "The dictionary is not available.";
+const fw::String DictConversation::kNoAnswer = "The dictionary did not answer.";
+const fw::String DictConversation::kConnectionLost = "Lost the dictionary connection.";
+const fw::String DictConversation::kTooLong = "The answer was too long.";
+const fw::String DictConversation::kStopped = "The look-up was stopped.";
+
 void DictConversation::Start(const fw::String& word) {
   *this = DictConversation();
   query_ = word;
+  started_ = true;
 }
 
 void DictConversation::Connected() {
-  Show("Looking Up Word...");
+  connected_ = true;
+  Show(kLookingUp);
 }
 
-void DictConversation::Failed() {
+void DictConversation::Failed(Failure why) {
+  if (finished_) return;
+  switch (why) {
+    case Failure::kStopped:
+      Fail(kStopped);
+      return;
+    case Failure::kTooMuch:
+      Fail(kTooLong);
+      return;
+    case Failure::kNoConnection:
+      Fail(kNotAvailable);
+      return;
+    case Failure::kSilence:
+      // Silence while connecting is a server that cannot be reached.
+      Fail(connected_ ? kNoAnswer : kNotAvailable);
+      return;
+    case Failure::kClosed:
+      // A refused connection comes as a close before the connection was made.
+      Fail(connected_ ? kConnectionLost : kNotAvailable);
+      return;
+  }
+}
+
+void DictConversation::Fail(const fw::String& problem) {
   finished_ = true;
+  receivingDefinition_ = false;
+  problem_ = problem;
+  if (fieldText_ == kLookingUp || fieldText_ == kFinding) Show("");
 }
 
 fw::String DictConversation::TakeOutgoing() {
@@ -124,10 +166,10 @@ void DictConversation::NotFound() {
 }
 
 void DictConversation::Receive(const fw::String& bytes) {
-  if (done_) return;
+  if (finished_) return;
   buffer_ += bytes;
   size_t start = 0;
-  while (!done_ && !waiting_) {
+  while (!finished_ && !waiting_) {
     const size_t end = buffer_.find(kCRLF, start);
     if (end == fw::String::npos) break;
     const fw::String line = buffer_.substr(start, end - start);
@@ -139,8 +181,8 @@ void DictConversation::Receive(const fw::String& bytes) {
     }
     start = end + kCRLF.size();
   }
-  if (done_) {
-    buffer_.clear();  // what follows the goodbye is read and dropped
+  if (finished_) {
+    buffer_.clear();  // what follows the goodbye (or an unavailable server) is read and dropped
   } else {
     buffer_.erase(0, start);
   }
@@ -148,15 +190,17 @@ void DictConversation::Receive(const fw::String& bytes) {
 
 void DictConversation::HandleLine(const fw::String& line) {
   if (BeginsWith(line, "220 ")) {
-    Show("Looking Up Word...");
+    Show(kLookingUp);
     outgoing_ += DefineCommand(query_);
   } else if (BeginsWith(line, "150 ")) {
     numdefs_ = fw::ToInteger(fw::Val(fw::NthField(line, " ", 2)));
-    Show("Finding Definition...");
+    Show(kFinding);
     receivingDefinition_ = true;
     block_.clear();
     terminators_ = 0;
     atBoundary_ = true;
+  } else if (IsUnavailableReply(line)) {
+    Fail(kNotAvailable);
   } else if (BeginsWith(line, "552") || IsFailureReply(line)) {
     NotFound();
   } else if (BeginsWith(line, "221 ")) {
@@ -180,7 +224,11 @@ void DictConversation::CollectDefinitionLine(const fw::String& line) {
   if (atBoundary_ && IsFailureReply(line)) {
     block_.clear();
     receivingDefinition_ = false;
-    NotFound();
+    if (IsUnavailableReply(line)) {
+      Fail(kNotAvailable);
+    } else {
+      NotFound();
+    }
     return;
   }
   block_ += line + kCRLF;

@@ -9,12 +9,20 @@
 //     "150 "  definitions follow: numdefs from the reply, "Finding Definition...", then the
 //             definitions are collected up to the status line after the numdefs-th
 //             terminator ("." alone on a line), shown through formatNicely, and "QUIT" is sent
+//     "420", "421"  the server is unavailable (temporarily, or shutting down; also where a
+//             status line is due after a definition): the look-up fails as kNotAvailable,
+//             nothing is sent (the server closes the connection) and nothing later is read
 //     "552" and every other 4xx or 5xx reply (also where a status line is due after a
 //             definition): "Not Found.", send "QUIT"
 //     "221 "  the server's goodbye: the heading "Here is what <word> means..." goes above the
 //             text and the look-up is done; nothing later is read
 //     any other line waits where it is (the socket's no-progress time-out then ends the look-up)
-//   Failed()      the connection failed or closed early: finished, nothing shown
+//   Failed(why)   the connection could not be made, broke, went silent or sent too much, or the
+//                 look-up was stopped: finished, with Problem() the status line's message
+//
+// A look-up that fails takes its own progress text ("Looking Up Word...", "Finding
+// Definition...") out of the text area, so nothing there claims it is still going on; a
+// definition already shown stays.
 //
 // Bytes from the server are read as UTF-8; sequences that are not are shown as U+FFFD.
 // Lines in FieldText end with a carriage return alone, as text fields hold them.
@@ -44,15 +52,36 @@ class DictConversation {
   // (CR, 17 "-", CR, CR); every other line is kept and ends with CR.
   static fw::String formatNicely(const fw::String& block);
 
+  // How a look-up ended without the server's goodbye, as the connection saw it.
+  enum class Failure {
+    kNoConnection,  // refused, unknown host, no network module
+    kSilence,       // nothing arrived for the connection's no-progress time
+    kClosed,        // the server closed the connection or it broke
+    kTooMuch,       // the replies grew beyond the connection's limit
+    kStopped,       // the panel stopped showing while the look-up was under way
+  };
+  // The status line's messages for a look-up that ended without the goodbye.
+  static const fw::String kNotAvailable;  // no connection, or the server said it is unavailable
+  static const fw::String kNoAnswer;
+  static const fw::String kConnectionLost;
+  static const fw::String kTooLong;
+  static const fw::String kStopped;
+
   void Start(const fw::String& word);
   void Connected();
   void Receive(const fw::String& bytes);
-  void Failed();
+  // Ends a look-up under way; a look-up already finished stays as it ended.
+  void Failed(Failure why);
+
+  // Start was called and the look-up has not finished.
+  bool UnderWay() const { return started_ && !finished_; }
+  // The status line's message when the look-up ended without the goodbye; empty otherwise.
+  const fw::String& Problem() const { return problem_; }
 
   const fw::String& query() const { return query_; }
   int32_t numdefs() const { return numdefs_; }
   bool receivingDefinition() const { return receivingDefinition_; }
-  // True after the server's goodbye or a failure.
+  // True after the server's goodbye, a failure, or an unavailable server.
   bool finished() const { return finished_; }
   // True after the server's goodbye (the look-up ended as it should).
   bool Done() const { return done_; }
@@ -68,8 +97,12 @@ class DictConversation {
   void CollectDefinitionLine(const fw::String& line);
   void Show(const fw::String& text);
   void NotFound();
+  void Fail(const fw::String& problem);
 
   fw::String query_;
+  bool started_ = false;
+  bool connected_ = false;
+  fw::String problem_;
   int32_t numdefs_ = 0;
   bool receivingDefinition_ = false;
   bool finished_ = false;

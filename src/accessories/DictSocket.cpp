@@ -39,22 +39,43 @@ void DictSocket::Event_DataAvailable() {
   Apply();
 }
 
-void DictSocket::Event_Error(int32_t /*code*/) {
-  conversation_.Failed();
+void DictSocket::Stop() {
+  if (conversation_.UnderWay()) {
+    conversation_.Failed(DictConversation::Failure::kStopped);
+    Apply();
+  }
   Close();
+}
+
+void DictSocket::Event_Error(int32_t code) {
+  using Failure = DictConversation::Failure;
+  Failure why = Failure::kNoConnection;
+  if (code == kErrorTimedOut) {
+    why = Failure::kSilence;
+  } else if (code == kErrorLostConnection) {
+    why = Failure::kClosed;
+  } else if (code == kErrorReplyTooLarge) {
+    why = Failure::kTooMuch;
+  }
+  conversation_.Failed(why);
+  Apply();
 }
 
 void DictSocket::Apply() {
   // The request goes out first: the server works on it while the panel draws this step.
-  const bool done = conversation_.Done();
-  if (!done) Write(conversation_.TakeOutgoing());
+  const bool ended = conversation_.finished();
+  if (!ended) Write(conversation_.TakeOutgoing());
   if (conversation_.FieldWrites() != shownWrites_) {
     shownWrites_ = conversation_.FieldWrites();
     ShowInField(conversation_.FieldText());
   }
-  if (done) {
+  if (ended) {
     Close();
-    ShowWordOnPanel();
+    if (conversation_.Done()) {
+      ShowWordOnPanel();
+    } else {
+      ShowProblemOnPanel();
+    }
   }
 }
 
@@ -74,6 +95,11 @@ void DictSocket::ShowInField(const fw::String& text) {
     theField->SetText(text);
   }
   fw::RedrawNow(*theField);
+}
+
+void DictSocket::ShowProblemOnPanel() {
+  fw::Window& main = MainWindowLink::Get();
+  PanelMember<fw::StaticText>(main, "dictWindow1", "wordCopyText").SetText(conversation_.Problem());
 }
 
 void DictSocket::ShowWordOnPanel() {

@@ -7,8 +7,9 @@
 // with the server's goodbye ("221"), when the heading goes above the text and the main
 // window's dictWindow1 shows the word in wordCopyText and its first letter, upper-cased, in
 // startLetterText; or on the error path (refused connection, a close before the goodbye,
-// DictServer::kNoProgressTimeoutMs without a byte, more than DictServer::kMaxReplyBytes),
-// which closes the connection and shows nothing more.
+// DictServer::kNoProgressTimeoutMs without a byte, more than DictServer::kMaxReplyBytes, a
+// server that says it is unavailable, or Stop), which closes the connection and puts a short
+// message (DictConversation::Problem) in dictWindow1's wordCopyText instead of "Looking...".
 #pragma once
 
 #include "accessories/DictConversation.h"
@@ -29,6 +30,8 @@ class DictSocket : public fw::TCPSocket {
   const fw::ClassInfo& GetClass() const override { return Class(); }
 
   void LookUp(const fw::String& word);
+  // Ends a look-up under way with DictConversation::kStopped; otherwise only closes.
+  void Stop();
 
   fw::EditField* theField = nullptr;
 
@@ -48,6 +51,7 @@ class DictSocket : public fw::TCPSocket {
   void Apply();
   void ShowInField(const fw::String& text);
   void ShowWordOnPanel();
+  void ShowProblemOnPanel();
   DictConversation conversation_;
   uint64_t shownWrites_ = 0;
 };

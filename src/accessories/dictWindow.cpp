@@ -121,8 +121,10 @@ void dictWindow::Event_Open() {
   socket1_->theField = &Member<fw::EditField>(*this, "EditField1");
 }
 
+// Raised when the dictionary's page is left: a look-up under way stops, so no connection
+// outlives the page and the status line says the look-up was stopped instead of "Looking...".
 void dictWindow::Event_Deactivate() {
-  if (socket1_ != nullptr) socket1_->Close();
+  if (socket1_ != nullptr) socket1_->Stop();
 }
 
 void dictWindow::EditField2_Open() {

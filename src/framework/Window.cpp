@@ -77,7 +77,27 @@ struct Window::Impl {
   // While the window builds its objects, placement updates only mark it; one update follows.
   int placementHold = 0;
   bool placementsPending = false;
+  // An embedded panel is activated when it starts showing on its window and deactivated when
+  // it stops (a top-level window hears of the system's focus instead, in WindowSurface): the
+  // panel's Open has run, and whether it showed at the last Activate or Deactivate.
+  bool opened = false;
+  bool activeOnHost = false;
+  // Raises Activate or Deactivate on the opened panel `w` when whether it shows on its window
+  // changed since the last one; nothing once it closed or while it is torn down.
+  void FollowShownOnHost(Window& w);
 };
+
+void Window::Impl::FollowShownOnHost(Window& w) {
+  if (!w.embedded_ || !opened || w.closed_ || w.destroying_) return;
+  const bool shown = !surface->isHidden();
+  if (shown == activeOnHost) return;
+  activeOnHost = shown;
+  if (shown) {
+    Dispatch::Guard([&w] { w.Event_Activate(); });
+  } else {
+    Dispatch::Guard([&w] { w.Event_Deactivate(); });
+  }
+}
 
 Window::Window() : d_(std::make_unique<Impl>()) {
   d_->surface = std::make_unique<WindowSurface>(*this, false);
@@ -242,6 +262,8 @@ void Window::EnsureContents() const {
 void Window::OpenPanel() {
   OpenObjects();
   Dispatch::Guard([this] { Event_Open(); });
+  d_->opened = true;
+  d_->FollowShownOnHost(*this);  // a panel that shows by now is activated after its Open
 }
 
 void Window::AddControl(const String& name, std::unique_ptr<Object> object) {
@@ -377,6 +399,11 @@ void Window::UpdatePlacements() {
   // objects to this window.
   for (size_t i = 0; i < order_.size(); ++i) {
     if (auto* item = dynamic_cast<Placeable*>(order_[i])) item->GetPlacement().Apply();
+  }
+  // The panels hear that they started or stopped showing once every object is in place, so a
+  // handler sees the whole window as it now shows.
+  for (size_t i = 0; i < order_.size(); ++i) {
+    if (auto* panel = dynamic_cast<Window*>(order_[i])) panel->d_->FollowShownOnHost(*panel);
   }
 }
 

@@ -104,6 +104,8 @@ void WindowSurface::resizeEvent(QResizeEvent* /*event*/) {
   if (isVisible()) Raise([&] { window_.Event_Resized(); });
 }
 
+// A top-level window's activation follows the system's focus; an embedded panel is activated
+// and deactivated as it starts and stops showing on its window (Window::UpdatePlacements).
 void WindowSurface::changeEvent(QEvent* event) {
   if (event->type() == QEvent::ActivationChange && !embedded_) {
     if (isActiveWindow()) {

@@ -20,6 +20,7 @@ struct Transcript {
   std::string text;      // what the text area shows at the end
   std::string sent;      // everything the client sends
   bool done;             // the exchange ended with the server's goodbye
+  std::string problem;   // the status line's message the conversation ends with ("": none)
 };
 
 std::vector<Transcript> Transcripts() {
@@ -29,7 +30,7 @@ std::vector<Transcript> Transcripts() {
   const std::string pearText = kSep + "pear\rA green fruit.\r" + kSep + "\r";
   return {
       {"one definition", "pear", kGreeting + onePear + "221 bye [d/m/c = 0/0/0]\r\n",
-       "Here is what pear means...\r" + pearText, "DEFINE ! pear\r\nQUIT\r\n", true},
+       "Here is what pear means...\r" + pearText, "DEFINE ! pear\r\nQUIT\r\n", true, ""},
       {"two definitions", "apple",
        kGreeting +
            "150 2 definitions retrieved\r\n"
@@ -40,44 +41,58 @@ std::vector<Transcript> Transcripts() {
        "Here is what apple means...\r" + kSep +
            "apple\rA round fruit.\r250 grams of flour is not an apple.\r..leading dots\r" + kSep +
            "apple\r151 is a number.\r" + kSep + "\r",
-       "DEFINE ! apple\r\nQUIT\r\n", true},
+       "DEFINE ! apple\r\nQUIT\r\n", true, ""},
       {"no match (552)", "plum", kGreeting + "552 no match [d/m/c = 0/0/1]\r\n221 bye\r\n",
-       "Here is what plum means...\rNot Found.", "DEFINE ! plum\r\nQUIT\r\n", true},
+       "Here is what plum means...\rNot Found.", "DEFINE ! plum\r\nQUIT\r\n", true, ""},
       {"invalid database (550)", "plum",
        kGreeting + "550 invalid database, use SHOW DB for list\r\n221 bye\r\n",
-       "Here is what plum means...\rNot Found.", "DEFINE ! plum\r\nQUIT\r\n", true},
+       "Here is what plum means...\rNot Found.", "DEFINE ! plum\r\nQUIT\r\n", true, ""},
       {"syntax error (501)", "plum", kGreeting + "501 syntax error, illegal parameters\r\n221 bye\r\n",
-       "Here is what plum means...\rNot Found.", "DEFINE ! plum\r\nQUIT\r\n", true},
-      {"refused at the greeting (530)", "plum", "530 access denied\r\n", "Not Found.", "QUIT\r\n", false},
-      {"closed before the goodbye", "pear", kGreeting + onePear, pearText, "DEFINE ! pear\r\nQUIT\r\n", false},
+       "Here is what plum means...\rNot Found.", "DEFINE ! plum\r\nQUIT\r\n", true, ""},
+      {"refused at the greeting (530)", "plum", "530 access denied\r\n", "Not Found.", "QUIT\r\n", false, ""},
+      {"closed before the goodbye", "pear", kGreeting + onePear, pearText, "DEFINE ! pear\r\nQUIT\r\n", false, ""},
       {"cut off inside a definition", "pear",
        kGreeting + "150 1 definitions retrieved\r\n151 \"pear\" words \"Test words\"\r\npear\r\nA gr",
-       "Finding Definition...", "DEFINE ! pear\r\n", false},
-      {"silence", "pear", "", "Looking Up Word...", "", false},
-      {"greeting only", "pear", kGreeting, "Looking Up Word...", "DEFINE ! pear\r\n", false},
+       "Finding Definition...", "DEFINE ! pear\r\n", false, ""},
+      {"silence", "pear", "", "Looking Up Word...", "", false, ""},
+      {"greeting only", "pear", kGreeting, "Looking Up Word...", "DEFINE ! pear\r\n", false, ""},
       {"an unknown reply waits at the head", "pear", kGreeting + "210 what\r\n552 no match\r\n221 bye\r\n",
-       "Looking Up Word...", "DEFINE ! pear\r\n", false},
+       "Looking Up Word...", "DEFINE ! pear\r\n", false, ""},
       {"apostrophe word", "don't",
        kGreeting +
            "150 1 definitions retrieved\r\n151 \"don't\" words \"Test words\"\r\ndon't\r\nDo not.\r\n.\r\n"
            "250 ok\r\n221 bye\r\n",
        "Here is what don't means...\r" + kSep + "don't\rDo not.\r" + kSep + "\r", "DEFINE ! \"don't\"\r\nQUIT\r\n",
-       true},
+       true, ""},
       {"bytes that are not UTF-8", "caf\u00e9",
        kGreeting +
            "150 1 definitions retrieved\r\n151 \"caf\xc3\xa9\" words \"Test words\"\r\ncaf\xc3\xa9\r\nbad \xff\xfe byte\r\n"
            ".\r\n250 ok\r\n221 bye\r\n",
        "Here is what caf\u00e9 means...\r" + kSep + "caf\u00e9\rbad \ufffd\ufffd byte\r" + kSep + "\r",
-       "DEFINE ! caf\u00e9\r\nQUIT\r\n", true},
+       "DEFINE ! caf\u00e9\r\nQUIT\r\n", true, ""},
       {"direction controls in the reply", "pear",
        kGreeting +
            "150 1 definitions retrieved\r\n151 \"pear\" words \"Test words\"\r\npear\r\n"
            "\xe2\x80\xae.tiurf neerg A\xe2\x80\xac, \xe2\x81\xa7\xd8\x9cshown as sent\r\n.\r\n250 ok\r\n221 bye\r\n",
        "Here is what pear means...\r" + kSep + "pear\r.tiurf neerg A, shown as sent\r" + kSep + "\r",
-       "DEFINE ! pear\r\nQUIT\r\n", true},
+       "DEFINE ! pear\r\nQUIT\r\n", true, ""},
       {"the goodbye ends the reading", "plum",
        kGreeting + "552 no match\r\n221 bye\r\n220 again\r\n150 1 definitions\r\n",
-       "Here is what plum means...\rNot Found.", "DEFINE ! plum\r\nQUIT\r\n", true},
+       "Here is what plum means...\rNot Found.", "DEFINE ! plum\r\nQUIT\r\n", true, ""},
+      // An unavailable server serves nothing and closes: the look-up fails at once, its progress
+      // text goes, nothing is sent and nothing after the reply is read.
+      {"unavailable at the greeting (420)", "pear", "420 temporarily unavailable\r\n", "", "", false,
+       DictConversation::kNotAvailable},
+      {"shutting down at the greeting (421)", "pear", "421 shutting down\r\n220 late\r\n", "", "", false,
+       DictConversation::kNotAvailable},
+      {"unavailable after DEFINE (420)", "pear", kGreeting + "420 temporarily unavailable\r\n", "",
+       "DEFINE ! pear\r\n", false, DictConversation::kNotAvailable},
+      {"shutting down after DEFINE (421)", "pear", kGreeting + "421 shutting down\r\n221 bye\r\n", "",
+       "DEFINE ! pear\r\n", false, DictConversation::kNotAvailable},
+      {"shutting down between definitions (421)", "pear",
+       kGreeting + "150 2 definitions retrieved\r\n151 \"pear\" words \"Test words\"\r\npear\r\n.\r\n"
+                   "421 shutting down\r\n",
+       "", "DEFINE ! pear\r\n", false, DictConversation::kNotAvailable},
   };
 }
 
@@ -85,6 +100,7 @@ struct Outcome {
   std::string text;
   std::string sent;
   bool done = false;
+  std::string problem;
 };
 
 Outcome Feed(const Transcript& t, const std::vector<size_t>& cuts) {
@@ -102,6 +118,7 @@ Outcome Feed(const Transcript& t, const std::vector<size_t>& cuts) {
   out.sent += c.TakeOutgoing();
   out.text = c.FieldText();
   out.done = c.Done();
+  out.problem = c.Problem();
   return out;
 }
 
@@ -128,6 +145,7 @@ TEST(DictConversation, TranscriptsGiveTheSameResultHoweverTheBytesArrive) {
       EXPECT_EQ(o.text, t.text);
       EXPECT_EQ(o.sent, t.sent);
       EXPECT_EQ(o.done, t.done);
+      EXPECT_EQ(o.problem, t.problem);
     }
   }
 }
@@ -151,9 +169,11 @@ TEST(DictConversation, ShowsProgressAndEndsOnlyAtTheGoodbyeOrAFailure) {
   EXPECT_FALSE(c.receivingDefinition());
   EXPECT_EQ(c.FieldText(), kSep + "A round fruit.\r250 is not the status here\r" + kSep + "\r");
   EXPECT_FALSE(c.finished());
-  c.Failed();
+  c.Failed(DictConversation::Failure::kClosed);
   EXPECT_TRUE(c.finished());
   EXPECT_FALSE(c.Done());
+  EXPECT_EQ(c.Problem(), DictConversation::kConnectionLost);
+  EXPECT_EQ(c.FieldText(), kSep + "A round fruit.\r250 is not the status here\r" + kSep + "\r");
 
   // A new look-up forgets everything of the last one.
   c.Start("pear");
@@ -162,6 +182,67 @@ TEST(DictConversation, ShowsProgressAndEndsOnlyAtTheGoodbyeOrAFailure) {
   EXPECT_EQ(c.TakeOutgoing(), "");
   c.Receive(kGreeting);
   EXPECT_EQ(c.TakeOutgoing(), "DEFINE ! pear\r\n");
+}
+
+TEST(DictConversation, AFailedLookUpSaysWhyAndDropsItsProgressText) {
+  using Failure = DictConversation::Failure;
+  const std::string onePear =
+      "150 1 definitions retrieved\r\n151 \"pear\" words \"Test words\"\r\npear\r\nA green fruit.\r\n.\r\n250 ok\r\n";
+  const std::string pearText = kSep + "pear\rA green fruit.\r" + kSep + "\r";
+  struct Case {
+    const char* name;
+    bool connected;
+    std::string server;  // what arrived before the failure
+    Failure why;
+    std::string problem;
+    std::string text;  // the text area's text at the end
+    uint64_t writes;   // how often the text was written (0: the text area was never touched)
+  } cases[] = {
+      {"refused", false, "", Failure::kClosed, DictConversation::kNotAvailable, "", 0},
+      {"unknown host", false, "", Failure::kNoConnection, DictConversation::kNotAvailable, "", 0},
+      {"no answer while connecting", false, "", Failure::kSilence, DictConversation::kNotAvailable, "", 0},
+      {"stopped while connecting", false, "", Failure::kStopped, DictConversation::kStopped, "", 0},
+      {"never greeted", true, "", Failure::kSilence, DictConversation::kNoAnswer, "", 2},
+      {"silent after the greeting", true, kGreeting, Failure::kSilence, DictConversation::kNoAnswer, "", 3},
+      {"closed inside a definition", true, kGreeting + "150 1 definitions retrieved\r\n151 \"pear\"",
+       Failure::kClosed, DictConversation::kConnectionLost, "", 4},
+      {"too much inside a definition", true, kGreeting + "150 1 definitions retrieved\r\n", Failure::kTooMuch,
+       DictConversation::kTooLong, "", 4},
+      {"stopped after the greeting", true, kGreeting, Failure::kStopped, DictConversation::kStopped, "", 3},
+      {"closed after the definitions", true, kGreeting + onePear, Failure::kClosed,
+       DictConversation::kConnectionLost, pearText, 4},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    DictConversation conversation;
+    conversation.Start("pear");
+    EXPECT_TRUE(conversation.UnderWay());
+    if (c.connected) conversation.Connected();
+    conversation.Receive(c.server);
+    conversation.Failed(c.why);
+    EXPECT_FALSE(conversation.UnderWay());
+    EXPECT_TRUE(conversation.finished());
+    EXPECT_FALSE(conversation.Done());
+    EXPECT_EQ(conversation.Problem(), c.problem);
+    EXPECT_EQ(conversation.FieldText(), c.text);
+    EXPECT_EQ(conversation.FieldWrites(), c.writes);
+    // Nothing more is read once it failed, and a second failure changes nothing.
+    conversation.Receive(kGreeting);
+    conversation.Failed(Failure::kStopped);
+    EXPECT_EQ(conversation.Problem(), c.problem);
+    EXPECT_EQ(conversation.FieldText(), c.text);
+  }
+
+  // A look-up that ended with the goodbye keeps its result whatever comes after.
+  DictConversation finished;
+  finished.Start("pear");
+  finished.Connected();
+  finished.Receive(kGreeting + onePear + "221 bye\r\n");
+  finished.Failed(Failure::kClosed);
+  EXPECT_TRUE(finished.Done());
+  EXPECT_EQ(finished.Problem(), "");
+  EXPECT_EQ(finished.FieldText(), "Here is what pear means...\r" + pearText);
+  EXPECT_FALSE(DictConversation().UnderWay());
 }
 
 TEST(DictConversation, DefineCommandQuotesWordsThatAreNotAtoms) {

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QtTest/QTest>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -155,44 +156,80 @@ TEST_F(DictionaryPanel, ANoMatchStillEndsWithTheWordOnTop) {
   EXPECT_EQ(Letter(), "P");
 }
 
-TEST_F(DictionaryPanel, EveryFailedLookUpEndsAndShowsNothingMore) {
+TEST_F(DictionaryPanel, EveryFailedLookUpEndsWithAMessageInTheStatusLine) {
   const int closedPort = testing_support::FreeLoopbackPort();
+  const std::string pearText = kSep + "pear\rA green fruit.\r" + kSep + "\r";
   struct Case {
     const char* name;
     std::unique_ptr<ScriptedLineServer> server;
     int32_t timeout;
-    std::string text;  // the text area at the end ("": not looked at)
+    std::string status;
+    std::optional<std::string> text;  // the text area at the end (none: not looked at)
+  };
+  auto server = [](std::string greeting, std::vector<std::string> replies, bool closeAfterLast) {
+    return std::make_unique<ScriptedLineServer>(std::move(greeting), std::move(replies), closeAfterLast);
   };
   std::vector<Case> cases;
-  cases.push_back({"refused", nullptr, 15000, "earlier result"});
-  cases.push_back({"closed before the goodbye",
-                   std::make_unique<ScriptedLineServer>(
-                       kGreeting, std::vector<std::string>{OneDefinition("pear", "A green fruit.")}, true),
-                   15000, kSep + "pear\rA green fruit.\r" + kSep + "\r"});
-  cases.push_back({"silent after the greeting",
-                   std::make_unique<ScriptedLineServer>(kGreeting, std::vector<std::string>{}, false), 300,
-                   "Looking Up Word..."});
-  cases.push_back({"an unknown reply", std::make_unique<ScriptedLineServer>(
-                                           kGreeting, std::vector<std::string>{"210 what\r\n"}, false),
-                   300, "Looking Up Word..."});
+  cases.push_back({"refused", nullptr, 15000, pd::DictConversation::kNotAvailable, "earlier result"});
+  cases.push_back({"never greets", server("", {}, false), 300, pd::DictConversation::kNoAnswer, ""});
+  cases.push_back({"unavailable at the greeting", server("420 temporarily unavailable\r\n", {}, false), 15000,
+                   pd::DictConversation::kNotAvailable, ""});
+  cases.push_back({"shutting down after DEFINE", server(kGreeting, {"421 shutting down\r\n"}, true), 15000,
+                   pd::DictConversation::kNotAvailable, ""});
+  cases.push_back({"closed before the goodbye", server(kGreeting, {OneDefinition("pear", "A green fruit.")}, true),
+                   15000, pd::DictConversation::kConnectionLost, pearText});
+  cases.push_back({"silent after the greeting", server(kGreeting, {}, false), 300,
+                   pd::DictConversation::kNoAnswer, ""});
+  cases.push_back({"an unknown reply", server(kGreeting, {"210 what\r\n"}, false), 300,
+                   pd::DictConversation::kNoAnswer, ""});
   cases.push_back({"more than 1 MiB",
-                   std::make_unique<ScriptedLineServer>(
-                       kGreeting + "150 1 definitions\r\n151 \"pear\" w \"W\"\r\n" + std::string(1 << 20, 'x'),
-                       std::vector<std::string>{}, false),
-                   15000, ""});  // how far it got depends on how the bytes arrived
+                   server(kGreeting + "150 1 definitions\r\n151 \"pear\" w \"W\"\r\n" + std::string(1 << 20, 'x'), {},
+                          false),
+                   15000, pd::DictConversation::kTooLong, std::nullopt});  // how far it got depends on the bytes' arrival
   for (Case& c : cases) {
     SCOPED_TRACE(c.name);
     TextArea().SetText("earlier result");
     AimAt(c.server ? c.server->Port() : closedPort);
     Socket().SetTimeout(c.timeout);
     Search("pear");
-    ASSERT_TRUE(WaitUntil([&] { return LookUpEnded(); }, 10000));
-    if (!c.text.empty()) {
-      EXPECT_EQ(TextArea().Text(), c.text);
-    }
     EXPECT_EQ(Status(), "Looking...");
+    ASSERT_TRUE(WaitUntil([&] { return LookUpEnded(); }, 10000));
+    EXPECT_EQ(Status(), c.status);
+    // A progress text of the failed look-up does not stay; a result it had shown does.
+    if (c.text) {
+      EXPECT_EQ(TextArea().Text(), *c.text);
+    }
     EXPECT_EQ(Letter(), "");
   }
+}
+
+TEST_F(DictionaryPanel, LeavingThePageStopsALookUp) {
+  ScriptedLineServer silent(kGreeting, {}, false);
+  AimAt(silent.Port());
+  Search("pear");
+  ASSERT_TRUE(WaitUntil([&] { return silent.Received() == "DEFINE ! pear\r\n"; }));
+  ASSERT_EQ(TextArea().Text(), "Looking Up Word...");
+  // The child goes to the calculator on the desk.
+  testing_support::Click(Main(), 320, 590);
+  ASSERT_EQ(MainPanel().Value(), 12);
+  EXPECT_TRUE(WaitUntil([&] { return silent.ClientClosed(); }));
+  EXPECT_TRUE(Socket().finished());
+  EXPECT_FALSE(Socket().IsConnected());
+  // Back on the page, nothing claims the look-up still runs, and a new one works as ever.
+  testing_support::Click(Main(), 90, 570);
+  ASSERT_EQ(MainPanel().Value(), 15);
+  EXPECT_EQ(Status(), pd::DictConversation::kStopped);
+  EXPECT_EQ(TextArea().Text(), "");
+  ScriptedLineServer answering(kGreeting, {OneDefinition("apple", "A round fruit."), "221 bye\r\n"}, true);
+  AimAt(answering.Port());
+  Search("apple");
+  ASSERT_TRUE(WaitUntil([&] { return LookUpEnded(); }));
+  EXPECT_EQ(Status(), "apple");
+  // Leaving the page after a look-up ended leaves its result alone.
+  testing_support::Click(Main(), 320, 590);
+  testing_support::Click(Main(), 90, 570);
+  EXPECT_EQ(Status(), "apple");
+  EXPECT_EQ(TextArea().Text(), "Here is what apple means...\r" + kSep + "apple\rA round fruit.\r" + kSep + "\r");
 }
 
 TEST_F(DictionaryPanel, ASecondSearchAbandonsTheFirst) {

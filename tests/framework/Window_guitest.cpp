@@ -427,6 +427,71 @@ TEST(EmbeddedPanel, ObjectsWaitUntilThePanelShowsOrIsReachedByName) {
   }
 }
 
+// A panel that writes its Open, Activate and Deactivate events to `events`, with its name.
+class ActivationPanel : public TestPanel {
+ public:
+  std::string name;
+  std::vector<std::string>* events = nullptr;
+  void Event_Open() override { Note("open"); }
+  void Event_Activate() override { Note("activate"); }
+  void Event_Deactivate() override { Note("deactivate"); }
+
+ private:
+  void Note(const std::string& what) {
+    if (events) events->push_back(name + "." + what);
+  }
+};
+
+// An embedded panel hears when it starts and stops showing on its window (its page shown or
+// left, its own Visible), only after its Open, and never while its window is torn down.
+TEST(EmbeddedPanel, ActivatedWhenItStartsShowingAndDeactivatedWhenItStops) {
+  std::vector<std::string> events;
+  auto w = std::make_unique<TestWindow>();
+  Size(*w, 400, 300);
+  fw::PagePanel* pages = nullptr;
+  ActivationPanel* front = nullptr;
+  ActivationPanel* back = nullptr;
+  auto add = [&](TestWindow& win, const std::string& name, int page) {
+    auto p = std::make_unique<ActivationPanel>();
+    ActivationPanel* panel = p.get();
+    panel->name = name;
+    panel->events = &events;
+    win.AddControl(name, std::move(p));
+    panel->SetPropertyByKey(0x2f, fw::String("pages"));
+    panel->SetPropertyByKey(0x30, int32_t{page + 1});
+    return panel;
+  };
+  w->create = [&](TestWindow& win) {
+    pages = Place<fw::PagePanel>(win, "pages", 0, 0, 400, 300);
+    pages->SetPanelCount(2);
+    front = add(win, "front", 0);
+    back = add(win, "back", 1);
+  };
+  w->Construct();
+  EXPECT_EQ(events, (std::vector<std::string>{"front.open", "front.activate"}));
+  events.clear();
+
+  pages->SetValue(1);
+  EXPECT_EQ(events, (std::vector<std::string>{"back.open", "front.deactivate", "back.activate"}));
+  events.clear();
+  pages->SetValue(1);
+  EXPECT_TRUE(events.empty()) << "the same page again changes nothing";
+
+  back->SetVisible(false);
+  EXPECT_EQ(events, (std::vector<std::string>{"back.deactivate"}));
+  pages->SetValue(0);
+  pages->SetValue(1);
+  EXPECT_EQ(events, (std::vector<std::string>{"back.deactivate", "front.activate", "front.deactivate"}))
+      << "a panel hidden on its page stays quiet when the page comes back";
+  events.clear();
+  back->SetVisible(true);
+  EXPECT_EQ(events, (std::vector<std::string>{"back.activate"}));
+  events.clear();
+
+  w.reset();
+  EXPECT_TRUE(events.empty()) << "nothing while the window is destroyed";
+}
+
 // A panel reached while its host is still building exists at once but opens in its turn.
 TEST(EmbeddedPanel, ReachedDuringTheHostsBuildItOpensInCreationOrder) {
   std::vector<std::string> log;
