@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "framework/EditMask.h"
+#include "framework/OutsideText.h"
 #include "framework/StyledDocument.h"
 
 class QLineEdit;
@@ -29,15 +30,16 @@ class EditFieldWidget : public QWidget {
   // The most characters typing, pasting and dropping can bring into a multi-line or styled
   // field, whatever its LimitText: far beyond any child's story, and low enough that laying
   // out the whole text (even one line without a space) never holds the event loop up for
-  // more than a fraction of a second (bench/editfield_bench). Text set by code is not held.
-  static constexpr int kMaxTypedCharacters = 200000;
+  // more than a fraction of a second (bench/editfield_bench). Text set by code is not held
+  // here; text from outside is held to the same ceilings before it is set (OutsideText).
+  static constexpr int kMaxTypedCharacters = static_cast<int>(OutsideText::kMaxCharacters);
   // The same for a one-line plain field (the toolkit's own ceiling for a line).
   static constexpr int kMaxLineCharacters = 32767;
   // The longest run of characters without a space or line end typing and pasting can make in
   // a multi-line or styled field: the toolkit's line breaking takes time that grows with the
   // square of such a run (a second for 200,000 letters), while text with spaces lays out in
   // linear time. No word of a story comes near it.
-  static constexpr int kMaxUnbrokenCharacters = 20000;
+  static constexpr int kMaxUnbrokenCharacters = static_cast<int>(OutsideText::kMaxUnbrokenCharacters);
 
   EditFieldWidget();
   ~EditFieldWidget() override;

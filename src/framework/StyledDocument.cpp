@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cstdio>
 
+#include "framework/OutsideText.h"
+
 namespace fw {
 
 namespace {
@@ -60,7 +62,10 @@ String StyledDocument::Serialize() const {
   return out;
 }
 
-std::optional<StyledDocument> StyledDocument::Parse(const String& data) {
+std::optional<StyledDocument> StyledDocument::Parse(const String& data, Refusal* why) {
+  Refusal ignored = Refusal::kNone;
+  Refusal& refusal = why != nullptr ? *why : ignored;
+  refusal = Refusal::kNotStyledText;
   if (data.compare(0, kHeader.size(), kHeader) != 0) return std::nullopt;
   StyledDocument doc;
   size_t pos = kHeader.size();
@@ -95,8 +100,25 @@ std::optional<StyledDocument> StyledDocument::Parse(const String& data) {
     run.color = Color::FromHex(rgb);
     pos += fontBytes + textBytes + 1;
     doc.runs.push_back(std::move(run));
+    if (doc.runs.size() > kMaxRuns) {
+      refusal = Refusal::kTooManyRuns;
+      return std::nullopt;
+    }
   }
+  refusal = Refusal::kNone;
   return doc;
+}
+
+bool StyledDocument::FitForScreen() {
+  OutsideText rule;
+  for (size_t i = 0; i < runs.size(); ++i) {
+    const size_t kept = rule.Take(runs[i].text);
+    if (!rule.Cut()) continue;
+    runs[i].text.resize(kept);
+    runs.resize(kept > 0 ? i + 1 : i);
+    return true;
+  }
+  return false;
 }
 
 }  // namespace fw

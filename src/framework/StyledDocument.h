@@ -35,6 +35,17 @@ struct StyledRun {
 
 class StyledDocument {
  public:
+  // More runs than this are no styled text of this program: every run becomes a piece of its
+  // own in the toolkit's text, whose layout grows slower with each one (bench/outside_input_bench).
+  // A child changing the style by hand letter after letter stays far below it.
+  static constexpr size_t kMaxRuns = 20000;
+
+  enum class Refusal {
+    kNone,
+    kNotStyledText,  // not of the form above (a plain text, a damaged or a foreign file)
+    kTooManyRuns,    // more than kMaxRuns runs
+  };
+
   std::vector<StyledRun> runs;
 
   // Appends text in a style, joining it to the last run when that has the same style.
@@ -43,8 +54,12 @@ class StyledDocument {
 
   String Serialize() const;
   // The document a string of the form above holds; nothing when the string is anything else
-  // (a plain text, a damaged or a foreign file).
-  static std::optional<StyledDocument> Parse(const String& data);
+  // or holds more than kMaxRuns runs (reading stops there); `why` then says which.
+  static std::optional<StyledDocument> Parse(const String& data, Refusal* why = nullptr);
+
+  // Holds the text to the rule for text from outside (OutsideText) before it is shown: runs
+  // past the cut are dropped, the run at the cut is shortened. True when something was cut.
+  bool FitForScreen();
 };
 
 }  // namespace fw

@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
+#include "framework/OutsideText.h"
+
 namespace {
 
 fw::StyledRun MakeRun(const std::string& text, const std::string& font, int size, bool b, bool i, bool u,
@@ -81,6 +86,76 @@ TEST(StyledDocument, AnythingButItsOwnFormIsRefused) {
   auto empty = fw::StyledDocument::Parse(head);
   ASSERT_TRUE(empty.has_value());
   EXPECT_TRUE(empty->runs.empty());
+}
+
+}  // namespace
+
+namespace {
+
+// A document of `runs` runs of `text`, the boldness taking turns so that no two runs join.
+std::string ManyRuns(size_t runs, const std::string& text) {
+  fw::StyledDocument doc;
+  for (size_t i = 0; i < runs; ++i) {
+    doc.runs.push_back(MakeRun(text, "System", 12, i % 2 == 0, false, false, fw::Color(0, 0, 0)));
+  }
+  return doc.Serialize();
+}
+
+TEST(StyledDocument, RefusesMoreRunsThanTheCapAndSaysSo) {
+  using Refusal = fw::StyledDocument::Refusal;
+  struct Case {
+    const char* what;
+    std::string data;
+    bool reads;
+    Refusal why;
+  };
+  const size_t cap = fw::StyledDocument::kMaxRuns;
+  const Case cases[] = {
+      {"runs at the cap", ManyRuns(cap, "a"), true, Refusal::kNone},
+      {"one run past the cap", ManyRuns(cap + 1, "a"), false, Refusal::kTooManyRuns},
+      {"the 200,000 one-letter runs of a hostile file", ManyRuns(200000, "a"), false, Refusal::kTooManyRuns},
+      {"plain text", "Dear diary", false, Refusal::kNotStyledText},
+      {"damaged after the cap's worth of runs", ManyRuns(cap, "a") + "x", false, Refusal::kNotStyledText},
+  };
+  for (const Case& c : cases) {
+    Refusal why = Refusal::kNone;
+    const auto doc = fw::StyledDocument::Parse(c.data, &why);
+    EXPECT_EQ(doc.has_value(), c.reads) << c.what;
+    EXPECT_EQ(why, c.why) << c.what;
+    if (doc) {
+      EXPECT_EQ(doc->runs.size(), cap) << c.what;
+    }
+  }
+}
+
+TEST(StyledDocument, FitForScreenCutsAcrossRunsAsOneText) {
+  const size_t run = fw::OutsideText::kMaxUnbrokenCharacters;
+  struct Case {
+    const char* what;
+    std::vector<std::string> runs;
+    bool cut;
+    std::vector<std::string> kept;
+  };
+  const std::string half(run / 2, 'x');
+  const Case cases[] = {
+      {"short runs stay", {"Once ", "upon ", "a time"}, false, {"Once ", "upon ", "a time"}},
+      {"a word over two runs at the ceiling", {"ab " + half, half, " end"}, false, {"ab " + half, half, " end"}},
+      {"a word over three runs past the ceiling", {half, half, "yz", " end"}, true, {half, half}},
+      {"a word past the ceiling inside a run", {"ab ", half + half + "yz end", "more"}, true, {"ab ", half + half}},
+      {"the cut at a run's start drops it", {std::string(run, 'x'), "y", "z"}, true, {std::string(run, 'x')}},
+  };
+  for (const Case& c : cases) {
+    fw::StyledDocument doc;
+    for (size_t i = 0; i < c.runs.size(); ++i) {
+      doc.runs.push_back(MakeRun(c.runs[i], "System", 12 + static_cast<int>(i), false, false, false, {}));
+    }
+    EXPECT_EQ(doc.FitForScreen(), c.cut) << c.what;
+    ASSERT_EQ(doc.runs.size(), c.kept.size()) << c.what;
+    for (size_t i = 0; i < c.kept.size(); ++i) {
+      EXPECT_EQ(doc.runs[i].text, c.kept[i]) << c.what << ", run " << i;
+      EXPECT_EQ(doc.runs[i].size, 12 + static_cast<int>(i)) << c.what << ": the runs keep their styles";
+    }
+  }
 }
 
 }  // namespace
