@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "framework/OutsideText.h"
 #include "framework/Text.h"
 #include "framework/TextDecoding.h"
 
@@ -12,6 +13,18 @@ const fw::String kCRLF = "\r\n";
 const fw::String kSeparator = "\r-----------------\r\r";
 const fw::String kLookingUp = "Looking Up Word...";
 const fw::String kFinding = "Finding Definition...";
+// The ceiling of the text area less room for the heading the goodbye puts above the
+// definitions (a word fits in one command line) and for the line that says they were cut.
+constexpr size_t kMaxDefinitionCharacters =
+    fw::OutsideText::kMaxCharacters - 2 * DictConversation::kMaxCommandLineBytes;
+
+// The definitions as the text area may show them (fw::OutsideText): a longer reply keeps its
+// beginning and ends with a line that says the rest was cut.
+fw::String FitForTextArea(const fw::String& definitions) {
+  fw::OutsideText::Fitted fitted = fw::OutsideText::Fit(definitions, kMaxDefinitionCharacters);
+  if (!fitted.cut) return fitted.text;
+  return fitted.text + "\r" + DictConversation::kCutLine + "\r";
+}
 
 bool BeginsWith(const fw::String& s, const fw::String& prefix) {
   return s.compare(0, prefix.size(), prefix) == 0;
@@ -215,7 +228,7 @@ void DictConversation::HandleLine(const fw::String& line) {
 void DictConversation::CollectDefinitionLine(const fw::String& line) {
   if (atBoundary_ && terminators_ >= numdefs_ && BeginsWith(line, "250")) {
     block_ += line + kCRLF;
-    Show(fw::WithoutDirectionControls(fw::ValidUtf8(formatNicely(block_))));
+    Show(FitForTextArea(fw::WithoutDirectionControls(fw::ValidUtf8(formatNicely(block_)))));
     block_.clear();
     receivingDefinition_ = false;
     outgoing_ += "QUIT" + kCRLF;

@@ -8,7 +8,9 @@
 //     "220 "  greeting: "Looking Up Word...", send "DEFINE ! <word>" CR LF
 //     "150 "  definitions follow: numdefs from the reply, "Finding Definition...", then the
 //             definitions are collected up to the status line after the numdefs-th
-//             terminator ("." alone on a line), shown through formatNicely, and "QUIT" is sent
+//             terminator ("." alone on a line), shown through formatNicely and held to the
+//             rule for text from outside (fw::OutsideText: a longer reply keeps its beginning
+//             and ends with the line kCutLine), and "QUIT" is sent
 //     "420", "421"  the server is unavailable (temporarily, or shutting down; also where a
 //             status line is due after a definition): the look-up fails as kNotAvailable,
 //             nothing is sent (the server closes the connection) and nothing later is read
@@ -38,6 +40,8 @@ class DictConversation {
  public:
   // The longest command line RFC 2229 allows, its CR LF included.
   static constexpr size_t kMaxCommandLineBytes = 1024;
+  // The last line of a reply that was too long to show whole.
+  static constexpr const char* kCutLine = "(The rest of this answer was cut off: it was too long to show.)";
 
   // "DEFINE ! " and the word, as an atom when it is one and otherwise as a quoted string with
   // '"' and '\' escaped, then CR LF.

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 
 #include "app/App.h"
 #include "documents/DocumentName.h"
@@ -174,15 +175,31 @@ bool DocumentFolder::Erase(const fw::String& name) const {
 }
 
 std::optional<fw::String> DocumentFolder::Read(const fw::String& name, size_t maxBytes) const {
-  if (DocumentName::CheckExisting(name) != DocumentName::Problem::kNone) return std::nullopt;
+  return ReadExplained(name, maxBytes).data;
+}
+
+fw::String DocumentFolder::SizeText(size_t bytes) {
+  constexpr size_t kMB = 1024 * 1024;
+  if (bytes >= kMB && bytes % kMB == 0) return std::to_string(bytes / kMB) + " MB";
+  if (bytes >= 1024 && bytes % 1024 == 0) return std::to_string(bytes / 1024) + " KB";
+  return std::to_string(bytes) + " bytes";
+}
+
+DocumentFolder::ReadResult DocumentFolder::ReadExplained(const fw::String& name, size_t maxBytes) const {
+  const auto failed = [](fw::String reason) { return ReadResult{std::nullopt, std::move(reason)}; };
+  const auto error = [&failed](int e) { return failed(e == ENOENT ? "it is gone" : std::strerror(e)); };
+  if (DocumentName::CheckExisting(name) != DocumentName::Problem::kNone) {
+    return failed("its name is not valid");
+  }
   Fd folder = OpenFolder(path_);
-  if (!folder.ok()) return std::nullopt;
-  Fd file(::openat(folder.get(), name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
-  if (!file.ok()) return std::nullopt;
+  if (!folder.ok()) return error(errno);
+  Fd file(::openat(folder.get(), name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+  if (!file.ok()) return errno == ELOOP ? failed("it is a symbolic link") : error(errno);
   struct stat st {};
-  if (::fstat(file.get(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_size < 0 ||
-      static_cast<uint64_t>(st.st_size) > maxBytes) {
-    return std::nullopt;
+  if (::fstat(file.get(), &st) != 0) return error(errno);
+  if (!S_ISREG(st.st_mode)) return failed("it is not a regular file");
+  if (st.st_size < 0 || static_cast<uint64_t>(st.st_size) > maxBytes) {
+    return failed("it is larger than " + SizeText(maxBytes));
   }
   fw::String data;
   data.resize(static_cast<size_t>(st.st_size));
@@ -190,12 +207,12 @@ std::optional<fw::String> DocumentFolder::Read(const fw::String& name, size_t ma
   while (done < data.size()) {
     ssize_t n = ::read(file.get(), data.data() + done, data.size() - done);
     if (n < 0 && errno == EINTR) continue;
-    if (n < 0) return std::nullopt;
+    if (n < 0) return error(errno);
     if (n == 0) break;  // the file shrank meanwhile: what is there
     done += static_cast<size_t>(n);
   }
   data.resize(done);
-  return data;
+  return ReadResult{std::move(data), ""};
 }
 
 }  // namespace pd

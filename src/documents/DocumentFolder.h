@@ -59,6 +59,16 @@ class DocumentFolder {
   // The whole content of the regular file `name`; nothing when it is missing, not a regular
   // file, unreadable or larger than `maxBytes`.
   std::optional<fw::String> Read(const fw::String& name, size_t maxBytes = kMaxReadBytes) const;
+  struct ReadResult {
+    std::optional<fw::String> data;
+    // Why there is no data, in words for the user: "it is larger than 4 MB", "it is not a
+    // regular file", "it is gone", or the system's error text.
+    fw::String reason;
+  };
+  // Read, saying why when there is nothing.
+  ReadResult ReadExplained(const fw::String& name, size_t maxBytes = kMaxReadBytes) const;
+  // "4 MB", "64 KB", "100 bytes": a byte limit as the reasons above give it.
+  static fw::String SizeText(size_t bytes);
 
  private:
   fw::String path_;

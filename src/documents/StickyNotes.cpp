@@ -5,6 +5,7 @@
 #include "app/App.h"
 #include "documents/DocumentName.h"
 #include "framework/FolderItem.h"
+#include "framework/OutsideText.h"
 #include "framework/Text.h"
 
 namespace pd {
@@ -28,6 +29,7 @@ void StickyNotes::Open() {
   count_ = static_cast<int>(folder_.List().size());
   position_ = count_ > 0 ? 1 : 0;
   viewed_.reset();
+  viewedMessage_.clear();
 }
 
 fw::String StickyNotes::CounterText() const {
@@ -41,7 +43,14 @@ std::optional<StickyNotes::Note> StickyNotes::Load(int position) {
   if (position_ > static_cast<int>(names.size())) return std::nullopt;
   const fw::String& name = names[static_cast<size_t>(position_ - 1)];
   viewed_ = name;
-  return Note{name, folder_.Read(name, kMaxNoteBytes)};
+  DocumentFolder::ReadResult read = folder_.ReadExplained(name, kMaxNoteBytes);
+  if (!read.data) {
+    viewedMessage_ = kNotShownStart + read.reason + ".";
+    return Note{name, std::nullopt, false, viewedMessage_};
+  }
+  fw::OutsideText::Fitted fitted = fw::OutsideText::Fit(*read.data);
+  viewedMessage_ = fitted.cut ? kShortened : "";
+  return Note{name, std::move(fitted.text), fitted.cut, viewedMessage_};
 }
 
 StickyNotes::Added StickyNotes::Add(const fw::String& title, const fw::String& text) {

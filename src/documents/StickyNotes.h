@@ -20,8 +20,9 @@ namespace pd {
 
 class StickyNotes {
  public:
-  // Notes larger than this are not notes of this program (the text area takes far less).
-  static constexpr size_t kMaxNoteBytes = 4u * 1024 * 1024;
+  // Notes larger than this are not notes of this program: the text area shows at most
+  // 200,000 characters (fw::OutsideText), 800 KB even in four-byte characters.
+  static constexpr size_t kMaxNoteBytes = 1024u * 1024;
 
   static constexpr const char* kTitlePlaceholder = "Name your note here";
   static constexpr const char* kTextPlaceholder = "Type your note in here...";
@@ -29,6 +30,8 @@ class StickyNotes {
   static constexpr const char* kNoName = "Oops. Type a name for this note.";
   static constexpr const char* kBadName = "Oops. A note's name can't have a / in it or start with a dot.";
   static constexpr const char* kNotSaved = "Sorry, this note could not be saved.";
+  static constexpr const char* kShortened = "This note is too long: only its beginning is shown.";
+  static constexpr const char* kNotShownStart = "This note can't be shown: ";
 
   enum class Added {
     kAdded,     // the file is written; the count grew by one
@@ -38,9 +41,14 @@ class StickyNotes {
     kFailed,    // the folder or the write failed; nothing left behind
   };
 
+  // A note's text is held to the rule for text from outside (fw::OutsideText) before the page
+  // shows it; the file stays as it is.
   struct Note {
     fw::String title;
     std::optional<fw::String> text;  // nothing when the file could not be read
+    bool shortened = false;          // the text is the beginning of a longer note
+    // For the message line: kShortened, kNotShownStart and the reason, or "".
+    fw::String message;
   };
 
   explicit StickyNotes(fw::String folderPath) : folder_(std::move(folderPath)) {}
@@ -65,6 +73,9 @@ class StickyNotes {
   // and then the note on view stays the one shown before.
   std::optional<Note> Load(int position);
 
+  // The message of the note last loaded ("" when it had none or none was loaded since Open).
+  const fw::String& ViewedMessage() const { return viewedMessage_; }
+
   // True when there is a note after / before the position; no wrapping round.
   bool HasNext() const { return position_ + 1 <= count_; }
   bool HasPrevious() const { return position_ - 1 >= 1; }
@@ -87,6 +98,7 @@ class StickyNotes {
   int count_ = 0;
   int position_ = 0;
   std::optional<fw::String> viewed_;  // the file name of the note on view
+  fw::String viewedMessage_;
 };
 
 }  // namespace pd

@@ -1,7 +1,9 @@
 // The document drawers (pages 4 to 6) and the save button. Filling the three lists, their row
 // colours and Erase are shared (documents/DrawerList, DocumentFolder); the writings drawer's
 // preview and opening are here. A writing is looked up by the selected row's name at each
-// use; a file that is no readable writing shows the "?" and is never loaded.
+// use; a file that is no readable writing shows the "?" with the reason in the preview and is
+// never loaded. A writing longer than the field shows is cut (WritingFile): the preview ends
+// with a line that says so, and opening it says so in a message box.
 #include <optional>
 
 #include "app/MainWindowLink.h"
@@ -15,9 +17,11 @@
 #include "framework/Canvas.h"
 #include "framework/EditField.h"
 #include "framework/Listbox.h"
+#include "framework/MessageBox.h"
 #include "framework/OwnedWindows.h"
 #include "framework/PagePanel.h"
 #include "framework/StaticText.h"
+#include "framework/Text.h"
 #include "layout/MemberLookup.h"
 #include "mainwindow/backgroundWindow.h"
 #include "mainwindow/savePrintNotificationModule.h"
@@ -55,16 +59,19 @@ bool LoadChosenWriting(backgroundWindow& w) {
   const fw::String name = ChosenWriting(w);
   std::optional<DocumentFolder> folder = DocumentFolder::OfKind("Writing");
   if (name.empty() || !folder) return false;
-  if (!WritingFile::LoadInto(Member<fw::EditField>(w, "TextField"), *folder, name)) return false;
+  const WritingFile::Loaded loaded = WritingFile::LoadInto(Member<fw::EditField>(w, "TextField"), *folder, name);
+  if (!loaded.styledText) return false;
   // The load itself raised TextChange: the flag is cleared only afterwards.
   w.texthaschanged = false;
   w.ShowPage(ActivityPage::kWriting);
   Member<fw::Canvas>(w, "drawerCanvas").SetBackdrop(allclosed());
+  if (loaded.shortened) fw::MsgBox(WritingFile::kShortened);
   return true;
 }
 
-void ShowNoWriting(const backgroundWindow& w, bool listed) {
-  Member<fw::EditField>(w, "writeFilesPreviewText").SetText("");
+// Nothing to preview: the "?", and under it why when a listed file is no readable writing.
+void ShowNoWriting(const backgroundWindow& w, bool listed, const fw::String& reason = "") {
+  Member<fw::EditField>(w, "writeFilesPreviewText").SetText(reason);
   Member<fw::StaticText>(w, "noWritingChosenText").SetVisible(true);
   Member<fw::Canvas>(w, "writeOpenBut").SetVisible(false);
   // A listed file that is no writing can still be erased.
@@ -78,7 +85,7 @@ void OpenChosenWriting(backgroundWindow& w) {
     Member<fw::Canvas>(w, "drawerCanvas").SetBackdrop(allclosed());
     saveOverWindow::Get().SetOpenChosen([&w] { LoadChosenWriting(w); });
   } else if (!LoadChosenWriting(w)) {
-    ShowNoWriting(w, true);
+    w.writeFilesListBox_Change();  // the preview says why
     return;
   }
   savePrintNotificationModule::ShowSaveAndPrint();
@@ -142,12 +149,22 @@ void backgroundWindow::writeFilesListBox_Change() {
   }
   std::optional<DocumentFolder> folder = DocumentFolder::OfKind("Writing");
   auto& preview = Member<fw::EditField>(*this, "writeFilesPreviewText");
-  if (!folder || !WritingFile::LoadInto(preview, *folder, name)) {
+  if (!folder) {
     ShowNoWriting(*this, true);
+    return;
+  }
+  const WritingFile::Loaded loaded = WritingFile::LoadInto(preview, *folder, name);
+  if (!loaded.styledText) {
+    ShowNoWriting(*this, true, loaded.refusal);
     return;
   }
   Member<fw::StaticText>(*this, "noWritingChosenText").SetVisible(false);
   preview.SetTextSize(10);
+  if (loaded.shortened) {
+    // The preview is never saved: the line that says so goes at its end.
+    preview.SetSelStart(static_cast<int>(fw::Len(preview.Text())));
+    preview.SetSelText("\r\r" + fw::String(WritingFile::kShortened));
+  }
   preview.SetScrollPosition(0);
   Member<fw::Canvas>(*this, "writeOpenBut").SetVisible(true);
   Member<fw::Canvas>(*this, "writeDeleteBut").SetVisible(true);

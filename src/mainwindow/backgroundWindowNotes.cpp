@@ -39,6 +39,21 @@ fw::StaticText& MessageLine(const fw::Window& w) {
   return Member<fw::StaticText>(w, "notesErrorMsgStaticText");
 }
 
+// A note shown on the page. A note cut short or not shown says so on the message line; the
+// message of an earlier such note goes when another note is shown, other messages stay.
+void ShowNote(const fw::Window& w, const StickyNotes::Note& note) {
+  TitleLine(w).SetText(note.title);
+  // A note that cannot be read never leaves the text of another one under its title.
+  TextArea(w).SetText(note.text ? *note.text : fw::String());
+  fw::StaticText& line = MessageLine(w);
+  const fw::String shown = line.Text();
+  if (!note.message.empty()) {
+    line.SetText(note.message);
+  } else if (shown == StickyNotes::kShortened || shown.rfind(StickyNotes::kNotShownStart, 0) == 0) {
+    line.SetText("");
+  }
+}
+
 }  // namespace
 
 void backgroundWindow::noteNumberUpdate() {
@@ -60,10 +75,7 @@ void backgroundWindow::notesCanvas_Open() {
     return;
   }
   noteViewNum = 1;
-  if (auto note = stickyNotes_->Load(1)) {
-    TitleLine(*this).SetText(note->title);
-    if (note->text) TextArea(*this).SetText(*note->text);
-  }
+  if (auto note = stickyNotes_->Load(1)) ShowNote(*this, *note);
 }
 
 void backgroundWindow::noteNumberText_Open() {
@@ -74,20 +86,20 @@ void backgroundWindow::noteSelectSlider_Open() {
   if (stickyNotes_ && stickyNotes_->Count() != 0) NoteSlider(*this).SetMaximum(stickyNotes_->Count());
 }
 
+// The line opens after the first note was loaded: it keeps only what that note has to say.
 void backgroundWindow::notesErrorMsgStaticText_Open() {
-  MessageLine(*this).SetText("");
+  MessageLine(*this).SetText(stickyNotes_ ? stickyNotes_->ViewedMessage() : fw::String());
 }
 
 // ---- The load step: the note at the slider's position. A file that cannot be read leaves
-// the text area as it was (the title line already names the note).
+// the text area empty and the reason on the message line.
 
 void backgroundWindow::LoadNoteAtSlider() {
   if (!stickyNotes_ || stickyNotes_->Count() == 0) return;
   noteViewNum = NoteSlider(*this).Value();
   auto note = stickyNotes_->Load(noteViewNum);
   if (!note) return;
-  TitleLine(*this).SetText(note->title);
-  if (note->text) TextArea(*this).SetText(*note->text);
+  ShowNote(*this, *note);
 }
 
 void backgroundWindow::noteSelectSlider_ValueChanged() {

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "framework/OutsideText.h"
+
 namespace {
 
 using pd::DictConversation;
@@ -275,6 +277,45 @@ TEST(DictConversation, FormatNicelyKeepsEveryDefinitionLine) {
       {"empty lines stay", "151 h\r\n\r\nx\r\n.\r\n250 ok\r\n", kSep + "\rx\r" + kSep + "\r"},
   };
   for (const auto& c : cases) EXPECT_EQ(DictConversation::formatNicely(c.block), c.text) << c.name;
+}
+
+}  // namespace
+
+namespace {
+
+// A reply too long for the text area keeps its beginning and ends with a line that says the
+// rest was cut; the heading still goes above it. A long reply with breaks is cut only at the
+// total ceiling.
+TEST(DictConversationLongReplies, ARepliesTextIsHeldToTheRuleForTextFromOutside) {
+  const size_t run = fw::OutsideText::kMaxUnbrokenCharacters;
+  const std::string cut = std::string("\r") + DictConversation::kCutLine + "\r";
+  std::string words;
+  while (words.size() < 600000) words += "word ";
+  const struct {
+    const char* what;
+    std::string line;
+    bool cut;
+  } cases[] = {
+      {"600 KB without a space", std::string(600000, 'x'), true},
+      {"600 KB of words", words, true},
+      {"a word at the ceiling", "a " + std::string(run - 1, 'x'), false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    DictConversation conversation;
+    conversation.Start("pear");
+    conversation.Receive(kGreeting + "150 1 definitions retrieved\r\n151 \"pear\" words \"Test words\"\r\n" + c.line +
+                         "\r\n.\r\n250 ok\r\n221 bye\r\n");
+    const std::string& text = conversation.FieldText();
+    EXPECT_TRUE(conversation.Done());
+    EXPECT_EQ(text.rfind("Here is what pear means...\r" + kSep, 0), 0u);
+    EXPECT_FALSE(fw::OutsideText::Fit(text).cut);
+    const bool endsCut = text.size() >= cut.size() && text.compare(text.size() - cut.size(), cut.size(), cut) == 0;
+    EXPECT_EQ(endsCut, c.cut);
+    if (!c.cut) {
+      EXPECT_NE(text.find(c.line + "\r"), std::string::npos);
+    }
+  }
 }
 
 }  // namespace

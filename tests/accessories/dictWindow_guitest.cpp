@@ -11,8 +11,10 @@
 #include <vector>
 
 #include "AccessoriesFixture.h"
+#include "accessories/DictConversation.h"
 #include "framework/BevelButton.h"
 #include "framework/EditField.h"
+#include "framework/OutsideText.h"
 #include "framework/StaticText.h"
 #include "support/EventLoopWait.h"
 #include "support/LoopbackPort.h"
@@ -244,6 +246,31 @@ TEST_F(DictionaryPanel, ASecondSearchAbandonsTheFirst) {
   EXPECT_TRUE(WaitUntil([&] { return silent.ClientClosed(); }));
   EXPECT_EQ(Status(), "apple");
   EXPECT_EQ(TextArea().Text(), "Here is what apple means...\r" + kSep + "apple\rA round fruit.\r" + kSep + "\r");
+}
+
+}  // namespace
+
+namespace {
+
+// A reply of one 600 KB line without a space (under the reply limit) once held the desk up for
+// many seconds while the text area laid it out: now the area shows its beginning and a line
+// that says it was cut, and the next click on another launcher is answered.
+TEST_F(DictionaryPanel, AReplyTooLongToShowIsCutAndTheDeskAnswersTheNextClick) {
+  const std::string line(600000, 'x');
+  ScriptedLineServer server(kGreeting, {OneDefinition("pear", line), "221 bye\r\n"}, true);
+  AimAt(server.Port());
+  Search("pear");
+  ASSERT_TRUE(WaitUntil([&] { return LookUpEnded(); }, 60000));
+  const std::string text = TextArea().Text();
+  const std::string cutLine = std::string("\r") + pd::DictConversation::kCutLine + "\r";
+  ASSERT_GE(text.size(), cutLine.size());
+  EXPECT_EQ(text.substr(text.size() - cutLine.size()), cutLine);
+  EXPECT_NE(text.find(std::string(fw::OutsideText::kMaxUnbrokenCharacters, 'x')), std::string::npos);
+  EXPECT_EQ(text.find(std::string(fw::OutsideText::kMaxUnbrokenCharacters + 1, 'x')), std::string::npos);
+
+  // The calculator's launcher on the desk.
+  testing_support::Click(Main(), 289 + 33, 568 + 27);
+  EXPECT_TRUE(WaitUntil([&] { return MainPanel().Value() == 12; }, 60000));
 }
 
 }  // namespace

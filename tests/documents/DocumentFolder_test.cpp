@@ -249,6 +249,37 @@ TEST_F(DocumentFolderTest, ReadsRegularFilesWholeUpToTheLimit) {
   }
 }
 
+TEST_F(DocumentFolderTest, SaysWhyAFileWasNotRead) {
+  dir_.Write("Write/Story", "once upon");
+  dir_.Write("target", "secret");
+  fs::create_symlink(dir_.Path() / "target", Folder() / "Link");
+  ASSERT_EQ(::mkfifo((Folder() / "Pipe").c_str(), 0600), 0);
+  fs::create_directories(Folder() / "Folder");
+  const struct {
+    std::string name;
+    size_t maxBytes;
+    std::string reason;
+  } cases[] = {
+      {"Story", 9, ""},
+      {"Story", 8, "it is larger than 8 bytes"},
+      {"Story", 0, "it is larger than 0 bytes"},
+      {"Link", 100, "it is a symbolic link"},
+      {"Pipe", 100, "it is not a regular file"},
+      {"Folder", 100, "it is not a regular file"},
+      {"Missing", 100, "it is gone"},
+      {"../target", 100, "its name is not valid"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const DocumentFolder::ReadResult read = Docs().ReadExplained(c.name, c.maxBytes);
+    EXPECT_EQ(read.reason, c.reason);
+    EXPECT_EQ(read.data.has_value(), c.reason.empty());
+  }
+  EXPECT_EQ(DocumentFolder::SizeText(4u * 1024 * 1024), "4 MB");
+  EXPECT_EQ(DocumentFolder::SizeText(64u * 1024), "64 KB");
+  EXPECT_EQ(DocumentFolder::SizeText(1000), "1000 bytes");
+}
+
 TEST(DocumentFolderKinds, EachKindHasItsSubfolder) {
   EXPECT_EQ(DocumentFolder::SubfolderOf("Writing"), "Write");
   EXPECT_EQ(DocumentFolder::SubfolderOf("Painting"), "Paint");

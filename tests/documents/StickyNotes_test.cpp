@@ -7,8 +7,11 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <optional>
+#include <string>
 #include <vector>
 
+#include "framework/OutsideText.h"
 #include "support/ScratchDir.h"
 
 namespace {
@@ -224,6 +227,43 @@ TEST_F(StickyNotesTest, ANoteOfExactlyTheLargestSizeIsReadAndOneByteMoreIsNot) {
   ASSERT_TRUE(over);
   EXPECT_EQ(over->title, "banana");
   EXPECT_FALSE(over->text);
+}
+
+}  // namespace
+
+namespace {
+
+// A note past the byte cap is not shown and says why; a note past the text rule shows its
+// beginning and says so; the file stays as it was either way, and a note without anything to
+// say clears the message.
+TEST_F(StickyNotesTest, LongNotesAreCutOrRefusedWithAMessageAndTheFileStays) {
+  const size_t run = fw::OutsideText::kMaxUnbrokenCharacters;
+  const struct {
+    std::string title;
+    std::string text;
+    std::optional<std::string> shown;
+    std::string message;
+  } cases[] = {
+      {"d-huge", std::string(4000000, 'x'), std::nullopt, "This note can't be shown: it is larger than 1 MB."},
+      {"e-at-cap", std::string(StickyNotes::kMaxNoteBytes, ' '), std::string(fw::OutsideText::kMaxCharacters, ' '),
+       StickyNotes::kShortened},
+      {"f-word", "a " + std::string(run + 5, 'x') + " b", "a " + std::string(run, 'x'), StickyNotes::kShortened},
+      {"g-short", "plain", "plain", ""},
+  };
+  for (const auto& c : cases) scratch_.Write("Notes/" + c.title, c.text);
+  StickyNotes notes = Opened();
+  int position = 4;  // after apple, banana and cherry
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.title);
+    const auto note = notes.Load(position++);
+    ASSERT_TRUE(note);
+    EXPECT_EQ(note->title, c.title);
+    EXPECT_EQ(note->text, c.shown);
+    EXPECT_EQ(note->shortened, c.shown && *c.shown != c.text);
+    EXPECT_EQ(note->message, c.message);
+    EXPECT_EQ(notes.ViewedMessage(), c.message);
+    EXPECT_EQ(ScratchDir::Read((Folder() / c.title).string()), c.text);
+  }
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "documents/DocumentsFixture.h"
 #include "documents/StickyNotes.h"
 #include "framework/EditField.h"
+#include "framework/OutsideText.h"
 #include "framework/StaticText.h"
 #include "framework/Timer.h"
 #include "support/ScratchDir.h"
@@ -234,6 +235,48 @@ TEST_F(NotesPageTest, AFileWhereTheNotesFolderShouldBeIsNoNotesFolder) {
   std::ofstream(Notes(), std::ios::binary) << "not a folder";
   ExpectDesignedAndInert();
   EXPECT_EQ(ScratchDir::Read(Notes().string()), "not a folder");
+}
+
+}  // namespace
+
+namespace {
+
+// A note past the byte cap is not shown and the message line says why; a note longer than the
+// text area takes shows its beginning and says so; such a message goes with the next note,
+// while the add step's own messages stay as before. The files stay as they were.
+TEST_F(NotesPageTest, LongNotesAreRefusedOrCutAndTheMessageLineSaysSo) {
+  const std::string huge(StickyNotes::kMaxNoteBytes + 1, 'x');
+  const std::string word(fw::OutsideText::kMaxUnbrokenCharacters + 10, 'x');
+  WriteNote("a-huge", huge);
+  WriteNote("b-word", word + " tail");
+  WriteNote("c-plain", "plain");
+  WriteNote("d-plain", "also plain");
+  const std::string tooLarge = "This note can't be shown: it is larger than 1 MB.";
+  const struct {
+    const char* step;
+    std::function<void()> press;
+    std::string title, text, message;
+  } steps[] = {
+      {"open", [] {}, "a-huge", "", tooLarge},
+      {"next", [&] { Next(); }, "b-word", word.substr(0, fw::OutsideText::kMaxUnbrokenCharacters),
+       StickyNotes::kShortened},
+      {"next", [&] { Next(); }, "c-plain", "plain", ""},
+      {"previous", [&] { Previous(); }, "b-word", word.substr(0, fw::OutsideText::kMaxUnbrokenCharacters),
+       StickyNotes::kShortened},
+      {"previous", [&] { Previous(); }, "a-huge", "", tooLarge},
+      {"next twice", [&] { Next(); Next(); }, "c-plain", "plain", ""},
+      {"add without a name", [&] { Add("", "plain"); }, "", "plain", StickyNotes::kNoName},
+      {"next", [&] { Next(); }, "d-plain", "also plain", StickyNotes::kNoName},
+  };
+  for (const auto& s : steps) {
+    SCOPED_TRACE(s.step);
+    s.press();
+    EXPECT_EQ(Title().Text(), s.title);
+    EXPECT_EQ(Text().Text(), s.text);
+    EXPECT_EQ(Message(), s.message);
+  }
+  EXPECT_EQ(ScratchDir::Read((Notes() / "a-huge").string()), huge);
+  EXPECT_EQ(ScratchDir::Read((Notes() / "b-word").string()), word + " tail");
 }
 
 }  // namespace

@@ -6,9 +6,13 @@
 #include "documents/DrawerList.h"
 #include "documents/saveOverWindow.h"
 #include "framework/Canvas.h"
+#include "documents/WritingFile.h"
 #include "framework/Listbox.h"
+#include "framework/MessageBox.h"
+#include "framework/OutsideText.h"
 #include "framework/StyledDocument.h"
 #include "support/LockedFolder.h"
+#include "support/ScratchDir.h"
 
 namespace {
 
@@ -133,13 +137,20 @@ TEST_F(Drawers, ChoosingARowPreviewsTheWritingOrShowsTheQuestionMark) {
   EXPECT_TRUE(Shown("writeOpenBut"));
   EXPECT_TRUE(Shown("writeDeleteBut"));
 
-  // Files that are no writing, or gone since the list was filled: "?", and only Erase.
-  for (const char* name : {"Plain", "Empty", "Story"}) {
+  // Files that are no writing, or gone since the list was filled: "?" with the reason in the
+  // preview, and only Erase.
+  const struct {
+    const char* name;
+    const char* reason;
+  } refused[] = {{"Plain", "This writing can't be opened: it is not a writing."},
+                 {"Empty", "This writing can't be opened: it is not a writing."},
+                 {"Story", "This writing can't be opened: it is gone."}};
+  for (const auto& [name, reason] : refused) {
     SCOPED_TRACE(name);
     if (std::string(name) == "Story") fs::remove(Docs() / "Write" / "Story");
     List().SetListIndex(-1);
     Choose(name);
-    EXPECT_EQ(preview.Text(), "");
+    EXPECT_EQ(preview.Text(), reason);
     EXPECT_TRUE(Shown("noWritingChosenText"));
     EXPECT_FALSE(Shown("writeOpenBut"));
     EXPECT_TRUE(Shown("writeDeleteBut"));
@@ -227,6 +238,42 @@ TEST_F(Drawers, AWritingThatCannotBeReadIsNeverOpened) {
   EXPECT_EQ(Control<fw::EditField>("TextField").Text(), "my work");
   EXPECT_EQ(Page(), 4);
   EXPECT_TRUE(Shown("noWritingChosenText"));
+}
+
+// A writing past the caps shows why under the "?" and is never opened; a writing longer than
+// the field shows is previewed and opened cut, and says so; the files stay as they were.
+TEST_F(Drawers, WritingsPastTheCapsAreRefusedAndLongOnesCutWithAMessage) {
+  fw::StyledDocument runs;
+  for (size_t i = 0; i <= fw::StyledDocument::kMaxRuns; ++i) {
+    fw::StyledRun run;
+    run.text = "a";
+    run.bold = i % 2 == 0;
+    runs.runs.push_back(run);
+  }
+  const std::string manyRuns = runs.Serialize();
+  const std::string longWord = Writing(std::string(3 * fw::OutsideText::kMaxUnbrokenCharacters, 'x'));
+  Put("Write", "Runs", manyRuns);
+  Put("Write", "Word", longWord);
+  Window().writingDrawerBut_MouseDown(0, 0);
+  auto& preview = Control<fw::EditField>("writeFilesPreviewText");
+  Choose("Runs");
+  EXPECT_EQ(preview.Text(), "This writing can't be opened: it has more than 20000 changes of style.");
+  EXPECT_TRUE(Shown("noWritingChosenText"));
+  EXPECT_FALSE(Shown("writeOpenBut"));
+
+  const std::string shown(fw::OutsideText::kMaxUnbrokenCharacters, 'x');
+  Choose("Word");
+  EXPECT_EQ(preview.Text(), shown + "\r\r" + pd::WritingFile::kShortened);
+  EXPECT_FALSE(Shown("noWritingChosenText"));
+  fw::MessageBoxSeam::SetAnswerForTest(fw::kMsgOK);
+  Window().writeOpenBut_MouseDown(0, 0);
+  EXPECT_EQ(Control<fw::EditField>("TextField").Text(), shown);
+  EXPECT_EQ(Page(), 1);
+  ASSERT_EQ(fw::MessageBoxSeam::ShownForTest().size(), 1u);
+  EXPECT_EQ(fw::MessageBoxSeam::ShownForTest()[0], pd::WritingFile::kShortened);
+  fw::MessageBoxSeam::ResetForTest();
+  EXPECT_EQ(testing_support::ScratchDir::Read((Docs() / "Write" / "Runs").string()), manyRuns);
+  EXPECT_EQ(testing_support::ScratchDir::Read((Docs() / "Write" / "Word").string()), longWord);
 }
 
 TEST_F(Drawers, AfterEditsTheSaveBeforeOpenWindowAsksYesOrNo) {
