@@ -1,5 +1,6 @@
 // Cost of saving and opening a large drawing: the drawing text of a drawing of `shapes` shapes
-// (default 10000) written by SaveToString and read back by LoadFromString, on the shape list
+// (default DrawingText::kMaxShapes, the most a drawing file may hold) written by SaveToString and
+// read back by LoadFromString, on the shape list
 // alone (the canvas's rendering of the loaded drawing is not part of it):
 //   vector_text_bench [shapes]
 // The drawing mixes every kind the editor makes: lines, boxes, regular polygons and bursts
@@ -66,11 +67,15 @@ void Time(const char* what, const std::function<void()>& run) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const int shapes = argc > 1 ? std::atoi(argv[1]) : 10000;
+  const int shapes = argc > 1 ? std::atoi(argv[1]) : static_cast<int>(pd::DrawingText::kMaxShapes);
   pd::ShapeList drawing;
   MakeDrawing(drawing, shapes);
   const std::string text = pd::DrawingText::Save(drawing);
   std::printf("%d shapes, drawing text of %zu bytes\n", drawing.N(), text.size());
+  if (const auto refusal = pd::DrawingText::Refusal(text)) {
+    std::printf("LoadFromString refuses this text: %s\n", refusal->c_str());
+    return 1;
+  }
 
   std::string saved;
   Time("SaveToString", [&] { saved = pd::DrawingText::Save(drawing); });

@@ -1,8 +1,9 @@
 // The drawings drawer (page 5): choosing a drawing renders it through the hidden canvas
 // `tempVectorCanvas` (so previewing never touches the drawing page) into a picture of the
 // preview's size, 318 x 237, smoothed; opening it replaces the drawing on the drawing page and
-// goes there. A selected entry that cannot be read (not a regular file, too large, gone) shows
-// the "?" like no selection and cannot be opened; the drawing page then stays as it is.
+// goes there. A selected entry that cannot be read (not a regular file, too large, gone) or
+// that the drawing caps refuse (too many shapes or points, DrawingText) shows the "?" with the
+// reason on the preview and cannot be opened; the drawing page then stays as it is.
 #include <optional>
 #include <string>
 
@@ -10,21 +11,45 @@
 #include "documents/DocumentFolder.h"
 #include "framework/Canvas.h"
 #include "framework/Listbox.h"
+#include "framework/Picture.h"
 #include "layout/MemberLookup.h"
 #include "mainwindow/backgroundWindow.h"
 #include "mainwindow/savePrintNotificationModule.h"
+#include "vector/DrawingText.h"
 #include "vector/SpiniVector.h"
 
 namespace pd {
 namespace {
 
-// The selected drawing's text; none when nothing is selected or the file cannot be read.
-std::optional<std::string> SelectedDrawingText(const fw::Window& w) {
+// The selected drawing's text, or why there is none to load ("" when nothing is selected).
+struct SelectedDrawing {
+  std::optional<std::string> text;
+  fw::String refusal;
+};
+
+SelectedDrawing ReadSelectedDrawing(const fw::Window& w) {
   const fw::String name = Member<fw::Listbox>(w, "drawLoadList").Text();
-  if (name.empty()) return std::nullopt;
+  if (name.empty()) return {};
   std::optional<DocumentFolder> folder = DocumentFolder::OfKind("Drawing");
-  if (!folder) return std::nullopt;
-  return folder->Read(name);
+  if (!folder) return {};
+  DocumentFolder::ReadResult read = folder->ReadExplained(name, DrawingText::kMaxBytes);
+  std::optional<std::string> why = read.data ? DrawingText::Refusal(*read.data) : read.reason;
+  if (why) return {std::nullopt, "This drawing can't be opened: " + *why + "."};
+  return {std::move(read.data), ""};
+}
+
+// The preview of a drawing that cannot be opened: the reason at its top, above the "?".
+fw::PicturePtr RefusalPicture(const fw::String& refusal, int width, int height) {
+  fw::PicturePtr pic = fw::Picture::New(width, height);
+  fw::Graphics& g = pic->GetGraphics();
+  g.ForeColor = fw::Color(255, 255, 255);
+  g.FillRect(0, 0, width, height);
+  g.ForeColor = fw::Color(0x7F, 0x7F, 0x7F);
+  g.TextFont = "Comic Sans MS";
+  g.TextSize = 12;
+  g.Bold = true;
+  g.DrawString(refusal, 10, 24, width - 20);
+  return pic;
 }
 
 }  // namespace
@@ -33,14 +58,17 @@ void backgroundWindow::drawLoadList_Change() {
   auto& preview = Member<fw::Canvas>(*this, "drawLoadPreviewCanvas");
   const bool selected = !Member<fw::Listbox>(*this, "drawLoadList").Text().empty();
   drawPreviewPic = nullptr;
-  if (std::optional<std::string> text = SelectedDrawingText(*this)) {
-    auto& renderer = Member<SpiniVector>(*this, "tempVectorCanvas");
-    renderer.LoadFromString(*text);
+  const SelectedDrawing chosen = ReadSelectedDrawing(*this);
+  auto& renderer = Member<SpiniVector>(*this, "tempVectorCanvas");
+  const bool loaded = chosen.text && renderer.LoadFromString(*chosen.text);
+  if (loaded) {
     drawPreviewPic = renderer.GetScaledPicture(preview.Width(), preview.Height(), 32, true);
+  } else if (!chosen.refusal.empty()) {
+    drawPreviewPic = RefusalPicture(chosen.refusal, preview.Width(), preview.Height());
   }
   preview.SetBackdrop(drawPreviewPic);
-  Member<fw::RectControl>(*this, "noDrawingChosenText").SetVisible(drawPreviewPic == nullptr);
-  Member<fw::RectControl>(*this, "drawOpenBut").SetVisible(drawPreviewPic != nullptr);
+  Member<fw::RectControl>(*this, "noDrawingChosenText").SetVisible(!loaded);
+  Member<fw::RectControl>(*this, "drawOpenBut").SetVisible(loaded);
   // A listed file that cannot be read can still be erased.
   Member<fw::RectControl>(*this, "drawDeleteBut").SetVisible(selected);
 }
@@ -55,9 +83,8 @@ void backgroundWindow::drawLoadPreviewCanvas_Paint(fw::Graphics&) {
 // The text is read before anything changes. Whatever was drawn before is discarded without
 // asking; the page's tool, colours, fill, width and sides stay.
 void backgroundWindow::OpenSelectedDrawing() {
-  std::optional<std::string> text = SelectedDrawingText(*this);
-  if (!text) return;
-  Member<SpiniVector>(*this, "drawCanvas").LoadFromString(*text);
+  const SelectedDrawing chosen = ReadSelectedDrawing(*this);
+  if (!chosen.text || !Member<SpiniVector>(*this, "drawCanvas").LoadFromString(*chosen.text)) return;
   ShowPage(ActivityPage::kDrawing);
   SetDrawerArt(allclosed());
   savePrintNotificationModule::ShowSaveAndPrint();

@@ -83,9 +83,31 @@ ShapeRecord DrawingText::ReadRecord(std::string_view record) {
   return shape;
 }
 
-void DrawingText::Load(ShapeList& shapes, std::string_view text) {
+std::optional<std::string> DrawingText::Refusal(std::string_view text) {
+  size_t records = 0;
+  size_t fields = 0;  // point-list fields: one more than its commas for each non-empty list
+  size_t start = 0;
+  while (start < text.size()) {
+    size_t end = text.find(kRecordEnd, start);
+    if (end == std::string_view::npos) end = text.size();
+    if (++records > kMaxShapes) return "it has more than " + std::to_string(kMaxShapes) + " shapes";
+    const std::string_view record = text.substr(start, end - start);
+    const size_t from = record.find(kFieldEnd);
+    if (from != std::string_view::npos) {
+      const size_t to = record.find(kFieldEnd, from + 1);
+      const std::string_view points = record.substr(from + 1, to == std::string_view::npos ? to : to - from - 1);
+      if (!points.empty()) fields += 1 + static_cast<size_t>(std::count(points.begin(), points.end(), ','));
+      if (fields > 2 * kMaxPoints) return "it has more than " + std::to_string(kMaxPoints) + " points";
+    }
+    start = end + 1;
+  }
+  return std::nullopt;
+}
+
+bool DrawingText::Load(ShapeList& shapes, std::string_view text) {
+  if (Refusal(text)) return false;
   shapes.ClearImage();
-  shapes.Reserve(static_cast<int>(std::min<size_t>(std::count(text.begin(), text.end(), kRecordEnd) + 1, 1 << 24)));
+  shapes.Reserve(static_cast<int>(std::count(text.begin(), text.end(), kRecordEnd) + 1));
   // Every piece between characters 1 is a record, except the empty remainder after the last.
   size_t start = 0;
   while (start < text.size()) {
@@ -99,6 +121,7 @@ void DrawingText::Load(ShapeList& shapes, std::string_view text) {
   }
   shapes.DrawToScreen = false;
   shapes.RenderAndRefresh();
+  return true;
 }
 
 std::string DrawingText::ClipboardText(const ShapeList& shapes, int index) {

@@ -12,8 +12,15 @@
 // read as empty (numbers 0), the fill flag is the record's last character ("t" or "T"), and
 // colour components outside 0..255 are clamped into that range. Point lists and parameters are
 // kept as text; the geometry limits their values where it uses them.
+//
+// A drawing file comes from outside: before anything is read, a text of more than kMaxShapes
+// records or kMaxPoints points is refused as a whole (the drawer shows why), so that no file
+// holds the event loop up for long. The caps sit far above the largest drawing a child makes,
+// and a drawing at the caps loads and renders well within a second (bench/outside_input_bench).
 #pragma once
 
+#include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -26,11 +33,24 @@ class DrawingText {
   // The marker that opens a shape on the clipboard.
   static constexpr std::string_view kClipboardMarker = "Nebuchadanosaur";
 
+  // Drawing files larger than this are not read.
+  static constexpr size_t kMaxBytes = 8u * 1024 * 1024;
+  // The most records a drawing text may hold.
+  static constexpr size_t kMaxShapes = 5000;
+  // The most points all point lists together may hold (a point is two fields; a curve entry
+  // counts as its three points).
+  static constexpr size_t kMaxPoints = 100000;
+
+  // Why the text is no drawing to load ("it has more than 5000 shapes", "it has more than
+  // 100000 points"); nothing when it keeps to the caps. Reads the text once, builds nothing.
+  static std::optional<std::string> Refusal(std::string_view text);
+
   // SaveToString: the drawing's text.
   static std::string Save(const ShapeList& shapes);
   // LoadFromString: the drawing becomes the one the text describes (ClearImage first, which
-  // also ends a path under way); DrawToScreen false; render and refresh.
-  static void Load(ShapeList& shapes, std::string_view text);
+  // also ends a path under way); DrawToScreen false; render and refresh. A text the caps refuse
+  // changes nothing and answers false.
+  static bool Load(ShapeList& shapes, std::string_view text);
 
   // One record (without its character 1) read into a shape.
   static ShapeRecord ReadRecord(std::string_view record);

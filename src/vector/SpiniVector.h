@@ -46,7 +46,8 @@ class SpiniVector : public fw::Canvas, public VectorCanvasEngine {
 
   // --- the drawing text and the clipboard ---
   std::string SaveToString() const { return DrawingText::Save(*this); }
-  void LoadFromString(std::string_view text) { DrawingText::Load(*this, text); }
+  // False, with the drawing as it was, for a text the caps of DrawingText refuse.
+  bool LoadFromString(std::string_view text) { return DrawingText::Load(*this, text); }
   // Puts the selected shape on the system clipboard as text; nothing without a selection.
   void CopySelection();
   // Adds the shape on the system clipboard, 5 pixels right and down, when there is one.

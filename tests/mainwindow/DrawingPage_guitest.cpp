@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <iterator>
 #include <string>
 
 #include "framework/CheckBox.h"
@@ -253,6 +254,39 @@ TEST_F(DrawingsDrawerTest, APreviewIsTheDrawingScaledToThePreviewAndOpenBringsIt
   EXPECT_TRUE(Control("noDrawingChosenText").Visible());
   EXPECT_FALSE(Control("drawOpenBut").Visible());
   EXPECT_FALSE(Control("drawDeleteBut").Visible());
+}
+
+// A drawing past the caps (or too large a file) shows the "?" with the reason drawn at the top of
+// the preview, cannot be opened, and leaves the drawing page and the file as they were.
+TEST_F(DrawingsDrawerTest, DrawingsPastTheCapsShowWhyAndCannotBeOpened) {
+  const std::string line = "1\0" "5,5,60,40\0" "\0" "0-0-0\0" "1\0" "0-0-0\0" "f\1"s;
+  const std::string separators(pd::DrawingText::kMaxShapes + 1, '\1');
+  Save("a-separators", separators);
+  Save("b-huge", "6\0"s + std::string(pd::DrawingText::kMaxBytes, '1') + "\1");
+  Drawing().LoadFromString(line);
+  Window().loadDrawingFiles();
+  auto& list = Control<fw::Listbox>("drawLoadList");
+  for (int row : {0, 1}) {
+    SCOPED_TRACE(row);
+    list.SetListIndex(row);
+    ASSERT_TRUE(Window().drawPreviewPic) << "the reason is drawn on the preview";
+    EXPECT_TRUE(Control("noDrawingChosenText").Visible());
+    EXPECT_FALSE(Control("drawOpenBut").Visible());
+    EXPECT_TRUE(Control("drawDeleteBut").Visible());
+    // Grey text at the top, white below it.
+    fw::Graphics& preview = Window().drawPreviewPic->GetGraphics();
+    int grey = 0;
+    for (int y = 0; y < 60; ++y) {
+      for (int x = 0; x < 318; ++x) grey += preview.Pixel(x, y).Hex() != kWhite.Hex();
+    }
+    EXPECT_GT(grey, 50);
+    EXPECT_EQ(preview.Pixel(159, 200).Hex(), kWhite.Hex());
+    Window().drawOpenBut_MouseDown(5, 5);
+    EXPECT_EQ(Drawing().SaveToString(), line);
+    list.SetListIndex(-1);
+  }
+  std::ifstream in(std::filesystem::path(scratch_ / "Pippadoon/Draw/a-separators"), std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), separators);
 }
 
 }  // namespace

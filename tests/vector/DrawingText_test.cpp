@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -172,6 +173,50 @@ TEST(DrawingText, TheClipboardCarriesOneShapeBehindTheMarker) {
     EXPECT_EQ(t.renders, c.added ? 1 : 0) << c.name;
     if (c.added) {
       EXPECT_EQ(t.Shape(2), c.shape) << c.name;
+    }
+  }
+}
+
+// A text of `shapes` open paths of `points` points each.
+std::string Strokes(size_t shapes, size_t points) {
+  std::string coord;
+  for (size_t p = 0; p < points; ++p) coord += (p == 0 ? "" : ",") + std::to_string(p) + ",7";
+  std::string text;
+  for (size_t i = 0; i < shapes; ++i) text += "6\0"s + coord + "\0\0" "0-0-0\0" "1\0" "0-0-0\0" "f\1"s;
+  return text;
+}
+
+TEST(DrawingText, TextsPastTheShapeOrPointCapAreRefusedWholeAndLeaveTheDrawing) {
+  const size_t shapes = pd::DrawingText::kMaxShapes, points = pd::DrawingText::kMaxPoints;
+  const std::string moreShapes = "it has more than " + std::to_string(shapes) + " shapes";
+  const std::string morePoints = "it has more than " + std::to_string(points) + " points";
+  const struct {
+    const char* what;
+    std::string text;
+    std::optional<std::string> refusal;
+  } cases[] = {
+      {"the example", kTwoRecords, std::nullopt},
+      {"shapes at the cap", std::string(shapes, '\1'), std::nullopt},
+      {"one shape past the cap", std::string(shapes + 1, '\1'), moreShapes},
+      {"one shape past the cap, the last without its end", std::string(shapes, '\1') + "1", moreShapes},
+      {"a million record ends", std::string(1000000, '\1'), moreShapes},
+      {"points at the cap in shapes", Strokes(10, points / 10), std::nullopt},
+      {"points at the cap in one stroke", Strokes(1, points), std::nullopt},
+      {"one point past the cap", Strokes(1, points) + Strokes(1, 1), morePoints},
+      {"a curve entry counts its three points", Strokes(1, points - 2) + "5\0*1,2,3,4,5,6\1"s, morePoints},
+      {"commas outside the point lists do not count", "7\0" "1,1,2,2\0"s + std::string(3 * points, ',') + "\1",
+       std::nullopt},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(pd::DrawingText::Refusal(c.text), c.refusal);
+    CountingList s;
+    pd::DrawingText::Load(s, kTwoRecords);
+    const int renders = s.renders;
+    EXPECT_EQ(pd::DrawingText::Load(s, c.text), !c.refusal);
+    if (c.refusal) {
+      EXPECT_EQ(pd::DrawingText::Save(s), kTwoRecords) << "the drawing stays as it was";
+      EXPECT_EQ(s.renders, renders);
     }
   }
 }
