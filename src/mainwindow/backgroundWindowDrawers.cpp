@@ -164,6 +164,7 @@ void backgroundWindow::writeFilesListBox_Change() {
     // The preview is never saved: the line that says so goes at its end.
     preview.SetSelStart(static_cast<int>(fw::Len(preview.Text())));
     preview.SetSelText("\r\r" + fw::String(WritingFile::kShortened));
+    preview.SetSelStart(0);
   }
   preview.SetScrollPosition(0);
   Member<fw::Canvas>(*this, "writeOpenBut").SetVisible(true);
