@@ -20,7 +20,11 @@ void WindowSurface::Raise(F&& f) {
 
 WindowSurface::WindowSurface(Window& window, bool embedded) : window_(window), embedded_(embedded) {
   setMouseTracking(true);
-  setFocusPolicy(Qt::ClickFocus);
+  // A click on a control that takes no focus (a canvas button, a label) must leave the focus
+  // where it is, in the text field beside it, say. With a click focus policy here, the toolkit
+  // would pass such a click's focus on to the surface behind the control; so the surface takes
+  // the focus itself, and only from a click on its bare background (mousePressEvent).
+  setFocusPolicy(Qt::NoFocus);
   if (embedded) setAttribute(Qt::WA_NoMousePropagation);
 }
 
@@ -45,6 +49,9 @@ void WindowSurface::paintEvent(QPaintEvent* /*event*/) {
 void WindowSurface::mousePressEvent(QMouseEvent* event) {
   if (event->button() != Qt::LeftButton) return;
   QPoint p = event->position().toPoint();
+  // A click that a control under the pointer let through is the control's, not the
+  // background's.
+  if (childAt(p) == nullptr && !hasFocus()) setFocus(Qt::MouseFocusReason);
   Raise([&] { captured_ = window_.Event_MouseDown(p.x(), p.y()); });
 }
 
