@@ -9,6 +9,9 @@
 //    processor time to render one period, and how many frames after a note-on the first
 //    audible sample comes. The delay through a sound server is the player's two periods of
 //    output buffer on top of that, plus the server's own.
+// 3. The first visit of the music page: from the page's first showing (which starts the note
+//    player's set-up) to the player being ready, and whether a key pressed at once, while the
+//    set-up still runs, is heard once it is ready (FluidSynth rendered offline).
 //
 // The program runs with a private HOME and XDG folders in a temporary folder that it removes at
 // the end: it never reads or writes the user's own folders.
@@ -150,6 +153,39 @@ void FluidSynthOffline() {
   std::printf("%-52s %.2f ms\n", "output buffer (periods x period)", periodMs * pf::FluidSynthNotePlayer::kPeriods);
 }
 
+void FirstShowingToReady() {
+  std::shared_ptr<pf::FluidSynthNotePlayer> synth;
+  pf::NotePlayer::SetMakerForTest([&synth] {
+    synth = std::make_shared<pf::FluidSynthNotePlayer>(pf::FluidSynthNotePlayer::Output::kNone);
+    return synth;
+  });
+  pf::NotePlayer::Install(nullptr);
+  Host host;
+  host.SetWidth(600);
+  host.SetHeight(200);
+  host.Construct();
+  auto& panel = *host.Find<pd::KeyboardWindow>("KeyboardWindow1");
+  const auto shown = Clock::now();
+  panel.PageShown();
+  QKeyEvent press = KeyEvent(QEvent::KeyPress, 'c', pd::KeyboardWindow::KeyCode("c"));
+  QApplication::sendEvent(panel.ContentWidget(), &press);
+  const bool wasReady = synth->WaitUntilReady(0);
+  if (!synth->WaitUntilReady(60000)) {
+    std::printf("FluidSynth not ready: %s\n", synth->Problem().c_str());
+  } else {
+    std::printf("%-52s %.0f ms\n", "music page first shown to the note player ready", Ms(Clock::now() - shown));
+    double peak = 0;
+    for (float s : synth->RenderForTest(pf::FluidSynthNotePlayer::kSampleRate / 10)) {
+      peak = std::max(peak, std::fabs(double(s)));
+    }
+    std::printf("%-52s %s (peak %.3f)\n",
+                wasReady ? "key pressed at once (the player was ready)" : "key pressed at once, in the set-up: heard",
+                peak > 1e-3 ? "yes" : "no", peak);
+  }
+  pf::NotePlayer::Install(nullptr);
+  pf::NotePlayer::SetMakerForTest(nullptr);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -163,5 +199,6 @@ int main(int argc, char** argv) {
   pd::RegisterProgramClasses();
   KeyPressToNoteOn(presses);
   FluidSynthOffline();
+  FirstShowingToReady();
   return 0;
 }

@@ -651,10 +651,20 @@ void Window::ApplyTopLevel() {
     // the window in front.
     if (frame_ == 4) flags |= Qt::WindowDoesNotAcceptFocus;
   } else {
-    flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
-    if (closeButton_) flags |= Qt::WindowCloseButtonHint;
-    if (minimizeButton_) flags |= Qt::WindowMinimizeButtonHint;
-    if (maximizeButton_ && resizeable_) flags |= Qt::WindowMaximizeButtonHint;
+    flags |= Qt::CustomizeWindowHint;
+    const bool maximizeButton = maximizeButton_ && resizeable_;
+    // A dialog frame (1, 2) that has none of the three buttons goes without a title bar:
+    // window managers put buttons of their own on any title bar (openbox always puts minimise
+    // and close there, whatever the window's hints ask), and a minimised dialog would take the
+    // desk with it. Without a title bar no window manager adds any. The dialog's own way out
+    // (its cancel button) answers a close request all the same (WindowSurface::closeEvent).
+    const bool dialog = frame_ == 1 || frame_ == 2;
+    if (!dialog || closeButton_ || minimizeButton_ || maximizeButton) {
+      flags |= Qt::WindowTitleHint;
+      if (closeButton_) flags |= Qt::WindowCloseButtonHint;
+      if (minimizeButton_) flags |= Qt::WindowMinimizeButtonHint;
+      if (maximizeButton) flags |= Qt::WindowMaximizeButtonHint;
+    }
   }
   if (s->windowFlags() != flags) s->setWindowFlags(flags);  // hides the widget
   // Modal frames keep the rest of the program from input also when shown with Show. The

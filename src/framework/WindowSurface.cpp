@@ -20,7 +20,11 @@ void WindowSurface::Raise(F&& f) {
 
 WindowSurface::WindowSurface(Window& window, bool embedded) : window_(window), embedded_(embedded) {
   setMouseTracking(true);
-  setFocusPolicy(Qt::ClickFocus);
+  // A click on a control that takes no focus (a canvas button, a label) must leave the focus
+  // where it is, in the text field beside it, say. With a click focus policy here, the toolkit
+  // would pass such a click's focus on to the surface behind the control; so the surface takes
+  // the focus itself, and only from a click on its bare background (mousePressEvent).
+  setFocusPolicy(Qt::NoFocus);
   if (embedded) setAttribute(Qt::WA_NoMousePropagation);
 }
 
@@ -45,6 +49,9 @@ void WindowSurface::paintEvent(QPaintEvent* /*event*/) {
 void WindowSurface::mousePressEvent(QMouseEvent* event) {
   if (event->button() != Qt::LeftButton) return;
   QPoint p = event->position().toPoint();
+  // A click that a control under the pointer let through is the control's, not the
+  // background's.
+  if (childAt(p) == nullptr && !hasFocus()) setFocus(Qt::MouseFocusReason);
   Raise([&] { captured_ = window_.Event_MouseDown(p.x(), p.y()); });
 }
 
@@ -90,7 +97,13 @@ void WindowSurface::closeEvent(QCloseEvent* event) {
   // Only a window manager's close request gets here: the program closes windows through
   // Window::Close, which hides the surface.
   event->ignore();
-  if (embedded_ || !window_.CloseButton()) return;
+  if (embedded_ || window_.Destroying()) return;
+  // Without a close button of its own, a window answers the request as it answers Escape:
+  // through its cancel button, the dialog's own way out, where it has one; otherwise not at all.
+  if (!window_.CloseButton()) {
+    PressKeyButton(window_, "\x1b");
+    return;
+  }
   bool cancel = false;
   Raise([&] { cancel = window_.Event_CancelClose(); });
   if (!cancel) window_.Close();

@@ -54,7 +54,8 @@ class KeyboardNotes {
   // False when no typed note remains registered.
   bool PollReleases(const std::function<bool(int)>& keyDown, pf::NotePlayer& player);
 
-  // The classic Mac virtual key code of the ANSI key that types the character; -1 for none.
+  // The classic Mac virtual key code of the ANSI key that types the character; -1 for none,
+  // and for a text of several characters, which no one key types ("cv" is not the "c" key).
   static int KeyCode(const fw::String& typed);
 };
 

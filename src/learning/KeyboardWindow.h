@@ -32,7 +32,8 @@ class KeyboardWindow : public fw::ContainerControl {
 
   // The music page shows. The first time, the note player starts setting itself up in the
   // background (the SoundFont is large: a desk whose music page is never opened does not read
-  // it); a note played before the set-up ends is not heard.
+  // it); a note played before the set-up ends is held by the player and sounds once it is
+  // ready.
   void PageShown();
 
   // Handlers.

@@ -53,6 +53,7 @@ FluidSynthNotePlayer::~FluidSynthNotePlayer() {
 void FluidSynthNotePlayer::Fail(const std::string& problem) {
   std::lock_guard<std::mutex> lock(mutex_);
   engine_.reset();
+  held_.clear();
   problem_ = problem;
   done_ = true;
   finished_.notify_all();
@@ -83,6 +84,8 @@ void FluidSynthNotePlayer::SetUp(Output output, std::string soundFont) {
   std::lock_guard<std::mutex> lock(mutex_);
   engine_ = std::move(engine);
   engine_->fs.synth_program_change(engine_->synth, kChannel, instrument_ - 1);
+  for (const HeldNote& held : held_) Sound(held.note, held.velocity);
+  held_.clear();
   ready_ = true;
   done_ = true;
   finished_.notify_all();
@@ -92,7 +95,19 @@ void FluidSynthNotePlayer::PlayNote(int note, int velocity) {
   note = Clamp(note, 0, 127);
   velocity = Clamp(velocity, 0, 127);
   if (debugLog_) std::fprintf(stderr, "note %d %d\n", note, velocity);
-  if (!ready_) return;
+  if (!ready_) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    // Checked again under the lock: the set-up may have ended (and played what was held)
+    // since.
+    if (!ready_) {
+      if (!done_ && held_.size() < kMostHeldNotes) held_.push_back({note, velocity});
+      return;
+    }
+  }
+  Sound(note, velocity);
+}
+
+void FluidSynthNotePlayer::Sound(int note, int velocity) {
   if (velocity == 0) {
     engine_->fs.synth_noteoff(engine_->synth, kChannel, note);
   } else {
@@ -107,7 +122,12 @@ void FluidSynthNotePlayer::SetInstrument(int instrument) {
 }
 
 void FluidSynthNotePlayer::AllNotesOff() {
-  if (ready_) engine_->fs.synth_all_notes_off(engine_->synth, -1);
+  if (!ready_) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    held_.clear();  // what was held would end at once
+    if (!ready_) return;
+  }
+  engine_->fs.synth_all_notes_off(engine_->synth, -1);
 }
 
 bool FluidSynthNotePlayer::WaitUntilReady(int timeoutMs) {

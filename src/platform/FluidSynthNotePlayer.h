@@ -1,9 +1,11 @@
 // The note player on FluidSynth with the General MIDI SoundFont from Debian
 // (fluid-soundfont-gm), channel 0. Setting up the synthesizer (loading FluidSynth's library,
 // reading the 140 MB SoundFont) and opening the sound server's output happen on a thread of
-// their own, so neither start-up nor the event loop waits for them; notes played before the synthesizer is ready are dropped,
-// and the chosen instrument is applied once it is. Without a sound server the synthesizer is
-// dropped and the player stays silent. Destruction ends every note, then the output.
+// their own, so neither start-up nor the event loop waits for them. Notes played meanwhile are
+// held and start, in the order played, the moment the synthesizer is ready (a key pressed as
+// soon as the music page shows is heard, a little late rather than never); the chosen
+// instrument is applied first. Without a sound server the synthesizer is dropped, the held
+// notes with it, and the player stays silent. Destruction ends every note, then the output.
 //
 // With PIPPADOON_DEBUG_NOTES=1 in the environment every PlayNote also writes one line to
 // stderr, "note <note> <velocity>", so that end-to-end tests can see notes without sound.
@@ -55,11 +57,20 @@ class FluidSynthNotePlayer : public NotePlayer {
   struct Engine;
   void SetUp(Output output, std::string soundFont);
   void Fail(const std::string& problem);
+  void Sound(int note, int velocity);  // only once ready
+
+  struct HeldNote {
+    int note;
+    int velocity;
+  };
+  // How many notes are held at most while the set-up runs; later ones are dropped.
+  static constexpr size_t kMostHeldNotes = 256;
 
   std::unique_ptr<Engine> engine_;
   std::atomic<bool> ready_{false};
   std::atomic<int> instrument_{1};
-  mutable std::mutex mutex_;  // guards the hand-over of the set-up's result
+  mutable std::mutex mutex_;  // guards the hand-over of the set-up's result and held_
+  std::vector<HeldNote> held_;  // played before the set-up ended, oldest first
   std::condition_variable finished_;
   bool done_ = false;
   std::string problem_;

@@ -219,6 +219,29 @@ TEST_F(FirstStartEndToEnd, AssistantSettingsSaveRestartAndQuitWithThePassword) {
   EXPECT_EQ(WEXITSTATUS(status), 0);
 }
 
+// The assistant has no way out but its last button: no title bar, so no minimise, maximise or
+// close button of the window manager's, and a close request through the window manager leaves
+// it as it is (its first button still answers).
+TEST_F(FirstStartEndToEnd, TheAssistantCarriesNoWindowManagerButtonsAndStaysOnACloseRequest) {
+  pid_t program = StartProgram();
+  ASSERT_GT(program, 0);
+  QRect assistant = WaitForWindow(kAssistantTitle, 60000);
+  ASSERT_FALSE(assistant.isEmpty()) << "no first-run assistant";
+  ASSERT_TRUE(WaitUntilActive(kAssistantTitle, 60000));
+  uint32_t id = 0;
+  for (const auto& w : x_.WindowsNamed(kAssistantTitle)) id = w.width > 100 ? w.id : id;
+  ASSERT_NE(id, 0u);
+  EXPECT_EQ(x_.Property32(id, "_NET_FRAME_EXTENTS"), (std::vector<uint32_t>{0, 0, 0, 0}));
+  SaveShot("e2e-first-start-no-title-bar.png");
+  x_.RequestClose(id);
+  ASSERT_TRUE(XServer::WaitFor([&] { return Area(assistant).pixel(assistant.width() / 2, assistant.height() / 2) != qRgb(0, 0, 0); }, 60000));
+  const QRect passwordField = On(assistant, 287, 243, 182, 22);
+  EXPECT_TRUE(ClickUntilChanged(On(assistant, 261, 105, 112, 27), passwordField, "Let's Go"))
+      << "the assistant does not answer after the close request";
+  EXPECT_TRUE(x_.Viewable(id));
+  EXPECT_TRUE(x_.Running(program));
+}
+
 TEST_F(FirstStartEndToEnd, TheAssistantComesBackWhenMinimised) {
   pid_t program = StartProgram();
   ASSERT_GT(program, 0);

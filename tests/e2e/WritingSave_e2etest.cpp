@@ -11,6 +11,7 @@
 #include <functional>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "app/PreferencesFile.h"
 #include "framework/StyledDocument.h"
@@ -119,6 +120,15 @@ TEST_F(WritingSaveOnScreen, TypeSaveListAndReopenAWriting) {
       },
       10000))
       << "the save dialog did not come up active";
+  // No title bar, so no button of the window manager's: the dialog's only way out is Save.
+  EXPECT_EQ(x_.Property32(dialog, "_NET_FRAME_EXTENTS"), (std::vector<uint32_t>{0, 0, 0, 0}));
+  const std::vector<uint32_t> motif = x_.Property32(dialog, "_MOTIF_WM_HINTS");
+  ASSERT_GE(motif.size(), 3u);
+  EXPECT_TRUE(motif[0] & 2u) << "the decorations are not given";
+  EXPECT_EQ(motif[2], 0u) << "decorations asked for";
+  // A close request (a key of the window manager's, a task bar) changes nothing: the name
+  // typed next still goes into the dialog.
+  x_.RequestClose(dialog);
   x_.Xdotool({"type", "--delay", "20", "Cat story"});
   x_.Xdotool({"key", "Return"});
   const fs::path saved = WriteFolder() / "Cat story";

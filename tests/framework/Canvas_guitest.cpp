@@ -1,7 +1,13 @@
-// Canvases: what shows, bottom to top — backdrop, Paint, the persistent drawing layer.
+// Canvases: what shows, bottom to top — backdrop, Paint, the persistent drawing layer; and
+// the keyboard focus a click on a canvas takes or leaves.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QWidget>
+
 #include "framework/Canvas.h"
+#include "framework/ContainerControl.h"
+#include "framework/EditField.h"
 #include "framework/Window.h"
 #include "support/GuiKit.h"
 
@@ -115,6 +121,114 @@ TEST_F(CanvasTest, HandlerExceptionInPaintDoesNotStopThePaint) {
   });
   EXPECT_EQ(At(5, 5).Hex(), kBlue.Hex());
   EXPECT_EQ(At(55, 5).Hex(), kGreen.Hex());  // what Paint drew before it threw stays
+}
+
+// A text field, a canvas button and a canvas that accepts the focus, side by side, made by the
+// window or the panel that holds them.
+struct FocusTrio {
+  fw::EditField* field = nullptr;
+  fw::Canvas* button = nullptr;
+  fw::Canvas* taker = nullptr;
+  int clicks = 0;
+
+  void AddTo(fw::Window& host) {
+    auto place = [&](const char* name, auto control, int left) {
+      control->SetLeft(left);
+      control->SetTop(10);
+      control->SetWidth(50);
+      control->SetHeight(30);
+      auto* placed = control.get();
+      host.AddControl(name, std::move(control));
+      return placed;
+    };
+    field = place("field", std::make_unique<fw::EditField>(), 10);
+    button = place("button", std::make_unique<fw::Canvas>(), 70);
+    taker = place("taker", std::make_unique<fw::Canvas>(), 130);
+    taker->SetAcceptFocus(true);
+    for (fw::Canvas* canvas : {button, taker}) {
+      canvas->InstallEventHandler<bool(int, int)>("MouseDown", [this](int, int) {
+        ++clicks;
+        return false;
+      });
+    }
+  }
+};
+
+template <class Base>
+class Holder : public Base {
+ public:
+  explicit Holder(FocusTrio& trio) : trio_(trio) {}
+
+ protected:
+  void CreateControls() override { trio_.AddTo(*this); }
+
+ private:
+  FocusTrio& trio_;
+};
+
+class PanelWindow : public fw::Window {
+ public:
+  explicit PanelWindow(FocusTrio& trio) : trio_(trio) {}
+  fw::ContainerControl* panel = nullptr;
+
+ protected:
+  void CreateControls() override {
+    auto made = std::make_unique<Holder<fw::ContainerControl>>(trio_);
+    made->SetLeft(20);
+    made->SetTop(20);
+    made->SetWidth(260);
+    made->SetHeight(160);
+    panel = made.get();
+    AddControl("panel", std::move(made));
+  }
+
+ private:
+  FocusTrio& trio_;
+};
+
+// A canvas button beside a text field: a click on the canvas leaves the typing in the field
+// unless the canvas is set to accept the focus; a click on the bare background takes the focus
+// to the window or panel (its KeyDown gets the keys), as before.
+TEST(CanvasFocus, AClickTakesTheFocusOnlyToACanvasThatAcceptsIt) {
+  for (const bool embedded : {false, true}) {
+    SCOPED_TRACE(embedded ? "in a panel" : "on the window");
+    FocusTrio trio;
+    std::unique_ptr<fw::Window> window;
+    if (embedded) {
+      window = std::make_unique<PanelWindow>(trio);
+    } else {
+      window = std::make_unique<Holder<fw::Window>>(trio);
+    }
+    window->SetWidth(300);
+    window->SetHeight(200);
+    window->Construct();
+    ASSERT_TRUE(testing_support::ShowAndWait(*window));
+    ASSERT_NE(trio.field, nullptr);
+    auto clickOn = [&](fw::RectControl& control) {
+      QWidget* w = testing_support::WidgetOf(control);
+      const QPoint p = w->mapTo(window->ContentWidget(), w->rect().center());
+      testing_support::Click(*window, p.x(), p.y());
+    };
+
+    trio.field->SetFocus();
+    ASSERT_TRUE(trio.field->HasFocus());
+    clickOn(*trio.button);
+    EXPECT_EQ(trio.clicks, 1);
+    EXPECT_TRUE(trio.field->HasFocus()) << "the canvas button took the focus from the field";
+    testing_support::TypeText("ab");
+    EXPECT_EQ(trio.field->Text(), "ab");
+
+    clickOn(*trio.taker);
+    EXPECT_EQ(trio.clicks, 2);
+    EXPECT_TRUE(trio.taker->HasFocus());
+
+    trio.field->SetFocus();
+    testing_support::Click(*window, 250, 150);  // below and right of the three, inside the panel
+    EXPECT_FALSE(trio.field->HasFocus());
+    QWidget* background =
+        embedded ? static_cast<PanelWindow&>(*window).panel->ContentWidget() : window->ContentWidget();
+    EXPECT_EQ(QApplication::focusWidget(), background);
+  }
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "framework/Canvas.h"
 #include "framework/ContainerControl.h"
 #include "framework/PagePanel.h"
+#include "framework/PushButton.h"
 #include "framework/StaticText.h"
 #include "framework/Window.h"
 #include "support/GuiKit.h"
@@ -631,6 +632,65 @@ TEST(WindowClose, CloseRequestsFollowCloseButtonAndCancelClose) {
     EXPECT_EQ(w.ContentWidget()->isVisible(), !c.closes);
     EXPECT_EQ(closes, c.closes ? 1 : 0);
     EXPECT_EQ(asked, c.closeButton ? 1 : 0);
+  }
+}
+
+// The window decorations a frame asks the window manager for: a dialog frame without buttons
+// has no title bar at all (a window manager could put buttons of its own on one), a document
+// window keeps its title bar, and a dialog with a close button shows only that one.
+TEST(WindowFrame, DialogsGetTitleBarsOnlyForTheButtonsTheyHave) {
+  const struct {
+    int frame;
+    bool closeButton;
+    bool titled;
+  } cases[] = {{0, false, true}, {1, false, false}, {2, false, false}, {1, true, true}, {2, true, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "frame " << c.frame << (c.closeButton ? " with close" : ""));
+    fw::Window w;
+    w.SetFrame(c.frame);
+    w.SetCloseButton(c.closeButton);
+    w.SetMinimizeButton(false);
+    w.SetMaximizeButton(true);  // not resizable: no maximise button all the same
+    w.SetResizeable(false);
+    w.Construct();
+    ASSERT_TRUE(testing_support::ShowAndWait(w));
+    const Qt::WindowFlags f = w.ContentWidget()->windowFlags();
+    EXPECT_TRUE(f & Qt::CustomizeWindowHint);
+    EXPECT_EQ(bool(f & Qt::WindowTitleHint), c.titled);
+    EXPECT_EQ(bool(f & Qt::WindowCloseButtonHint), c.closeButton);
+    EXPECT_FALSE(f & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint | Qt::FramelessWindowHint));
+    w.Close();
+  }
+}
+
+// A window manager's close request on a dialog without a close button is answered as Escape
+// is: by the dialog's cancel button where it has one, and not at all where it has none.
+TEST(WindowClose, ACloseRequestPressesTheCancelButtonOfADialogWithoutCloseButton) {
+  for (const bool hasCancel : {true, false}) {
+    SCOPED_TRACE(hasCancel ? "with a cancel button" : "without one");
+    TestWindow w;
+    w.SetFrame(1);
+    w.SetCloseButton(false);
+    int cancels = 0, others = 0;
+    w.create = [&](TestWindow& win) {
+      auto* ok = Place<fw::PushButton>(win, "ok", 10, 10, 80, 24);
+      ok->SetDefault(true);
+      ok->InstallEventHandler<void()>("Action", [&] { ++others; });
+      if (!hasCancel) return;
+      auto* cancel = Place<fw::PushButton>(win, "cancel", 100, 10, 80, 24);
+      cancel->SetCancel(true);
+      cancel->InstallEventHandler<void()>("Action", [&win, &cancels] {
+        ++cancels;
+        win.Close();
+      });
+    };
+    w.Construct();
+    ASSERT_TRUE(testing_support::ShowAndWait(w));
+    w.ContentWidget()->close();  // what a window manager's close request does
+    EXPECT_EQ(cancels, hasCancel ? 1 : 0);
+    EXPECT_EQ(others, 0);
+    EXPECT_EQ(w.IsClosed(), hasCancel);
+    if (!hasCancel) w.Close();
   }
 }
 

@@ -198,6 +198,29 @@ TEST_F(Flashcards, QuizStepsProgressAndRefusesAnEmptyAnswer) {
   EXPECT_EQ(Panel().wrongCount, 2);
 }
 
+// The child types an answer, clicks the check button and types the next answer, all through
+// the window system: the check button takes no focus, so the next answer lands in the field
+// instead of getting lost (and the quiz never says the answer was forgotten).
+TEST_F(Flashcards, TheNextAnswerIsTypedIntoTheFieldAfterTheCheckButton) {
+  MainPanel().SetValue(static_cast<int>(pd::ActivityPage::kFlashcards));
+  WriteDeck({{"a", "1"}, {"b", "2"}, {"c", "3"}});
+  Panel().quizStartBut_MouseDown(0, 0);
+  auto& answer = M<fw::EditField>("answerText");
+  answer.SetFocus();
+  QWidget* check = testing_support::WidgetOf(M<fw::Canvas>("Canvas4"));
+  const QPoint onCheck = check->mapTo(Main().ContentWidget(), check->rect().center());
+  for (const char* typed : {"1", "2", "3"}) {
+    SCOPED_TRACE(typed);
+    testing_support::TypeText(typed);
+    EXPECT_EQ(answer.Text(), typed);
+    testing_support::Click(Main(), onCheck.x(), onCheck.y());
+    EXPECT_FALSE(Shown("noAnswerText"));
+    EXPECT_TRUE(answer.HasFocus());
+  }
+  EXPECT_EQ(Page(), pd::FlashcardMainWin::kResultsPage);
+  EXPECT_EQ(Panel().correctCount, 3);
+}
+
 TEST_F(Flashcards, TryAgainReaddsTheCardStillTypedAndStartKeepsTheFields) {
   WriteDeck({{"a", "1"}, {"b", "2"}});
   Question().SetText("c");

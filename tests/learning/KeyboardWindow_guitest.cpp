@@ -130,6 +130,8 @@ TEST_F(MusicKeyboard, TypedKeysPlayTheirNotesUntilThePollFindsThemUp) {
   EXPECT_EQ(pd::KeyboardWindow::KeyCode("`"), 50);
   EXPECT_EQ(pd::KeyboardWindow::KeyCode("\\"), 42);
   EXPECT_EQ(pd::KeyboardWindow::KeyCode("\r"), -1);
+  // A key's text of several characters is typed by no one key: its note ends at the next poll.
+  EXPECT_EQ(pd::KeyboardWindow::KeyCode("cv"), -1);
 }
 
 TEST_F(MusicKeyboard, HeldKeysRepeatNothingAndEachReleaseEndsOnlyItsNote) {

@@ -1,5 +1,6 @@
 // FluidSynth rendered offline (no audio device) with the General MIDI SoundFont: a note is
-// heard and dies away after its note-off, velocity 0 sounds nothing, instruments differ; a
+// heard and dies away after its note-off, velocity 0 sounds nothing, instruments differ; a note
+// played while the SoundFont is still being read is held and heard once it is ready; a
 // missing SoundFont leaves a silent player that still takes every call.
 #include "platform/FluidSynthNotePlayer.h"
 
@@ -19,8 +20,10 @@ double Rms(const std::vector<float>& samples) {
 }
 
 class OfflineSynth : public testing::Test {
- protected:
+ public:
   static constexpr int kTenthOfASecond = FluidSynthNotePlayer::kSampleRate / 10;
+
+ protected:
   void SetUp() override {
     ASSERT_TRUE(player_.WaitUntilReady(60000)) << player_.Problem();
   }
@@ -60,6 +63,31 @@ TEST_F(OfflineSynth, InstrumentsOneAndSeventyFourSoundDifferent) {
   for (size_t i = 0; i < piano.size(); ++i) difference[i] = piano[i] - flute[i];
   EXPECT_GT(Rms(flute), 0.005);
   EXPECT_GT(Rms(difference), 0.3 * std::min(Rms(piano), Rms(flute)));
+}
+
+// The key a child presses as soon as the music page shows: the set-up has only just begun.
+TEST(FluidSynthSettingUp, ANotePlayedBeforeTheSynthesizerIsReadyIsHeardOnceItIs) {
+  FluidSynthNotePlayer player(FluidSynthNotePlayer::Output::kNone);
+  player.SetInstrument(74);
+  ASSERT_FALSE(player.WaitUntilReady(0)) << "the SoundFont was read before the first note";
+  player.PlayNote(60, 96);
+  player.PlayNote(64, 96);
+  player.PlayNote(64, 0);  // released again before the synthesizer was ready
+  ASSERT_TRUE(player.WaitUntilReady(60000)) << player.Problem();
+  EXPECT_GT(Rms(player.RenderForTest(OfflineSynth::kTenthOfASecond)), 0.005);
+  player.PlayNote(60, 0);  // the held note ends like any other
+  player.RenderForTest(OfflineSynth::kTenthOfASecond * 20);
+  EXPECT_LT(Rms(player.RenderForTest(OfflineSynth::kTenthOfASecond)), 1e-4);
+}
+
+// Notes that were held and then all silenced before the set-up ended never sound.
+TEST(FluidSynthSettingUp, AllNotesOffBeforeTheSynthesizerIsReadyDropsTheHeldNotes) {
+  FluidSynthNotePlayer player(FluidSynthNotePlayer::Output::kNone);
+  ASSERT_FALSE(player.WaitUntilReady(0));
+  player.PlayNote(60, 96);
+  player.AllNotesOff();
+  ASSERT_TRUE(player.WaitUntilReady(60000)) << player.Problem();
+  EXPECT_LT(Rms(player.RenderForTest(OfflineSynth::kTenthOfASecond)), 1e-6);
 }
 
 TEST(FluidSynthWithoutSoundFont, StaysSilentAndTakesEveryCall) {

@@ -56,9 +56,12 @@ fw::Color PixelAt(const QImage& image, int x, int y) {
 }
 
 namespace {
+// Where the window system delivers keys: the widget with the focus, or the active window
+// itself when no widget in it has the focus.
 QWidget* Focused() {
   QWidget* focused = QApplication::focusWidget();
-  EXPECT_NE(focused, nullptr) << "no widget has the keyboard focus";
+  if (focused == nullptr) focused = QApplication::activeWindow();
+  EXPECT_NE(focused, nullptr) << "no window has the keyboard";
   return focused;
 }
 }  // namespace

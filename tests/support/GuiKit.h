@@ -25,7 +25,8 @@ void MousePress(fw::Window& window, int x, int y);
 void MouseRelease(fw::Window& window, int x, int y);
 void Click(fw::Window& window, int x, int y);
 
-// Keys to the widget that has the keyboard focus, as the window system delivers them.
+// Keys to the widget that has the keyboard focus (or the active window when none has it), as
+// the window system delivers them.
 void TypeText(const fw::String& text);
 void PressReturn();
 void PressEscape();

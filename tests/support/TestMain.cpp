@@ -1,6 +1,8 @@
 // The main() of every test program: a private home, the framework runtime, then the tests.
 #include <gtest/gtest.h>
 
+#include <QCursor>
+#include <QPoint>
 #include <cstdlib>
 #include <memory>
 
@@ -8,6 +10,24 @@
 #include "fakes/RecordingNotePlayer.h"
 #include "framework/Runtime.h"
 #include "support/TestHome.h"
+
+namespace {
+
+// Each test starts with the pointer where the program found it, as when the test runs alone.
+// A test that moves the pointer leaves it over some control of the next test's main window,
+// and that control's MouseEnter then runs in the middle of the next test (a dialog closing
+// hands the pointer back to the window below): the drawing canvas set its pencil cursor in a
+// test of the save button's cursor.
+class PointerAtStart : public testing::EmptyTestEventListener {
+ public:
+  explicit PointerAtStart(QPoint start) : start_(start) {}
+
+ private:
+  void OnTestStart(const testing::TestInfo& /*test*/) override { QCursor::setPos(start_); }
+  QPoint start_;
+};
+
+}  // namespace
 
 int main(int argc, char** argv) {
   testing::InitGoogleTest(&argc, argv);
@@ -21,6 +41,7 @@ int main(int argc, char** argv) {
     // Tests hear nothing: the music keyboard's notes go to a recorder unless a test installs
     // another player.
     pf::NotePlayer::Install(std::make_shared<pf::RecordingNotePlayer>());
+    testing::UnitTest::GetInstance()->listeners().Append(new PointerAtStart(QCursor::pos()));
     status = RUN_ALL_TESTS();
   }
   testing_support::TearDownTestHome();

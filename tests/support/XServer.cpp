@@ -485,6 +485,22 @@ void XServer::RequestClose(uint32_t window) const {
   xcb_disconnect(c);
 }
 
+std::vector<uint32_t> XServer::Property32(uint32_t window, const std::string& name) const {
+  std::vector<uint32_t> values;
+  xcb_connection_t* c = xcb_connect(DisplayName().c_str(), nullptr);
+  if (xcb_connection_has_error(c) == 0) {
+    xcb_get_property_reply_t* p = xcb_get_property_reply(
+        c, xcb_get_property(c, 0, window, Atom(c, name.c_str()), XCB_GET_PROPERTY_TYPE_ANY, 0, 64), nullptr);
+    if (p != nullptr && p->format == 32) {
+      const auto* data = static_cast<const uint32_t*>(xcb_get_property_value(p));
+      values.assign(data, data + xcb_get_property_value_length(p) / 4);
+    }
+    std::free(p);
+  }
+  xcb_disconnect(c);
+  return values;
+}
+
 void XServer::KillServerOnly() {
   if (xvfb_ <= 0) return;
   ::kill(xvfb_, SIGKILL);

@@ -96,6 +96,9 @@ class XServer {
   uint32_t ActiveWindow() const;
   // Asks the window manager to close `window` (_NET_CLOSE_WINDOW), as a close button does.
   void RequestClose(uint32_t window) const;
+  // The 32-bit values of `window`'s property `name` (_NET_FRAME_EXTENTS, _MOTIF_WM_HINTS, ...),
+  // whatever their type; empty when it has none.
+  std::vector<uint32_t> Property32(uint32_t window, const std::string& name) const;
 
  private:
   static void SleepMs(int ms);
