@@ -1,15 +1,19 @@
 #include "documents/sOval.h"
 
+#include "documents/SpannedBox.h"
+
 namespace pd {
 
+// The box the drag spans, whichever way it went; the stored extents stay signed.
 void sOval::DrawInto(fw::Graphics& g) {
   g.ForeColor = foreColor;
   g.PenWidth = thickness;
   g.PenHeight = thickness;
+  const SpannedBox box = SpannedBox::FromDrag(left, top, width, height);
   if (fill) {
-    g.FillOval(left, top, width, height);
+    g.FillOval(box.left, box.top, box.width, box.height);
   } else {
-    g.DrawOval(left, top, width, height);
+    g.DrawOval(box.left, box.top, box.width, box.height);
   }
 }
 

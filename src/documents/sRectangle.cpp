@@ -1,15 +1,19 @@
 #include "documents/sRectangle.h"
 
+#include "documents/SpannedBox.h"
+
 namespace pd {
 
+// The box the drag spans, whichever way it went; the stored extents stay signed.
 void sRectangle::DrawInto(fw::Graphics& g) {
   g.ForeColor = foreColor;
   g.PenWidth = thickness;
   g.PenHeight = thickness;
+  const SpannedBox box = SpannedBox::FromDrag(left, top, width, height);
   if (fill) {
-    g.FillRect(left, top, width, height);
+    g.FillRect(box.left, box.top, box.width, box.height);
   } else {
-    g.DrawRect(left, top, width, height);
+    g.DrawRect(box.left, box.top, box.width, box.height);
   }
 }
 

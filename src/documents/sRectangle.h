@@ -1,6 +1,7 @@
 // A rectangle (tool "RECT") spanned from the press point to the latest drag position. Width
 // and height are signed: a drag to the left of or above the press gives negative extents, which
-// are kept and passed to the drawing unchanged (the drawing layer draws nothing for them).
+// are kept as they are; the item draws the box the drag spans (SpannedBox), whichever way the
+// drag went.
 #pragma once
 
 #include <cstdint>

@@ -412,7 +412,11 @@ class backgroundWindow : public fw::Window {
                         std::initializer_list<fw::PicturePtr (*)()> frames);
   // The painting page and the paintings drawer (backgroundWindowPainting.cpp,
   // backgroundWindowPaintingsDrawer.cpp).
-  void SelectPaintTool(const char* tool, const fw::PicturePtr& panel);
+  // Makes `tool` DrawingCanvas1's CurrentTool and shows it on the tool panel, the eraser and
+  // the colour swatch.
+  void SelectPaintTool(const char* tool);
+  // Filled or unfilled shapes: DrawingCanvas1.Fill and the marks of the two samples.
+  void SelectPaintFill(bool filled);
   void OpenSelectedPainting();
   // The drawing page's start state and the drawings drawer (backgroundWindowDrawing.cpp,
   // backgroundWindowDrawingsDrawer.cpp).

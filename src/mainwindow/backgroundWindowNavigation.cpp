@@ -77,10 +77,10 @@ bool backgroundWindow::writeButCanvas_MouseDown(int, int) {
 bool backgroundWindow::paintButCanvas_MouseDown(int, int) {
   SetDrawerArt(allclosed());
   ShowPage(ActivityPage::kPainting);
-  auto& canvas = Member<DrawingCanvas>(*this, "DrawingCanvas1");
-  canvas.SetCurrentTool("FRHD");
-  canvas.SetThickness(Member<fw::Slider>(*this, "Slider1").Value());
-  canvas.SetFill(true);
+  // Paintbrush and filled shapes on every entry, shown on the page's buttons as well.
+  SelectPaintTool("FRHD");
+  Member<DrawingCanvas>(*this, "DrawingCanvas1").SetThickness(Member<fw::Slider>(*this, "Slider1").Value());
+  SelectPaintFill(true);
   savePrintNotificationModule::ShowSaveAndPrint();
   return false;
 }

@@ -13,6 +13,7 @@
 #include "framework/Oval.h"
 #include "framework/RoundRectangle.h"
 #include "framework/Slider.h"
+#include "framework/Text.h"
 #include "layout/MemberLookup.h"
 #include "mainwindow/backgroundWindow.h"
 #include "mainwindow/savePrintNotificationModule.h"
@@ -29,6 +30,21 @@ DrawingCanvas& Painting(const fw::Window& w) {
   return Member<DrawingCanvas>(w, "DrawingCanvas1");
 }
 
+// What the page shows for a tool: the tool panel's picture (the eraser marks the paintbrush),
+// the eraser's picture, and whether the colour swatch shows (the eraser always paints white).
+struct PaintToolLook {
+  const char* tool;
+  fw::PicturePtr (*panel)();
+  fw::PicturePtr (*eraser)();
+  bool swatch;
+};
+
+constexpr PaintToolLook kPaintToolLooks[] = {
+    {"FRHD", paintToolsBrushDown, eraserUp, true},  {"LINE", paintToolsLineDown, eraserUp, true},
+    {"OVAL", paintToolsOvalDown, eraserUp, true},   {"RECT", paintToolsRectDown, eraserUp, true},
+    {"ERSE", paintToolsBrushDown, eraserDown, false},
+};
+
 // The inside of a swatch, all but its outermost ring of pixels.
 void FillSwatch(fw::Canvas& swatch, fw::Color c) {
   fw::Graphics& g = swatch.GetGraphics();
@@ -38,41 +54,42 @@ void FillSwatch(fw::Canvas& swatch, fw::Color c) {
 
 }  // namespace
 
-// ---- The tools: the panel's picture shows the chosen one; the swatch is hidden for the eraser.
+// ---- The tools. Every path that changes DrawingCanvas1's tool (the tool buttons and the
+// painting launcher) goes through SelectPaintTool, which also shows that tool on the tool panel,
+// the eraser and the colour swatch, so the buttons never show a tool other than the current one.
 
-void backgroundWindow::SelectPaintTool(const char* tool, const fw::PicturePtr& panel) {
-  Member<fw::Canvas>(*this, "paintToolsCanvas").SetBackdrop(panel);
-  Member<fw::Canvas>(*this, "paintEraserCanvas").SetBackdrop(eraserUp());
+void backgroundWindow::SelectPaintTool(const char* tool) {
   Painting(*this).SetCurrentTool(tool);
-  Member<fw::RectControl>(*this, "paintColorChooseCanvas").SetVisible(true);
+  for (const PaintToolLook& look : kPaintToolLooks) {
+    if (!fw::TextEquals(tool, look.tool)) continue;
+    Member<fw::Canvas>(*this, "paintToolsCanvas").SetBackdrop(look.panel());
+    Member<fw::Canvas>(*this, "paintEraserCanvas").SetBackdrop(look.eraser());
+    Member<fw::RectControl>(*this, "paintColorChooseCanvas").SetVisible(look.swatch);
+  }
 }
 
 bool backgroundWindow::paintFreehandBut_MouseDown(int, int) {
-  SelectPaintTool("FRHD", paintToolsBrushDown());
+  SelectPaintTool("FRHD");
   return false;
 }
 
 bool backgroundWindow::paintLineBut_MouseDown(int, int) {
-  SelectPaintTool("LINE", paintToolsLineDown());
+  SelectPaintTool("LINE");
   return false;
 }
 
 bool backgroundWindow::paintOvalBut_MouseDown(int, int) {
-  SelectPaintTool("OVAL", paintToolsOvalDown());
+  SelectPaintTool("OVAL");
   return false;
 }
 
 bool backgroundWindow::paintRectBut_MouseDown(int, int) {
-  SelectPaintTool("RECT", paintToolsRectDown());
+  SelectPaintTool("RECT");
   return false;
 }
 
-// The eraser always paints white, so the colour swatch goes away while it is chosen.
 bool backgroundWindow::paintEraserCanvas_MouseDown(int, int) {
-  Member<fw::Canvas>(*this, "paintToolsCanvas").SetBackdrop(paintToolsBrushDown());
-  Member<fw::Canvas>(*this, "paintEraserCanvas").SetBackdrop(eraserDown());
-  Member<fw::RectControl>(*this, "paintColorChooseCanvas").SetVisible(false);
-  Painting(*this).SetCurrentTool("ERSE");
+  SelectPaintTool("ERSE");
   return false;
 }
 
@@ -146,25 +163,25 @@ void backgroundWindow::paintFilledRect_Open() {
   Painting(*this).SetFill(true);
 }
 
+// Marks the chosen sample and sets DrawingCanvas1.Fill; the painting launcher, which chooses
+// filled shapes, goes through here too, so the marks always follow Fill.
+void backgroundWindow::SelectPaintFill(bool filled) {
+  auto& chosen = Member<fw::RoundRectangle>(*this, filled ? "paintFilledRect" : "paintUnfilledRect");
+  auto& other = Member<fw::RoundRectangle>(*this, filled ? "paintUnfilledRect" : "paintFilledRect");
+  chosen.SetBorderWidth(3);
+  chosen.SetBorderColor(kRed);
+  other.SetBorderWidth(2);
+  other.SetBorderColor(kBlack);
+  Painting(*this).SetFill(filled);
+}
+
 bool backgroundWindow::paintUnfilledRect_MouseDown(int, int) {
-  auto& unfilled = Member<fw::RoundRectangle>(*this, "paintUnfilledRect");
-  auto& filled = Member<fw::RoundRectangle>(*this, "paintFilledRect");
-  unfilled.SetBorderWidth(3);
-  unfilled.SetBorderColor(kRed);
-  filled.SetBorderWidth(2);
-  filled.SetBorderColor(kBlack);
-  Painting(*this).SetFill(false);
+  SelectPaintFill(false);
   return false;
 }
 
 bool backgroundWindow::paintFilledRect_MouseDown(int, int) {
-  auto& filled = Member<fw::RoundRectangle>(*this, "paintFilledRect");
-  auto& unfilled = Member<fw::RoundRectangle>(*this, "paintUnfilledRect");
-  filled.SetBorderWidth(3);
-  filled.SetBorderColor(kRed);
-  unfilled.SetBorderWidth(2);
-  unfilled.SetBorderColor(kBlack);
-  Painting(*this).SetFill(true);
+  SelectPaintFill(true);
   return false;
 }
 

@@ -1,6 +1,7 @@
 // The pictures, the painters, the full render and scaled pictures of the vector canvas.
 #include "vector/VectorCanvasEngine.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "framework/PictureHalving.h"
@@ -105,10 +106,14 @@ void VectorCanvasEngine::PaintBox(int index, int figure) {
   if (!IsShape(index) || !pic) return;
   const auto i = static_cast<size_t>(index);
   const TextFields f(Coord[i], ',');
-  const int32_t left = N::ToInt(N::Read(f[1]) * ScaleX);
-  const int32_t top = N::ToInt(N::Read(f[2]) * ScaleY);
-  const int32_t width = N::ToInt(N::Read(f[3]) * ScaleX - left);
-  const int32_t height = N::ToInt(N::Read(f[4]) * ScaleY - top);
+  // The box between the two corners, whichever way round they lie: while a corner is dragged
+  // past the opposite one (and in a drawing file never tidied) x2 < x1 or y2 < y1, and the
+  // framework's primitives draw nothing for a negative side.
+  const double x1 = N::Read(f[1]), y1 = N::Read(f[2]), x2 = N::Read(f[3]), y2 = N::Read(f[4]);
+  const int32_t left = N::ToInt(std::min(x1, x2) * ScaleX);
+  const int32_t top = N::ToInt(std::min(y1, y2) * ScaleY);
+  const int32_t width = N::ToInt(std::max(x1, x2) * ScaleX - left);
+  const int32_t height = N::ToInt(std::max(y1, y2) * ScaleY - top);
   const int32_t corner = N::ToInt((std::fabs(static_cast<double>(width)) + std::fabs(static_cast<double>(height))) / 12.0);
   auto inside = [&](fw::Graphics& g) {
     if (figure == kRectFigure) g.FillRect(left, top, width, height);

@@ -100,7 +100,9 @@ class VectorCanvasEngine : public ShapeList {
   // The selection's handle under (x, y): a box corner 1 to 4 by quadrant, or the number of the
   // first point of the list within 2 pixels in x and y; 0 for none.
   int GetHandleUnder(int x, int y) const;
-  // One curve handle: a grey line and diamond on the screen, a white disc in the mask.
+  // One curve handle on the screen, in grey: the line from the anchor to the control point and a
+  // filled diamond of the pixels at most 2 from the control point (city-block distance); a
+  // white disc in the mask.
   void DrawBezHandle(int ax, int ay, int cx, int cy);
   // The rotation-centre mark in `grey` (a 4 x 4 pen in the mask, 1 x 1 elsewhere).
   void DrawRotationCenter(fw::Graphics& g, int x, int y, int grey);

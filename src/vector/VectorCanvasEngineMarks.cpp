@@ -85,10 +85,13 @@ void VectorCanvasEngine::DrawBezHandle(int ax, int ay, int cx, int cy) {
   screen.PenWidth = 1;
   screen.PenHeight = 1;
   screen.DrawLine(ax, ay, cx, cy);
-  screen.DrawLine(cx - 3, cy, cx, cy - 3);
-  screen.DrawLine(cx, cy - 3, cx + 3, cy);
-  screen.DrawLine(cx + 3, cy, cx, cy + 3);
-  screen.DrawLine(cx, cy + 3, cx - 3, cy);
+  // A filled diamond of 13 pixels, every pixel at most 2 from the control point counted along
+  // the axes: one short row each of 1, 3, 5, 3 and 1 pixels.
+  for (int dy = -2; dy <= 2; ++dy) {
+    const int half = 2 - std::abs(dy);
+    const int y = N::Saturate(static_cast<int64_t>(cy) + dy);
+    screen.DrawLine(N::Saturate(static_cast<int64_t>(cx) - half), y, N::Saturate(static_cast<int64_t>(cx) + half), y);
+  }
   MaskG().ForeColor = MaskColour(kHandleCode);
   MaskG().FillOval(cx - 3, cy - 3, 6, 6);
 }

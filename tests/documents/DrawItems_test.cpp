@@ -83,11 +83,16 @@ TEST(DrawItems, EachKindDrawsExactlyWhatItRecorded) {
          return Made<pd::sLine>({{50, 60}, {70, 80}, {90, 10}}, false, kRed, 1);
        },
        {"DrawLine 50 60 90 10 color=ff0000 pen=1x1"}},
-      {"oval dragged up and left keeps negative extents",
+      {"oval dragged up and left draws the box it spans",
        [] {
          return Made<pd::sOval>({{100, 100}, {40, 70}}, false, kRed, 4);
        },
-       {"DrawOval 100 100 -60 -30 color=ff0000 pen=4x4"}},
+       {"DrawOval 40 70 60 30 color=ff0000 pen=4x4"}},
+      {"filled oval dragged down and left",
+       [] {
+         return Made<pd::sOval>({{100, 100}, {90, 130}}, true, kRed, 4);
+       },
+       {"FillOval 90 100 10 30 color=ff0000"}},
       {"filled oval",
        [] {
          return Made<pd::sOval>({{100, 100}, {150, 120}, {160, 140}}, true, kRed, 4);
@@ -98,11 +103,16 @@ TEST(DrawItems, EachKindDrawsExactlyWhatItRecorded) {
          return Made<pd::sOval>({{30, 40}}, true, kRed, 4);
        },
        {"FillOval 30 40 0 0 color=ff0000"}},
-      {"rectangle dragged left keeps its signed width",
+      {"rectangle dragged left draws the box it spans",
        [] {
          return Made<pd::sRectangle>({{100, 100}, {60, 130}}, false, kRed, 2);
        },
-       {"DrawRect 100 100 -40 30 color=ff0000 pen=2x2"}},
+       {"DrawRect 60 100 40 30 color=ff0000 pen=2x2"}},
+      {"filled rectangle dragged up and right",
+       [] {
+         return Made<pd::sRectangle>({{100, 100}, {130, 20}}, true, kRed, 2);
+       },
+       {"FillRect 100 20 30 80 color=ff0000"}},
       {"filled rectangle",
        [] {
          return Made<pd::sRectangle>({{0, 0}, {10, 10}}, true, kRed, 5);

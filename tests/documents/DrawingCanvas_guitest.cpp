@@ -5,6 +5,7 @@
 
 #include <QProcess>
 #include <QStringList>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <random>
@@ -13,10 +14,12 @@
 #include "documents/DrawingCanvas.h"
 #include "documents/sFreehand.h"
 #include "documents/sOval.h"
+#include "documents/sRectangle.h"
 #include "framework/Application.h"
 #include "framework/MouseCursor.h"
 #include "framework/PictureFile.h"
 #include "framework/PictureImpl.h"
+#include "framework/Text.h"
 #include "framework/Window.h"
 #include "fakes/FakeResourceFork.h"
 #include "support/GuiKit.h"
@@ -173,6 +176,83 @@ TEST_F(DrawingCanvasTest, OvalGestureKeepsOneItemSpanningPressToLatestDrag) {
   EXPECT_EQ(oval->width, 60);
   EXPECT_EQ(oval->height, 40);
   EXPECT_EQ(PixelsDifferingFrom(FullRedraw()), 0) << "the earlier, smaller oval is gone";
+}
+
+// A rectangle or oval dragged with the mouse in any of the four directions shows the box the
+// drag spans, in `Buffer`, on the screen and in the saved JPEG, exactly as the same box dragged
+// down and right from its top-left corner; the item keeps its signed extents.
+TEST_F(DrawingCanvasTest, BoxShapesDraggedInEveryDirectionShowTheBoxTheDragSpans) {
+  struct Case {
+    const char* tool;
+    int dx, dy;  // the direction of the drag
+  };
+  const Case cases[] = {{"RECT", 1, 1}, {"RECT", -1, -1}, {"RECT", 1, -1}, {"RECT", -1, 1},
+                        {"OVAL", 1, 1}, {"OVAL", -1, -1}, {"OVAL", 1, -1}, {"OVAL", -1, 1}};
+  constexpr int kPressX = 260, kPressY = 220, kWide = 120, kHigh = 90;
+  auto near = [](fw::Color c, fw::Color expected) {
+    return std::abs(c.r - expected.r) < 40 && std::abs(c.g - expected.g) < 40 && std::abs(c.b - expected.b) < 40;
+  };
+  testing_support::ScratchDir scratch;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.tool << " dragged " << (c.dy < 0 ? "up" : "down") << " and "
+                                    << (c.dx < 0 ? "left" : "right"));
+    Canvas().Clear();
+    Canvas().GetContents();
+    Canvas().SetCurrentTool(c.tool);
+    Canvas().SetFill(true);
+    Canvas().SetForeColor(kRed);
+    Canvas().SetThickness(3);
+    const int toX = kPressX + c.dx * kWide, toY = kPressY + c.dy * kHigh;
+    testing_support::MousePress(window_, kLeft + kPressX, kTop + kPressY);
+    testing_support::MouseMove(window_, kLeft + kPressX + c.dx * kWide / 2, kTop + kPressY + c.dy * kHigh / 2);
+    testing_support::MouseMove(window_, kLeft + toX, kTop + toY);
+    testing_support::MouseRelease(window_, kLeft + toX, kTop + toY);
+
+    ASSERT_EQ(Canvas().shapes().size(), 1u);
+    int32_t left = 0, top = 0, width = 0, height = 0;
+    if (auto* rect = dynamic_cast<pd::sRectangle*>(Canvas().shapes()[0].get())) {
+      left = rect->left, top = rect->top, width = rect->width, height = rect->height;
+    } else if (auto* oval = dynamic_cast<pd::sOval*>(Canvas().shapes()[0].get())) {
+      left = oval->left, top = oval->top, width = oval->width, height = oval->height;
+    }
+    EXPECT_EQ(left, kPressX);
+    EXPECT_EQ(top, kPressY);
+    EXPECT_EQ(width, c.dx * kWide) << "the stored extents stay signed";
+    EXPECT_EQ(height, c.dy * kHigh);
+
+    // The spanned box and the point as far on the other side of the press.
+    const int boxLeft = std::min(kPressX, toX), boxTop = std::min(kPressY, toY);
+    const int midX = boxLeft + kWide / 2, midY = boxTop + kHigh / 2;
+    const int awayX = kPressX - c.dx * kWide / 2, awayY = kPressY - c.dy * kHigh / 2;
+    std::unique_ptr<pd::DrawItem> same;
+    if (fw::TextEquals(c.tool, "RECT")) {
+      same = std::make_unique<pd::sRectangle>();
+    } else {
+      same = std::make_unique<pd::sOval>();
+    }
+    same->MouseDown(boxLeft, boxTop);
+    same->SetProperties(true, kRed, 3);
+    same->MouseDrag(boxLeft + kWide, boxTop + kHigh);
+    fw::PicturePtr expected = fw::Picture::New(521, 448);
+    expected->GetGraphics().ForeColor = kWhite;
+    expected->GetGraphics().FillRect(0, 0, 521, 448);
+    same->DrawInto(expected->GetGraphics());
+    EXPECT_EQ(PixelsDifferingFrom(expected), 0) << "the same box dragged down and right";
+    EXPECT_EQ(BufferAt(midX, midY), kRed);
+    EXPECT_EQ(BufferAt(awayX, awayY), kWhite);
+
+    const QImage shot = testing_support::Grab(window_);
+    EXPECT_EQ(ScreenAt(shot, midX + 1, midY + 1), kRed);
+    EXPECT_EQ(ScreenAt(shot, awayX + 1, awayY + 1), kWhite);
+
+    const std::string path =
+        (scratch.Path() / (std::string(c.tool) + std::to_string(c.dx) + std::to_string(c.dy))).string();
+    ASSERT_TRUE(fw::PictureFile::WriteJPEG(Canvas().GetContents(), path, 90));
+    fw::PicturePtr saved = fw::PictureFile::Read(path);
+    ASSERT_NE(saved, nullptr);
+    EXPECT_TRUE(near(saved->GetRGBSurface().Pixel(midX, midY), kRed)) << "the saved painting shows it";
+    EXPECT_TRUE(near(saved->GetRGBSurface().Pixel(awayX, awayY), kWhite));
+  }
 }
 
 // Settings are taken at the press: a change during the drag is for the next press.

@@ -69,6 +69,53 @@ TEST_F(PaintingPageTest, ToolButtonsSetTheToolPanelPictureEraserAndSwatch) {
   }
 }
 
+// The page's buttons always show the current tool and fill. Whatever was chosen before the
+// page was left, coming back by the painting launcher (which chooses the paintbrush and filled
+// shapes) shows the paintbrush in the tool panel, the eraser up, the colour swatch and the
+// filled sample marked. Everything is clicked through the window system.
+TEST_F(PaintingPageTest, ReturningByTheLauncherShowsThePaintbrushAndFilledShapes) {
+  auto clickOn = [this](const char* name) {
+    auto& control = Control(name);
+    testing_support::Click(Window(), control.Left() + control.Width() / 2, control.Top() + control.Height() / 2);
+  };
+  struct Case {
+    const char* button;  // chosen before leaving, with unfilled shapes
+    const char* tool;
+  };
+  const Case cases[] = {{"paintEraserCanvas", "ERSE"},
+                        {"paintLineBut", "LINE"},
+                        {"paintOvalBut", "OVAL"},
+                        {"paintRectBut", "RECT"},
+                        {"paintFreehandBut", "FRHD"}};
+  ASSERT_TRUE(testing_support::ShowAndWait(Window()));
+  auto& filled = Control<fw::RoundRectangle>("paintFilledRect");
+  auto& unfilled = Control<fw::RoundRectangle>("paintUnfilledRect");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.button);
+    clickOn("paintButCanvas");
+    clickOn(c.button);
+    clickOn("paintUnfilledRect");
+    ASSERT_EQ(Painting().CurrentTool(), c.tool);
+    ASSERT_FALSE(Painting().Fill());
+
+    clickOn("musicButCanvas");
+    ASSERT_EQ(Page(), 14);
+    clickOn("paintButCanvas");
+    ASSERT_EQ(Page(), 2);
+    EXPECT_EQ(Painting().CurrentTool(), "FRHD");
+    EXPECT_EQ(Control<fw::Canvas>("paintToolsCanvas").Backdrop(), pd::paintToolsBrushDown());
+    EXPECT_EQ(Control<fw::Canvas>("paintEraserCanvas").Backdrop(), pd::eraserUp());
+    EXPECT_TRUE(Control("paintColorChooseCanvas").Visible());
+    EXPECT_TRUE(Painting().Fill());
+    EXPECT_EQ(filled.BorderWidth(), 3);
+    EXPECT_EQ(filled.BorderColor(), kRed);
+    EXPECT_EQ(unfilled.BorderWidth(), 2);
+    EXPECT_EQ(unfilled.BorderColor(), kBlack);
+    const QImage shot = testing_support::Grab(Window());
+    EXPECT_EQ(testing_support::PixelAt(shot, 589 + 50, 345 + 20), kGreen) << "the colour swatch shows";
+  }
+}
+
 TEST_F(PaintingPageTest, SliderSetsThicknessAndGrowsTheCircleFromItsCorner) {
   auto& slider = Control<fw::Slider>("Slider1");
   auto& circle = Control("thicknessVariantCircle");

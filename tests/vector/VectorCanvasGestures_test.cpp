@@ -4,6 +4,7 @@
 // where the old editor went wrong (paths ended by a tool change, stale handle marks).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -174,6 +175,64 @@ TEST(VectorCanvasGestures, ADragShowsTheOutlineOnTheScreenAndTheReleaseRendersIt
   EXPECT_EQ(canvas.ScreenAt(20, 15).Hex(), kWhite.Hex());
   EXPECT_EQ(canvas.GetShapeUnder(80, 70), 1);
   EXPECT_EQ(canvas.GetShapeUnder(20, 15), 0);
+}
+
+// A rectangle or oval dragged out in any of the four directions: while the button is held the
+// screen shows its outline over the box the drag spans, and the release puts the corners in
+// order and renders that same box into pic and mask.
+TEST(VectorCanvasGestures, ABoxDraggedOutInEveryDirectionShowsWhileDraggedAndAfterTheRelease) {
+  struct Case {
+    int tool;  // 2 rectangle, 3 oval
+    int dx, dy;
+  };
+  const Case cases[] = {{2, 1, 1}, {2, -1, -1}, {2, 1, -1}, {2, -1, 1},
+                        {3, 1, 1}, {3, -1, -1}, {3, 1, -1}, {3, -1, 1}};
+  constexpr int kPressX = 100, kPressY = 75, kWide = 60, kHigh = 40;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << (c.tool == 2 ? "rectangle" : "oval") << " dragged "
+                                    << (c.dy < 0 ? "up" : "down") << " and " << (c.dx < 0 ? "left" : "right"));
+    EngineCanvas canvas;
+    canvas.RenderToPicture();
+    const int toX = kPressX + c.dx * kWide, toY = kPressY + c.dy * kHigh;
+    const int left = std::min(kPressX, toX), top = std::min(kPressY, toY);
+    // The left and right ends of the outline's middle row, and a point just outside the box.
+    const int midY = top + kHigh / 2;
+    Play(canvas, {{'t', c.tool}, {'d', kPressX, kPressY}, {'m', toX, toY}});
+    EXPECT_EQ(canvas.ScreenAt(left, midY).Hex(), kBlack.Hex()) << "the outline while dragged";
+    EXPECT_EQ(canvas.ScreenAt(left + kWide - 1, midY).Hex(), kBlack.Hex());
+    EXPECT_EQ(canvas.ScreenAt(left - 1, midY).Hex(), kWhite.Hex());
+    canvas.MouseUp(toX, toY);
+    EXPECT_EQ(canvas.Coord[1], std::to_string(left) + "," + std::to_string(top) + "," + std::to_string(left + kWide) +
+                                   "," + std::to_string(top + kHigh));
+    EXPECT_EQ(canvas.PicAt(left, midY).Hex(), kBlack.Hex()) << "rendered";
+    EXPECT_EQ(canvas.PicAt(left + kWide - 1, midY).Hex(), kBlack.Hex());
+    EXPECT_EQ(canvas.GetShapeUnder(left, midY), 1);
+  }
+}
+
+// A box whose corners are stored the other way round (a drawing file never tidied by a drag)
+// is painted as the same box with its corners in order, in pic, in the mask and scaled.
+TEST(VectorCanvasGestures, ABoxStoredWithItsCornersReversedIsPaintedAsTheSameBox) {
+  auto differing = [](const fw::PicturePtr& a, const fw::PicturePtr& b) {
+    int count = 0;
+    for (int y = 0; y < a->Height(); ++y) {
+      for (int x = 0; x < a->Width(); ++x) count += a->GetGraphics().Pixel(x, y) != b->GetGraphics().Pixel(x, y);
+    }
+    return count;
+  };
+  for (int kind : {2, 3, 4}) {
+    SCOPED_TRACE(kind);
+    EngineCanvas ordered, reversed;
+    ordered.Add({kind, "40,30,160,110", 2, kRed, true, kBlue});
+    reversed.Add({kind, "160,110,40,30", 2, kRed, true, kBlue});
+    ordered.RenderToPicture();
+    reversed.RenderToPicture();
+    EXPECT_EQ(reversed.PicAt(100, 70).Hex(), kBlue.Hex());
+    EXPECT_EQ(differing(reversed.pic, ordered.pic), 0);
+    EXPECT_EQ(differing(reversed.mask, ordered.mask), 0);
+    EXPECT_EQ(differing(reversed.GetScaledPicture(100, 75, 32, false), ordered.GetScaledPicture(100, 75, 32, false)),
+              0);
+  }
 }
 
 TEST(VectorCanvasGestures, APolygonEndedByAToolChangeIsRenderedAndCanBePicked) {

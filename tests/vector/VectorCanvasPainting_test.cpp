@@ -4,7 +4,9 @@
 // size, handles, the rotation mark), the handle numbers and scaled pictures.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "CanvasFixture.h"
@@ -152,6 +154,27 @@ TEST(VectorCanvasPainting, HandlesAreMarkedInTheMaskAndNumberedByQuadrantOrPoint
   }
 }
 
+// A curve handle's mark is a filled diamond: the 13 pixels at most 2 from the control point,
+// counted along the axes, are grey and the ring just outside is not (the anchor is the control
+// point itself here, so the line to it adds no pixel); the mask gets the white disc.
+TEST(VectorCanvasPainting, ACurveHandleIsAFilledDiamondOfThirteenPixels) {
+  EngineCanvas canvas;
+  canvas.RenderToPicture();
+  constexpr int cx = 50, cy = 60;
+  canvas.DrawBezHandle(cx, cy, cx, cy);
+  int grey = 0;
+  for (int y = cy - 4; y <= cy + 4; ++y) {
+    for (int x = cx - 4; x <= cx + 4; ++x) {
+      const bool inside = std::abs(x - cx) + std::abs(y - cy) <= 2;
+      const fw::Color shown = canvas.ScreenAt(x, y);
+      EXPECT_EQ(shown.Hex(), (inside ? fw::Color(180, 180, 180) : kWhite).Hex()) << x << "," << y;
+      grey += shown == fw::Color(180, 180, 180);
+    }
+  }
+  EXPECT_EQ(grey, 13);
+  EXPECT_EQ(canvas.GetShapeUnder(cx, cy), Engine::kHandleCode);
+}
+
 TEST(VectorCanvasPainting, RefreshShowsTheSelectionsHandlesCurveHandlesAndTheRotationMark) {
   EngineCanvas canvas;
   canvas.Add({5, "*10,40,30,10,80,10,100,40,50,80"});
@@ -160,7 +183,14 @@ TEST(VectorCanvasPainting, RefreshShowsTheSelectionsHandlesCurveHandlesAndTheRot
   ASSERT_EQ(canvas.BezHandle.size(), 11u) << "two curve handles of five numbers";
   canvas.RefreshInto(canvas.screen->GetGraphics());
   EXPECT_EQ(canvas.GetShapeUnder(30, 10), Engine::kHandleCode) << "the control point's disc";
-  EXPECT_EQ(canvas.ScreenAt(30, 10).Hex(), fw::Color(180, 180, 180).Hex());
+  // Both control points carry the whole diamond.
+  for (auto [cx, cy] : {std::pair{30, 10}, {80, 10}}) {
+    for (int dy = -2; dy <= 2; ++dy) {
+      for (int dx = std::abs(dy) - 2; dx <= 2 - std::abs(dy); ++dx) {
+        EXPECT_EQ(canvas.ScreenAt(cx + dx, cy + dy).Hex(), fw::Color(180, 180, 180).Hex()) << cx + dx << "," << cy + dy;
+      }
+    }
+  }
   EXPECT_EQ(canvas.ScreenAt(8, 42).Hex(), kBlack.Hex()) << "an anchor's square";
 
   // Into another picture only pic goes; the handles stay on the screen.
