@@ -2,11 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <memory>
 
 #include "assets/PictureCache.h"
-#include "fakes/RecordingNotePlayer.h"
 #include "framework/Runtime.h"
+#include "support/PlatformServices.h"
 #include "support/TestHome.h"
 
 int main(int argc, char** argv) {
@@ -18,9 +17,9 @@ int main(int argc, char** argv) {
     fw::Runtime runtime(argc, argv);
     // Windows built from layout rows find their creation pictures in the catalogue.
     pd::PictureCache::InstallAsCreationPictures();
-    // Tests hear nothing: the music keyboard's notes go to a recorder unless a test installs
-    // another player.
-    pf::NotePlayer::Install(std::make_shared<pf::RecordingNotePlayer>());
+    // The program's platform services, except that tests hear nothing: the music keyboard's
+    // notes go to a recorder unless a test installs another player.
+    testing_support::InstallTestPlatformServices();
     status = RUN_ALL_TESTS();
   }
   testing_support::TearDownTestHome();
