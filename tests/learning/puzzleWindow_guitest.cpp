@@ -57,7 +57,10 @@ class Puzzles : public testing_support::FakeStoreTest {
                               .release = [] {},
                               .showPage = [](pd::ActivityPage) {},
                               .currentPage = [] { return pd::ActivityPage::kPuzzle; },
-                              .showSaveAndPrint = [] {}});
+                              .showSaveAndPrint = [] {},
+                              .showPuzzleDone = [this](bool shown) {
+                                host_->Find<fw::StaticText>("puzzleDoneMsgStaticText")->SetVisible(shown);
+                              }});
     pd::puzzleWindow::SetScrollObserverForTest([this](const PuzzleBoard::Slide& s) { steps_.push_back(s); });
   }
   void TearDown() override {
