@@ -103,10 +103,7 @@ void DictSocket::ShowProblemOnPanel() {
 }
 
 void DictSocket::ShowWordOnPanel() {
-  fw::Window& main = MainWindowLink::Get();
-  const fw::String& word = conversation_.query();
-  PanelMember<fw::StaticText>(main, "dictWindow1", "wordCopyText").SetText(word);
-  PanelMember<fw::StaticText>(main, "dictWindow1", "startLetterText").SetText(fw::Uppercase(fw::Left(word, 1)));
+  MainWindowLink::ShowDictionaryWord(conversation_.query());
 }
 
 }  // namespace pd
