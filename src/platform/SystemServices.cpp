@@ -16,12 +16,14 @@
 #include "platform/OverlayWindow.h"
 #include "platform/PulseSoundVolume.h"
 #include "platform/QtOverlayWindow.h"
+#include "platform/ScreenSource.h"
 #include "platform/SleepingDelay.h"
 #include "platform/SoundVolume.h"
 #include "platform/SystemUIMode.h"
 #include "platform/TransitionConnection.h"
 #include "platform/VideoGrabber.h"
 #include "platform/VideoInputProbe.h"
+#include "platform/X11ScreenSource.h"
 #include "platform/X11SystemUIMode.h"
 
 namespace pf {
@@ -46,6 +48,7 @@ void SystemServices::Install() {
   NotePlayer::SetSystemMaker(
       [] { return std::make_shared<FluidSynthNotePlayer>(FluidSynthNotePlayer::Output::kSoundServer); });
   OverlayWindow::SetSystemFactory([] { return std::make_shared<QtOverlayWindow>(); });
+  ScreenSource::SetSystemMaker([] { return std::make_shared<X11ScreenSource>(); });
   SoundVolume::SetSystemMaker([] { return std::make_shared<PulseSoundVolume>(); });
   SystemUIMode::SetSystemMaker([] { return std::make_shared<X11SystemUIMode>(); });
   TransitionConnection::SetSystemFactory([] { return std::make_unique<LinuxTransitionConnection>(); });

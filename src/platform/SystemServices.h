@@ -8,6 +8,7 @@
 //   NetworkStatus         LinuxNetworkStatus
 //   NotePlayer            FluidSynthNotePlayer on the sound server
 //   OverlayWindow         QtOverlayWindow
+//   ScreenSource          X11ScreenSource
 //   SoundVolume           PulseSoundVolume
 //   SystemUIMode          X11SystemUIMode
 //   TransitionConnection  LinuxTransitionConnection
