@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "framework/EspeakSpeechOutput.h"
+#include "framework/Speech.h"
 #include "platform/CameraModule.h"
 #include "platform/Delay.h"
 #include "platform/DockShell.h"
@@ -54,6 +56,7 @@ void SystemServices::Install() {
   TransitionConnection::SetSystemFactory([] { return std::make_unique<LinuxTransitionConnection>(); });
   VideoGrabber::SetSystemFactory(CameraGrabber);
   VideoInputProbe::SetSystemMaker([] { return std::make_shared<GrabberVideoInputProbe>(); });
+  fw::SpeechOutput::SetSystemMaker([] { return std::make_shared<fw::EspeakSpeechOutput>(); });
 }
 
 }  // namespace pf

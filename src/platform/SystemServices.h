@@ -14,6 +14,7 @@
 //   TransitionConnection  LinuxTransitionConnection
 //   VideoGrabber          the camera module's grabber (the null grabber without a camera)
 //   VideoInputProbe       GrabberVideoInputProbe
+//   fw::SpeechOutput      EspeakSpeechOutput (the framework's speech, installed the same way)
 #pragma once
 
 namespace pf {
