@@ -98,8 +98,7 @@ void DictSocket::ShowInField(const fw::String& text) {
 }
 
 void DictSocket::ShowProblemOnPanel() {
-  fw::Window& main = MainWindowLink::Get();
-  PanelMember<fw::StaticText>(main, "dictWindow1", "wordCopyText").SetText(conversation_.Problem());
+  MainWindowLink::ShowDictionaryProblem(conversation_.Problem());
 }
 
 void DictSocket::ShowWordOnPanel() {

@@ -109,6 +109,10 @@ void MainWindowLink::ShowDictionaryWord(const fw::String& word) {
   Built(Linked().showDictionaryWord)(word);
 }
 
+void MainWindowLink::ShowDictionaryProblem(const fw::String& problem) {
+  Built(Linked().showDictionaryProblem)(problem);
+}
+
 void MainWindowLink::StopCursorFollower() {
   if (Existing() != nullptr && Linked().runCursorFollower) Linked().runCursorFollower(false);
 }

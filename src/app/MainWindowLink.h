@@ -44,6 +44,7 @@ class MainWindowLink {
     std::function<void(bool)> showPuzzleDone;
     std::function<void(bool)> showParentSettings;
     std::function<void(const fw::String&)> showDictionaryWord;
+    std::function<void(const fw::String&)> showDictionaryProblem;
   };
 
   static void Link(Accessors accessors);
@@ -94,6 +95,8 @@ class MainWindowLink {
   static void ShowParentSettings(bool newTip);
   // DictSocket: the word looked up, and its first letter, on the dictionary panel.
   static void ShowDictionaryWord(const fw::String& word);
+  // DictSocket: why a look-up failed or stopped, in the dictionary panel's status line.
+  static void ShowDictionaryProblem(const fw::String& problem);
 
   // Those that act only on a main window that exists:
 

@@ -119,6 +119,10 @@ void backgroundWindow::LinkAsMainWindow() {
           },
       .showParentSettings = ShowParentSettings,
       .showDictionaryWord = ShowDictionaryWord,
+      .showDictionaryProblem =
+          [](const fw::String& problem) {
+            PanelMember<fw::StaticText>(Get(), "dictWindow1", "wordCopyText").SetText(problem);
+          },
   });
 }
 
