@@ -43,6 +43,7 @@
 #include "framework/Runtime.h"
 #include "framework/StaticText.h"
 #include "mainwindow/backgroundWindow.h"
+#include "platform/SystemServices.h"
 #include "support/ChildProcess.h"
 #include "support/Clocks.h"
 #include "support/PrivateHome.h"
@@ -163,6 +164,8 @@ int main(int argc, char** argv) {
   }
 
   fw::Runtime runtime(argc, argv);
+  // The real platform services, as the program installs them.
+  pf::SystemServices::Install();
   pd::PDSliderClass::Register();
   pd::ArtStore::Install();
   pd::PictureCache::InstallAsCreationPictures();

@@ -30,6 +30,7 @@
 #include "mainwindow/RegisterProgramClasses.h"
 #include "mainwindow/backgroundWindow.h"
 #include "platform/ScreenSource.h"
+#include "platform/SystemServices.h"
 #include "support/ChildProcess.h"
 #include "support/Clocks.h"
 #include "support/PrivateHome.h"
@@ -198,6 +199,8 @@ int main(int argc, char** argv) {
   }
   const std::string exe = argv[1];
   fw::Runtime runtime(argc, argv);
+  // The real platform services, as the program installs them.
+  pf::SystemServices::Install();
   MeasureTicks();
   MeasureProgram(exe);
   return 0;

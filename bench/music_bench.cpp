@@ -37,6 +37,7 @@
 #include "learning/KeyboardWindow.h"
 #include "mainwindow/RegisterProgramClasses.h"
 #include "platform/FluidSynthNotePlayer.h"
+#include "platform/SystemServices.h"
 #include "support/Clocks.h"
 #include "support/PrivateHome.h"
 #include "support/Summary.h"
@@ -194,6 +195,8 @@ int main(int argc, char** argv) {
   setenv("QT_QPA_PLATFORM", "offscreen", 1);
   const int presses = argc > 1 ? std::max(1, std::atoi(argv[1])) : 2000;
   fw::Runtime runtime(argc, argv);
+  // The real platform services, as the program installs them.
+  pf::SystemServices::Install();
   pd::ArtStore::Install();
   pd::PictureCache::InstallAsCreationPictures();
   pd::RegisterProgramClasses();

@@ -27,6 +27,7 @@
 #include "framework/Random.h"
 #include "framework/Runtime.h"
 #include "mainwindow/backgroundWindow.h"
+#include "platform/SystemServices.h"
 #include "support/PrivateHome.h"
 
 namespace {
@@ -51,6 +52,8 @@ int main(int argc, char** argv) {
   home.UseInThisProcess();
   setenv("QT_QPA_PLATFORM", "offscreen", 1);
   fw::Runtime runtime(argc, argv);
+  // The real platform services, as the program installs them.
+  pf::SystemServices::Install();
   pd::ArtStore::Install();
   pd::PictureCache::InstallAsCreationPictures();
   bool ok = true;

@@ -20,6 +20,7 @@
 #include "documents/DrawingCanvas.h"
 #include "framework/Runtime.h"
 #include "framework/Window.h"
+#include "platform/SystemServices.h"
 #include "support/Clocks.h"
 #include "support/PrivateHome.h"
 #include "support/Timings.h"
@@ -34,6 +35,8 @@ int main(int argc, char** argv) {
   setenv("QT_QPA_PLATFORM", "offscreen", 1);
   const int items = argc > 1 ? std::max(1, std::atoi(argv[1])) : 10000;
   fw::Runtime runtime(argc, argv);
+  // The real platform services, as the program installs them.
+  pf::SystemServices::Install();
 
   fw::Window window;
   window.SetWidth(700);

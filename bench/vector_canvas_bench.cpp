@@ -22,6 +22,7 @@
 
 #include "framework/Runtime.h"
 #include "framework/Window.h"
+#include "platform/SystemServices.h"
 #include "support/PrivateHome.h"
 #include "support/Timings.h"
 #include "vector/SpiniVector.h"
@@ -42,6 +43,8 @@ int main(int argc, char** argv) {
   setenv("QT_QPA_PLATFORM", "offscreen", 1);
   const int count = argc > 1 ? std::max(1, std::atoi(argv[1])) : 250;
   fw::Runtime runtime(argc, argv);
+  // The real platform services, as the program installs them.
+  pf::SystemServices::Install();
 
   fw::Window window;
   window.SetWidth(720);

@@ -13,12 +13,15 @@
 #include "mainwindow/backgroundWindow.h"
 #include "parental/FirstRunHandOver.h"
 #include "platform/NotePlayer.h"
+#include "platform/SystemServices.h"
 #include "platform/SystemUIMode.h"
 #include "platform/TerminationSignal.h"
 
 namespace pd {
 
 int EntrySequence::Run() {
+  // Every platform interface gets its Linux implementation, made on first use.
+  pf::SystemServices::Install();
   FileTypes::Init();
   PDSliderClass::Register();
   ArtStore::Install();

@@ -152,22 +152,32 @@ void Calendar::RefreshDate(const fw::Date& d) {
 
 void Calendar::DrawCalendarInto(fw::Graphics& g) {
   DayNumberBoxHeight = FontSize + 4;
-  const fw::Date today;
   if (CalendarDate == nullptr) CalendarDate = std::make_shared<fw::Date>();
+  // The shown month is kept as its first day.
   CalendarDate->SetTotalSeconds(CalendarDate->TotalSeconds() - (CalendarDate->Day() - 1) * 86400.0);
 
   const MonthGrid grid(*CalendarDate, Width(), Height(), headerSize);
-  const int rows = grid.Rows();
   cellHeight = grid.CellHeight();
   cellWidth = grid.CellWidth();
 
+  DrawMonthTitle(g);
+  DrawDayNames(g);
+  DrawDayCells(grid, g);
+  DrawGridLines(grid.Rows(), g);
+}
+
+void Calendar::DrawMonthTitle(fw::Graphics& g) {
   g.TextFont = FontName;
   g.TextSize = FontSize;
   g.Bold = false;
   g.ForeColor = fw::RGB(0, 0, 0);
   g.DrawString(fw::NthField(kMonthNames, "-", CalendarDate->Month()) + " " + fw::Str(CalendarDate->Year()), 0,
                g.TextHeight());
+}
 
+void Calendar::DrawDayNames(fw::Graphics& g) {
+  // Full names where every one fits its column, else short names, else initials, unless the
+  // style asks for one.
   bool shortNames = false, initials = false;
   for (int c = 1; c <= 7; ++c) {
     if (cellWidth < g.StringWidth(fw::NthField(kDayNames, "-", c))) {
@@ -194,9 +204,12 @@ void Calendar::DrawCalendarInto(fw::Graphics& g) {
         shortNames ? shortName : initials ? fw::Left(shortName, 1) : fw::NthField(kDayNames, "-", c);
     g.DrawString(name, cellWidth * (c - 1) + 3, headerSize - 2);
   }
+}
 
+void Calendar::DrawDayCells(const MonthGrid& grid, fw::Graphics& g) {
+  const fw::Date today;
   g.Bold = true;
-  for (int i = 1; i <= rows * 7; ++i) {
+  for (int i = 1; i <= grid.Rows() * 7; ++i) {
     const fw::Date day = grid.CellDate(i);
     const int r = MonthGrid::Row(i);
     const int c = day.DayOfWeek();
@@ -228,18 +241,19 @@ void Calendar::DrawCalendarInto(fw::Graphics& g) {
     g.DrawString(text, cellWidth * c - g.StringWidth(text) - 3, rowTop + DayNumberBoxHeight - 2);
     DrawEvents(day, g, left, top);
   }
+}
 
+void Calendar::DrawGridLines(int rows, fw::Graphics& g) {
   g.ForeColor = fw::RGB(68, 68, 68);
-  if (DrawGraphics) {
-    for (int r = 1; r <= rows - 1; ++r) {
-      const int y = headerSize + 1 + cellHeight * r;
-      g.DrawLine(0, y, cellWidth * 7, y);
-    }
-    for (int c = 1; c <= 6; ++c) {
-      g.DrawLine(cellWidth * c, headerSize + 1, cellWidth * c, headerSize + cellHeight * rows);
-    }
-    g.DrawRect(0, headerSize + 1, cellWidth * 7 + 1, cellHeight * rows);
+  if (!DrawGraphics) return;
+  for (int r = 1; r <= rows - 1; ++r) {
+    const int y = headerSize + 1 + cellHeight * r;
+    g.DrawLine(0, y, cellWidth * 7, y);
   }
+  for (int c = 1; c <= 6; ++c) {
+    g.DrawLine(cellWidth * c, headerSize + 1, cellWidth * c, headerSize + cellHeight * rows);
+  }
+  g.DrawRect(0, headerSize + 1, cellWidth * 7 + 1, cellHeight * rows);
 }
 
 void Calendar::DrawEvents(const fw::Date& d, fw::Graphics& g, int x, int y) {

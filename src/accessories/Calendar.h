@@ -62,6 +62,7 @@ class Calendar : public fw::Canvas {
   // Repaints the day-number band of d's cell when d lies in the six rows from the grid's first
   // Sunday.
   void RefreshDate(const fw::Date& d);
+  // The month's title, the day names, the day cells with their events, and the grid's lines.
   void DrawCalendarInto(fw::Graphics& g);
   void DrawEvents(const fw::Date& d, fw::Graphics& g, int x, int y);
   static fw::String ShortenString(fw::String s, fw::Graphics& g, int width);
@@ -88,6 +89,10 @@ class Calendar : public fw::Canvas {
 
  private:
   void Redraw() { Refresh(true); }
+  void DrawMonthTitle(fw::Graphics& g);
+  void DrawDayNames(fw::Graphics& g);
+  void DrawDayCells(const MonthGrid& grid, fw::Graphics& g);
+  void DrawGridLines(int rows, fw::Graphics& g);
   void SetDefaults();
 };
 

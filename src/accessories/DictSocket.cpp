@@ -98,15 +98,11 @@ void DictSocket::ShowInField(const fw::String& text) {
 }
 
 void DictSocket::ShowProblemOnPanel() {
-  fw::Window& main = MainWindowLink::Get();
-  PanelMember<fw::StaticText>(main, "dictWindow1", "wordCopyText").SetText(conversation_.Problem());
+  MainWindowLink::ShowDictionaryProblem(conversation_.Problem());
 }
 
 void DictSocket::ShowWordOnPanel() {
-  fw::Window& main = MainWindowLink::Get();
-  const fw::String& word = conversation_.query();
-  PanelMember<fw::StaticText>(main, "dictWindow1", "wordCopyText").SetText(word);
-  PanelMember<fw::StaticText>(main, "dictWindow1", "startLetterText").SetText(fw::Uppercase(fw::Left(word, 1)));
+  MainWindowLink::ShowDictionaryWord(conversation_.query());
 }
 
 }  // namespace pd

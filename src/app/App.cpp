@@ -61,10 +61,6 @@ fw::FolderItemPtr StandardFolder(fw::FolderItemPtr folder) {
   return folder;
 }
 
-fw::Timer* MainWindowTimer(const char* name) {
-  fw::Window* main = MainWindowLink::Existing();
-  return main != nullptr ? main->Find<fw::Timer>(name) : nullptr;
-}
 }  // namespace
 
 void App::Event_KioskOpen() {
@@ -172,28 +168,7 @@ void App::OpenContinueEvents() {
 // ---- Settings applied to the main window.
 
 void App::enablePrefSettings() {
-  fw::Window& main = MainWindowLink::Get();
-  const PDPreferences& p = PDActivePreferences;
-  auto enable = [&main](const char* name, bool on) {
-    auto* control = main.Find<fw::RectControl>(name);
-    if (control == nullptr) throw fw::NilObjectException(std::string("no control ") + name);
-    control->SetEnabled(on);
-  };
-  enable("printButCanvas", p.allowPrinting);
-  enable("calculatorBut", p.calculatorEnabled);
-  enable("writeButCanvas", p.writeEnabled);
-  auto* welcome = main.Find<fw::StaticText>("welcomeText");
-  if (welcome == nullptr) throw fw::NilObjectException("no control welcomeText");
-  welcome->SetText(p.childName.empty() ? fw::String("Welcome to Pippadoon") : p.childName);
-  enable("dictionaryBut", p.dictionaryEnabled);
-  enable("drawButCanvas", p.drawEnabled);
-  enable("puzzleButCanvas", p.gamesEnabled);
-  enable("musicButCanvas", p.musicEnabled);
-  enable("paintButCanvas", p.paintEnabled);
-  enable("flashcardsButCanvas", p.flashcardsEnabled);
-  // The painting page's camera button takes the setting itself when the page is made (its
-  // Open); making the page here would build it at every start-up.
-  if (main.Registered("paintCameraButCanvas") != nullptr) enable("paintCameraButCanvas", p.cameraEnabled);
+  MainWindowLink::ApplySettings(PDActivePreferences);
 }
 
 // ---- The big cursor.
@@ -210,7 +185,7 @@ void App::ShowCustomMouseCursor() {
   cursOverlayWindow = pf::OverlayWindow::New();  // the previous overlay's window goes
   if (cursOverlayWindow->Create(0, 0, 52, 68) != 0) {
     // No overlay: the child gets the standard pointer back rather than none at all.
-    if (fw::Timer* follower = MainWindowTimer("Timer1")) follower->SetMode(0);
+    MainWindowLink::StopCursorFollower();
     cursors.Show();
     SetMouseCursor(cursors.StandardPointer());
     return;
@@ -233,9 +208,7 @@ void App::ShowCustomMouseCursor() {
   cursOverlayCGContext->ClearRect(*cursOverlayCGRect);
   cursOverlayCGContext->DrawPicture(*cursOverlayCGImage, *cursOverlayCGRect);
   cursOverlayCGContext->Flush();
-  fw::Timer* follower = MainWindowLink::Get().Find<fw::Timer>("Timer1");
-  if (follower == nullptr) throw fw::NilObjectException("no timer Timer1");
-  follower->SetMode(2);
+  MainWindowLink::StartCursorFollower();
 }
 
 void App::MoveCursorOverlayToMouse() {

@@ -8,6 +8,15 @@ MainWindowLink::Accessors& Linked() {
   static MainWindowLink::Accessors accessors;
   return accessors;
 }
+
+// The operation `op` of the linked main window, which is built first; the nil-object error
+// when nothing is linked.
+template <class Op>
+const Op& Built(const Op& op) {
+  if (!op) throw fw::NilObjectException("no main window linked");
+  MainWindowLink::Get();
+  return op;
+}
 }  // namespace
 
 void MainWindowLink::Link(Accessors accessors) {
@@ -54,6 +63,62 @@ void MainWindowLink::CentreInFront(fw::Window& window) {
     window.SetLeft(main->Left() + (main->Width() - window.Width()) / 2);
     window.SetTop(main->Top() + (main->Height() - window.Height()) / 2);
   }
+}
+
+void MainWindowLink::RequestQuit() {
+  Built(Linked().requestQuit)();
+}
+
+void MainWindowLink::StartCursorFollower() {
+  Built(Linked().runCursorFollower)(true);
+}
+
+void MainWindowLink::ApplySettings(const PDPreferences& preferences) {
+  Built(Linked().applySettings)(preferences);
+}
+
+fw::Canvas& MainWindowLink::Swatch(ColourSwatch which) {
+  return Built(Linked().swatch)(which);
+}
+
+void MainWindowLink::StartPaintingFrom(const fw::PicturePtr& picture) {
+  Built(Linked().startPaintingFrom)(picture);
+}
+
+fw::PicturePtr MainWindowLink::PaintingPicture() {
+  return Built(Linked().paintingPicture)();
+}
+
+fw::String MainWindowLink::WritingStyledText() {
+  return Built(Linked().writingStyledText)();
+}
+
+void MainWindowLink::ShowDrawersClosed() {
+  Built(Linked().showDrawersClosed)();
+}
+
+void MainWindowLink::ShowDrawingHint(const fw::String& hint) {
+  Built(Linked().showDrawingHint)(hint);
+}
+
+void MainWindowLink::ShowParentSettings(bool newTip) {
+  Built(Linked().showParentSettings)(newTip);
+}
+
+void MainWindowLink::ShowDictionaryWord(const fw::String& word) {
+  Built(Linked().showDictionaryWord)(word);
+}
+
+void MainWindowLink::ShowDictionaryProblem(const fw::String& problem) {
+  Built(Linked().showDictionaryProblem)(problem);
+}
+
+void MainWindowLink::StopCursorFollower() {
+  if (Existing() != nullptr && Linked().runCursorFollower) Linked().runCursorFollower(false);
+}
+
+void MainWindowLink::ShowPuzzleDone(bool shown) {
+  if (Existing() != nullptr && Linked().showPuzzleDone) Linked().showPuzzleDone(shown);
 }
 
 }  // namespace pd

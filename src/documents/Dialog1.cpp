@@ -94,17 +94,17 @@ void Dialog1::CreateControls() {
   CreateRows(*this, {spectrum}, handlers);
 }
 
-fw::String Dialog1::SwatchName() const {
+std::optional<ColourSwatch> Dialog1::TheSwatch() const {
   const ActivityPage page = MainWindowLink::CurrentPage();
-  if (page == ActivityPage::kPainting) return "paintColorChooseCanvas";
+  if (page == ActivityPage::kPainting) return ColourSwatch::kPainting;
   if (page == ActivityPage::kDrawing) {
     const fw::String which = opener_.paintButClicked ? opener_.paintButClicked() : fw::String();
-    if (fw::TextEquals(which, "Inside")) return "fillCanvas";
-    if (fw::TextEquals(which, "Outside")) return "borderCanvas";
-    return "";
+    if (fw::TextEquals(which, "Inside")) return ColourSwatch::kDrawingFill;
+    if (fw::TextEquals(which, "Outside")) return ColourSwatch::kDrawingBorder;
+    return std::nullopt;
   }
-  if (page == ActivityPage::kWriting) return "textColorCanvas";
-  return "";
+  if (page == ActivityPage::kWriting) return ColourSwatch::kWriting;
+  return std::nullopt;
 }
 
 // Beside the swatch: left of it on the painting page, right of it on the drawing page, below
@@ -112,9 +112,9 @@ fw::String Dialog1::SwatchName() const {
 // or bottom. Nothing keeps the picker on the screen.
 void Dialog1::Event_Open() {
   const fw::Window& main = MainWindowLink::Get();
-  const fw::String swatchName = SwatchName();
-  if (swatchName.empty()) return;
-  const auto& s = Member<fw::RectControl>(main, swatchName.c_str());
+  const std::optional<ColourSwatch> swatch = TheSwatch();
+  if (!swatch) return;
+  const fw::RectControl& s = MainWindowLink::Swatch(*swatch);
   const ActivityPage page = MainWindowLink::CurrentPage();
   if (page == ActivityPage::kPainting) {
     SetTop(s.Top() + main.Top() + 5);
@@ -135,10 +135,10 @@ bool Dialog1::Canvas1_MouseDown(int x, int y) {
   const fw::PicturePtr shown = spectrum.Backdrop();
   if (shown == nullptr) throw fw::NilObjectException("the spectrum has no picture");
   const fw::Color c = shown->GetRGBSurface().Pixel(x, y);
-  const fw::String swatchName = SwatchName();
-  if (swatchName.empty()) return false;
+  const std::optional<ColourSwatch> which = TheSwatch();
+  if (!which) return false;
   if (opener_.chosen) opener_.chosen(c);
-  auto& swatch = Member<fw::Canvas>(MainWindowLink::Get(), swatchName.c_str());
+  fw::Canvas& swatch = MainWindowLink::Swatch(*which);
   fw::Graphics& g = swatch.GetGraphics();
   g.ForeColor = c;
   g.FillRect(1, 1, swatch.Width() - 2, swatch.Height() - 2);

@@ -16,7 +16,9 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
+#include "app/MainWindowLink.h"
 #include "framework/Window.h"
 
 namespace pd {
@@ -43,9 +45,8 @@ class Dialog1 : public fw::Window {
   static const fw::ClassInfo& Class();
   const fw::ClassInfo& GetClass() const override { return Class(); }
 
-  // The swatch of the current page that the picker serves ("" on no such page): its name on
-  // the main window.
-  fw::String SwatchName() const;
+  // The swatch of the current page that the picker serves; nothing on no such page.
+  std::optional<ColourSwatch> TheSwatch() const;
 
   void Event_Open() override;
   bool Canvas1_MouseDown(int x, int y);

@@ -131,14 +131,13 @@ void ImageLibraryPreviewContainer::BackgroundsListbox_Change() {
 // The painting is cleared first, also when no background is chosen (the list always has one
 // chosen while the page shows).
 bool ImageLibraryPreviewContainer::LoadBackPicCanvas_MouseDown(int, int) {
-  fw::Window& main = MainWindowLink::Get();
-  auto& painting = Member<DrawingCanvas>(main, "DrawingCanvas1");
-  painting.Clear();
   auto& list = Member<ImageLibListbox>(*this, "BackgroundsListbox");
   const int chosen = list.ListIndex();
-  if (chosen < 0 || chosen >= static_cast<int>(list.ImageArray().size())) return false;
-  painting.openDMpic(list.Picture(chosen));
-  painting.Refresh(true);
+  if (chosen < 0 || chosen >= static_cast<int>(list.ImageArray().size())) {
+    MainWindowLink::StartPaintingFrom(nullptr);
+    return false;
+  }
+  MainWindowLink::StartPaintingFrom(list.Picture(chosen));
   MainWindowLink::ShowPage(ActivityPage::kPainting);
   MainWindowLink::ShowSaveAndPrint();
   return false;

@@ -107,11 +107,10 @@ void saveOverWindow::CreateControls() {
 }
 
 void saveOverWindow::saveButton_Action() {
-  fw::Window& main = MainWindowLink::Get();
-  Member<fw::Canvas>(main, "drawerCanvas").SetBackdrop(allclosed());
+  MainWindowLink::ShowDrawersClosed();
   MainWindowLink::ShowPage(ActivityPage::kWriting);
   fw::NewWindow<savePartWindow>("Writing");
-  main.Refresh();
+  MainWindowLink::Get().Refresh();
   Close();
 }
 

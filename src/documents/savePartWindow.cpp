@@ -86,12 +86,11 @@ bool MarkAsDrawing(const fw::String& path) {
 }
 
 DocumentFolder::Saved Write(const DocumentFolder& folder, const fw::String& kind, const fw::String& name) {
-  fw::Window& main = MainWindowLink::Get();
   if (kind == "Writing") {
-    return folder.Create(name, Member<fw::EditField>(main, "TextField").StyledText());
+    return folder.Create(name, MainWindowLink::WritingStyledText());
   }
   if (kind == "Painting") {
-    fw::PicturePtr painting = Member<DrawingCanvas>(main, "DrawingCanvas1").GetContents();
+    fw::PicturePtr painting = MainWindowLink::PaintingPicture();
     if (painting == nullptr) return DocumentFolder::Saved::kFailed;
     return folder.CreateThrough(
         name, [&](const fw::String& path) { return fw::FolderItem(path).SaveAsJPEG(painting); });

@@ -180,10 +180,7 @@ void vidWin1::Timer1_Action() {
 bool vidWin1::TakePicButtonCanvas_MouseDown(int, int) {
   fw::PicturePtr picture = q != nullptr ? q->GrabPicture(q->CurrentVideoSize(), 32) : nullptr;
   if (picture != nullptr) {
-    auto& painting = Member<DrawingCanvas>(MainWindowLink::Get(), "DrawingCanvas1");
-    painting.Clear();
-    painting.openDMpic(picture);
-    painting.Refresh(true);
+    MainWindowLink::StartPaintingFrom(picture);
     MainWindowLink::ShowPage(ActivityPage::kPainting);
     MainWindowLink::ShowSaveAndPrint();
     SavePref();

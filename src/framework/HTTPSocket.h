@@ -26,21 +26,15 @@
 #include <vector>
 
 #include "framework/Object.h"
+#include "framework/SocketErrors.h"
 
 namespace fw {
 
 // Header lines of a reply in their order: name and value, both as sent (value trimmed).
 using HTTPHeaders = std::vector<std::pair<String, String>>;
 
-class HTTPSocket : public Object {
+class HTTPSocket : public Object, public SocketErrors {
  public:
-  static constexpr int32_t kErrorOpenDriver = 100;
-  static constexpr int32_t kErrorLostConnection = 102;
-  static constexpr int32_t kErrorAddress = 103;
-  static constexpr int32_t kErrorInvalidPort = 107;
-  static constexpr int32_t kErrorTimedOut = 110;
-  static constexpr int32_t kErrorReplyTooLarge = 111;
-
   HTTPSocket();
   ~HTTPSocket() override;
 

@@ -1,12 +1,19 @@
 #include "framework/Speech.h"
 
-#include "framework/EspeakSpeechOutput.h"
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
 
 namespace fw {
 namespace {
 std::shared_ptr<SpeechOutput>& Slot() {
   static std::shared_ptr<SpeechOutput> output;
   return output;
+}
+
+std::function<std::shared_ptr<SpeechOutput>()>& SystemMaker() {
+  static std::function<std::shared_ptr<SpeechOutput>()> make;
+  return make;
 }
 }  // namespace
 
@@ -16,8 +23,16 @@ void SpeechOutput::Install(std::shared_ptr<SpeechOutput> output) {
   Slot() = std::move(output);
 }
 
+void SpeechOutput::SetSystemMaker(std::function<std::shared_ptr<SpeechOutput>()> make) {
+  SystemMaker() = std::move(make);
+}
+
 SpeechOutput& SpeechOutput::Installed() {
-  if (Slot() == nullptr) Slot() = std::make_shared<EspeakSpeechOutput>();
+  if (Slot() == nullptr && SystemMaker()) Slot() = SystemMaker()();
+  if (Slot() == nullptr) {
+    std::fprintf(stderr, "pippadoon: SpeechOutput used before its implementation was installed\n");
+    std::abort();
+  }
   return *Slot();
 }
 

@@ -21,18 +21,12 @@
 #include <memory>
 
 #include "framework/Object.h"
+#include "framework/SocketErrors.h"
 
 namespace fw {
 
-class TCPSocket : public Object {
+class TCPSocket : public Object, public SocketErrors {
  public:
-  static constexpr int32_t kErrorOpenDriver = 100;
-  static constexpr int32_t kErrorLostConnection = 102;
-  static constexpr int32_t kErrorAddress = 103;
-  static constexpr int32_t kErrorInvalidPort = 107;
-  static constexpr int32_t kErrorTimedOut = 110;
-  static constexpr int32_t kErrorReplyTooLarge = 111;
-
   TCPSocket();
   ~TCPSocket() override;
 

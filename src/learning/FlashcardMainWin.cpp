@@ -143,7 +143,7 @@ void FlashcardMainWin::CreateControls() {
 // ---- Hints and hover colours of the make page.
 
 void FlashcardMainWin::ShowHint(const char* hint) {
-  Member<fw::StaticText>(MainWindowLink::Get(), "drawHintText").SetText(hint);
+  MainWindowLink::ShowDrawingHint(hint);
 }
 
 void FlashcardMainWin::quizQuestionText_MouseEnter() {

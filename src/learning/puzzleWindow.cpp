@@ -129,9 +129,7 @@ void puzzleWindow::Animate(const PuzzleBoard::Slide& slide) {
 }
 
 void puzzleWindow::ShowDoneLabel(bool shown) {
-  fw::Window* main = MainWindowLink::Existing();
-  if (main == nullptr) return;
-  if (auto* label = main->Find<fw::StaticText>("puzzleDoneMsgStaticText")) label->SetVisible(shown);
+  MainWindowLink::ShowPuzzleDone(shown);
 }
 
 }  // namespace pd

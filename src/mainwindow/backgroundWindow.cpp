@@ -3,7 +3,6 @@
 #include <map>
 
 #include "app/App.h"
-#include "app/MainWindowLink.h"
 #include "app/SystemUILock.h"
 #include "assets/Pictures.h"
 #include "framework/RecordBuilder.h"
@@ -13,7 +12,6 @@
 #include "mainwindow/MainWindowLayout.h"
 #include "layout/MemberLookup.h"
 #include "mainwindow/RegisterProgramClasses.h"
-#include "mainwindow/savePrintNotificationModule.h"
 #include "platform/OverlayWindow.h"
 #include "platform/PointerMotion.h"
 
@@ -84,15 +82,6 @@ backgroundWindow* backgroundWindow::Existing() {
 
 void backgroundWindow::Release() {
   Instance().reset();
-}
-
-void backgroundWindow::LinkAsMainWindow() {
-  MainWindowLink::Link({[]() -> fw::Window& { return Get(); },
-                        []() -> fw::Window* { return Existing(); },
-                        [] { Release(); },
-                        [](ActivityPage page) { Get().ShowPage(page); },
-                        [] { return Get().CurrentPage(); },
-                        [] { savePrintNotificationModule::ShowSaveAndPrint(); }});
 }
 
 void backgroundWindow::SetRecordObserverForTest(std::function<void(const fw::Object&)> observer) {

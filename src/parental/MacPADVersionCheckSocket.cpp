@@ -3,32 +3,13 @@
 #include <algorithm>
 
 #include "framework/Text.h"
+#include "parental/VersionFileReader.h"
 
 namespace pd {
 namespace {
 
 using fw::String;
 constexpr size_t kNone = String::npos;
-
-// The first occurrence of `marker` at or after `from`; kNone when there is none (also when
-// `from` is kNone, so a failed search ends every search that builds on it).
-size_t FindFrom(const String& text, const String& marker, size_t from) {
-  if (from == kNone) return kNone;
-  return text.find(marker, from);
-}
-
-// The value of a key whose value is a string element: the text after the first "<string>"
-// at or after the key's marker, up to the next "<". False when the key, the "<string>" or
-// the "<" is missing.
-bool StringValueAfter(const String& doc, const String& keyMarker, String& value) {
-  size_t k = doc.find(keyMarker);
-  size_t s = FindFrom(doc, "<string>", k);
-  size_t b = s == kNone ? kNone : s + 8;
-  size_t e = FindFrom(doc, "<", b);
-  if (e == kNone) return false;
-  value = doc.substr(b, e - b);
-  return true;
-}
 
 // Compares two runs of decimal digits by value, whatever their length: -1, 0 or 1.
 int CompareDigitRuns(const String& a, const String& b) {
@@ -47,19 +28,6 @@ int ByteType(char c) {
   if (c == '.') return 3;
   if (c >= '0' && c <= '9') return 1;
   return 2;
-}
-
-void ReplaceAll(String& text, const String& from, const String& to) {
-  String out;
-  out.reserve(text.size());
-  size_t pos = 0;
-  for (size_t hit = text.find(from); hit != kNone; hit = text.find(from, pos)) {
-    out.append(text, pos, hit - pos);
-    out += to;
-    pos = hit + from.size();
-  }
-  out.append(text, pos, kNone);
-  text = std::move(out);
 }
 
 }  // namespace
@@ -102,52 +70,15 @@ void MacPADVersionCheckSocket::Event_PageReceived(const String& /*url*/, int32_t
     returnError(3, "404 error returned from server");
     return;
   }
-  size_t xml = content.find("<?xml");
-  if (xml == kNone) {
-    returnError(3, "File was not valid XML");
+  VersionFileReader::Reading file = VersionFileReader::Read(content);
+  if (file.outcome != VersionFileReader::Outcome::kRead) {
+    returnError(file.outcome == VersionFileReader::Outcome::kNotXml ? 3 : 4, file.failure);
     return;
   }
-  const String doc = content.substr(xml);
-
-  size_t k = doc.find(">productVersion<");
-  if (k == kNone) {
-    returnError(4, "productVersion tag was not found");
-    return;
-  }
-  size_t s = doc.find("<string>", k);
-  if (s == kNone) {
-    returnError(4, "string key after productVersion tag was not found");
-    return;
-  }
-  size_t b = s + 8;
-  size_t e = doc.find('<', b);
-  if (e == kNone) {
-    returnError(4, "The closing tag for the version string was not found");
-    return;
-  }
-  newVersion_ = fw::Lowercase(translateEntities(doc.substr(b, std::min(e - b, kMaxVersionLength))));
-
-  String value;
-  releaseNotes_ = StringValueAfter(doc, ">productReleaseNotes<", value) ? translateEntities(value) : "";
-  productPageURL_ = StringValueAfter(doc, ">productPageURL<", value) ? translateEntities(value) : "";
-
-  downloadURLs_.clear();
-  size_t key = doc.find(">productDownloadURL<");
-  size_t a = FindFrom(doc, "<array>", key);
-  size_t arrayStart = a == kNone ? kNone : a + 7;
-  size_t arrayEnd = FindFrom(doc, "</array>", arrayStart);
-  if (arrayEnd != kNone) {
-    const String array = doc.substr(arrayStart, arrayEnd - arrayStart);
-    size_t i = array.find("<string>");
-    size_t c = i == kNone ? kNone : i + 8;
-    size_t j = FindFrom(array, "</string>", c);
-    while (i != kNone && j != kNone) {
-      downloadURLs_.push_back(translateEntities(array.substr(c, j - c)));
-      i = FindFrom(array, "<string>", j);
-      c = i == kNone ? kNone : i + 8;
-      j = FindFrom(array, "</string>", c);
-    }
-  }
+  newVersion_ = fw::Lowercase(file.version);
+  releaseNotes_ = std::move(file.releaseNotes);
+  productPageURL_ = std::move(file.productPageURL);
+  downloadURLs_ = std::move(file.downloadURLs);
 
   if (compareVersion(newVersion_, currentVersion_)) {
     returnError(5, "New version found");
@@ -218,15 +149,6 @@ void MacPADVersionCheckSocket::splitVersion(const String& version, std::vector<S
     t = tc;
   }
   parts.push_back(std::move(current));
-}
-
-String MacPADVersionCheckSocket::translateEntities(const String& text) {
-  String out = text;
-  ReplaceAll(out, "&lt;", "<");
-  ReplaceAll(out, "&gt;", ">");
-  ReplaceAll(out, "&quot;", "\"");
-  ReplaceAll(out, "&amp;", "&");
-  return out;
 }
 
 int MacPADVersionCheckSocket::getCharType(const String& text) {

@@ -1,6 +1,6 @@
 // The version check client: fetches the product's MacPAD version file (an XML property list)
-// over HTTP, reads the newest version, its release notes, product page and download
-// addresses out of it, compares the version with the running one and reports the outcome as
+// over HTTP, has VersionFileReader read the newest version, its release notes, product page
+// and download addresses out of it, compares the version with the running one and reports the outcome as
 // one "Finished" void(int32_t code) event:
 //   0 not newer ("No new version")          1 an argument is empty (no request is made)
 //   2 no usable connection: refused, unknown host, timed out or reply too large
@@ -10,15 +10,13 @@
 //   5 newer ("New version found")
 // ErrorMessage answers the message of the last outcome. Every check ends in exactly one
 // Finished; a new CheckVersion abandons a check still open, which then raises nothing.
-//
-// The file is read as text by fixed markers, not parsed as XML: a key is found by
-// ">key<", its value is the text after the next "<string>" up to the next "<".
 #pragma once
 
 #include <cstdint>
 #include <vector>
 
 #include "framework/HTTPSocket.h"
+#include "parental/VersionFileReader.h"
 
 namespace pd {
 
@@ -27,10 +25,8 @@ class MacPADVersionCheckSocket : public fw::HTTPSocket {
   // A check gives up after this long, and on a reply larger than this.
   static constexpr int32_t kTimeoutMs = 15000;
   static constexpr int64_t kMaxReplyBytes = 1024 * 1024;
-  // A real version text is a few dozen characters; a longer one (from a broken or hostile
-  // server) is cut to this length before it is compared or kept, so that a comparison never
-  // splits a megabyte into parts on the event loop.
-  static constexpr size_t kMaxVersionLength = 64;
+  // A version is cut to this length before it is compared or kept (VersionFileReader).
+  static constexpr size_t kMaxVersionLength = VersionFileReader::kMaxVersionLength;
 
   MacPADVersionCheckSocket();
 
@@ -63,8 +59,6 @@ class MacPADVersionCheckSocket : public fw::HTTPSocket {
   // (a beta mark) makes it older. Only the first kMaxVersionLength bytes of each count.
   static bool compareVersion(const fw::String& newVersion, const fw::String& currentVersion);
   static void splitVersion(const fw::String& version, std::vector<fw::String>& parts);
-  // "&lt;", "&gt;", "&quot;" and "&amp;" replaced, one pass each in that order.
-  static fw::String translateEntities(const fw::String& text);
   // 3 for ".", 1 for a number ("0" and runs of digits not all zeros), 2 for anything else.
   static int getCharType(const fw::String& text);
 

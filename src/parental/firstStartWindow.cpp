@@ -226,12 +226,8 @@ void firstStartWindow::PushButton1_Action() {
 }
 
 void firstStartWindow::PushButton5_Action() {
-  if (fw::Window* main = MainWindowLink::Existing()) {
-    // The panel shows the first-run defaults; the password is already in App's record.
-    if (auto* settings = main->Find<parentSettingsWindow>("parentSettingsWindow1"))
-      settings->LoadAllSettings("");
-    MainWindowLink::ShowPage(ActivityPage::kParentsSettings);
-  }
+  // The panel shows the first-run defaults; the password is already in App's record.
+  if (MainWindowLink::Existing() != nullptr) MainWindowLink::ShowParentSettings(false);
   Close();
 }
 

@@ -145,8 +145,8 @@ void parentQuitWindow::PushButton1_Action() {
     RefusePassword();
     return;
   }
-  // The program ends when the single-shot timer fires, after this handler has returned.
-  Member<fw::Timer>(MainWindowLink::Get(), "QuitTimer").SetMode(1);
+  // The program ends after this handler has returned.
+  MainWindowLink::RequestQuit();
 }
 
 void parentQuitWindow::PushButton2_Action() {
@@ -159,13 +159,9 @@ void parentQuitWindow::PushButton3_Action() {
     RefusePassword();
     return;
   }
-  fw::Window& main = MainWindowLink::Get();
   Member<fw::EditField>(*this, "parentPassLoginText").SetText("");
-  auto& settings = Member<parentSettingsWindow>(main, "parentSettingsWindow1");
-  settings.LoadAllSettings("");
-  MainWindowLink::ShowPage(ActivityPage::kParentsSettings);
-  settings.RefreshHelpfulTip();
-  settings.ShowNormalCursor();
+  MainWindowLink::ShowParentSettings(true);
+  parentSettingsWindow::ShowNormalCursor();
   if (fw::Application* app = fw::Application::Instance()) {
     app->SetMouseCursor(fw::System::Cursors().StandardPointer());
   }

@@ -256,9 +256,7 @@ void parentSettingsWindow::ShowNormalCursor() {
   fw::SystemCursors& cursors = fw::System::Cursors();
   if (app != nullptr && app->PDActivePreferences.KidFriendlyCursor && app->cursOverlayWindow != nullptr) {
     app->cursOverlayWindow->Hide();
-    if (fw::Window* main = MainWindowLink::Existing()) {
-      if (auto* follower = main->Find<fw::Timer>("Timer1")) follower->SetMode(0);
-    }
+    MainWindowLink::StopCursorFollower();
     cursors.Show();
     app->SetMouseCursor(cursors.StandardPointer());
   }
@@ -345,8 +343,8 @@ void parentSettingsWindow::saveBut_Action() {
 }
 
 void parentSettingsWindow::quitBut_Action() {
-  // The program ends when the single-shot timer fires; nothing is saved.
-  Member<fw::Timer>(MainWindowLink::Get(), "QuitTimer").SetMode(1);
+  // The program ends after this handler has returned; nothing is saved.
+  MainWindowLink::RequestQuit();
 }
 
 void parentSettingsWindow::soundVolumeSlider_ValueChanged() {

@@ -60,8 +60,8 @@ class parentSettingsWindow : public fw::ContainerControl {
   static constexpr int kUpdatesPage = 5;  // page of parentPanel
 
   // ---- Methods.
-  // Takes the big cursor away and shows the standard arrow.
-  void ShowNormalCursor();
+  // Takes the big cursor away and shows the standard arrow (no panel of its own needed).
+  static void ShowNormalCursor();
   // Fills the controls: with the first-run defaults while App::firstStart is set (and ends
   // the first-run state), else from App::PDActivePreferences. The password field is left
   // empty either way; `password` is not shown.

@@ -1,22 +1,25 @@
 #include "platform/Delay.h"
 
-#include "platform/SleepingDelay.h"
+#include "platform/ServiceSlot.h"
 
 namespace pf {
 namespace {
-std::shared_ptr<Delay>& Slot() {
-  static std::shared_ptr<Delay> slot;
+ServiceSlot<Delay>& Slot() {
+  static ServiceSlot<Delay> slot("Delay");
   return slot;
 }
 }  // namespace
 
 Delay& Delay::Installed() {
-  if (!Slot()) Slot() = std::make_shared<SleepingDelay>();
-  return *Slot();
+  return Slot().Get();
 }
 
 void Delay::Install(std::shared_ptr<Delay> delay) {
-  Slot() = std::move(delay);
+  Slot().Install(std::move(delay));
+}
+
+void Delay::SetSystemMaker(std::function<std::shared_ptr<Delay>()> make) {
+  Slot().SetSystemMaker(std::move(make));
 }
 
 void DelayMBS(double seconds) {

@@ -4,6 +4,7 @@
 // that does not wait.
 #pragma once
 
+#include <functional>
 #include <memory>
 
 namespace pf {
@@ -18,6 +19,9 @@ class Delay {
   static Delay& Installed();
   // Installs `delay`; nil goes back to the system's implementation.
   static void Install(std::shared_ptr<Delay> delay);
+  // What Installed() makes when nothing is installed: the system's implementation, given by
+  // the program's start (SystemServices).
+  static void SetSystemMaker(std::function<std::shared_ptr<Delay>()> make);
 };
 
 // The plug-in kit's global: pauses through the installed implementation.

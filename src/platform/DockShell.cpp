@@ -1,22 +1,25 @@
 #include "platform/DockShell.h"
 
-#include "platform/LinuxDockShell.h"
+#include "platform/ServiceSlot.h"
 
 namespace pf {
 namespace {
-std::shared_ptr<DockShell>& Slot() {
-  static std::shared_ptr<DockShell> slot;
+ServiceSlot<DockShell>& Slot() {
+  static ServiceSlot<DockShell> slot("DockShell");
   return slot;
 }
 }  // namespace
 
 DockShell& DockShell::Installed() {
-  if (!Slot()) Slot() = std::make_shared<LinuxDockShell>();
-  return *Slot();
+  return Slot().Get();
 }
 
 void DockShell::Install(std::shared_ptr<DockShell> shell) {
-  Slot() = std::move(shell);
+  Slot().Install(std::move(shell));
+}
+
+void DockShell::SetSystemMaker(std::function<std::shared_ptr<DockShell>()> make) {
+  Slot().SetSystemMaker(std::move(make));
 }
 
 }  // namespace pf

@@ -3,6 +3,7 @@
 // command or sends a signal to any process; they only take note of the requests.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -21,6 +22,9 @@ class DockShell {
   static DockShell& Installed();
   // Installs `shell`; nil goes back to the Linux implementation.
   static void Install(std::shared_ptr<DockShell> shell);
+  // What Installed() makes when nothing is installed: the system's implementation, given by
+  // the program's start (SystemServices).
+  static void SetSystemMaker(std::function<std::shared_ptr<DockShell>()> make);
 };
 
 }  // namespace pf

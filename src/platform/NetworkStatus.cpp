@@ -1,22 +1,25 @@
 #include "platform/NetworkStatus.h"
 
-#include "platform/LinuxNetworkStatus.h"
+#include "platform/ServiceSlot.h"
 
 namespace pf {
 namespace {
-std::shared_ptr<NetworkStatus>& Slot() {
-  static std::shared_ptr<NetworkStatus> slot;
+ServiceSlot<NetworkStatus>& Slot() {
+  static ServiceSlot<NetworkStatus> slot("NetworkStatus");
   return slot;
 }
 }  // namespace
 
 NetworkStatus& NetworkStatus::Installed() {
-  if (!Slot()) Slot() = std::make_shared<LinuxNetworkStatus>();
-  return *Slot();
+  return Slot().Get();
 }
 
 void NetworkStatus::Install(std::shared_ptr<NetworkStatus> status) {
-  Slot() = std::move(status);
+  Slot().Install(std::move(status));
+}
+
+void NetworkStatus::SetSystemMaker(std::function<std::shared_ptr<NetworkStatus>()> make) {
+  Slot().SetSystemMaker(std::move(make));
 }
 
 }  // namespace pf

@@ -4,6 +4,7 @@
 // status is neither 0 nor 5 and there is no local address. Tests install a recording fake.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -24,6 +25,9 @@ class NetworkStatus {
   static NetworkStatus& Installed();
   // Installs `status`; nil goes back to the system's implementation.
   static void Install(std::shared_ptr<NetworkStatus> status);
+  // What Installed() makes when nothing is installed: the system's implementation, given by
+  // the program's start (SystemServices).
+  static void SetSystemMaker(std::function<std::shared_ptr<NetworkStatus>()> make);
 };
 
 }  // namespace pf

@@ -2,12 +2,12 @@
 
 #include <utility>
 
-#include "platform/FluidSynthNotePlayer.h"
+#include "platform/ServiceSlot.h"
 
 namespace pf {
 namespace {
-std::shared_ptr<NotePlayer>& Slot() {
-  static std::shared_ptr<NotePlayer> slot;
+ServiceSlot<NotePlayer>& Slot() {
+  static ServiceSlot<NotePlayer> slot("NotePlayer");
   return slot;
 }
 
@@ -18,11 +18,8 @@ std::function<std::shared_ptr<NotePlayer>()>& Maker() {
 }  // namespace
 
 NotePlayer& NotePlayer::Installed() {
-  if (!Slot()) {
-    Slot() = Maker() ? Maker()() : nullptr;
-    if (!Slot()) Slot() = std::make_shared<FluidSynthNotePlayer>(FluidSynthNotePlayer::Output::kSoundServer);
-  }
-  return *Slot();
+  if (!Slot().Current() && Maker()) Slot().Install(Maker()());
+  return Slot().Get();
 }
 
 void NotePlayer::SetMakerForTest(std::function<std::shared_ptr<NotePlayer>()> make) {
@@ -30,8 +27,12 @@ void NotePlayer::SetMakerForTest(std::function<std::shared_ptr<NotePlayer>()> ma
 }
 
 void NotePlayer::Install(std::shared_ptr<NotePlayer> player) {
-  if (Slot()) Slot()->AllNotesOff();
-  Slot() = std::move(player);
+  if (Slot().Current()) Slot().Current()->AllNotesOff();
+  Slot().Install(std::move(player));
+}
+
+void NotePlayer::SetSystemMaker(std::function<std::shared_ptr<NotePlayer>()> make) {
+  Slot().SetSystemMaker(std::move(make));
 }
 
 }  // namespace pf

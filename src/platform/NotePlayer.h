@@ -28,6 +28,9 @@ class NotePlayer {
   // replaced silences its notes as it goes.
   static void Install(std::shared_ptr<NotePlayer> player);
   // What makes the player on first use; nil goes back to FluidSynth's. Tests count the set-ups.
+  // What makes the player on first use when no maker for tests is set: the system's (FluidSynth's
+  // on the sound server), given by the program's start (SystemServices).
+  static void SetSystemMaker(std::function<std::shared_ptr<NotePlayer>()> make);
   static void SetMakerForTest(std::function<std::shared_ptr<NotePlayer>()> make);
 };
 

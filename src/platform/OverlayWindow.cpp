@@ -1,6 +1,6 @@
 #include "platform/OverlayWindow.h"
 
-#include "platform/QtOverlayWindow.h"
+#include "platform/ServiceSlot.h"
 
 namespace pf {
 namespace {
@@ -8,15 +8,25 @@ OverlayWindow::Factory& Slot() {
   static OverlayWindow::Factory factory;
   return factory;
 }
+
+OverlayWindow::Factory& SystemFactory() {
+  static OverlayWindow::Factory factory;
+  return factory;
+}
 }  // namespace
 
 std::shared_ptr<OverlayWindow> OverlayWindow::New() {
   if (Slot()) return Slot()();
-  return std::make_shared<QtOverlayWindow>();
+  if (!SystemFactory()) NoImplementationInstalled("OverlayWindow");
+  return SystemFactory()();
 }
 
 void OverlayWindow::InstallFactory(Factory factory) {
   Slot() = std::move(factory);
+}
+
+void OverlayWindow::SetSystemFactory(Factory factory) {
+  SystemFactory() = std::move(factory);
 }
 
 }  // namespace pf

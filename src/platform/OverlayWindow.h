@@ -36,6 +36,9 @@ class OverlayWindow {
   // A new overlay window object from the installed factory (the real one by default).
   static std::shared_ptr<OverlayWindow> New();
   static void InstallFactory(Factory factory);
+  // What New makes when no factory is installed: the system's, given by the program's start
+  // (SystemServices).
+  static void SetSystemFactory(Factory factory);
 };
 
 }  // namespace pf

@@ -1,22 +1,25 @@
 #include "platform/ScreenSource.h"
 
-#include "platform/X11ScreenSource.h"
+#include "platform/ServiceSlot.h"
 
 namespace pf {
 namespace {
-std::shared_ptr<ScreenSource>& Slot() {
-  static std::shared_ptr<ScreenSource> slot;
+ServiceSlot<ScreenSource>& Slot() {
+  static ServiceSlot<ScreenSource> slot("ScreenSource");
   return slot;
 }
 }  // namespace
 
 ScreenSource& ScreenSource::Installed() {
-  if (!Slot()) Slot() = std::make_shared<X11ScreenSource>();
-  return *Slot();
+  return Slot().Get();
 }
 
 void ScreenSource::Install(std::shared_ptr<ScreenSource> source) {
-  Slot() = std::move(source);
+  Slot().Install(std::move(source));
+}
+
+void ScreenSource::SetSystemMaker(std::function<std::shared_ptr<ScreenSource>()> make) {
+  Slot().SetSystemMaker(std::move(make));
 }
 
 }  // namespace pf

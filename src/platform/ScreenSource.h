@@ -4,6 +4,7 @@
 // a known pattern.
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "framework/Picture.h"
@@ -23,6 +24,9 @@ class ScreenSource {
   static ScreenSource& Installed();
   // Installs `source`; nil goes back to the system's implementation.
   static void Install(std::shared_ptr<ScreenSource> source);
+  // What Installed() makes when nothing is installed: the system's implementation, given by
+  // the program's start (SystemServices).
+  static void SetSystemMaker(std::function<std::shared_ptr<ScreenSource>()> make);
 };
 
 }  // namespace pf

@@ -1,22 +1,25 @@
 #include "platform/SoundVolume.h"
 
-#include "platform/PulseSoundVolume.h"
+#include "platform/ServiceSlot.h"
 
 namespace pf {
 namespace {
-std::shared_ptr<SoundVolume>& Slot() {
-  static std::shared_ptr<SoundVolume> slot;
+ServiceSlot<SoundVolume>& Slot() {
+  static ServiceSlot<SoundVolume> slot("SoundVolume");
   return slot;
 }
 }  // namespace
 
 SoundVolume& SoundVolume::Installed() {
-  if (!Slot()) Slot() = std::make_shared<PulseSoundVolume>();
-  return *Slot();
+  return Slot().Get();
 }
 
 void SoundVolume::Install(std::shared_ptr<SoundVolume> volume) {
-  Slot() = std::move(volume);
+  Slot().Install(std::move(volume));
+}
+
+void SoundVolume::SetSystemMaker(std::function<std::shared_ptr<SoundVolume>()> make) {
+  Slot().SetSystemMaker(std::move(make));
 }
 
 void SetSoundVolumeMBS(double volume) {

@@ -3,6 +3,7 @@
 // and changes the volume of its default output; without a sound server it does nothing.
 #pragma once
 
+#include <functional>
 #include <memory>
 
 namespace pf {
@@ -18,6 +19,9 @@ class SoundVolume {
   static SoundVolume& Installed();
   // Installs `volume`; nil goes back to the sound server's implementation.
   static void Install(std::shared_ptr<SoundVolume> volume);
+  // What Installed() makes when nothing is installed: the system's implementation, given by
+  // the program's start (SystemServices).
+  static void SetSystemMaker(std::function<std::shared_ptr<SoundVolume>()> make);
 };
 
 // The plug-in kit's global: sets the output volume through the installed implementation.

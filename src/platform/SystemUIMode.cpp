@@ -1,22 +1,25 @@
 #include "platform/SystemUIMode.h"
 
-#include "platform/X11SystemUIMode.h"
+#include "platform/ServiceSlot.h"
 
 namespace pf {
 namespace {
-std::shared_ptr<SystemUIMode>& Slot() {
-  static std::shared_ptr<SystemUIMode> slot;
+ServiceSlot<SystemUIMode>& Slot() {
+  static ServiceSlot<SystemUIMode> slot("SystemUIMode");
   return slot;
 }
 }  // namespace
 
 SystemUIMode& SystemUIMode::Installed() {
-  if (!Slot()) Slot() = std::make_shared<X11SystemUIMode>();
-  return *Slot();
+  return Slot().Get();
 }
 
 void SystemUIMode::Install(std::shared_ptr<SystemUIMode> mode) {
-  Slot() = std::move(mode);
+  Slot().Install(std::move(mode));
+}
+
+void SystemUIMode::SetSystemMaker(std::function<std::shared_ptr<SystemUIMode>()> make) {
+  Slot().SetSystemMaker(std::move(make));
 }
 
 }  // namespace pf

@@ -34,6 +34,9 @@ class SystemUIMode {
   static SystemUIMode& Installed();
   // Installs `mode`; nil goes back to the X11 implementation.
   static void Install(std::shared_ptr<SystemUIMode> mode);
+  // What Installed() makes when nothing is installed: the system's implementation, given by
+  // the program's start (SystemServices).
+  static void SetSystemMaker(std::function<std::shared_ptr<SystemUIMode>()> make);
 };
 
 }  // namespace pf

@@ -1,6 +1,6 @@
 #include "platform/TransitionConnection.h"
 
-#include "platform/LinuxTransitionConnection.h"
+#include "platform/ServiceSlot.h"
 
 namespace pf {
 namespace {
@@ -8,15 +8,25 @@ TransitionConnection::Factory& Slot() {
   static TransitionConnection::Factory factory;
   return factory;
 }
+
+TransitionConnection::Factory& SystemFactory() {
+  static TransitionConnection::Factory factory;
+  return factory;
+}
 }  // namespace
 
 std::unique_ptr<TransitionConnection> TransitionConnection::Create() {
   if (Slot()) return Slot()();
-  return std::make_unique<LinuxTransitionConnection>();
+  if (!SystemFactory()) NoImplementationInstalled("TransitionConnection");
+  return SystemFactory()();
 }
 
 void TransitionConnection::InstallFactory(Factory factory) {
   Slot() = std::move(factory);
+}
+
+void TransitionConnection::SetSystemFactory(Factory factory) {
+  SystemFactory() = std::move(factory);
 }
 
 }  // namespace pf

@@ -22,6 +22,9 @@ class TransitionConnection {
   // A new connection from the installed factory (the Linux one when none is installed).
   static std::unique_ptr<TransitionConnection> Create();
   static void InstallFactory(Factory factory);
+  // What Create makes when no factory is installed: the system's, given by the program's start
+  // (SystemServices).
+  static void SetSystemFactory(Factory factory);
 };
 
 }  // namespace pf

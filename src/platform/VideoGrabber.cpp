@@ -1,8 +1,7 @@
 #include "platform/VideoGrabber.h"
 
-#include "platform/CameraModule.h"
-#include "platform/LinuxVideoInputProbe.h"
 #include "platform/NullVideoGrabber.h"
+#include "platform/ServiceSlot.h"
 
 namespace pf {
 namespace {
@@ -11,13 +10,14 @@ VideoGrabber::Factory& InstalledFactory() {
   return factory;
 }
 
-// The system's grabber. Without a Video4Linux capture device Qt Multimedia could open nothing
-// and its grabber would only report that there is no camera, as the null grabber does: the
-// camera module is then not loaded at all. This is what the painting page's probe meets when
-// the main window is built at start-up on a computer without a camera.
+VideoGrabber::Factory& SystemFactory() {
+  static VideoGrabber::Factory factory;
+  return factory;
+}
+
 std::shared_ptr<VideoGrabber> SystemGrabber() {
-  if (LinuxVideoInputProbe().InitVideo() == VideoGrabber::kNoVideoInput) return nullptr;
-  return CameraModule::NewGrabber(CameraModule::InstalledPath());
+  if (!SystemFactory()) NoImplementationInstalled("VideoGrabber");
+  return SystemFactory()();
 }
 }  // namespace
 
@@ -29,6 +29,10 @@ std::shared_ptr<VideoGrabber> VideoGrabber::New() {
 
 void VideoGrabber::InstallFactory(Factory factory) {
   InstalledFactory() = std::move(factory);
+}
+
+void VideoGrabber::SetSystemFactory(Factory factory) {
+  SystemFactory() = std::move(factory);
 }
 
 }  // namespace pf

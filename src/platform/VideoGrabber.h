@@ -78,6 +78,9 @@ class VideoGrabber {
   static std::shared_ptr<VideoGrabber> New();
   // Installs the kind New makes; an empty factory goes back to the system's grabber.
   static void InstallFactory(Factory factory);
+  // The system's grabber, made when no factory is installed: given by the program's start
+  // (SystemServices).
+  static void SetSystemFactory(Factory factory);
 };
 
 }  // namespace pf

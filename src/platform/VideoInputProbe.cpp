@@ -1,22 +1,25 @@
 #include "platform/VideoInputProbe.h"
 
-#include "platform/GrabberVideoInputProbe.h"
+#include "platform/ServiceSlot.h"
 
 namespace pf {
 namespace {
-std::shared_ptr<VideoInputProbe>& Slot() {
-  static std::shared_ptr<VideoInputProbe> slot;
+ServiceSlot<VideoInputProbe>& Slot() {
+  static ServiceSlot<VideoInputProbe> slot("VideoInputProbe");
   return slot;
 }
 }  // namespace
 
 VideoInputProbe& VideoInputProbe::Installed() {
-  if (!Slot()) Slot() = std::make_shared<GrabberVideoInputProbe>();
-  return *Slot();
+  return Slot().Get();
 }
 
 void VideoInputProbe::Install(std::shared_ptr<VideoInputProbe> probe) {
-  Slot() = std::move(probe);
+  Slot().Install(std::move(probe));
+}
+
+void VideoInputProbe::SetSystemMaker(std::function<std::shared_ptr<VideoInputProbe>()> make) {
+  Slot().SetSystemMaker(std::move(make));
 }
 
 }  // namespace pf

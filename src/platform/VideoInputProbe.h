@@ -5,6 +5,7 @@
 // a Video4Linux capture device. Tests install a fake with a fixed answer.
 #pragma once
 
+#include <functional>
 #include <memory>
 
 namespace pf {
@@ -22,6 +23,9 @@ class VideoInputProbe {
   static VideoInputProbe& Installed();
   // Installs `probe`; nil goes back to the system's implementation.
   static void Install(std::shared_ptr<VideoInputProbe> probe);
+  // What Installed() makes when nothing is installed: the system's implementation, given by
+  // the program's start (SystemServices).
+  static void SetSystemMaker(std::function<std::shared_ptr<VideoInputProbe>()> make);
 };
 
 }  // namespace pf

@@ -235,31 +235,67 @@ struct X11DeskKeeper::Impl {
     if (fullScreen && !w->windowFlags().testFlag(Qt::WindowDoesNotAcceptFocus)) w->activateWindow();
   }
 
-  void Check() {
-    sinceCheck.restart();
-    if (c == nullptr || xcb_connection_has_error(c) != 0) return;
-    QWidget* backdrop = windows.backdrop ? windows.backdrop() : nullptr;
-    if (backdrop == nullptr) return;  // no closed desk (yet)
-    QWidget* front = windows.front ? windows.front() : nullptr;
-    std::vector<QWidget*> desk;
-    for (QWidget* w : QApplication::topLevelWidgets()) {
-      if (w->isVisible() && windows.isDeskWindow(w) && w->internalWinId() != 0) desk.push_back(w);
-    }
-    const bool wm = WindowManagerRunning();
+  // What one check found and did: shared by its four steps.
+  struct Pass {
+    QWidget* backdrop = nullptr;
+    QWidget* front = nullptr;
+    std::vector<QWidget*> desk;  // the program's shown desk windows
+    bool wm = false;             // a window manager is running
     bool repaired = false;
     bool later = false;  // a window to look at again once its grace has passed
     // Another window than the front one was activated or mapped anew, or windows were raised:
-    // the front window is activated (below) as a pager asks. A raise moves a window only within
+    // the front window is activated (step 3) as a pager asks. A raise moves a window only within
     // its layer (openbox keeps a focused full-screen window and its transients in a layer of
     // their own); the activation also makes the window manager work out the layers again.
     bool refocus = false;
     // A modal window (a dialog the program waits for) must stand in front of the program's other
     // windows and hold the keyboard: they take no input while it is shown.
-    const bool modalFront = front != nullptr && front->isVisible() && front->isModal();
-
-    // 1. Windows the program shows that are not on the screen.
+    bool modalFront = false;
     std::map<xcb_window_t, QWidget*> tops;  // the root's child holding each shown desk window
-    for (QWidget* w : desk) {
+    xcb_window_t backdropId = XCB_WINDOW_NONE;
+    xcb_window_t backdropTop = XCB_WINDOW_NONE;  // the backdrop's frame, when it is on the screen
+  };
+
+  void Check() {
+    sinceCheck.restart();
+    if (c == nullptr || xcb_connection_has_error(c) != 0) return;
+    Pass pass;
+    pass.backdrop = windows.backdrop ? windows.backdrop() : nullptr;
+    if (pass.backdrop == nullptr) return;  // no closed desk (yet)
+    pass.front = windows.front ? windows.front() : nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+      if (w->isVisible() && windows.isDeskWindow(w) && w->internalWinId() != 0) pass.desk.push_back(w);
+    }
+    pass.wm = WindowManagerRunning();
+    pass.modalFront = pass.front != nullptr && pass.front->isVisible() && pass.front->isModal();
+
+    BringBackHiddenWindows(pass);
+    pass.backdropId = static_cast<xcb_window_t>(pass.backdrop->internalWinId());
+    for (const auto& [top, w] : pass.tops) {
+      if (w == pass.backdrop) pass.backdropTop = top;
+    }
+    RestackOverBackdrop(pass);
+    KeepKeyboardOnFront(pass);
+    if (pass.wm) KeepOnEveryDesktopAbove(pass);
+
+    xcb_flush(c);
+    if (pass.repaired) {
+      ++repairs;
+      // A window that was covered, restacked or mapped anew is drawn again in full: the
+      // exposure the server sends after a restack has been seen to leave the main window black
+      // (on a loaded machine with the window manager restacking several times).
+      for (QWidget* w : pass.desk) w->update();
+    }
+    streak = pass.repaired ? streak + 1 : 0;
+    ReadEvents(true);
+    // After a repair, look again until the screen is right: a window manager may take several
+    // steps, or refuse one and need asking again.
+    if (pass.later || pass.repaired) CheckSoon();
+  }
+
+  // Step 1: windows the program shows that are not on the screen. Fills `pass.tops`.
+  void BringBackHiddenWindows(Pass& pass) {
+    for (QWidget* w : pass.desk) {
       const auto id = static_cast<xcb_window_t>(w->internalWinId());
       Select(id);
       Reply<xcb_get_window_attributes_reply_t> a(
@@ -268,7 +304,7 @@ struct X11DeskKeeper::Impl {
       if (a->map_state == XCB_MAP_STATE_VIEWABLE) {
         unmappedSince.erase(id);
         unviewableSince.erase(id);
-        if (xcb_window_t top = TopOf(id); top != XCB_WINDOW_NONE) tops[top] = w;
+        if (xcb_window_t top = TopOf(id); top != XCB_WINDOW_NONE) pass.tops[top] = w;
         continue;
       }
       const std::vector<uint32_t> wmState = Cardinals(id, Atom("WM_STATE"), Atom("WM_STATE"));
@@ -277,20 +313,20 @@ struct X11DeskKeeper::Impl {
       // manager is taking over right now (it maps the window before its frame). Only a
       // managed window that stays so past the grace is hidden.
       bool hiddenFrame = false;
-      if (wm && !iconic && a->map_state == XCB_MAP_STATE_UNVIEWABLE && !wmState.empty()) {
+      if (pass.wm && !iconic && a->map_state == XCB_MAP_STATE_UNVIEWABLE && !wmState.empty()) {
         const qint64 since = unviewableSince.emplace(id, clock.elapsed()).first->second;
         hiddenFrame = clock.elapsed() - since >= kUnmappedGraceMs;
-        later = later || !hiddenFrame;
+        pass.later = pass.later || !hiddenFrame;
       }
-      if (wm && (iconic || hiddenFrame)) {
+      if (pass.wm && (iconic || hiddenFrame)) {
         // Minimised, or hidden with another desktop: the window manager still manages it and
         // brings it back itself when asked as a pager asks (on all desktops, activated). That
-        // activates it too: the front window is activated again below when it is another.
+        // activates it too: the front window is activated again in step 3 when it is another.
         unviewableSince.erase(id);
-        refocus = refocus || w != front;
+        pass.refocus = pass.refocus || w != pass.front;
         SendToRoot(id, "_NET_WM_DESKTOP", {kAllDesktops, kSourcePager, 0, 0, 0});
         SendToRoot(id, "_NET_ACTIVE_WINDOW", {kSourcePager, XCB_CURRENT_TIME, 0});
-        repaired = true;
+        pass.repaired = true;
         continue;
       }
       auto since = unmappedSince.find(id);
@@ -299,164 +335,155 @@ struct X11DeskKeeper::Impl {
         // Withdrawn (unmapped by another client): only a new map brings it back.
         unmappedSince.erase(id);
         Reshow(w);
-        refocus = refocus || w != front;
-        repaired = true;
+        pass.refocus = pass.refocus || w != pass.front;
+        pass.repaired = true;
       } else if (since != unmappedSince.end()) {
-        later = true;
+        pass.later = true;
       }
     }
+  }
 
-    // 2. Another client's window in front of the backdrop.
-    const auto backdropId = static_cast<xcb_window_t>(backdrop->internalWinId());
-    xcb_window_t backdropTop = XCB_WINDOW_NONE;
-    for (const auto& [top, w] : tops) {
-      if (w == backdrop) backdropTop = top;
+  // Step 2: another client's window in front of the backdrop, one of the program's own behind
+  // it, or the front window below another of the program's.
+  void RestackOverBackdrop(Pass& pass) {
+    if (pass.backdropTop == XCB_WINDOW_NONE) return;
+    Reply<xcb_query_tree_reply_t> t(xcb_query_tree_reply(c, xcb_query_tree(c, root), nullptr));
+    if (!t) return;
+    const auto& tops = pass.tops;
+    QWidget* const backdrop = pass.backdrop;
+    QWidget* const front = pass.front;
+    const xcb_window_t* children = xcb_query_tree_children(t.r);
+    const int n = xcb_query_tree_children_length(t.r);
+    int i = 0;
+    while (i < n && children[i] != pass.backdropTop) ++i;
+    const int backdropIndex = i;
+    // One of the program's own windows behind the backdrop: the child sees black.
+    bool covered = false;
+    for (int k = 0; k < i && !covered; ++k) covered = tops.count(children[k]) != 0;
+    bool foreign = false;
+    for (++i; i < n && !foreign; ++i) {
+      const xcb_window_t child = children[i];
+      if (tops.count(child) != 0 || Ours(child)) continue;
+      Reply<xcb_get_window_attributes_reply_t> a(
+          xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, child), nullptr));
+      if (!a || a->map_state != XCB_MAP_STATE_VIEWABLE || a->_class != XCB_WINDOW_CLASS_INPUT_OUTPUT) continue;
+      Reply<xcb_get_geometry_reply_t> g(xcb_get_geometry_reply(c, xcb_get_geometry(c, child), nullptr));
+      if (g && QRect(g->x, g->y, g->width + 2 * g->border_width, g->height + 2 * g->border_width).intersects(screen))
+        foreign = true;
     }
-    if (backdropTop != XCB_WINDOW_NONE) {
-      Reply<xcb_query_tree_reply_t> t(xcb_query_tree_reply(c, xcb_query_tree(c, root), nullptr));
-      if (t) {
-        const xcb_window_t* children = xcb_query_tree_children(t.r);
-        const int n = xcb_query_tree_children_length(t.r);
-        int i = 0;
-        while (i < n && children[i] != backdropTop) ++i;
-        const int backdropIndex = i;
-        // One of the program's own windows behind the backdrop: the child sees black.
-        bool covered = false;
-        for (int k = 0; k < i && !covered; ++k) covered = tops.count(children[k]) != 0;
-        bool foreign = false;
-        for (++i; i < n && !foreign; ++i) {
-          const xcb_window_t child = children[i];
-          if (tops.count(child) != 0 || Ours(child)) continue;
-          Reply<xcb_get_window_attributes_reply_t> a(
-              xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, child), nullptr));
-          if (!a || a->map_state != XCB_MAP_STATE_VIEWABLE || a->_class != XCB_WINDOW_CLASS_INPUT_OUTPUT) continue;
-          Reply<xcb_get_geometry_reply_t> g(xcb_get_geometry_reply(c, xcb_get_geometry(c, child), nullptr));
-          if (g && QRect(g->x, g->y, g->width + 2 * g->border_width, g->height + 2 * g->border_width).intersects(screen))
-            foreign = true;
-        }
-        covered = covered || foreign;
-        if (covered && !foreign) {
-          // Only windows of the program behind the backdrop: raise those, the backdrop stays.
-          for (int k = 0; k < n; ++k) {
-            auto found = tops.find(children[k]);
-            if (found == tops.end() || found->second == backdrop) continue;
-            if (k < backdropIndex) found->second->raise();
-          }
-          if (front != nullptr && front->isVisible()) front->raise();
-          refocus = true;
-          repaired = true;
-        } else if (covered) {
-          // The backdrop first, then the others in the order they stand now, the front one last.
-          std::vector<QWidget*> order{backdrop};
-          for (int k = 0; k < n; ++k) {
-            auto found = tops.find(children[k]);
-            if (found != tops.end() && found->second != front && found->second != backdrop)
-              order.push_back(found->second);
-          }
-          if (front != nullptr && front->isVisible()) order.push_back(front);
-          for (QWidget* w : order) w->raise();
-          refocus = true;
-          repaired = true;
-        } else if (modalFront || refocus) {
-          // The front window below another window of the program (one the window manager
-          // raised as it activated or mapped it): the front one goes on top again.
-          int frontIndex = -1, topIndex = -1;
-          for (int k = 0; k < n; ++k) {
-            auto found = tops.find(children[k]);
-            if (found == tops.end()) continue;
-            topIndex = k;
-            if (found->second == front) frontIndex = k;
-          }
-          if (frontIndex >= 0 && frontIndex < topIndex) {
-            front->raise();
-            refocus = true;
-            repaired = true;
-          }
-        }
+    covered = covered || foreign;
+    if (covered && !foreign) {
+      // Only windows of the program behind the backdrop: raise those, the backdrop stays.
+      for (int k = 0; k < n; ++k) {
+        auto found = tops.find(children[k]);
+        if (found == tops.end() || found->second == backdrop) continue;
+        if (k < backdropIndex) found->second->raise();
+      }
+      if (front != nullptr && front->isVisible()) front->raise();
+      pass.refocus = true;
+      pass.repaired = true;
+    } else if (covered) {
+      // The backdrop first, then the others in the order they stand now, the front one last.
+      std::vector<QWidget*> order{backdrop};
+      for (int k = 0; k < n; ++k) {
+        auto found = tops.find(children[k]);
+        if (found != tops.end() && found->second != front && found->second != backdrop)
+          order.push_back(found->second);
+      }
+      if (front != nullptr && front->isVisible()) order.push_back(front);
+      for (QWidget* w : order) w->raise();
+      pass.refocus = true;
+      pass.repaired = true;
+    } else if (pass.modalFront || pass.refocus) {
+      // The front window below another window of the program (one the window manager
+      // raised as it activated or mapped it): the front one goes on top again.
+      int frontIndex = -1, topIndex = -1;
+      for (int k = 0; k < n; ++k) {
+        auto found = tops.find(children[k]);
+        if (found == tops.end()) continue;
+        topIndex = k;
+        if (found->second == front) frontIndex = k;
+      }
+      if (frontIndex >= 0 && frontIndex < topIndex) {
+        front->raise();
+        pass.refocus = true;
+        pass.repaired = true;
       }
     }
+  }
 
-    // 3. The keyboard focus: on the front window, never on another client or the backdrop.
-    if (front != nullptr && front->isVisible() && front->internalWinId() != 0) {
-      const auto frontId = static_cast<xcb_window_t>(front->internalWinId());
-      bool elsewhere = false;
-      if (wm) {
-        const std::vector<uint32_t> active = Cardinals(root, Atom("_NET_ACTIVE_WINDOW"), XCB_ATOM_WINDOW);
-        const xcb_window_t a = active.empty() ? static_cast<xcb_window_t>(XCB_WINDOW_NONE) : active[0];
-        // After another window was activated to bring it back, the property may not show that
-        // yet: the front one is activated after it in any case.
-        elsewhere = a == XCB_WINDOW_NONE || a == backdropId || !Ours(a) || refocus || (modalFront && a != frontId);
+  // Step 3: the keyboard focus: on the front window, never on another client or the backdrop.
+  void KeepKeyboardOnFront(Pass& pass) {
+    QWidget* const front = pass.front;
+    if (front == nullptr || !front->isVisible() || front->internalWinId() == 0) return;
+    const auto frontId = static_cast<xcb_window_t>(front->internalWinId());
+    const xcb_window_t backdropId = pass.backdropId;
+    bool elsewhere = false;
+    if (pass.wm) {
+      const std::vector<uint32_t> active = Cardinals(root, Atom("_NET_ACTIVE_WINDOW"), XCB_ATOM_WINDOW);
+      const xcb_window_t a = active.empty() ? static_cast<xcb_window_t>(XCB_WINDOW_NONE) : active[0];
+      // After another window was activated to bring it back, the property may not show that
+      // yet: the front one is activated after it in any case.
+      elsewhere = a == XCB_WINDOW_NONE || a == backdropId || !Ours(a) || pass.refocus ||
+                  (pass.modalFront && a != frontId);
+    } else {
+      Reply<xcb_get_input_focus_reply_t> f(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
+      elsewhere = f && (f->focus == backdropId || f->focus == XCB_WINDOW_NONE || f->focus == XCB_INPUT_FOCUS_POINTER_ROOT ||
+                        !Ours(f->focus) || (pass.modalFront && f->focus != frontId));
+    }
+    // A menu or another window of the program that has the keyboard keeps it.
+    if (elsewhere && QApplication::activePopupWidget() == nullptr) {
+      if (pass.wm) {
+        SendToRoot(frontId, "_NET_ACTIVE_WINDOW", {kSourcePager, XCB_CURRENT_TIME, 0});
       } else {
-        Reply<xcb_get_input_focus_reply_t> f(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
-        elsewhere = f && (f->focus == backdropId || f->focus == XCB_WINDOW_NONE || f->focus == XCB_INPUT_FOCUS_POINTER_ROOT ||
-                          !Ours(f->focus) || (modalFront && f->focus != frontId));
+        front->activateWindow();
       }
-      // A menu or another window of the program that has the keyboard keeps it.
-      if (elsewhere && QApplication::activePopupWidget() == nullptr) {
-        if (wm) {
-          SendToRoot(frontId, "_NET_ACTIVE_WINDOW", {kSourcePager, XCB_CURRENT_TIME, 0});
-        } else {
-          front->activateWindow();
-        }
-        repaired = true;
-      }
+      pass.repaired = true;
     }
+  }
 
-    // 4. On every desktop and above normal windows; the others stand on the backdrop (transient
-    // for it): the toolkit drops that hint each time it maps a plain window again. The window
-    // manager reads the hint when it takes a window over, or when the hint is written; a window
-    // taken over before the backdrop (the main window, often, on a loaded machine) is no
-    // transient of it for openbox, which then keeps it under the full-screen backdrop for good.
-    // So the hint is written once more for each window once the backdrop is on the screen in a
-    // frame of its own (a new frame: the window manager took the backdrop over anew).
-    if (wm && backdropTop != hintedForFrame) {
+  // Step 4 (under a window manager): on every desktop and above normal windows; the others stand
+  // on the backdrop (transient for it): the toolkit drops that hint each time it maps a plain
+  // window again. The window manager reads the hint when it takes a window over, or when the
+  // hint is written; a window taken over before the backdrop (the main window, often, on a
+  // loaded machine) is no transient of it for openbox, which then keeps it under the full-screen
+  // backdrop for good. So the hint is written once more for each window once the backdrop is on
+  // the screen in a frame of its own (a new frame: the window manager took the backdrop over anew).
+  void KeepOnEveryDesktopAbove(const Pass& pass) {
+    const xcb_window_t backdropId = pass.backdropId;
+    const xcb_window_t backdropTop = pass.backdropTop;
+    if (backdropTop != hintedForFrame) {
       hintedForFrame = backdropTop;
       hinted.clear();
     }
-    if (wm) {
-      for (const auto& [top, w] : tops) {
-        if (w == backdrop) continue;
-        const auto id = static_cast<xcb_window_t>(w->internalWinId());
-        const std::vector<uint32_t> parent = Cardinals(id, XCB_ATOM_WM_TRANSIENT_FOR, XCB_ATOM_WINDOW);
-        if (parent.empty() || parent[0] != backdropId || (backdropTop != XCB_WINDOW_NONE && hinted.count(top) == 0)) {
-          xcb_change_property(c, XCB_PROP_MODE_REPLACE, id, XCB_ATOM_WM_TRANSIENT_FOR, XCB_ATOM_WINDOW, 32, 1,
-                              &backdropId);
-          if (backdropTop != XCB_WINDOW_NONE) hinted.insert(top);
-        }
-      }
-      // Asked for only where the window manager supports it: a request it ignores would be sent
-      // again at every check.
-      const std::vector<uint32_t> supported = Cardinals(root, Atom("_NET_SUPPORTED"), XCB_ATOM_ATOM);
-      auto supports = [&](xcb_atom_t a) { return std::find(supported.begin(), supported.end(), a) != supported.end(); };
-      const xcb_atom_t netState = Atom("_NET_WM_STATE");
-      const xcb_atom_t above = Atom("_NET_WM_STATE_ABOVE");
-      const xcb_atom_t netDesktop = Atom("_NET_WM_DESKTOP");
-      for (const auto& [top, w] : tops) {
-        const auto id = static_cast<xcb_window_t>(w->internalWinId());
-        const std::vector<uint32_t> states = Cardinals(id, netState, XCB_ATOM_ATOM);
-        if (supports(above) && std::find(states.begin(), states.end(), above) == states.end()) {
-          SendToRoot(id, "_NET_WM_STATE", {kNetWmStateAdd, above, 0, kSourcePager, 0});
-        }
-        const std::vector<uint32_t> desktop = Cardinals(id, netDesktop, XCB_ATOM_CARDINAL);
-        if (supports(netDesktop) && (desktop.empty() || desktop[0] != kAllDesktops)) {
-          SendToRoot(id, "_NET_WM_DESKTOP", {kAllDesktops, kSourcePager, 0, 0, 0});
-        }
+    for (const auto& [top, w] : pass.tops) {
+      if (w == pass.backdrop) continue;
+      const auto id = static_cast<xcb_window_t>(w->internalWinId());
+      const std::vector<uint32_t> parent = Cardinals(id, XCB_ATOM_WM_TRANSIENT_FOR, XCB_ATOM_WINDOW);
+      if (parent.empty() || parent[0] != backdropId || (backdropTop != XCB_WINDOW_NONE && hinted.count(top) == 0)) {
+        xcb_change_property(c, XCB_PROP_MODE_REPLACE, id, XCB_ATOM_WM_TRANSIENT_FOR, XCB_ATOM_WINDOW, 32, 1,
+                            &backdropId);
+        if (backdropTop != XCB_WINDOW_NONE) hinted.insert(top);
       }
     }
-
-    xcb_flush(c);
-    if (repaired) {
-      ++repairs;
-      // A window that was covered, restacked or mapped anew is drawn again in full: the
-      // exposure the server sends after a restack has been seen to leave the main window black
-      // (on a loaded machine with the window manager restacking several times).
-      for (QWidget* w : desk) w->update();
+    // Asked for only where the window manager supports it: a request it ignores would be sent
+    // again at every check.
+    const std::vector<uint32_t> supported = Cardinals(root, Atom("_NET_SUPPORTED"), XCB_ATOM_ATOM);
+    auto supports = [&](xcb_atom_t a) { return std::find(supported.begin(), supported.end(), a) != supported.end(); };
+    const xcb_atom_t netState = Atom("_NET_WM_STATE");
+    const xcb_atom_t above = Atom("_NET_WM_STATE_ABOVE");
+    const xcb_atom_t netDesktop = Atom("_NET_WM_DESKTOP");
+    for (const auto& [top, w] : pass.tops) {
+      const auto id = static_cast<xcb_window_t>(w->internalWinId());
+      const std::vector<uint32_t> states = Cardinals(id, netState, XCB_ATOM_ATOM);
+      if (supports(above) && std::find(states.begin(), states.end(), above) == states.end()) {
+        SendToRoot(id, "_NET_WM_STATE", {kNetWmStateAdd, above, 0, kSourcePager, 0});
+      }
+      const std::vector<uint32_t> desktop = Cardinals(id, netDesktop, XCB_ATOM_CARDINAL);
+      if (supports(netDesktop) && (desktop.empty() || desktop[0] != kAllDesktops)) {
+        SendToRoot(id, "_NET_WM_DESKTOP", {kAllDesktops, kSourcePager, 0, 0, 0});
+      }
     }
-    streak = repaired ? streak + 1 : 0;
-    ReadEvents(true);
-    // After a repair, look again until the screen is right: a window manager may take several
-    // steps, or refuse one and need asking again.
-    if (later || repaired) CheckSoon();
   }
 };
 

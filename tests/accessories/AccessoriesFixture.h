@@ -25,6 +25,7 @@
 #include "platform/NetworkStatus.h"
 #include "platform/OverlayWindow.h"
 #include "support/GuiKit.h"
+#include "support/PlatformServices.h"
 
 namespace testing_support {
 
@@ -50,10 +51,7 @@ class AccessoriesFixture : public ::testing::Test {
     app_.reset();
     pd::ReleasePictures();
     fw::System::Cursors().Show();
-    pf::NetworkStatus::Install(nullptr);
-    pf::Delay::Install(nullptr);
-    pf::OverlayWindow::InstallFactory(nullptr);
-    pf::ResourceFork::Install(nullptr);
+    testing_support::ResetPlatformServices();
   }
 
   pd::backgroundWindow& Main() { return pd::backgroundWindow::Get(); }

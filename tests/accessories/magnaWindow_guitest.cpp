@@ -15,6 +15,7 @@
 #include "framework/Window.h"
 #include "mainwindow/RegisterProgramClasses.h"
 #include "support/GuiKit.h"
+#include "support/PlatformServices.h"
 
 namespace {
 
@@ -45,7 +46,7 @@ class Magnifier : public ::testing::Test {
   }
   void TearDown() override {
     host_.reset();
-    pf::ScreenSource::Install(nullptr);
+    testing_support::ResetPlatformServices();
   }
 
   void Tick(int mouseX, int mouseY) {

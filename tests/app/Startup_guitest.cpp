@@ -40,6 +40,7 @@
 #include "fakes/FakeTransitionConnection.h"
 #include "platform/PasswordHash.h"
 #include "platform/SystemUIMode.h"
+#include "support/PlatformServices.h"
 #include "support/ScratchDir.h"
 
 namespace {
@@ -115,11 +116,7 @@ class Startup : public testing::Test {
     app_.reset();
     pd::ReleasePictures();
     fw::System::Cursors().Show();
-    pf::SystemUIMode::Install(nullptr);
-    pf::DockShell::Install(nullptr);
-    pf::TransitionConnection::InstallFactory(nullptr);
-    pf::OverlayWindow::InstallFactory(nullptr);
-    pf::ResourceFork::Install(nullptr);
+    testing_support::ResetPlatformServices();
     pd::MacSystemVersion::SetQueryForTest(nullptr);
     fw::MessageBoxSeam::ResetForTest();
     pd::FirstRunHandOver::SetDriverForTest(nullptr);

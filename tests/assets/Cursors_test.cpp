@@ -9,6 +9,7 @@
 #include "framework/Application.h"
 #include "framework/Dispatch.h"
 #include "fakes/FakeResourceFork.h"
+#include "support/PlatformServices.h"
 
 namespace {
 
@@ -21,7 +22,7 @@ class CursorsTest : public testing::Test {
     pf::ResourceFork::Install(fork_);
   }
   void TearDown() override {
-    pf::ResourceFork::Install(nullptr);
+    testing_support::ResetPlatformServices();
     app_.reset();
   }
 

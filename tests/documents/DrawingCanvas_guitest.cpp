@@ -23,6 +23,7 @@
 #include "framework/Window.h"
 #include "fakes/FakeResourceFork.h"
 #include "support/GuiKit.h"
+#include "support/PlatformServices.h"
 #include "support/ScratchDir.h"
 
 namespace {
@@ -52,7 +53,7 @@ class DrawingCanvasTest : public testing::Test {
     window_.Construct();
     ASSERT_TRUE(testing_support::ShowAndWait(window_));
   }
-  void TearDown() override { pf::ResourceFork::Install(nullptr); }
+  void TearDown() override { testing_support::ResetPlatformServices(); }
 
   pd::DrawingCanvas& Canvas() { return *canvas_; }
   fw::Color BufferAt(int x, int y) { return canvas_->Buffer()->GetRGBSurface().Pixel(x, y); }

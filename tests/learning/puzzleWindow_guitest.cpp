@@ -52,12 +52,18 @@ class Puzzles : public testing_support::FakeStoreTest {
     host_->SetWidth(500);
     host_->SetHeight(300);
     host_->Construct();
-    pd::MainWindowLink::Link({.get = [this]() -> fw::Window& { return *host_; },
-                              .existing = [this] { return host_.get(); },
-                              .release = [] {},
-                              .showPage = [](pd::ActivityPage) {},
-                              .currentPage = [] { return pd::ActivityPage::kPuzzle; },
-                              .showSaveAndPrint = [] {}});
+    // Only what the puzzles use of a main window: the host, and its shared "done" label.
+    pd::MainWindowLink::Accessors host;
+    host.get = [this]() -> fw::Window& { return *host_; };
+    host.existing = [this] { return host_.get(); };
+    host.release = [] {};
+    host.showPage = [](pd::ActivityPage) {};
+    host.currentPage = [] { return pd::ActivityPage::kPuzzle; };
+    host.showSaveAndPrint = [] {};
+    host.showPuzzleDone = [this](bool shown) {
+      host_->Find<fw::StaticText>("puzzleDoneMsgStaticText")->SetVisible(shown);
+    };
+    pd::MainWindowLink::Link(std::move(host));
     pd::puzzleWindow::SetScrollObserverForTest([this](const PuzzleBoard::Slide& s) { steps_.push_back(s); });
   }
   void TearDown() override {

@@ -15,6 +15,7 @@
 #include "mainwindow/backgroundWindow.h"
 #include "platform/ResourceFork.h"
 #include "support/GuiKit.h"
+#include "support/PlatformServices.h"
 
 namespace {
 
@@ -29,7 +30,7 @@ class ActivityPages : public testing::Test {
   static void TearDownTestSuite() {
     pd::backgroundWindow::Release();
     pd::PictureCache::ReleaseAll();
-    pf::ResourceFork::Install(nullptr);
+    testing_support::ResetPlatformServices();
   }
 
   static pd::backgroundWindow& Window() { return pd::backgroundWindow::Get(); }

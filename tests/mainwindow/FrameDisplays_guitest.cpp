@@ -222,7 +222,6 @@ TEST_F(FrameDisplays, FollowerMovesTheOverlayOnlyWhenTheMouseMoved) {
   EXPECT_FALSE(pf::PointerMotion::WakeDue());
   app_->cursOverlayWindow.reset();
   pd::MainWindowLink::Unlink();
-  pf::OverlayWindow::InstallFactory(nullptr);
 }
 
 }  // namespace

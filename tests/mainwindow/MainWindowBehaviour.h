@@ -21,6 +21,7 @@
 #include "mainwindow/backgroundWindow.h"
 #include "fakes/FakeResourceFork.h"
 #include "fakes/FakeSystemUIMode.h"
+#include "support/PlatformServices.h"
 #include "support/ScratchDir.h"
 
 namespace mainwindow_behaviour {
@@ -45,9 +46,7 @@ class MainWindowBehaviour : public testing::Test {
     pd::ReleasePictures();
     app_.reset();
     fw::Date::SetClockForTest(nullptr);
-    fw::SpeechOutput::Install(nullptr);
-    pf::SystemUIMode::Install(nullptr);
-    pf::ResourceFork::Install(nullptr);
+    testing_support::ResetPlatformServices();
   }
 
   pd::backgroundWindow& Window() { return pd::backgroundWindow::Get(); }

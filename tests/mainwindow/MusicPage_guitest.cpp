@@ -9,6 +9,7 @@
 #include "fakes/RecordingNotePlayer.h"
 #include "mainwindow/MainWindowBehaviour.h"
 #include "support/GuiKit.h"
+#include "support/PlatformServices.h"
 
 namespace {
 
@@ -26,8 +27,7 @@ class MusicPage : public MainWindowBehaviour {
   }
   void TearDown() override {
     MainWindowBehaviour::TearDown();
-    pf::NotePlayer::SetMakerForTest(nullptr);
-    pf::NotePlayer::Install(std::make_shared<pf::RecordingNotePlayer>());
+    testing_support::ResetPlatformServices();  // the recording player again, made by no maker
   }
 
   std::vector<std::shared_ptr<pf::RecordingNotePlayer>> made_;

@@ -34,9 +34,7 @@ class PaintingPageTest : public mainwindow_behaviour::MainWindowBehaviour {
     pickers_.clear();
     if (auto* camera = fw::SingleInstance<pd::vidWin1>::Current()) camera->Close();
     pd::MainWindowLink::Unlink();
-    pf::VideoGrabber::InstallFactory(nullptr);
-    pf::VideoInputProbe::Install(nullptr);
-    MainWindowBehaviour::TearDown();
+    MainWindowBehaviour::TearDown();  // takes back the fake grabbers and probe too
   }
 
   pd::DrawingCanvas& Painting() { return Control<pd::DrawingCanvas>("DrawingCanvas1"); }

@@ -27,6 +27,7 @@
 #include "mainwindow/RegisterProgramClasses.h"
 #include "mainwindow/backgroundWindow.h"
 #include "fakes/FakeResourceFork.h"
+#include "support/PlatformServices.h"
 
 namespace {
 
@@ -78,7 +79,7 @@ class BackgroundWindowTest : public ::testing::Test {
     pd::backgroundWindow::SetRecordObserverForTest({});
     pd::backgroundWindow::Release();
     pd::ReleasePictures();
-    pf::ResourceFork::Install(nullptr);
+    testing_support::ResetPlatformServices();
   }
 
   std::shared_ptr<pf::FakeResourceFork> fork_;

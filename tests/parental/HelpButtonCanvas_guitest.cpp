@@ -10,6 +10,7 @@
 #include "parental/HelpButtonCanvas.h"
 #include "fakes/FakeResourceFork.h"
 #include "support/GuiKit.h"
+#include "support/PlatformServices.h"
 
 namespace {
 
@@ -41,7 +42,7 @@ class HelpButton : public ::testing::Test {
   void TearDown() override {
     window_.reset();
     pd::ReleasePictures();
-    pf::ResourceFork::Install(nullptr);
+    testing_support::ResetPlatformServices();
   }
 
   std::unique_ptr<fw::Window> window_;

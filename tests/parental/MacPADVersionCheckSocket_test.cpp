@@ -1,5 +1,5 @@
-// The version check client: version comparison, entity replacement, reading the version file,
-// and whole checks against real servers on loopback.
+// The version check client: version comparison, the outcome of each reply, and whole checks
+// against real servers on loopback. Reading the file itself: VersionFileReader_test.
 #include "parental/MacPADVersionCheckSocket.h"
 
 #include <gtest/gtest.h>
@@ -110,20 +110,6 @@ TEST(MacPADVersionCheckSocket, SplitVersionAndCharacterClasses) {
       {"000", 2}, {"b", 2}, {"", 2},  {"-", 2},  {"ä", 2},   {"99999999999999999999999999", 1},
   };
   for (const auto& [text, type] : types) EXPECT_EQ(MacPADVersionCheckSocket::getCharType(text), type) << text;
-}
-
-TEST(MacPADVersionCheckSocket, TranslateEntities) {
-  const std::vector<std::pair<std::string, std::string>> cases = {
-      {"2.2 &amp; more", "2.2 & more"},
-      {"&amp;lt;", "&lt;"},
-      {"&lt;b&gt;bold&lt;/b&gt;", "<b>bold</b>"},
-      {"say &quot;hi&quot;", "say \"hi\""},
-      {"&amp;amp;", "&amp;"},
-      {"&apos; &#60; &LT;", "&apos; &#60; &LT;"},
-      {"&lt", "&lt"},
-      {"", ""},
-  };
-  for (const auto& [in, out] : cases) EXPECT_EQ(MacPADVersionCheckSocket::translateEntities(in), out) << in;
 }
 
 // The reply handling on version files, fed straight to the handler.

@@ -53,8 +53,7 @@ class SettingsPanel : public testing_support::ParentalFixture {
  protected:
   void TearDown() override {
     fw::SetUrlOpenerForTesting({});
-    fw::SpeechOutput::Install(nullptr);
-    ParentalFixture::TearDown();
+    ParentalFixture::TearDown();  // takes back the recording speech output too
   }
 
   fw::CheckBox& Box(const char* name) { return SettingsMember<fw::CheckBox>(name); }

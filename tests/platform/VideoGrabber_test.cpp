@@ -14,6 +14,7 @@
 #include "platform/GrabberVideoInputProbe.h"
 #include "platform/LinuxVideoInputProbe.h"
 #include "platform/NullVideoGrabber.h"
+#include "support/PlatformServices.h"
 #include "support/ScratchDir.h"
 
 namespace {
@@ -98,7 +99,7 @@ TEST(VideoGrabber, TheProbeAsksAGrabberOfTheInstalledKindAndClosesIt) {
   // A factory that makes nothing gives the null grabber.
   VideoGrabber::InstallFactory([] { return std::shared_ptr<VideoGrabber>(); });
   EXPECT_EQ(pf::GrabberVideoInputProbe().InitVideo(), pf::VideoInputProbe::kNoVideoInput);
-  VideoGrabber::InstallFactory(nullptr);
+  testing_support::ResetPlatformServices();
 }
 
 TEST(VideoGrabber, TheFakesTestPictureIsTheSameEveryTime) {

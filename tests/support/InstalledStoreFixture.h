@@ -11,6 +11,7 @@
 #include "platform/ArtResourceFork.h"
 #include "fakes/FakeResourceFork.h"
 #include "platform/ResourceFork.h"
+#include "support/PlatformServices.h"
 
 namespace testing_support {
 
@@ -22,7 +23,7 @@ class InstalledStoreTest : public ::testing::Test {
   }
   void TearDown() override {
     pd::ReleasePictures();
-    pf::ResourceFork::Install(nullptr);
+    testing_support::ResetPlatformServices();
   }
 
   // The store installed for one test.

@@ -28,6 +28,7 @@
 #include "platform/PasswordHash.h"
 #include "platform/SoundVolume.h"
 #include "support/GuiKit.h"
+#include "support/PlatformServices.h"
 #include "support/ScratchDir.h"
 
 namespace testing_support {
@@ -55,9 +56,7 @@ class ParentalFixture : public ::testing::Test {
     app_.reset();
     pd::ReleasePictures();
     fw::System::Cursors().Show();
-    pf::SoundVolume::Install(nullptr);
-    pf::OverlayWindow::InstallFactory(nullptr);
-    pf::ResourceFork::Install(nullptr);
+    testing_support::ResetPlatformServices();
   }
 
   std::string PrefsPath() const { return (scratch_.Path() / pd::PreferencesFile::kFileName).string(); }

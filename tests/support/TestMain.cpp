@@ -4,11 +4,10 @@
 #include <QCursor>
 #include <QPoint>
 #include <cstdlib>
-#include <memory>
 
 #include "assets/PictureCache.h"
-#include "fakes/RecordingNotePlayer.h"
 #include "framework/Runtime.h"
+#include "support/PlatformServices.h"
 #include "support/TestHome.h"
 
 namespace {
@@ -38,9 +37,9 @@ int main(int argc, char** argv) {
     fw::Runtime runtime(argc, argv);
     // Windows built from layout rows find their creation pictures in the catalogue.
     pd::PictureCache::InstallAsCreationPictures();
-    // Tests hear nothing: the music keyboard's notes go to a recorder unless a test installs
-    // another player.
-    pf::NotePlayer::Install(std::make_shared<pf::RecordingNotePlayer>());
+    // The program's platform services, except that tests hear nothing: the music keyboard's
+    // notes go to a recorder unless a test installs another player.
+    testing_support::InstallTestPlatformServices();
     testing::UnitTest::GetInstance()->listeners().Append(new PointerAtStart(QCursor::pos()));
     status = RUN_ALL_TESTS();
   }

@@ -21,6 +21,7 @@
 #include "assets/PictureCache.h"
 #include "framework/PictureImpl.h"
 #include "framework/Runtime.h"
+#include "platform/SystemServices.h"
 
 namespace {
 
@@ -102,6 +103,8 @@ int main(int argc, char** argv) {
   }
   if (std::getenv("QT_QPA_PLATFORM") == nullptr) setenv("QT_QPA_PLATFORM", "offscreen", 1);
   fw::Runtime runtime(argc, argv);
+  // The real platform services, as the program installs them.
+  pf::SystemServices::Install();
   pf::ResourceFork::Install(pd::ArtStore::Make(pd::ArtStore::BuiltInArtFolder()));
 
   if (std::string(argc > 2 ? argv[2] : "") == "assistant") {

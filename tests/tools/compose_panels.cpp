@@ -21,6 +21,7 @@
 #include "assets/PictureCache.h"
 #include "framework/PictureImpl.h"
 #include "framework/Runtime.h"
+#include "platform/SystemServices.h"
 
 namespace {
 
@@ -228,6 +229,8 @@ int main(int argc, char** argv) {
   }
   if (std::getenv("QT_QPA_PLATFORM") == nullptr) setenv("QT_QPA_PLATFORM", "offscreen", 1);
   fw::Runtime runtime(argc, argv);
+  // The real platform services, as the program installs them.
+  pf::SystemServices::Install();
   pf::ResourceFork::Install(pd::ArtStore::Make(pd::ArtStore::BuiltInArtFolder()));
   const std::vector<std::pair<int, std::function<void(QPainter&)>>> pages = {
       {3, DrawingBar}, {8, Flashcards}, {9, Puzzles}, {10, Clock}, {14, Keyboard}, {15, Dictionary}, {16, Library}};

@@ -18,6 +18,7 @@
 #include "assets/PictureCache.h"
 #include "framework/PictureImpl.h"
 #include "framework/Runtime.h"
+#include "platform/SystemServices.h"
 
 namespace {
 
@@ -94,6 +95,8 @@ int main(int argc, char** argv) {
   };
   if (std::getenv("QT_QPA_PLATFORM") == nullptr) setenv("QT_QPA_PLATFORM", "offscreen", 1);
   fw::Runtime runtime(argc, argv);
+  // The real platform services, as the program installs them.
+  pf::SystemServices::Install();
 
   auto store = pd::ArtStore::Make(folder);
   pf::ResourceFork::Install(store);

@@ -19,6 +19,7 @@
 #include "mainwindow/backgroundWindow.h"
 #include "parental/firstStartWindow.h"
 #include "platform/ResourceFork.h"
+#include "platform/SystemServices.h"
 
 namespace {
 constexpr int kActivityPages = 19;
@@ -36,6 +37,8 @@ int main(int argc, char** argv) {
   }
   if (std::getenv("QT_QPA_PLATFORM") == nullptr) setenv("QT_QPA_PLATFORM", "offscreen", 1);
   fw::Runtime runtime(argc, argv);
+  // The real platform services, as the program installs them.
+  pf::SystemServices::Install();
   pf::ResourceFork::Install(argc > 2 ? pd::ArtStore::Make(argv[2]) : pd::ArtStore::Make());
   pd::PictureCache::InstallAsCreationPictures();
 
