@@ -15,8 +15,8 @@
 namespace testing_support {
 
 // Fills `area` (screen coordinates) with `pixel` (0xRRGGBB on a 24-bit true-colour screen) in
-// the top-level window under its top-left corner, over a connection of its own to `display`
-// ("" for $DISPLAY). True once the server has done it.
+// the innermost window under its top-left corner (inside a window manager's frame, too), over a
+// connection of its own to `display` ("" for $DISPLAY). True once the server has done it.
 inline bool FillAsAnotherClient(const std::string& display, QRect area, uint32_t pixel) {
   std::unique_ptr<xcb_connection_t, void (*)(xcb_connection_t*)> c(
       xcb_connect(display.empty() ? nullptr : display.c_str(), nullptr), xcb_disconnect);
@@ -29,11 +29,13 @@ inline bool FillAsAnotherClient(const std::string& display, QRect area, uint32_t
             xcb_translate_coordinates(c.get(), screen->root, to, int16_t(area.x()), int16_t(area.y())), nullptr),
         std::free);
   };
-  const auto top = translate(screen->root);
-  if (top == nullptr || top->child == XCB_NONE) return false;
-  const xcb_window_t window = top->child;
-  const auto inside = translate(window);
-  if (inside == nullptr) return false;
+  xcb_window_t window = screen->root;
+  auto inside = translate(window);
+  while (inside != nullptr && inside->child != XCB_NONE) {
+    window = inside->child;
+    inside = translate(window);
+  }
+  if (inside == nullptr || window == screen->root) return false;
   const xcb_gcontext_t gc = xcb_generate_id(c.get());
   const uint32_t values[] = {pixel};
   xcb_create_gc(c.get(), gc, window, XCB_GC_FOREGROUND, values);
