@@ -1,12 +1,15 @@
 // The magnifier on the X display in $DISPLAY (an Xvfb 1280 x 1024 x 24 with a window manager):
-//   magnifier_bench <path to pippadoon>
+//   magnifier_bench <path to pippadoon> [process id of the X server]
 // First, in this process: the magnifier panel at the main window's size (643 x 440) in a
-// shown window, and the cost of one tick of its timer, measured as the program runs it: the
+// shown window, and the cost of one tick of its timer that reads and shows the square: the
 // square read from the X server, the new picture, the stretched paint and its flush to the
 // server. Then the program itself: started with a private HOME; its CPU on the home page once
 // the desk shows; the magnifier page opened with xdotool and, once it shows the square around
-// the pointer, the CPU time it uses over ten seconds with the pointer still and ten more with
-// the pointer over the panel.
+// the pointer, the CPU time it (and the X server, given its process id) uses and how often its
+// threads wake, over ten seconds with the pointer still; how long a pointer move and another
+// client's drawing under the square take to show on the panel; and the CPU over ten
+// seconds with the pointer over the panel (the square then shows the panel itself, which changes
+// with every tick).
 #include <QApplication>
 #include <QGuiApplication>
 #include <QImage>
@@ -14,6 +17,7 @@
 #include <QPoint>
 #include <QScreen>
 #include <chrono>
+#include <cstdlib>
 #include <cstdio>
 #include <functional>
 #include <string>
@@ -29,12 +33,16 @@
 #include "framework/Window.h"
 #include "mainwindow/RegisterProgramClasses.h"
 #include "mainwindow/backgroundWindow.h"
+#include "platform/ScreenChanges.h"
 #include "platform/ScreenSource.h"
 #include "platform/SystemServices.h"
+#include "MagnifierSamples.h"
+#include "OtherClientDrawing.h"
 #include "support/ChildProcess.h"
 #include "support/Clocks.h"
 #include "support/PrivateHome.h"
 #include "support/ProcStat.h"
+#include "support/RootPixels.h"
 #include "support/Summary.h"
 #include "support/Timings.h"
 #include "support/WaitFor.h"
@@ -44,13 +52,26 @@ using bench_support::ChildProcess;
 using bench_support::ChildOptions;
 using bench_support::Clock;
 using bench_support::CpuSeconds;
+using bench_support::WakeUps;
 using bench_support::PrivateHome;
+using bench_support::RootPixels;
 using bench_support::Summary;
 using bench_support::Timings;
 using bench_support::WaitFor;
 
+// A screen whose changes are not watched: every tick reads and shows the square, as a tick
+// does whenever the pointer moved or something was drawn under the square.
+class UnwatchedScreen : public pf::ScreenChanges {
+ public:
+  void Watch(int, int, int, int) override {}
+  bool Changed() const override { return true; }
+  void WakeOnChange(std::function<void()>) override {}
+  void Stop() override {}
+};
+
 // One tick of the panel's timer in this process, on the real screen.
 void MeasureTicks() {
+  pf::ScreenChanges::Install(std::make_shared<UnwatchedScreen>());
   pd::RegisterProgramClasses();
   fw::Window window;
   window.SetWidth(1024);
@@ -86,6 +107,8 @@ void MeasureTicks() {
               wall.Percentile(50), wall.Percentile(99), cpu.Percentile(50));
   std::printf("the screen read alone (one GetImage of 100 x 100): median %.3f ms, p99 %.3f ms\n", grab.Percentile(50),
               grab.Percentile(99));
+  timer.SetMode(fw::Timer::kModeOff);
+  pf::ScreenChanges::Install(nullptr);
 }
 
 // The screen as the X server holds it.
@@ -109,20 +132,8 @@ bool WaitForScreen(const std::function<bool(const QImage&)>& done, int timeoutMs
 const QPoint kOrigin(128, 128);
 const QPoint kPanel = kOrigin + QPoint(47, 53);
 
-// How many of the square's 100 x 100 samples around `pointer` the panel in `shot` shows
-// wrongly (sample (i, j) is screen pixel pointer + (i - 49, j - 49), black off the screen,
-// shown at the centre of its enlarged cell): 0 once the magnifier page is up and ticking.
 int WrongSamples(const QImage& shot, QPoint pointer) {
-  int wrong = 0;
-  for (int j = 0; j < 100; ++j) {
-    for (int i = 0; i < 100; ++i) {
-      const QPoint source = pointer + QPoint(i - 49, j - 49);
-      const QRgb expected = shot.rect().contains(source) ? shot.pixel(source) : qRgb(0, 0, 0);
-      const QPoint shown = kPanel + QPoint(static_cast<int>((i + 0.5) * 6.43), static_cast<int>((j + 0.5) * 4.4));
-      if ((shot.pixel(shown) & 0xffffff) != (expected & 0xffffff)) ++wrong;
-    }
-  }
-  return wrong;
+  return testing_support::WrongSamples(shot, kPanel, pointer);
 }
 
 QPoint CentreOf(const char* name) {
@@ -132,21 +143,69 @@ QPoint CentreOf(const char* name) {
   return {};
 }
 
-// The program's CPU over `seconds`, in per cent of one core.
-double CpuPercentOver(pid_t pid, int seconds) {
-  const double cpu0 = CpuSeconds(pid);
+// What the program (and the X server, when its process id is known) use over `seconds`: CPU
+// in per cent of one core, and the program's wake-ups per second.
+struct Usage {
+  double programCpu = 0, serverCpu = -1, wakeUpsPerSecond = 0;
+};
+
+Usage UsageOver(pid_t program, pid_t server, int seconds) {
+  const double cpu0 = CpuSeconds(program), serverCpu0 = server > 0 ? CpuSeconds(server) : 0;
+  const long wakeUps0 = WakeUps(program);
   std::this_thread::sleep_for(std::chrono::seconds(seconds));
-  return (CpuSeconds(pid) - cpu0) * 100.0 / seconds;
+  Usage u;
+  u.programCpu = (CpuSeconds(program) - cpu0) * 100.0 / seconds;
+  if (server > 0) u.serverCpu = (CpuSeconds(server) - serverCpu0) * 100.0 / seconds;
+  u.wakeUpsPerSecond = static_cast<double>(WakeUps(program) - wakeUps0) / seconds;
+  return u;
 }
 
-// The program with its magnifier page shown: CPU over ten seconds. Each step waits for what
-// it needs on the screen (the desk shown, the page magnifying), so a slow start on a busy
-// machine is never counted as the magnifier's work.
-void MeasureProgram(const std::string& exe) {
+void PrintUsage(const char* what, const Usage& u) {
+  std::printf("%s, over 10 s: program %.2f %% of one core, %.0f wake-ups/s", what, u.programCpu, u.wakeUpsPerSecond);
+  if (u.serverCpu >= 0) std::printf("; X server %.2f %%", u.serverCpu);
+  std::printf("\n");
+}
+
+// Milliseconds until the panel's sample (i, j) shows `colour`, read from the screen every
+// millisecond; -1 after two seconds.
+double MsUntilSampleShows(const RootPixels& screen, int i, int j, uint32_t colour, Clock::time_point from) {
+  const QPoint at = testing_support::MagnifiedSampleAt(kPanel, i, j);
+  return WaitFor(from, [&] { return screen.At(at.x(), at.y()) == colour; }, 2000, 1);
+}
+
+void PrintLatency(const char* what, const std::vector<double>& ms) {
+  std::vector<double> shown;
+  int missed = 0;
+  for (double m : ms) {
+    if (m < 0) {
+      ++missed;
+    } else {
+      shown.push_back(m);
+    }
+  }
+  if (shown.empty()) {
+    std::printf("%s: never shown\n", what);
+    return;
+  }
+  const Summary s(shown);
+  std::printf("%s: median %.1f ms, max %.1f ms over %zu", what, s.Percentile(50), s.Percentile(100), shown.size());
+  if (missed > 0) std::printf(" (%d not shown within 2 s)", missed);
+  std::printf("\n");
+}
+
+// The program with its magnifier page shown. Each step waits for what it needs on the screen
+// (the desk shown, the page magnifying), so a slow start on a busy machine is never counted as
+// the magnifier's work.
+void MeasureProgram(const std::string& exe, pid_t server) {
   PrivateHome home("pippadoon-magnifier-bench");
   pd::PDPreferences prefs;
   prefs.parentPassword = "bench";
   home.WriteConfigFile(pd::PreferencesFile::kFileName, pd::PreferencesFile::Format(prefs));
+  RootPixels screen;
+  if (!screen.Ok()) {
+    std::fprintf(stderr, "no X display\n");
+    return;
+  }
   ChildProcess program;
   if (!program.Start({exe}, home.Environment())) {
     std::fprintf(stderr, "could not start %s\n", exe.c_str());
@@ -159,6 +218,7 @@ void MeasureProgram(const std::string& exe) {
     argv.insert(argv.end(), args.begin(), args.end());
     ChildProcess::Run(argv, home.Environment(), ChildOptions{.searchPath = true});
   };
+  auto moveTo = [&](QPoint p) { xdotool({"mousemove", std::to_string(p.x()), std::to_string(p.y())}); };
   if (!WaitForScreen([](const QImage& s) { return (s.pixel(kOrigin + QPoint(512, 300)) & 0xffffff) != 0; },
                      90000)) {
     std::fprintf(stderr, "the desk did not show\n");
@@ -168,25 +228,62 @@ void MeasureProgram(const std::string& exe) {
   // Work that start-up leaves to threads and timers (the note player's sound font, pictures
   // drawn on first use) goes on after the desk shows: wait until a second passes nearly idle.
   const auto settled = Clock::now() + std::chrono::seconds(60);
-  while (CpuPercentOver(pid, 1) > 3.0 && Clock::now() < settled) {
+  while (UsageOver(pid, 0, 1).programCpu > 3.0 && Clock::now() < settled) {
   }
-  std::printf("program on its home page, settled, CPU over 5 s: %.1f %% of one core\n", CpuPercentOver(pid, 5));
+  PrintUsage("program on its home page, settled", UsageOver(pid, server, 10));
   const QPoint button = CentreOf("magnifyGlassCanvas");
   xdotool({"mousemove", std::to_string(button.x()), std::to_string(button.y()), "click", "1"});
   // Outside the window's upper left corner the panel shows a known picture: the corner.
   const QPoint corner = kOrigin - QPoint(20, 20);
-  xdotool({"mousemove", std::to_string(corner.x()), std::to_string(corner.y())});
+  moveTo(corner);
   if (!WaitForScreen([&](const QImage& s) { return WrongSamples(s, corner) == 0; }, 30000)) {
     std::fprintf(stderr, "the magnifier page did not show the square around the pointer\n");
     program.Stop();
     return;
   }
-  std::printf("program with the magnifier page shown, pointer still, CPU over 10 s: %.1f %% of one core\n",
-              CpuPercentOver(pid, 10));
+  PrintUsage("magnifier page shown, pointer still", UsageOver(pid, server, 10));
+
+  // A pointer move, from the backdrop (black) to a point of the window's art of another colour,
+  // and back: until the panel's centre sample (the pointer's own pixel) shows the new colour.
+  // The square follows one tick late: the pointer is read after the square.
+  QPoint art;
+  for (QPoint candidate : {kOrigin + QPoint(900, 700), kOrigin + QPoint(950, 100), kOrigin + QPoint(100, 700)}) {
+    if (screen.At(candidate.x(), candidate.y()) != 0) {
+      art = candidate;
+      break;
+    }
+  }
+  std::vector<double> moves;
+  for (int k = 0; k < 20 && !art.isNull(); ++k) {
+    const QPoint to = k % 2 == 0 ? art : corner;
+    const uint32_t colour = screen.At(to.x(), to.y());
+    const auto from = Clock::now();
+    moveTo(to);
+    moves.push_back(MsUntilSampleShows(screen, 49, 49, colour, from));
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));  // lets the magnifier come to rest
+  }
+  PrintLatency("pointer move to the panel showing the new square (includes starting xdotool)", moves);
+
+  // The pointer still on the backdrop; another client draws white, then black again, into the
+  // backdrop in the square's upper left part: until the panel's sample there shows it.
+  moveTo(corner);
+  std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  const QRect drawn(corner - QPoint(40, 40), QSize(20, 20));
+  std::vector<double> changes;
+  for (int k = 0; k < 20; ++k) {
+    const uint32_t colour = k % 2 == 0 ? 0xffffffu : 0u;
+    const auto from = Clock::now();
+    if (!testing_support::FillAsAnotherClient("", drawn, colour)) break;
+    changes.push_back(MsUntilSampleShows(screen, 19, 19, colour, from));
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  }
+  PrintLatency("another client drawing under the square to the panel showing it", changes);
+  std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  PrintUsage("magnifier page shown, pointer still again", UsageOver(pid, server, 10));
+
   // Over the panel itself the picture changes with every tick.
-  xdotool({"mousemove", "700", "400"});
-  std::printf("program with the magnifier page shown, pointer over the panel, CPU over 10 s: %.1f %% of one core\n",
-              CpuPercentOver(pid, 10));
+  moveTo(QPoint(700, 400));
+  PrintUsage("magnifier page shown, pointer over the panel", UsageOver(pid, server, 10));
   program.Stop();
 }
 
@@ -194,14 +291,15 @@ void MeasureProgram(const std::string& exe) {
 
 int main(int argc, char** argv) {
   if (argc < 2) {
-    std::fprintf(stderr, "usage: magnifier_bench <path to pippadoon>\n");
+    std::fprintf(stderr, "usage: magnifier_bench <path to pippadoon> [process id of the X server]\n");
     return 2;
   }
   const std::string exe = argv[1];
+  const pid_t server = argc > 2 ? static_cast<pid_t>(std::atol(argv[2])) : 0;
   fw::Runtime runtime(argc, argv);
   // The real platform services, as the program installs them.
   pf::SystemServices::Install();
   MeasureTicks();
-  MeasureProgram(exe);
+  MeasureProgram(exe, server);
   return 0;
 }

@@ -16,4 +16,8 @@ double MainThreadCpuMs(pid_t pid);
 // Resident memory, in KiB (VmRSS of /proc/<pid>/status).
 long ResidentKiB(pid_t pid);
 
+// How often the process's threads went to sleep and woke again so far: the sum of their
+// voluntary context switches (/proc/<pid>/task/*/status).
+long WakeUps(pid_t pid);
+
 }  // namespace bench_support

@@ -5,6 +5,9 @@
 #include "layout/HandlerTable.h"
 #include "layout/LayoutValues.h"
 #include "layout/MemberLookup.h"
+#include "framework/Timer.h"
+#include "platform/PointerMotion.h"
+#include "platform/ScreenChanges.h"
 #include "platform/ScreenSource.h"
 
 #pragma GCC diagnostic ignored "-Wmissing-field-initializers"
@@ -73,21 +76,71 @@ void magnaWindow::PlacementChanged() {
   }
 }
 
+magnaWindow::~magnaWindow() {
+  if (wakeUpsDue_) {
+    pf::PointerMotion::Cancel(this);
+    pf::ScreenChanges::Installed().WakeOnChange(nullptr);
+  }
+}
+
 void magnaWindow::Timer1_Action() {
+  if (ShowsTheSquareAsItIs()) {
+    RestUntilSomethingChanges();
+    return;
+  }
   // A tick that cannot make its picture or read the screen stops there: p is nil, the mouse
   // position and the canvas's picture stay as they were, and the next tick tries again.
   p = nullptr;
   fw::PicturePtr square = fw::Picture::New(kSquare, kSquare, 32);
   if (square == nullptr) return;
   // Columns xx - 49 .. xx + 50 and rows yy - 49 .. yy + 50: the mouse point lands on (49, 49).
-  if (!pf::ScreenSource::Installed().Grab(xx - (kSquare / 2 - 1), yy - (kSquare / 2 - 1), *square)) return;
+  const int left = xx - (kSquare / 2 - 1), top = yy - (kSquare / 2 - 1);
+  // Watched from before the read on: whatever is drawn there after the read is seen.
+  pf::ScreenChanges::Installed().Watch(left, top, kSquare, kSquare);
+  squareShown_ = false;
+  if (!pf::ScreenSource::Installed().Grab(left, top, *square)) return;
   p = square;
+  squareShown_ = true;
+  shownX_ = xx;
+  shownY_ = yy;
   // Only now the mouse: the next tick's square is centred where the pointer is now.
   xx = fw::System::MouseX();
   yy = fw::System::MouseY();
   auto& canvas = Member<flickerFreeCanvas>(*this, "Canvas1");
   canvas.pic = p;
   canvas.Redraw();
+}
+
+bool magnaWindow::ShowsTheSquareAsItIs() const {
+  // The pointer is read last: on X11 the framework answers from the pointer events it saw,
+  // without asking the server.
+  return squareShown_ && shownX_ == xx && shownY_ == yy && !pf::ScreenChanges::Installed().Changed() &&
+         fw::System::MouseX() == xx && fw::System::MouseY() == yy;
+}
+
+void magnaWindow::RestUntilSomethingChanges() {
+  Member<fw::Timer>(*this, "Timer1").Rest();
+  auto wake = [this, alive = std::weak_ptr<int>(alive_)] {
+    if (!alive.expired()) WakeFromRest();
+  };
+  wakeUpsDue_ = true;
+  pf::PointerMotion::WakeOnNextMotion(this, wake);
+  pf::ScreenChanges::Installed().WakeOnChange(wake);
+}
+
+// The first of the two wake-ups drops the other. A timer stopped meanwhile (the page was left)
+// stays stopped, and the screen is no longer watched.
+void magnaWindow::WakeFromRest() {
+  wakeUpsDue_ = false;
+  pf::PointerMotion::Cancel(this);
+  pf::ScreenChanges& changes = pf::ScreenChanges::Installed();
+  changes.WakeOnChange(nullptr);
+  auto* timer = Find<fw::Timer>("Timer1");
+  if (timer != nullptr && timer->Resting()) {
+    timer->Wake();
+  } else if (timer == nullptr || !timer->IsRunning()) {
+    changes.Stop();
+  }
 }
 
 }  // namespace pd

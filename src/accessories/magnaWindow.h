@@ -4,9 +4,15 @@
 // picture and shows it stretched over the whole panel. The square is read from the installed
 // pf::ScreenSource in one request; what lies off the screen is black. The one-tick lag is the
 // magnifier's own: the mouse is read after the square.
+//
+// A tick that would show what the panel already shows does nothing: when the pointer is where
+// the shown square was read around and nothing was drawn in that square since it was read
+// (pf::ScreenChanges), the timer rests, its Mode kept, until the pointer moves
+// (pf::PointerMotion) or something is drawn in the square. A still desk costs nothing.
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "framework/ContainerControl.h"
 #include "framework/Picture.h"
@@ -19,6 +25,8 @@ class magnaWindow : public fw::ContainerControl {
 
   static const fw::ClassInfo& Class();
   const fw::ClassInfo& GetClass() const override { return Class(); }
+
+  ~magnaWindow() override;
 
   fw::PicturePtr p;  // the latest tick's square; nil before the first tick
   int32_t xx = 0;    // the mouse, in screen coordinates, as the latest tick read it
@@ -38,6 +46,21 @@ class magnaWindow : public fw::ContainerControl {
   // Canvas1 is locked to all four edges: it follows the panel's size (the main window shows
   // the panel larger than its design).
   void PlacementChanged() override;
+
+ private:
+  // The canvas shows the square around the pointer as it is: a tick would change nothing.
+  bool ShowsTheSquareAsItIs() const;
+  // Lets Timer1 sleep until the pointer moves or something is drawn in the square.
+  void RestUntilSomethingChanges();
+  void WakeFromRest();
+
+  // Where the square the canvas shows was read around; valid while squareShown_.
+  bool squareShown_ = false;
+  int32_t shownX_ = 0;
+  int32_t shownY_ = 0;
+  bool wakeUpsDue_ = false;
+  // Lives as long as the panel: a wake-up that comes later finds it gone.
+  std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };
 
 }  // namespace pd

@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QScreen>
 #include <QTimer>
+#include <map>
 
 namespace pf {
 namespace {
@@ -18,7 +19,16 @@ class Watcher : public QObject {
     qGuiApp->installEventFilter(this);
     poll_.setInterval(kSafetyPollMs);
     connect(&poll_, &QTimer::timeout, this, [this] {
-      if (QCursor::pos() != lastPos_) Fire();
+      const QPoint now = QCursor::pos();
+      for (auto it = wakes_.begin(); it != wakes_.end();) {
+        if (it->second.from != now) {
+          Post(std::move(it->second.fn));
+          it = wakes_.erase(it);
+        } else {
+          ++it;
+        }
+      }
+      if (wakes_.empty()) poll_.stop();
     });
     auto watchScreen = [this](QScreen* screen) {
       if (screen != nullptr) connect(screen, &QScreen::geometryChanged, this, [this] { Fire(); });
@@ -27,30 +37,29 @@ class Watcher : public QObject {
     connect(qGuiApp, &QGuiApplication::screenAdded, this, watchScreen);
   }
 
-  void Arm(std::function<void()> wake) {
-    wake_ = std::move(wake);
-    lastPos_ = QCursor::pos();
-    poll_.start();
+  void Arm(const void* follower, std::function<void()> wake) {
+    // Each follower compares with the place the pointer had when it began to wait.
+    wakes_[follower] = Wake{std::move(wake), QCursor::pos()};
+    if (!poll_.isActive()) poll_.start();
   }
 
-  void Disarm() {
-    wake_ = nullptr;
-    poll_.stop();
+  void Disarm(const void* follower) {
+    wakes_.erase(follower);
+    if (wakes_.empty()) poll_.stop();
   }
 
-  bool Armed() const { return static_cast<bool>(wake_); }
+  bool Armed(const void* follower) const { return wakes_.count(follower) != 0; }
 
   void Fire() {
-    if (!wake_) return;
-    std::function<void()> wake = std::move(wake_);
-    Disarm();
-    // Not from inside the toolkit's event delivery: the follower may draw and move windows.
-    QTimer::singleShot(0, this, std::move(wake));
+    std::map<const void*, Wake> due;
+    due.swap(wakes_);
+    poll_.stop();
+    for (auto& [follower, wake] : due) Post(std::move(wake.fn));
   }
 
  protected:
   bool eventFilter(QObject*, QEvent* event) override {
-    if (!wake_) return false;
+    if (wakes_.empty()) return false;
     switch (event->type()) {
       case QEvent::MouseMove:
       case QEvent::HoverMove:
@@ -67,9 +76,16 @@ class Watcher : public QObject {
   }
 
  private:
-  std::function<void()> wake_;
+  struct Wake {
+    std::function<void()> fn;
+    QPoint from;  // where the pointer was when the follower began to wait
+  };
+
+  // Not from inside the toolkit's event delivery: the follower may draw and move windows.
+  void Post(std::function<void()> wake) { QTimer::singleShot(0, this, std::move(wake)); }
+
+  std::map<const void*, Wake> wakes_;
   QTimer poll_;
-  QPoint lastPos_;
 };
 
 Watcher* TheWatcher() {
@@ -80,17 +96,17 @@ Watcher* TheWatcher() {
 
 }  // namespace
 
-void PointerMotion::WakeOnNextMotion(std::function<void()> wake) {
-  if (Watcher* w = TheWatcher()) w->Arm(std::move(wake));
+void PointerMotion::WakeOnNextMotion(const void* follower, std::function<void()> wake) {
+  if (Watcher* w = TheWatcher()) w->Arm(follower, std::move(wake));
 }
 
-void PointerMotion::Cancel() {
-  if (Watcher* w = TheWatcher()) w->Disarm();
+void PointerMotion::Cancel(const void* follower) {
+  if (Watcher* w = TheWatcher()) w->Disarm(follower);
 }
 
-bool PointerMotion::WakeDue() {
+bool PointerMotion::WakeDue(const void* follower) {
   Watcher* w = TheWatcher();
-  return w != nullptr && w->Armed();
+  return w != nullptr && w->Armed(follower);
 }
 
 void PointerMotion::SimulateMotionForTest() {

@@ -18,6 +18,7 @@
 #include "platform/OverlayWindow.h"
 #include "platform/PulseSoundVolume.h"
 #include "platform/QtOverlayWindow.h"
+#include "platform/ScreenChanges.h"
 #include "platform/ScreenSource.h"
 #include "platform/SleepingDelay.h"
 #include "platform/SoundVolume.h"
@@ -25,6 +26,7 @@
 #include "platform/TransitionConnection.h"
 #include "platform/VideoGrabber.h"
 #include "platform/VideoInputProbe.h"
+#include "platform/X11ScreenChanges.h"
 #include "platform/X11ScreenSource.h"
 #include "platform/X11SystemUIMode.h"
 
@@ -50,6 +52,7 @@ void SystemServices::Install() {
   NotePlayer::SetSystemMaker(
       [] { return std::make_shared<FluidSynthNotePlayer>(FluidSynthNotePlayer::Output::kSoundServer); });
   OverlayWindow::SetSystemFactory([] { return std::make_shared<QtOverlayWindow>(); });
+  ScreenChanges::SetSystemMaker([] { return std::make_shared<X11ScreenChanges>(); });
   ScreenSource::SetSystemMaker([] { return std::make_shared<X11ScreenSource>(); });
   SoundVolume::SetSystemMaker([] { return std::make_shared<PulseSoundVolume>(); });
   SystemUIMode::SetSystemMaker([] { return std::make_shared<X11SystemUIMode>(); });

@@ -1,24 +1,30 @@
 // The magnifier panel with a known screen: each tick reads the 100 x 100 square centred where
 // the previous tick found the mouse (the pointer's point at pixel 49, 49), black where the
 // square leaves the screen, shows it stretched over the whole panel, and keeps its last
-// picture when the screen cannot be read.
+// picture when the screen cannot be read. With the pointer still and nothing drawn in the
+// square the timer rests until the pointer moves or something is drawn there.
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <tuple>
 
 #include "accessories/flickerFreeCanvas.h"
 #include "accessories/magnaWindow.h"
+#include "fakes/FakeScreenChanges.h"
 #include "fakes/FakeScreenSource.h"
 #include "fakes/RecordingGraphics.h"
 #include "framework/ClassRegistry.h"
 #include "framework/Timer.h"
 #include "framework/Window.h"
 #include "mainwindow/RegisterProgramClasses.h"
+#include "platform/PointerMotion.h"
+#include "support/EventLoopWait.h"
 #include "support/GuiKit.h"
 #include "support/PlatformServices.h"
 
 namespace {
 
+using pf::FakeScreenChanges;
 using pf::FakeScreenSource;
 
 class Magnifier : public ::testing::Test {
@@ -27,6 +33,8 @@ class Magnifier : public ::testing::Test {
     pd::RegisterProgramClasses();
     screen_ = std::make_shared<FakeScreenSource>(400, 300);
     pf::ScreenSource::Install(screen_);
+    changes_ = std::make_shared<FakeScreenChanges>();
+    pf::ScreenChanges::Install(changes_);
     host_ = std::make_unique<fw::Window>();
     host_->SetWidth(800);
     host_->SetHeight(600);
@@ -55,7 +63,13 @@ class Magnifier : public ::testing::Test {
   }
   fw::Color At(int x, int y) { return panel_->p->GetRGBSurface().Pixel(x, y); }
 
+  // Ticks with the pointer still at (x, y) until the timer rests (or 10 ticks went by).
+  void TickUntilRest(int x, int y) {
+    for (int i = 0; i < 10 && timer_->IsRunning(); ++i) Tick(x, y);
+  }
+
   std::shared_ptr<FakeScreenSource> screen_;
+  std::shared_ptr<FakeScreenChanges> changes_;
   std::unique_ptr<fw::Window> host_;
   pd::magnaWindow* panel_ = nullptr;
   pd::flickerFreeCanvas* canvas_ = nullptr;
@@ -134,6 +148,105 @@ TEST_F(Magnifier, AnUnreadableScreenKeepsTheLastPicture) {
   EXPECT_FALSE(timer_->FireForTest());
   EXPECT_NE(canvas_->pic, nullptr);
   EXPECT_EQ(panel_->xx, 300);
+}
+
+TEST_F(Magnifier, EachReadWatchesItsSquareFromBeforeTheRead) {
+  Tick(200, 150);
+  Tick(200, 150);
+  ASSERT_EQ(changes_->Watches().size(), 2u);
+  EXPECT_EQ(changes_->Watches()[0], (FakeScreenChanges::Area{-49, -49, 100, 100}));
+  EXPECT_EQ(changes_->Watches()[1], (FakeScreenChanges::Area{151, 101, 100, 100}));
+}
+
+// The pointer still and nothing drawn in the square: the timer rests (Mode kept) after the
+// tick that showed the square around the pointer, and reads nothing more.
+TEST_F(Magnifier, RestsWhileThePointerIsStillAndTheSquareUnchanged) {
+  Tick(200, 150);  // reads around (0, 0), finds the pointer
+  Tick(200, 150);  // reads around the pointer
+  EXPECT_TRUE(timer_->IsRunning());
+  Tick(200, 150);  // nothing new: rests
+  EXPECT_TRUE(timer_->Resting());
+  EXPECT_EQ(timer_->Mode(), 2);
+  EXPECT_EQ(screen_->Grabs().size(), 2u);
+  EXPECT_EQ(At(49, 49), FakeScreenSource::ColourAt(200, 150)) << "the picture stays";
+  EXPECT_TRUE(pf::PointerMotion::WakeDue(panel_));
+  EXPECT_TRUE(changes_->WakeDue());
+  // Drawing elsewhere on the screen does not wake it.
+  for (const auto& [x, y, w, h] : {std::tuple{0, 0, 151, 300}, {251, 0, 100, 300}, {151, 0, 100, 101},
+                                   {151, 201, 100, 99}}) {
+    changes_->Draw(x, y, w, h);
+    EXPECT_TRUE(timer_->Resting()) << x << "," << y << " " << w << "x" << h;
+  }
+}
+
+TEST_F(Magnifier, DrawingInTheSquareWakesItAndTheSquareIsReadAgain) {
+  TickUntilRest(200, 150);
+  ASSERT_TRUE(timer_->Resting());
+  const size_t grabs = screen_->Grabs().size();
+  changes_->Draw(250, 200, 1, 1);  // the square's lower right pixel
+  EXPECT_TRUE(timer_->IsRunning());
+  EXPECT_FALSE(pf::PointerMotion::WakeDue(panel_)) << "one wake-up drops the other";
+  Tick(200, 150);
+  ASSERT_EQ(screen_->Grabs().size(), grabs + 1);
+  EXPECT_EQ(screen_->Grabs().back().left, 151);
+  EXPECT_EQ(screen_->Grabs().back().top, 101);
+  Tick(200, 150);
+  EXPECT_TRUE(timer_->Resting()) << "nothing new since";
+}
+
+TEST_F(Magnifier, APointerMotionWakesItAndTheSquareFollows) {
+  TickUntilRest(200, 150);
+  ASSERT_TRUE(timer_->Resting());
+  testing_support::PlacePointer(260, 170);
+  pf::PointerMotion::SimulateMotionForTest();
+  ASSERT_TRUE(testing_support::WaitUntil([&] { return timer_->IsRunning(); }, 2000));
+  EXPECT_FALSE(changes_->WakeDue()) << "one wake-up drops the other";
+  Tick(260, 170);  // the square still around the old place, the pointer read
+  Tick(260, 170);
+  EXPECT_EQ(At(49, 49), FakeScreenSource::ColourAt(260, 170));
+  Tick(260, 170);
+  EXPECT_TRUE(timer_->Resting());
+  // Awake again (something drawn), the square read anew; then the pointer moves before any
+  // motion is seen: the tick that finds it elsewhere reads instead of resting.
+  changes_->Draw(260, 170, 1, 1);
+  Tick(260, 170);
+  Tick(300, 200);
+  EXPECT_TRUE(timer_->IsRunning());
+  Tick(300, 200);
+  EXPECT_EQ(At(49, 49), FakeScreenSource::ColourAt(300, 200));
+}
+
+TEST_F(Magnifier, AScreenThatCannotBeWatchedIsReadAtEveryTick) {
+  changes_->SetWatchable(false);
+  for (int i = 0; i < 5; ++i) Tick(200, 150);
+  EXPECT_TRUE(timer_->IsRunning());
+  EXPECT_EQ(screen_->Grabs().size(), 5u);
+}
+
+// The page left while the timer rests: the timer stays off, and the first wake-up ends the watch.
+TEST_F(Magnifier, AStoppedTimerStaysStoppedAndTheWatchEnds) {
+  TickUntilRest(200, 150);
+  ASSERT_TRUE(timer_->Resting());
+  timer_->SetMode(fw::Timer::kModeOff);
+  changes_->Draw(200, 150, 10, 10);
+  EXPECT_FALSE(timer_->IsRunning());
+  EXPECT_EQ(changes_->Stops(), 1);
+  EXPECT_FALSE(pf::PointerMotion::WakeDue(panel_));
+  // Started again: the first tick reads (the watch had ended), as after any start.
+  timer_->SetMode(fw::Timer::kModeMultiple);
+  const size_t grabs = screen_->Grabs().size();
+  Tick(200, 150);
+  EXPECT_EQ(screen_->Grabs().size(), grabs + 1);
+}
+
+// A panel that goes away while it rests leaves no wake-up behind.
+TEST_F(Magnifier, APanelDestroyedWhileItRestsLeavesNoWakeUp) {
+  TickUntilRest(200, 150);
+  ASSERT_TRUE(timer_->Resting());
+  const void* panel = panel_;
+  host_.reset();
+  EXPECT_FALSE(pf::PointerMotion::WakeDue(panel));
+  EXPECT_FALSE(changes_->WakeDue());
 }
 
 }  // namespace

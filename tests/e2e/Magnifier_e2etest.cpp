@@ -6,12 +6,15 @@
 
 #include <QImage>
 #include <QPoint>
+#include <QRect>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 
 #include "app/PreferencesFile.h"
 #include "mainwindow/backgroundWindow.h"
+#include "support/MagnifierSamples.h"
+#include "support/OtherClientDrawing.h"
 #include "support/ScratchDir.h"
 #include "support/XServer.h"
 
@@ -32,32 +35,13 @@ QPoint CentreOf(const char* name) {
   return {};
 }
 
-// How many of the square's 100 x 100 samples around `pointer` the panel in `shot` shows wrongly:
-// sample (i, j) is screen pixel (pointer.x - 49 + i, pointer.y - 49 + j), black off the screen,
-// and shows at the centre of its enlarged cell.
 int WrongSamples(const QImage& shot, QPoint pointer) {
-  int wrong = 0;
-  for (int j = 0; j < 100; ++j) {
-    for (int i = 0; i < 100; ++i) {
-      const QPoint source = pointer + QPoint(i - 49, j - 49);
-      const QRgb expected = shot.rect().contains(source) ? shot.pixel(source) : qRgb(0, 0, 0);
-      const QPoint shown = kPanel + QPoint(static_cast<int>((i + 0.5) * 6.43), static_cast<int>((j + 0.5) * 4.4));
-      if ((shot.pixel(shown) & 0xffffff) != (expected & 0xffffff)) ++wrong;
-    }
-  }
-  return wrong;
+  return testing_support::WrongSamples(shot, kPanel, pointer);
 }
 
 // How many of the samples are black: the backdrop around the window's corner.
 int BlackSamples(const QImage& shot) {
-  int black = 0;
-  for (int j = 0; j < 100; ++j) {
-    for (int i = 0; i < 100; ++i) {
-      const QPoint shown = kPanel + QPoint(static_cast<int>((i + 0.5) * 6.43), static_cast<int>((j + 0.5) * 4.4));
-      black += (shot.pixel(shown) & 0xffffff) == 0;
-    }
-  }
-  return black;
+  return testing_support::SamplesOfColour(shot, kPanel, qRgb(0, 0, 0));
 }
 
 TEST(MagnifierOnScreen, ShowsTheSquareAroundThePointerEnlarged) {
@@ -102,6 +86,26 @@ TEST(MagnifierOnScreen, ShowsTheSquareAroundThePointerEnlarged) {
     EXPECT_GE(BlackSamples(shot), spot.black);
     EXPECT_LT(BlackSamples(shot), 100 * 100) << "the window's corner shows";
   }
+
+  // The pointer still and the panel showing its square (the magnifier then does nothing until
+  // something changes): another client draws white on the backdrop in the square, and the
+  // panel shows it.
+  const QPoint still = spots[0].pointer;
+  x.Xdotool({"mousemove", std::to_string(still.x()), std::to_string(still.y())});
+  const QImage before = x.WaitForScreen([&](const QImage& s) { return WrongSamples(s, still) == 0; }, 30000);
+  ASSERT_FALSE(before.isNull());
+  const int whiteBefore = testing_support::SamplesOfColour(before, kPanel, qRgb(255, 255, 255));
+  ASSERT_TRUE(testing_support::FillAsAnotherClient(x.DisplayName(), QRect(still - QPoint(40, 40), QSize(20, 20)),
+                                                   0xffffff));
+  const QImage after = x.WaitForScreen(
+      [&](const QImage& s) {
+        return WrongSamples(s, still) == 0 &&
+               testing_support::SamplesOfColour(s, kPanel, qRgb(255, 255, 255)) >= whiteBefore + 20 * 20;
+      },
+      30000);
+  EXPECT_EQ(WrongSamples(after, still), 0);
+  EXPECT_GE(testing_support::SamplesOfColour(after, kPanel, qRgb(255, 255, 255)), whiteBefore + 20 * 20)
+      << "what the other client drew shows in the panel";
   EXPECT_TRUE(x.Running(program));
 }
 

@@ -211,7 +211,7 @@ TEST_F(FrameDisplays, FollowerMovesTheOverlayOnlyWhenTheMouseMoved) {
     for (int i = 0; i < 200 && follower.IsRunning(); ++i) ticked();
     EXPECT_TRUE(follower.Resting());
     EXPECT_EQ(follower.Mode(), 2);
-    EXPECT_TRUE(pf::PointerMotion::WakeDue());
+    EXPECT_TRUE(pf::PointerMotion::WakeDue(&Window()));
   };
   restAfterStillTicks();
   testing_support::MouseMove(Window(), 200, 150);
@@ -219,7 +219,7 @@ TEST_F(FrameDisplays, FollowerMovesTheOverlayOnlyWhenTheMouseMoved) {
   restAfterStillTicks();
   testing_support::PlacePointer(420, 330);
   EXPECT_TRUE(testing_support::WaitUntil([&] { return follower.IsRunning(); }, 2000)) << "a new place wakes it";
-  EXPECT_FALSE(pf::PointerMotion::WakeDue());
+  EXPECT_FALSE(pf::PointerMotion::WakeDue(&Window()));
   app_->cursOverlayWindow.reset();
   pd::MainWindowLink::Unlink();
 }

@@ -10,6 +10,7 @@
 #include "platform/NotePlayer.h"
 #include "platform/OverlayWindow.h"
 #include "platform/ResourceFork.h"
+#include "platform/ScreenChanges.h"
 #include "platform/ScreenSource.h"
 #include "platform/SoundVolume.h"
 #include "platform/SystemServices.h"
@@ -29,6 +30,7 @@ void ResetPlatformServices() {
   pf::Delay::Install(nullptr);
   pf::DockShell::Install(nullptr);
   pf::NetworkStatus::Install(nullptr);
+  pf::ScreenChanges::Install(nullptr);
   pf::ScreenSource::Install(nullptr);
   pf::SoundVolume::Install(nullptr);
   pf::SystemUIMode::Install(nullptr);
