@@ -222,7 +222,10 @@ TEST_F(StickyNotesTest, ANoteOfExactlyTheLargestSizeIsReadAndOneByteMoreIsNot) {
   auto atLimit = notes.Load(1);
   ASSERT_TRUE(atLimit);
   ASSERT_TRUE(atLimit->text);
-  EXPECT_EQ(atLimit->text->size(), StickyNotes::kMaxNoteBytes);
+  // Read, then held to the text rule for the screen: its beginning, said to be shortened.
+  EXPECT_FALSE(atLimit->text->empty());
+  EXPECT_EQ(largest.compare(0, atLimit->text->size(), *atLimit->text), 0);
+  EXPECT_TRUE(atLimit->shortened);
   auto over = notes.Load(2);
   ASSERT_TRUE(over);
   EXPECT_EQ(over->title, "banana");
