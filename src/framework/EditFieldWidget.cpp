@@ -512,7 +512,11 @@ StyledDocument EditFieldWidget::Document() const {
 void EditFieldWidget::LoadDocument(const StyledDocument& doc) {
   area_->clear();
   QTextCursor c(area_->document());
+  // One edit block: the document is laid out once at its end, not after every run (a writing
+  // of many short runs in one paragraph would otherwise be laid out again at each insertion).
+  c.beginEditBlock();
   for (const auto& run : doc.runs) c.insertText(FromProgram(run.text), FormatOf(run));
+  c.endEditBlock();
   ApplyAreaAlignment();
   area_->moveCursor(QTextCursor::Start);
 }
