@@ -10,6 +10,8 @@
 // client's drawing under the square take to show on the panel; and the CPU over ten
 // seconds with the pointer over the panel (the square then shows the panel itself, which changes
 // with every tick).
+#include <xcb/xcb.h>
+
 #include <QApplication>
 #include <QGuiApplication>
 #include <QImage>
@@ -20,6 +22,7 @@
 #include <cstdlib>
 #include <cstdio>
 #include <functional>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
@@ -219,6 +222,16 @@ void MeasureProgram(const std::string& exe, pid_t server) {
     ChildProcess::Run(argv, home.Environment(), ChildOptions{.searchPath = true});
   };
   auto moveTo = [&](QPoint p) { xdotool({"mousemove", std::to_string(p.x()), std::to_string(p.y())}); };
+  // The timed moves warp the pointer over a connection of the bench's own, so that the time
+  // counted is the program's and not that of starting a helper program.
+  std::unique_ptr<xcb_connection_t, void (*)(xcb_connection_t*)> pointerConnection(xcb_connect(nullptr, nullptr),
+                                                                                   xcb_disconnect);
+  auto warpTo = [&](QPoint p) {
+    xcb_connection_t* c = pointerConnection.get();
+    const xcb_screen_t* root = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
+    xcb_warp_pointer(c, XCB_NONE, root->root, 0, 0, 0, 0, int16_t(p.x()), int16_t(p.y()));
+    std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));  // the server has done it
+  };
   if (!WaitForScreen([](const QImage& s) { return (s.pixel(kOrigin + QPoint(512, 300)) & 0xffffff) != 0; },
                      90000)) {
     std::fprintf(stderr, "the desk did not show\n");
@@ -258,11 +271,11 @@ void MeasureProgram(const std::string& exe, pid_t server) {
     const QPoint to = k % 2 == 0 ? art : corner;
     const uint32_t colour = screen.At(to.x(), to.y());
     const auto from = Clock::now();
-    moveTo(to);
+    warpTo(to);
     moves.push_back(MsUntilSampleShows(screen, 49, 49, colour, from));
     std::this_thread::sleep_for(std::chrono::milliseconds(200));  // lets the magnifier come to rest
   }
-  PrintLatency("pointer move to the panel showing the new square (includes starting xdotool)", moves);
+  PrintLatency("pointer move (warped by another client) to the panel showing the new square", moves);
 
   // The pointer still on the backdrop; another client draws white, then black again, into the
   // backdrop in the square's upper left part: until the panel's sample there shows it.
