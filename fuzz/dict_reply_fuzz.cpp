@@ -22,9 +22,14 @@ std::string LookUp(const std::string& bytes, size_t piece) {
   pd::DictConversation c;
   c.Start("fox");
   c.Connected();
-  for (size_t at = 0; at < bytes.size(); at += piece) {
+  // The shown text is checked after each of the first 64 pieces, then after every power of two
+  // of pieces, and after the last: checking it after every piece made a long reply in small
+  // pieces quadratic in the check alone.
+  for (size_t at = 0, pieces = 1; at < bytes.size(); at += piece, ++pieces) {
     c.Receive(bytes.substr(at, piece));
     (void)c.TakeOutgoing();
+    const bool last = at + piece >= bytes.size();
+    if (pieces > 64 && (pieces & (pieces - 1)) != 0 && !last) continue;
     const std::string& shown = c.FieldText();
     Check(!fw::OutsideText::Fit(shown).cut);
     Check(fw::ValidUtf8(shown) == shown);
