@@ -22,7 +22,7 @@
 #include "framework/StaticText.h"
 #include "framework/Timer.h"
 #include "layout/LayoutRecord.h"
-#include "mainwindow/MainWindowFixture.h"
+#include "mainwindow/MainWindowDescription.h"
 #include "mainwindow/MainWindowLayout.h"
 #include "mainwindow/RegisterProgramClasses.h"
 #include "mainwindow/backgroundWindow.h"
@@ -31,7 +31,7 @@
 
 namespace {
 
-namespace fixture = mainwindow_fixture;
+namespace described = mainwindow_description;
 
 std::vector<pd::LayoutRow> RegionRows() {
   std::vector<pd::LayoutRow> all;
@@ -47,7 +47,7 @@ std::string MissingForTheWholeWindow() {
   pd::RegisterProgramClasses();
   auto rows = RegionRows();
   std::set<std::string> missing;
-  if (rows.size() != fixture::ObjectsInCreationOrder().size()) missing.insert("layout rows");
+  if (rows.size() != described::ObjectsInCreationOrder().size()) missing.insert("layout rows");
   for (const auto& row : rows) {
     if (!fw::ClassRegistry::IsRegistered(row.className)) missing.insert(row.className);
   }
@@ -63,7 +63,7 @@ std::string MissingForTheWholeWindow() {
 
 std::map<std::string, std::vector<std::string>> HandlersByControl() {
   std::map<std::string, std::vector<std::string>> byControl;
-  for (const auto& [control, events] : fixture::BoundHandlers()) byControl[control] = events;
+  for (const auto& [control, events] : described::BoundHandlers()) byControl[control] = events;
   return byControl;
 }
 
@@ -95,18 +95,18 @@ TEST_F(BackgroundWindowTest, RowsBindExactlyTheHandlerListInBindingOrder) {
     std::vector<std::string> want = it == expected.end() ? std::vector<std::string>{} : it->second;
     EXPECT_EQ(row.events, want) << row.name;
   }
-  if (rows.size() != fixture::ObjectsInCreationOrder().size()) return;
+  if (rows.size() != described::ObjectsInCreationOrder().size()) return;
   std::vector<std::string> controlsInOrder;
   for (const auto& row : pd::backgroundWindow::Rows()) {
     if (!row.events.empty()) controlsInOrder.push_back(row.name);
   }
   std::vector<std::string> want;
-  for (const auto& entry : fixture::BoundHandlers()) want.push_back(entry.first);
+  for (const auto& entry : described::BoundHandlers()) want.push_back(entry.first);
   EXPECT_EQ(controlsInOrder, want);
 }
 
 TEST_F(BackgroundWindowTest, RowsGiveEveryObjectItsPosAndNameOfTheCreationOrder) {
-  const auto& names = fixture::ObjectsInCreationOrder();
+  const auto& names = described::ObjectsInCreationOrder();
   for (const auto& row : RegionRows()) {
     ASSERT_GE(row.pos, 1) << row.name;
     ASSERT_LE(row.pos, static_cast<int>(names.size())) << row.name;
@@ -166,7 +166,7 @@ TEST_F(BackgroundWindowTest, HoldsTheObjectsInCreationOrderEachFoundByName) {
   window.ShowPage(pd::ActivityPage::kDrawing);
   window.ShowPage(pd::ActivityPage::kHome);
   window.CreateAllWaiting();
-  const auto& names = fixture::ObjectsInCreationOrder();
+  const auto& names = described::ObjectsInCreationOrder();
   ASSERT_EQ(window.Objects().size(), names.size());
   std::vector<const QWidget*> designedStack;
   for (size_t i = 0; i < names.size(); ++i) {
@@ -206,7 +206,7 @@ TEST_F(BackgroundWindowTest, BindsExactlyTheHandlersOfTheClassAndNoOthers) {
   auto& window = pd::backgroundWindow::Get();
   auto expected = HandlersByControl();
   size_t bindings = 0;
-  for (const auto& name : fixture::ObjectsInCreationOrder()) {
+  for (const auto& name : described::ObjectsInCreationOrder()) {
     fw::Object* object = window.Lookup(name);
     ASSERT_NE(object, nullptr) << name;
     std::vector<std::string> want = expected.count(name) ? expected[name] : std::vector<std::string>{};
@@ -243,7 +243,7 @@ TEST_F(BackgroundWindowTest, BackdropsAreSetBeforeTheRecordsAreApplied) {
   auto& window = pd::backgroundWindow::Get();
   window.CreateAllWaiting();
   EXPECT_TRUE(windowSeen);
-  EXPECT_EQ(backdropAtRecord.size(), fixture::ObjectsInCreationOrder().size());
+  EXPECT_EQ(backdropAtRecord.size(), described::ObjectsInCreationOrder().size());
   for (const auto& [name, picture] : pictureOf) {
     const fw::Object* object = window.Lookup(name);
     ASSERT_EQ(backdropAtRecord.count(object), 1u) << name;
@@ -270,7 +270,7 @@ TEST_F(BackgroundWindowTest, StartsOnTheHomePageWithOnlyTheClockRunningAndThePad
   // Every timer of the window and of its panels is off, except the clock and the analog
   // clock's own, which its panel starts when it opens (it runs until the first page change).
   std::vector<std::string> running;
-  for (const auto& name : fixture::ObjectsInCreationOrder()) {
+  for (const auto& name : described::ObjectsInCreationOrder()) {
     fw::Object* o = window.Lookup(name);
     if (auto* timer = dynamic_cast<fw::Timer*>(o); timer != nullptr && timer->IsRunning())
       running.push_back(name);
@@ -337,7 +337,7 @@ TEST_F(BackgroundWindowTest, EveryChildLiesInsideItsContainerExceptTheNamedOverf
   };
 
   int placed = 0;
-  for (const auto& name : fixture::ObjectsInCreationOrder()) {
+  for (const auto& name : described::ObjectsInCreationOrder()) {
     Box box{};
     std::string container;
     if (!boxOf(name, box, container)) continue;

@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-namespace mainwindow_fixture {
+namespace mainwindow_description {
 
 inline const std::vector<std::string>& ObjectsInCreationOrder() {
   static const std::vector<std::string> names = {
@@ -253,4 +253,4 @@ inline const std::vector<std::pair<std::string, std::vector<std::string>>>& Boun
   return handlers;
 }
 
-}  // namespace mainwindow_fixture
+}  // namespace mainwindow_description
