@@ -5,27 +5,33 @@
 
 #include <string>
 
-#include "AccessoriesFixture.h"
+#include "accessories/dictWindow.h"
 #include "framework/EditField.h"
 #include "framework/StaticText.h"
 #include "support/DictdServer.h"
 #include "support/EventLoopWait.h"
+#include "support/GuiKit.h"
+#include "support/MainWindowFixture.h"
 
 namespace {
 
-using testing_support::AccessoriesFixture;
+using testing_support::MainWindowFixture;
+using testing_support::MainWindowOptions;
 using testing_support::DictdServer;
 using testing_support::WaitUntil;
 
 const std::string kSep = "\r-----------------\r\r";
 
-class DictdLookup : public AccessoriesFixture {
+class DictdLookup : public MainWindowFixture {
  protected:
+  DictdLookup() : MainWindowFixture(MainWindowOptions::RunningDesk()) {}
+  pd::dictWindow& Dictionary() { return Control<pd::dictWindow>("dictWindow1"); }
+
   void SetUp() override {
     if (DictdServer::DictdPath().empty() || DictdServer::DictfmtPath().empty()) {
       GTEST_SKIP() << "dictd and dictfmt are not installed (scripts/install-deps installs them)";
     }
-    AccessoriesFixture::SetUp();
+    MainWindowFixture::SetUp();
     ASSERT_TRUE(dictd_.Start({{"apple", "A round fruit.\n250 grams of flour is not an apple.\n..leading dots"},
                               {"apple", "A tech company."},
                               {"pear", "A green fruit."},

@@ -6,22 +6,29 @@
 #include <string>
 #include <vector>
 
-#include "AccessoriesFixture.h"
+#include "accessories/calculatorWindow.h"
+#include "app/MainWindowLink.h"
 #include "framework/BevelButton.h"
 #include "framework/EditField.h"
 #include "framework/StaticText.h"
 #include "support/EventLoopWait.h"
+#include "support/GuiKit.h"
+#include "support/MainWindowFixture.h"
 
 namespace {
 
-using testing_support::AccessoriesFixture;
+using testing_support::MainWindowFixture;
+using testing_support::MainWindowOptions;
 
-class CalculatorPanel : public AccessoriesFixture {
+class CalculatorPanel : public MainWindowFixture {
  protected:
+  CalculatorPanel() : MainWindowFixture(MainWindowOptions::RunningDesk()) {}
+  pd::calculatorWindow& Calculator() { return Control<pd::calculatorWindow>("calculatorWindow1"); }
+
   void SetUp() override {
-    AccessoriesFixture::SetUp();
+    MainWindowFixture::SetUp();
     // The calculator launcher on the desk.
-    testing_support::Click(Main(), 320, 590);
+    testing_support::Click(Window(), 320, 590);
     ASSERT_EQ(MainPanel().Value(), 12);
   }
 
@@ -36,7 +43,7 @@ class CalculatorPanel : public AccessoriesFixture {
   }
 
   void ClickKey(fw::BevelButton& key) {
-    testing_support::Click(Main(), Calculator().Left() + key.Left() + key.Width() / 2,
+    testing_support::Click(Window(), Calculator().Left() + key.Left() + key.Width() / 2,
                            Calculator().Top() + key.Top() + key.Height() / 2);
   }
   void Type(const std::string& keys) {
@@ -106,13 +113,13 @@ TEST_F(CalculatorPanel, KeysLookPressedWhileTheMouseIsOverThem) {
   auto& plus = KeyFor('+');
   const int px = Calculator().Left();
   const int py = Calculator().Top();
-  testing_support::MouseMove(Main(), px + seven.Left() + 5, py + seven.Top() + 5);
+  testing_support::MouseMove(Window(), px + seven.Left() + 5, py + seven.Top() + 5);
   EXPECT_TRUE(seven.Value());
   EXPECT_FALSE(plus.Value());
-  testing_support::MouseMove(Main(), px + plus.Left() + 5, py + plus.Top() + 5);
+  testing_support::MouseMove(Window(), px + plus.Left() + 5, py + plus.Top() + 5);
   EXPECT_FALSE(seven.Value());
   EXPECT_TRUE(plus.Value());
-  testing_support::MouseMove(Main(), px + 8, py + 140);  // on the panel between keys
+  testing_support::MouseMove(Window(), px + 8, py + 140);  // on the panel between keys
   EXPECT_FALSE(plus.Value());
   EXPECT_EQ(Display(), "0");
 }
@@ -123,14 +130,14 @@ TEST_F(CalculatorPanel, KeyboardAndPageChangesLeaveTheCalculationAlone) {
   testing_support::PressReturn();
   EXPECT_EQ(Display(), "7");
   pd::MainWindowLink::ShowPage(pd::ActivityPage::kHome);
-  testing_support::Click(Main(), 320, 590);
+  testing_support::Click(Window(), 320, 590);
   EXPECT_EQ(Display(), "7");
   Type("1=");
   EXPECT_EQ(Display(), "8");
 }
 
 TEST_F(CalculatorPanel, DrawsAFrameRoundTheBluePanel) {
-  const QImage shot = testing_support::Grab(Main());
+  const QImage shot = testing_support::Grab(Window());
   const int px = Calculator().Left();
   const int py = Calculator().Top();
   for (int inset : {0, 2, 4}) {

@@ -10,19 +10,23 @@
 #include <string>
 #include <vector>
 
-#include "AccessoriesFixture.h"
 #include "accessories/DictConversation.h"
+#include "accessories/dictWindow.h"
+#include "assets/Pictures.h"
 #include "framework/BevelButton.h"
 #include "framework/EditField.h"
 #include "framework/OutsideText.h"
 #include "framework/StaticText.h"
 #include "support/EventLoopWait.h"
+#include "support/GuiKit.h"
 #include "support/LoopbackPort.h"
+#include "support/MainWindowFixture.h"
 #include "support/ScriptedLineServer.h"
 
 namespace {
 
-using testing_support::AccessoriesFixture;
+using testing_support::MainWindowFixture;
+using testing_support::MainWindowOptions;
 using testing_support::ScriptedLineServer;
 using testing_support::WaitUntil;
 
@@ -34,12 +38,15 @@ std::string OneDefinition(const std::string& word, const std::string& text) {
          "\r\n.\r\n250 ok [d/m/c = 1/0/3]\r\n";
 }
 
-class DictionaryPanel : public AccessoriesFixture {
+class DictionaryPanel : public MainWindowFixture {
  protected:
+  DictionaryPanel() : MainWindowFixture(MainWindowOptions::RunningDesk()) {}
+  pd::dictWindow& Dictionary() { return Control<pd::dictWindow>("dictWindow1"); }
+
   void SetUp() override {
-    AccessoriesFixture::SetUp();
+    MainWindowFixture::SetUp();
     // The dictionary launcher on the desk focuses the word field.
-    testing_support::Click(Main(), 90, 570);
+    testing_support::Click(Window(), 90, 570);
     ASSERT_EQ(MainPanel().Value(), 15);
   }
 
@@ -93,7 +100,7 @@ TEST_F(DictionaryPanel, RefusedWordsNeverReachTheServer) {
   }
   // The button and Enter run the same filter.
   WordField().SetText("assholes");
-  testing_support::Click(Main(), Dictionary().Left() + 560, Dictionary().Top() + 100);
+  testing_support::Click(Window(), Dictionary().Left() + 560, Dictionary().Top() + 100);
   EXPECT_EQ(Status(), "Sorry, this word is not allowed.");
   WordField().SetText("");
   WordField().SetFocus();
@@ -212,13 +219,13 @@ TEST_F(DictionaryPanel, LeavingThePageStopsALookUp) {
   ASSERT_TRUE(WaitUntil([&] { return silent.Received() == "DEFINE ! pear\r\n"; }));
   ASSERT_EQ(TextArea().Text(), "Looking Up Word...");
   // The child goes to the calculator on the desk.
-  testing_support::Click(Main(), 320, 590);
+  testing_support::Click(Window(), 320, 590);
   ASSERT_EQ(MainPanel().Value(), 12);
   EXPECT_TRUE(WaitUntil([&] { return silent.ClientClosed(); }));
   EXPECT_TRUE(Socket().finished());
   EXPECT_FALSE(Socket().IsConnected());
   // Back on the page, nothing claims the look-up still runs, and a new one works as ever.
-  testing_support::Click(Main(), 90, 570);
+  testing_support::Click(Window(), 90, 570);
   ASSERT_EQ(MainPanel().Value(), 15);
   EXPECT_EQ(Status(), pd::DictConversation::kStopped);
   EXPECT_EQ(TextArea().Text(), "");
@@ -228,8 +235,8 @@ TEST_F(DictionaryPanel, LeavingThePageStopsALookUp) {
   ASSERT_TRUE(WaitUntil([&] { return LookUpEnded(); }));
   EXPECT_EQ(Status(), "apple");
   // Leaving the page after a look-up ended leaves its result alone.
-  testing_support::Click(Main(), 320, 590);
-  testing_support::Click(Main(), 90, 570);
+  testing_support::Click(Window(), 320, 590);
+  testing_support::Click(Window(), 90, 570);
   EXPECT_EQ(Status(), "apple");
   EXPECT_EQ(TextArea().Text(), "Here is what apple means...\r" + kSep + "apple\rA round fruit.\r" + kSep + "\r");
 }
@@ -269,7 +276,7 @@ TEST_F(DictionaryPanel, AReplyTooLongToShowIsCutAndTheDeskAnswersTheNextClick) {
   EXPECT_EQ(text.find(std::string(fw::OutsideText::kMaxUnbrokenCharacters + 1, 'x')), std::string::npos);
 
   // The calculator's launcher on the desk.
-  testing_support::Click(Main(), 289 + 33, 568 + 27);
+  testing_support::Click(Window(), 289 + 33, 568 + 27);
   EXPECT_TRUE(WaitUntil([&] { return MainPanel().Value() == 12; }, 60000));
 }
 

@@ -5,18 +5,28 @@
 
 #include <cstdlib>
 
-#include "documents/DocumentsFixture.h"
+#include "documents/savePartWindow.h"
+#include "framework/EditField.h"
+#include "framework/FolderItem.h"
+#include "framework/PushButton.h"
 #include "framework/StyledDocument.h"
+#include "support/EventLoopWait.h"
+#include "support/GuiKit.h"
 #include "support/LockedFolder.h"
+#include "support/MainWindowFixture.h"
+#include "support/ScratchDir.h"
 
 namespace {
 
-using documents_fixture::DocumentsFixture;
+using testing_support::MainWindowFixture;
 using pd::savePartWindow;
 using testing_support::ScratchDir;
 namespace fs = std::filesystem;
 
-class SaveDialog : public DocumentsFixture {};
+class SaveDialog : public MainWindowFixture {
+ protected:
+  SaveDialog() : MainWindowFixture({.linked = true, .kindFolders = true}) {}
+};
 
 TEST_F(SaveDialog, OpensAskingForTheKindsNameWithItsLayout) {
   auto& dialog = OpenSaveDialog("Painting");

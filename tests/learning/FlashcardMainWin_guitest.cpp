@@ -24,7 +24,7 @@
 #include "assets/Pictures.h"
 #include "learning/chartPart.h"
 #include "support/GuiKit.h"
-#include "support/ParentalFixture.h"
+#include "support/MainWindowFixture.h"
 
 namespace {
 
@@ -50,9 +50,11 @@ std::pair<int, int> CellPoint(const fw::Listbox& list, int row, int column) {
   return {x, y};
 }
 
-class Flashcards : public testing_support::ParentalFixture {
+class Flashcards : public testing_support::MainWindowFixture {
  protected:
-  pd::FlashcardMainWin& Panel() { return *Main().Find<pd::FlashcardMainWin>("FlashcardMainWin1"); }
+  Flashcards() : MainWindowFixture(testing_support::MainWindowOptions::RunningDesk()) {}
+
+  pd::FlashcardMainWin& Panel() { return *Window().Find<pd::FlashcardMainWin>("FlashcardMainWin1"); }
   template <class T>
   T& M(const char* name) {
     T* found = Panel().Find<T>(name);
@@ -64,7 +66,6 @@ class Flashcards : public testing_support::ParentalFixture {
   int Page() { return M<fw::PagePanel>("PagePanel1").Value(); }
   bool Shown(const char* name) { return M<fw::RectControl>(name).Visible(); }
   std::string Text(const char* name) { return M<fw::StaticText>(name).Text(); }
-  std::string Hint() { return Main().Find<fw::StaticText>("drawHintText")->Text(); }
 
   // Writes a card on the make page and clicks the next-question button.
   void Write(const char* question, const char* answer) {
@@ -208,12 +209,12 @@ TEST_F(Flashcards, TheNextAnswerIsTypedIntoTheFieldAfterTheCheckButton) {
   auto& answer = M<fw::EditField>("answerText");
   answer.SetFocus();
   QWidget* check = testing_support::WidgetOf(M<fw::Canvas>("Canvas4"));
-  const QPoint onCheck = check->mapTo(Main().ContentWidget(), check->rect().center());
+  const QPoint onCheck = check->mapTo(Window().ContentWidget(), check->rect().center());
   for (const char* typed : {"1", "2", "3"}) {
     SCOPED_TRACE(typed);
     testing_support::TypeText(typed);
     EXPECT_EQ(answer.Text(), typed);
-    testing_support::Click(Main(), onCheck.x(), onCheck.y());
+    testing_support::Click(Window(), onCheck.x(), onCheck.y());
     EXPECT_FALSE(Shown("noAnswerText"));
     EXPECT_TRUE(answer.HasFocus());
   }

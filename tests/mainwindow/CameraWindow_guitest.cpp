@@ -9,15 +9,16 @@
 #include <filesystem>
 #include <fstream>
 
+#include "documents/DrawingCanvas.h"
 #include "documents/vidWin1.h"
 #include "fakes/FakeVideoGrabber.h"
 #include "framework/SingleInstance.h"
 #include "framework/StaticText.h"
 #include "framework/Timer.h"
 #include "framework/UserFolders.h"
-#include "mainwindow/PaintingPageFixture.h"
 #include "support/EventLoopWait.h"
 #include "support/GuiKit.h"
+#include "support/MainWindowFixture.h"
 #include "support/ScratchDir.h"
 
 namespace {
@@ -25,17 +26,19 @@ namespace {
 namespace fs = std::filesystem;
 using pf::FakeVideoGrabber;
 
-class CameraWindowTest : public painting_page::PaintingPageTest {
+class CameraWindowTest : public testing_support::MainWindowFixture {
  protected:
+  CameraWindowTest() : MainWindowFixture({.linked = true}) {}
+
   void SetUp() override {
-    PaintingPageTest::SetUp();
+    MainWindowFixture::SetUp();
     fs::create_directories(SettingsFile().parent_path());
     fs::remove(SettingsFile());
     app_->PDActivePreferences.cameraEnabled = true;
   }
   void TearDown() override {
     fs::remove(SettingsFile());
-    PaintingPageTest::TearDown();
+    MainWindowFixture::TearDown();
   }
 
   // Every grabber made from now on is a fake with or without a camera.

@@ -5,13 +5,15 @@
 #include <memory>
 
 #include "assets/ArtStore.h"
+#include "documents/Dialog1.h"
+#include "documents/DrawingCanvas.h"
 #include "framework/Canvas.h"
 #include "framework/EditField.h"
 #include "framework/RoundRectangle.h"
 #include "framework/Text.h"
-#include "mainwindow/PaintingPageFixture.h"
 #include "fakes/FakeResourceFork.h"
 #include "support/GuiKit.h"
+#include "support/MainWindowFixture.h"
 #include "vector/SpiniVector.h"
 
 namespace {
@@ -33,10 +35,12 @@ class FakeWithRealSpectrum : public pf::ResourceFork {
   std::shared_ptr<pf::ArtResourceFork> real_ = pd::ArtStore::Make(pd::ArtStore::BuiltInArtFolder());
 };
 
-class ColourPickerTest : public painting_page::PaintingPageTest {
+class ColourPickerTest : public testing_support::MainWindowFixture {
  protected:
+  ColourPickerTest() : MainWindowFixture({.linked = true}) {}
+
   void SetUp() override {
-    PaintingPageTest::SetUp();
+    MainWindowFixture::SetUp();
     pf::ResourceFork::Install(std::make_shared<FakeWithRealSpectrum>());
   }
 

@@ -8,19 +8,20 @@
 #include <iterator>
 #include <string>
 
+#include "assets/Pictures.h"
+#include "framework/Canvas.h"
 #include "framework/CheckBox.h"
 #include "framework/EditField.h"
 #include "framework/Listbox.h"
 #include "framework/RoundRectangle.h"
 #include "framework/Slider.h"
-#include "mainwindow/PaintingPageFixture.h"
 #include "support/GuiKit.h"
+#include "support/MainWindowFixture.h"
 #include "vector/SpiniVector.h"
 
 namespace {
 
 using namespace std::string_literals;
-using painting_page::PaintingPageTest;
 
 constexpr fw::Color kRed(255, 0, 0);
 constexpr fw::Color kBlack(0, 0, 0);
@@ -32,8 +33,10 @@ constexpr fw::Color kWhite(255, 255, 255);
 constexpr int kCanvasLeft = 168;
 constexpr int kCanvasTop = 51;
 
-class DrawingPageTest : public PaintingPageTest {
+class DrawingPageTest : public testing_support::MainWindowFixture {
  protected:
+  DrawingPageTest() : MainWindowFixture({.linked = true}) {}
+
   pd::SpiniVector& Drawing() { return Control<pd::SpiniVector>("drawCanvas"); }
   bool Checked() { return Control<fw::CheckBox>("fillCheckbox").Value(); }
   fw::RoundRectangle& Sample(const char* name) { return Control<fw::RoundRectangle>(name); }

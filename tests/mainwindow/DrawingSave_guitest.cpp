@@ -4,17 +4,21 @@
 
 #include <string>
 
-#include "documents/DocumentsFixture.h"
+#include "documents/savePartWindow.h"
 #include "framework/PagePanel.h"
+#include "support/MainWindowFixture.h"
 #include "support/ScratchDir.h"
 #include "vector/SpiniVector.h"
 
 namespace {
 
-using documents_fixture::DocumentsFixture;
+using testing_support::MainWindowFixture;
 using namespace std::string_literals;
 
-class DrawingSave : public DocumentsFixture {};
+class DrawingSave : public MainWindowFixture {
+ protected:
+  DrawingSave() : MainWindowFixture({.linked = true, .kindFolders = true}) {}
+};
 
 TEST_F(DrawingSave, TheFileIsTheCanvasDrawingTextWhenSaveIsPressed) {
   const std::string drawing = "2\0" "10,20,110,70\0" "\0" "255-0-0\0" "2\0" "0-0-255\0" "t\1"

@@ -8,20 +8,25 @@
 #include <vector>
 
 #include "app/MainWindowLink.h"
+#include "framework/Canvas.h"
+#include "framework/Date.h"
+#include "framework/FolderItem.h"
+#include "framework/Random.h"
 #include "framework/System.h"
-#include "mainwindow/MainWindowBehaviour.h"
+#include "framework/Timer.h"
 #include "mainwindow/backgroundWindow.h"
 #include "fakes/FakeOverlayWindow.h"
 #include "platform/PointerMotion.h"
 #include "support/EventLoopWait.h"
 #include "support/GuiKit.h"
+#include "support/MainWindowFixture.h"
 
 namespace {
 
-using mainwindow_behaviour::MainWindowBehaviour;
+using testing_support::MainWindowFixture;
 using Lock = std::pair<uint32_t, uint32_t>;
 
-class FrameDisplays : public MainWindowBehaviour {
+class FrameDisplays : public MainWindowFixture {
  protected:
   // Writes a solid-coloured JPEG painting into the "Paint" folder.
   void WritePainting(const std::string& name, fw::Color color, int w = 60, int h = 30) {

@@ -6,11 +6,14 @@
 #include <string>
 #include <vector>
 
-#include "mainwindow/MainWindowBehaviour.h"
+#include "assets/Pictures.h"
+#include "framework/Date.h"
+#include "framework/Timer.h"
+#include "support/MainWindowFixture.h"
 
 namespace {
 
-using mainwindow_behaviour::MainWindowBehaviour;
+using testing_support::MainWindowFixture;
 using Handler = void (pd::backgroundWindow::*)();
 using W = pd::backgroundWindow;
 
@@ -72,10 +75,10 @@ const Hover kMembers[] = {
      "", false, "", false},
 };
 
-class HoverHints : public MainWindowBehaviour {
+class HoverHints : public MainWindowFixture {
  protected:
   void SetUp() override {
-    MainWindowBehaviour::SetUp();
+    MainWindowFixture::SetUp();
     // 9:41 on the day the window opened; the date tile then reads "31". The entry's reading
     // is a day later: it speaks the new date, not what the tile shows.
     fw::Date::SetClockForTest([this] { return now_; });

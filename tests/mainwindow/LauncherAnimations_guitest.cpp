@@ -6,11 +6,14 @@
 #include <string>
 #include <vector>
 
-#include "mainwindow/MainWindowBehaviour.h"
+#include "assets/Pictures.h"
+#include "framework/Canvas.h"
+#include "framework/Timer.h"
+#include "support/MainWindowFixture.h"
 
 namespace {
 
-using mainwindow_behaviour::MainWindowBehaviour;
+using testing_support::MainWindowFixture;
 using Frame = fw::PicturePtr (*)();
 using W = pd::backgroundWindow;
 
@@ -73,7 +76,7 @@ const std::vector<Launcher>& Launchers() {
   return launchers;
 }
 
-class LauncherAnimations : public MainWindowBehaviour {
+class LauncherAnimations : public MainWindowFixture {
  protected:
   // The index of the frame showing, -1 for none of them.
   int FrameShowing(const Launcher& l) {

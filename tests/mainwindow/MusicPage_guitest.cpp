@@ -7,27 +7,22 @@
 #include <vector>
 
 #include "fakes/RecordingNotePlayer.h"
-#include "mainwindow/MainWindowBehaviour.h"
 #include "support/GuiKit.h"
-#include "support/PlatformServices.h"
+#include "support/MainWindowFixture.h"
 
 namespace {
 
-using mainwindow_behaviour::MainWindowBehaviour;
+using testing_support::MainWindowFixture;
 
-class MusicPage : public MainWindowBehaviour {
+class MusicPage : public MainWindowFixture {
  protected:
   void SetUp() override {
-    MainWindowBehaviour::SetUp();
+    MainWindowFixture::SetUp();
     pf::NotePlayer::SetMakerForTest([this] {
       made_.push_back(std::make_shared<pf::RecordingNotePlayer>());
       return made_.back();
     });
-    pf::NotePlayer::Install(nullptr);
-  }
-  void TearDown() override {
-    MainWindowBehaviour::TearDown();
-    testing_support::ResetPlatformServices();  // the recording player again, made by no maker
+    pf::NotePlayer::Install(nullptr);  // TearDown gives the recording player back, made by no maker
   }
 
   std::vector<std::shared_ptr<pf::RecordingNotePlayer>> made_;

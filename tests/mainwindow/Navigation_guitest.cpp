@@ -6,22 +6,25 @@
 #include <string>
 #include <vector>
 
+#include "assets/Pictures.h"
 #include "documents/DrawingCanvas.h"
+#include "framework/Canvas.h"
 #include "framework/Slider.h"
-#include "mainwindow/MainWindowBehaviour.h"
+#include "framework/Timer.h"
 #include "mainwindow/savePrintNotificationModule.h"
 #include "support/GuiKit.h"
+#include "support/MainWindowFixture.h"
 
 namespace {
 
-using mainwindow_behaviour::MainWindowBehaviour;
+using testing_support::MainWindowFixture;
 
 const char* const kPanelTimers[] = {"clockWindow1.clockDetailTimer", "AnalogClockContainer1.Timer1",
                                     "magnaWindow1.Timer1", "KeyboardWindow1.Timer1"};
 
 enum class Pad { Shown, Hidden, Unchanged };
 
-class Navigation : public MainWindowBehaviour {
+class Navigation : public MainWindowFixture {
  protected:
   void ClickOn(const std::string& name) {
     auto& control = Control(name);

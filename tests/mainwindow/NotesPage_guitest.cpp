@@ -9,22 +9,25 @@
 #include <string>
 #include <vector>
 
-#include "documents/DocumentsFixture.h"
 #include "documents/StickyNotes.h"
 #include "framework/EditField.h"
 #include "framework/OutsideText.h"
 #include "framework/StaticText.h"
 #include "framework/Timer.h"
+#include "support/MainWindowFixture.h"
 #include "support/ScratchDir.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using pd::StickyNotes;
+using testing_support::MainWindowFixture;
 using testing_support::ScratchDir;
 
-class NotesPageTest : public documents_fixture::DocumentsFixture {
+class NotesPageTest : public MainWindowFixture {
  protected:
+  NotesPageTest() : MainWindowFixture({.linked = true, .kindFolders = true}) {}
+
   fs::path Notes() const { return Docs() / "Notes"; }
   void WriteNote(const std::string& name, const std::string& text) const {
     std::ofstream(Notes() / name, std::ios::binary) << text;

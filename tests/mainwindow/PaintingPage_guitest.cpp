@@ -6,14 +6,22 @@
 #include <string>
 
 #include "assets/Pictures.h"
+#include "documents/DrawingCanvas.h"
+#include "fakes/FakeVideoInputProbe.h"
+#include "framework/Canvas.h"
 #include "framework/Oval.h"
 #include "framework/RoundRectangle.h"
-#include "mainwindow/PaintingPageFixture.h"
+#include "framework/Slider.h"
 #include "support/GuiKit.h"
+#include "support/MainWindowFixture.h"
 
 namespace {
 
-using painting_page::PaintingPageTest;
+// Linked as the application's main window: the colour picker finds it through the link.
+class PaintingPageTest : public testing_support::MainWindowFixture {
+ protected:
+  PaintingPageTest() : MainWindowFixture({.linked = true}) {}
+};
 
 constexpr fw::Color kRed(255, 0, 0);
 constexpr fw::Color kBlack(0, 0, 0);

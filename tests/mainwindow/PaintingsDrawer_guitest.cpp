@@ -7,11 +7,14 @@
 #include <string>
 #include <vector>
 
+#include "assets/Pictures.h"
+#include "documents/DrawingCanvas.h"
 #include "documents/sPicture.h"
+#include "framework/Canvas.h"
 #include "framework/Listbox.h"
 #include "framework/PictureFile.h"
-#include "mainwindow/PaintingPageFixture.h"
 #include "support/GuiKit.h"
+#include "support/MainWindowFixture.h"
 
 namespace {
 
@@ -25,10 +28,12 @@ bool Reddish(fw::Color c) {
   return c.r > 200 && c.g < 60 && c.b < 60;
 }
 
-class PaintingsDrawerTest : public painting_page::PaintingPageTest {
+class PaintingsDrawerTest : public testing_support::MainWindowFixture {
  protected:
+  PaintingsDrawerTest() : MainWindowFixture({.linked = true}) {}
+
   void SetUp() override {
-    PaintingPageTest::SetUp();
+    MainWindowFixture::SetUp();
     paint_ = scratch_.Path() / "Pippadoon" / "Paint";
     fs::create_directories(paint_);
     // "Sunny": 300 x 200, red on the left, blue on the right.

@@ -4,12 +4,13 @@
 
 #include <any>
 
+#include "documents/DrawingCanvas.h"
 #include "documents/ImageLibListbox.h"
 #include "documents/ImageLibraryPreviewContainer.h"
 #include "documents/ReflectionCanvas.h"
-#include "mainwindow/PaintingPageFixture.h"
 #include "support/EventLoopWait.h"
 #include "support/GuiKit.h"
+#include "support/MainWindowFixture.h"
 
 namespace {
 
@@ -23,8 +24,10 @@ const int kBackgroundIds[40] = {256, 228, 251, 252, 229, 230, 253, 231, 232, 249
 constexpr fw::Color kWhite(255, 255, 255);
 constexpr fw::Color kOutline(170, 170, 170);
 
-class PictureLibraryTest : public painting_page::PaintingPageTest {
+class PictureLibraryTest : public testing_support::MainWindowFixture {
  protected:
+  PictureLibraryTest() : MainWindowFixture({.linked = true}) {}
+
   pd::ImageLibraryPreviewContainer& Library() {
     return Control<pd::ImageLibraryPreviewContainer>("ImageLibraryPreviewContainer1");
   }

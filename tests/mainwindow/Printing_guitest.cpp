@@ -11,16 +11,18 @@
 #include <vector>
 
 #include "documents/DocumentPrinter.h"
-#include "documents/DocumentsFixture.h"
 #include "documents/DrawingCanvas.h"
+#include "framework/EditField.h"
 #include "framework/PrintJob.h"
 #include "framework/Timer.h"
+#include "support/MainWindowFixture.h"
 #include "support/PrintedPdf.h"
+#include "support/ScratchDir.h"
 #include "vector/SpiniVector.h"
 
 namespace {
 
-using documents_fixture::DocumentsFixture;
+using testing_support::MainWindowFixture;
 using pd::ActivityPage;
 using testing_support::BoundsOf;
 using testing_support::PdfPageCount;
@@ -43,17 +45,19 @@ std::vector<fw::Color> Pixels(const fw::PicturePtr& pic) {
   return all;
 }
 
-class Printing : public DocumentsFixture {
+class Printing : public MainWindowFixture {
  protected:
+  Printing() : MainWindowFixture({.linked = true, .kindFolders = true}) {}
+
   void SetUp() override {
-    DocumentsFixture::SetUp();
+    MainWindowFixture::SetUp();
     fw::PrintJob::SetOutputFileForTest(pdf_);
     Window();  // built, with its own drawing source linked
   }
   void TearDown() override {
     fw::PrintJob::SetOutputFileForTest("");
     pd::DocumentPrinter::SetDrawingPictureSource(nullptr);
-    DocumentsFixture::TearDown();
+    MainWindowFixture::TearDown();
   }
 
   // Turns to `page`, puts the pointer on the print button and presses it.

@@ -7,17 +7,18 @@
 
 #include "documents/FontIndex.h"
 #include "framework/BevelButton.h"
+#include "framework/Canvas.h"
 #include "framework/Clipboard.h"
 #include "framework/EditField.h"
 #include "framework/Fonts.h"
 #include "framework/Slider.h"
-#include "mainwindow/MainWindowBehaviour.h"
+#include "support/MainWindowFixture.h"
 
 namespace {
 
-using mainwindow_behaviour::MainWindowBehaviour;
+using testing_support::MainWindowFixture;
 
-class WritingPage : public MainWindowBehaviour {
+class WritingPage : public MainWindowFixture {
  protected:
   fw::EditField& Text() { return Control<fw::EditField>("TextField"); }
   bool On(const char* toggle) { return Control<fw::BevelButton>(toggle).Value(); }

@@ -2,21 +2,26 @@
 // writings drawer's preview, Open and save-before-open window (Yes and No).
 #include <gtest/gtest.h>
 
-#include "documents/DocumentsFixture.h"
+#include "assets/Pictures.h"
 #include "documents/DrawerList.h"
 #include "documents/saveOverWindow.h"
+#include "documents/savePartWindow.h"
 #include "framework/Canvas.h"
 #include "documents/WritingFile.h"
+#include "framework/EditField.h"
 #include "framework/Listbox.h"
 #include "framework/MessageBox.h"
 #include "framework/OutsideText.h"
 #include "framework/StyledDocument.h"
+#include "support/EventLoopWait.h"
+#include "support/GuiKit.h"
 #include "support/LockedFolder.h"
+#include "support/MainWindowFixture.h"
 #include "support/ScratchDir.h"
 
 namespace {
 
-using documents_fixture::DocumentsFixture;
+using testing_support::MainWindowFixture;
 namespace fs = std::filesystem;
 
 // A writing of the framework's styled-text form with one bold run.
@@ -31,8 +36,10 @@ std::string Writing(const std::string& text, bool bold = false) {
   return doc.Serialize();
 }
 
-class Drawers : public DocumentsFixture {
+class Drawers : public MainWindowFixture {
  protected:
+  Drawers() : MainWindowFixture({.linked = true, .kindFolders = true}) {}
+
   fw::Listbox& List(const char* name = "writeFilesListBox") { return Control<fw::Listbox>(name); }
   std::vector<std::string> Rows(const char* name = "writeFilesListBox") {
     std::vector<std::string> rows;
@@ -325,7 +332,10 @@ TEST_F(Drawers, AfterEditsTheSaveBeforeOpenWindowAsksYesOrNo) {
   }
 }
 
-class SaveButton : public DocumentsFixture {};
+class SaveButton : public MainWindowFixture {
+ protected:
+  SaveButton() : MainWindowFixture({.linked = true, .kindFolders = true}) {}
+};
 
 TEST_F(SaveButton, OpensTheDialogForThePagesKindAndRefusesElsewhere) {
   const struct {

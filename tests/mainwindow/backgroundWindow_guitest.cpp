@@ -27,7 +27,7 @@
 #include "mainwindow/RegisterProgramClasses.h"
 #include "mainwindow/backgroundWindow.h"
 #include "fakes/FakeResourceFork.h"
-#include "support/PlatformServices.h"
+#include "support/MainWindowFixture.h"
 
 namespace {
 
@@ -67,22 +67,12 @@ std::map<std::string, std::vector<std::string>> HandlersByControl() {
   return byControl;
 }
 
-class BackgroundWindowTest : public ::testing::Test {
+class BackgroundWindowTest : public testing_support::MainWindowFixture {
  protected:
-  void SetUp() override {
-    pd::backgroundWindow::Release();
-    pd::ReleasePictures();
-    fork_ = std::make_shared<pf::FakeResourceFork>();
-    pf::ResourceFork::Install(fork_);
-  }
   void TearDown() override {
     pd::backgroundWindow::SetRecordObserverForTest({});
-    pd::backgroundWindow::Release();
-    pd::ReleasePictures();
-    testing_support::ResetPlatformServices();
+    MainWindowFixture::TearDown();
   }
-
-  std::shared_ptr<pf::FakeResourceFork> fork_;
 };
 
 // Checks the rows of every region that exists: each row binds exactly the events the class

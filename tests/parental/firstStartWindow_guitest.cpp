@@ -8,21 +8,26 @@
 #include "framework/SingleInstance.h"
 #include "framework/StaticText.h"
 #include "parental/firstStartWindow.h"
-#include "support/ParentalFixture.h"
+#include "parental/parentSettingsWindow.h"
+#include "platform/PasswordHash.h"
+#include "support/GuiKit.h"
+#include "support/MainWindowFixture.h"
 
 namespace {
 
-class FirstStart : public testing_support::ParentalFixture {
+class FirstStart : public testing_support::MainWindowFixture {
  protected:
+  FirstStart() : MainWindowFixture(testing_support::MainWindowOptions::RunningDesk()) {}
+
   void SetUp() override {
-    ParentalFixture::SetUp();
+    MainWindowFixture::SetUp();
     app_->firstStart = true;
     assistant_ = &pd::firstStartWindow::Get();
     ASSERT_TRUE(testing_support::ShowAndWait(*assistant_));
   }
   void TearDown() override {
     if (pd::firstStartWindow* open = fw::SingleInstance<pd::firstStartWindow>::Current()) open->Close();
-    ParentalFixture::TearDown();
+    MainWindowFixture::TearDown();
   }
 
   template <class T>
@@ -86,7 +91,7 @@ TEST_F(FirstStart, TheEntriesAreCheckedInOrder) {
 }
 
 TEST_F(FirstStart, StandsCentredInFrontOfTheMainWindow) {
-  const pd::backgroundWindow& main = Main();
+  const pd::backgroundWindow& main = Window();
   EXPECT_EQ(assistant_->Width(), 635);
   EXPECT_EQ(assistant_->Height(), 423);
   // Left and Top answer for the inside of the window; its frame may shift it a little.

@@ -5,12 +5,23 @@
 #include "framework/EditField.h"
 #include "framework/StaticText.h"
 #include "framework/Text.h"
-#include "support/ParentalFixture.h"
+#include "framework/Timer.h"
+#include "parental/parentQuitWindow.h"
+#include "support/GuiKit.h"
+#include "support/MainWindowFixture.h"
 
 namespace {
 
-class QuitPanelTest : public testing_support::ParentalFixture {
+class QuitPanelTest : public testing_support::MainWindowFixture {
  protected:
+  QuitPanelTest() : MainWindowFixture(testing_support::MainWindowOptions::RunningDesk()) {}
+  pd::parentQuitWindow& QuitPanel() { return Control<pd::parentQuitWindow>("parentQuitWindow1"); }
+  template <class T>
+  T& QuitMember(const std::string& name) {
+    return Member<T>("parentQuitWindow1." + name);
+  }
+  fw::Timer& QuitTimer() { return Control<fw::Timer>("QuitTimer"); }
+
   // What the parents button does: page 17, focus into the field.
   void OpenPanel() {
     MainPanel().SetValue(pd::PageNumber(pd::ActivityPage::kQuitPanel));

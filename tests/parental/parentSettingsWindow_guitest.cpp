@@ -9,17 +9,23 @@
 #include <sstream>
 #include <vector>
 
+#include "app/PreferencesFile.h"
 #include "framework/ChasingArrows.h"
 #include "framework/CheckBox.h"
 #include "framework/EditField.h"
+#include "framework/FolderItem.h"
 #include "framework/Listbox.h"
+#include "framework/Random.h"
 #include "framework/ShowURL.h"
 #include "framework/Slider.h"
 #include "fakes/RecordingSpeechOutput.h"
 #include "framework/StaticText.h"
+#include "framework/Timer.h"
 #include "parental/HelpButtonCanvas.h"
 #include "parental/ParentalTexts.h"
-#include "support/ParentalFixture.h"
+#include "parental/parentSettingsWindow.h"
+#include "platform/PasswordHash.h"
+#include "support/MainWindowFixture.h"
 
 namespace {
 
@@ -49,11 +55,13 @@ const SwitchRow kSwitchRows[] = {
     {"UseEnhancedSecurityCheckbox", &Prefs::UseEnhancedSecurity, false},
 };
 
-class SettingsPanel : public testing_support::ParentalFixture {
+class SettingsPanel : public testing_support::MainWindowFixture {
  protected:
+  SettingsPanel() : MainWindowFixture(testing_support::MainWindowOptions::RunningDesk()) {}
+
   void TearDown() override {
     fw::SetUrlOpenerForTesting({});
-    ParentalFixture::TearDown();  // takes back the recording speech output too
+    MainWindowFixture::TearDown();  // takes back the recording speech output too
   }
 
   fw::CheckBox& Box(const char* name) { return SettingsMember<fw::CheckBox>(name); }
@@ -151,10 +159,10 @@ TEST_F(SettingsPanel, SaveWritesTheFileAppliesTheSettingsAndGoesHome) {
   for (const SwitchRow& s : kSwitchRows) EXPECT_EQ(reread.*(s.field), p.*(s.field)) << s.control;
 
   // Applied: the launchers follow the switches, the welcome line, the standard arrow.
-  EXPECT_EQ(Main().Find<fw::RectControl>("writeButCanvas")->Enabled(), p.writeEnabled);
-  EXPECT_EQ(Main().Find<fw::RectControl>("drawButCanvas")->Enabled(), p.drawEnabled);
-  EXPECT_EQ(Main().Find<fw::RectControl>("printButCanvas")->Enabled(), p.allowPrinting);
-  EXPECT_EQ(Main().Find<fw::StaticText>("welcomeText")->Text(), "Hi Sam");
+  EXPECT_EQ(Window().Find<fw::RectControl>("writeButCanvas")->Enabled(), p.writeEnabled);
+  EXPECT_EQ(Window().Find<fw::RectControl>("drawButCanvas")->Enabled(), p.drawEnabled);
+  EXPECT_EQ(Window().Find<fw::RectControl>("printButCanvas")->Enabled(), p.allowPrinting);
+  EXPECT_EQ(Window().Find<fw::StaticText>("welcomeText")->Text(), "Hi Sam");
   EXPECT_TRUE(StandardPointer());
   EXPECT_EQ(overlays_->Count("new"), 0);
 }
@@ -164,11 +172,11 @@ TEST_F(SettingsPanel, SaveWithTheKidFriendlyCursorBringsTheBigCursorBack) {
   Box("UseKidFriendlyCursorCheckbox").SetValue(true);
   ASSERT_TRUE(Settings().SavePrefs());
   EXPECT_EQ(overlays_->Count("new"), 1);
-  EXPECT_TRUE(Main().Find<fw::Timer>("Timer1")->IsRunning());
+  EXPECT_TRUE(Window().Find<fw::Timer>("Timer1")->IsRunning());
 
   // Opening the settings again puts it away and shows the standard arrow.
   Settings().ShowNormalCursor();
-  EXPECT_FALSE(Main().Find<fw::Timer>("Timer1")->IsRunning());
+  EXPECT_FALSE(Window().Find<fw::Timer>("Timer1")->IsRunning());
   EXPECT_TRUE(StandardPointer());
   EXPECT_GE(overlays_->Count("hide"), 1);
 }
@@ -216,15 +224,15 @@ TEST_F(SettingsPanel, AFailedSaveIsReportedAndStaysOnTheSettings) {
   EXPECT_EQ(MainPanel().Value(), 18);
   EXPECT_EQ(FileLines().size(), 0u);
   // Not applied: the launchers and the welcome line stay as they were.
-  EXPECT_TRUE(Main().Find<fw::RectControl>("writeButCanvas")->Enabled());
-  EXPECT_NE(Main().Find<fw::StaticText>("welcomeText")->Text(), "Hi Sam");
+  EXPECT_TRUE(Window().Find<fw::RectControl>("writeButCanvas")->Enabled());
+  EXPECT_NE(Window().Find<fw::StaticText>("welcomeText")->Text(), "Hi Sam");
 
   // Once the file can be written, Save goes through and the message is gone.
   app_->prefFileLocation = fw::FolderItem::FromPath(PrefsPath());
   EXPECT_TRUE(Settings().SavePrefs());
   EXPECT_EQ(HelpLine().Text(), pd::parentSettingsWindow::kStandingHelp);
   EXPECT_EQ(MainPanel().Value(), 0);
-  EXPECT_FALSE(Main().Find<fw::RectControl>("writeButCanvas")->Enabled());
+  EXPECT_FALSE(Window().Find<fw::RectControl>("writeButCanvas")->Enabled());
 }
 
 TEST_F(SettingsPanel, TheSectionListChoosesThePage) {
@@ -354,7 +362,7 @@ TEST_F(SettingsPanel, QuitAsksNoPasswordAndSavesNothing) {
   Open();
   Box("writeCheckbox").SetValue(false);
   SettingsMember<fw::RectControl>("quitBut").RaiseEvent<void>("Action");
-  EXPECT_EQ(QuitTimer().Mode(), 1);
+  EXPECT_EQ(Control<fw::Timer>("QuitTimer").Mode(), 1);
   EXPECT_FALSE(FileExists());
   EXPECT_TRUE(app_->PDActivePreferences.writeEnabled);
 }
