@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "app/App.h"
+#include "framework/FolderItem.h"
 #include "parental/FirstRunHandOver.h"
 #include "app/MacSystemVersion.h"
 #include "app/FirstRunLink.h"
@@ -40,6 +41,7 @@
 #include "fakes/FakeTransitionConnection.h"
 #include "platform/PasswordHash.h"
 #include "platform/SystemUIMode.h"
+#include "support/MainWindowFixture.h"
 #include "support/PlatformServices.h"
 #include "support/ScratchDir.h"
 
@@ -64,13 +66,15 @@ std::string PrefsText(bool standard, bool enhanced, bool kidCursor, const std::s
   return pd::PreferencesFile::Format(p);
 }
 
-class Startup : public testing::Test {
+class Startup : public testing_support::MainWindowFixture {
  public:
+  // The desk as the program starts it: the App's start-up sets its folders itself.
+  Startup() : MainWindowFixture({.linked = true, .appStarted = false, .pictureWidth = 52, .pictureHeight = 68}) {}
+
   void SetUp() override {
-    // Table cases run SetUp again: every case starts from an empty folder.
+    // Table cases run SetUp again: every case starts from an empty folder and fresh fakes.
     fs::remove_all(scratch_.Path());
     fs::create_directories(scratch_.Path());
-    pf::PasswordHash::SetCost(pf::PasswordHash::Cost::Minimum);
     savedHome_ = std::getenv("HOME");
     const char* config = std::getenv("XDG_CONFIG_HOME");
     savedConfig_ = config != nullptr ? config : "";
@@ -79,16 +83,14 @@ class Startup : public testing::Test {
     fs::create_directories(home_ + "/Documents");
     UseFolders(home_, home_ + "/.config");
     lock_ = std::make_shared<pf::FakeSystemUIMode>();
+    overlays_ = std::make_shared<pf::FakeOverlayWindow::Log>();
     dock_ = std::make_shared<pf::FakeDockShell>();
     transitions_ = std::make_shared<pf::FakeTransitionConnection::Log>();
-    overlays_ = std::make_shared<pf::FakeOverlayWindow::Log>();
     version_ = pf::FakeOSVersionQuery();
 
-    pf::SystemUIMode::Install(lock_);
+    MainWindowFixture::SetUp();
     pf::DockShell::Install(dock_);
     pf::FakeTransitionConnection::InstallInto(transitions_);
-    pf::FakeOverlayWindow::InstallInto(overlays_);
-    pf::ResourceFork::Install(std::make_shared<pf::FakeResourceFork>(52, 68));
     pd::MacSystemVersion::SetQueryForTest(&version_);
     fw::MessageBoxSeam::SetAnswerForTest(fw::kMsgOK);
     // The parent goes through the first-run assistant and chooses "Tulip7".
@@ -102,21 +104,13 @@ class Startup : public testing::Test {
       assistant.PushButton5_Action();
     });
     fw::FolderChooserSeam::SetAnswerForTest(nullptr);
-    app_ = std::make_unique<pd::App>();
-    app_->Install();
-    pd::backgroundWindow::LinkAsMainWindow();
     pd::FirstRunLink::Link(&pd::FirstRunHandOver::ShowModal);
   }
 
   void TearDown() override {
-    pd::MainWindowLink::Release();
-    pd::MainWindowLink::Unlink();
     pd::FirstRunLink::Link(nullptr);
     pd::blackBackdropWindow::Release();
-    app_.reset();
-    pd::ReleasePictures();
-    fw::System::Cursors().Show();
-    testing_support::ResetPlatformServices();
+    MainWindowFixture::TearDown();
     pd::MacSystemVersion::SetQueryForTest(nullptr);
     fw::MessageBoxSeam::ResetForTest();
     pd::FirstRunHandOver::SetDriverForTest(nullptr);
@@ -142,11 +136,6 @@ class Startup : public testing::Test {
     return Main() != nullptr && Main()->Visible() && pd::blackBackdropWindow::Existing() != nullptr &&
            pd::blackBackdropWindow::Existing()->Visible();
   }
-  bool StandardPointer() const {
-    auto cursor = app_->GetMouseCursor();
-    return !fw::System::Cursors().Hidden() && cursor != nullptr && cursor->IsStandard() &&
-           cursor->StandardShape() == fw::MouseCursor::Standard::Arrow;
-  }
   // Writes "backdrop closed" into the transitions' log when the backdrop closes.
   void NoteBackdropClose() {
     auto log = transitions_;
@@ -155,17 +144,15 @@ class Startup : public testing::Test {
   }
   std::vector<std::string> DockCommands() const { return dock_->Commands(); }
 
-  testing_support::ScratchDir scratch_;
+  // The table cases' arrangements reach these through the fixture.
+  using MainWindowFixture::scratch_;
   std::string home_;
   std::string savedHome_;
   std::string savedConfig_;
-  std::shared_ptr<pf::FakeSystemUIMode> lock_ = std::make_shared<pf::FakeSystemUIMode>();
   std::shared_ptr<pf::FakeDockShell> dock_ = std::make_shared<pf::FakeDockShell>();
   std::shared_ptr<pf::FakeTransitionConnection::Log> transitions_ =
       std::make_shared<pf::FakeTransitionConnection::Log>();
-  std::shared_ptr<pf::FakeOverlayWindow::Log> overlays_ = std::make_shared<pf::FakeOverlayWindow::Log>();
   pf::FakeOSVersionQuery version_;  // answers failure, as Linux does
-  std::unique_ptr<pd::App> app_;
   int assistantShown_ = 0;
 };
 

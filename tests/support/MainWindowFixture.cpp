@@ -41,16 +41,18 @@ void MainWindowFixture::SetUp() {
   pf::NetworkStatus::Install(network_);
   pf::SoundVolume::Install(volume_);
 
-  fs::create_directories(Docs());
-  if (options_.kindFolders) {
-    for (const char* sub : {"Write", "Paint", "Draw", "Notes"}) fs::create_directories(Docs() / sub);
-  }
   app_ = std::make_unique<pd::App>();
   app_->Install();
-  app_->appVersion = "2.1";
-  app_->randGlobal = std::make_shared<fw::Random>(options_.seed);
-  app_->docsFolder = fw::FolderItem::FromPath(Docs().string());
-  app_->prefFileLocation = fw::FolderItem::FromPath(PrefsPath());
+  if (options_.appStarted) {
+    fs::create_directories(Docs());
+    if (options_.kindFolders) {
+      for (const char* sub : {"Write", "Paint", "Draw", "Notes"}) fs::create_directories(Docs() / sub);
+    }
+    app_->appVersion = "2.1";
+    app_->randGlobal = std::make_shared<fw::Random>(options_.seed);
+    app_->docsFolder = fw::FolderItem::FromPath(Docs().string());
+    app_->prefFileLocation = fw::FolderItem::FromPath(PrefsPath());
+  }
 
   if (options_.linked) pd::backgroundWindow::LinkAsMainWindow();
   if (options_.shown) ShowAndWait(Window());

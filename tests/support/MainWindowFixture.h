@@ -45,6 +45,9 @@ struct MainWindowOptions {
   bool linked = false;
   // Built and shown (offscreen) before the test, as the running program shows it.
   bool shown = false;
+  // The App holds what its start-up sets: the documents folder, the preferences file, the
+  // version and the seeded generator. Off for the tests of the start-up itself.
+  bool appStarted = true;
   // The documents folder holds the kinds' sub-folders ("Write", "Paint", "Draw", "Notes").
   bool kindFolders = false;
   // The size of every picture the fake resources answer.
