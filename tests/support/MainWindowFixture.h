@@ -1,10 +1,10 @@
 // The main window of the program as the window and the pages' tests use it. Each test gets a
-// private documents folder and preferences file, an installed App, and
-// a recording fake of every platform service the desk reaches (installed through each
-// service's own Install, so a test replaces one the same way). The main window is built on the
-// first call of Window() unless the options show it before the test. TearDown closes the
-// windows the test left open, releases the main window and the App, and hands every fake back
-// through ResetPlatformServices.
+// private documents folder and preferences file, an installed App, and a recording fake of
+// every platform service the desk reaches (installed through each service's own Install, so a
+// test replaces one the same way). The main window is built on the first call of Window()
+// unless the options show it before the test. TearDown closes the windows the test left open,
+// releases the main window and the App, and hands every fake back through
+// ResetPlatformServices.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -56,7 +56,7 @@ struct MainWindowOptions {
   // The seed of the shared random generator.
   uint32_t seed = 20261212u;
 
-  // The program as the child meets it: linked, shown, with pictures of a launcher's size.
+  // The program as the child meets it, linked and shown (52 x 68 pictures, seed 7).
   static MainWindowOptions RunningDesk() {
     return {.linked = true, .shown = true, .pictureWidth = 52, .pictureHeight = 68, .seed = 7};
   }
