@@ -94,7 +94,7 @@ void DictSocket::ShowInField(const fw::String& text) {
   } else {
     theField->SetText(text);
   }
-  fw::RedrawNow(*theField);
+  fw::DrawChangesNow(*theField);
 }
 
 void DictSocket::ShowProblemOnPanel() {
