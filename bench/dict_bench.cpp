@@ -1,13 +1,18 @@
-// Time of a dictionary look-up, from the Return key in the word field to the definitions shown
-// and the word on top of the panel, against a dictd on loopback. Measured offscreen on the real
-// main window:
+// A dictionary look-up against a dictd on loopback: the program's look-up path on the real main
+// window (offscreen), from the Return key in the word field to the end of the exchange with what
+// it left to draw drawn, against a bare client making the same exchange with the same dictd in
+// the same run. The two take turns, look-up by look-up (each goes first every other time), so
+// both see the same load; the figures are their medians, the ratio of the medians and the
+// processor time of the program's main thread per look-up.
 //   dict_bench [rounds]          (default 20; starts its own dictd on Debian's gcide and wn)
 //   dict_bench [rounds] <port>   (a dictd already listening on 127.0.0.1:<port>; 0 starts one)
 //   dict_bench [rounds] <port> <host>   (the panel connects to <host>, e.g. the program's own
 //                                        "localhost", which it resolves for each look-up)
-// Each round looks up the same list of words (hits in both dictionaries, short and long
-// entries, and misses). The dictd it starts gets its own configuration in a temporary folder
-// and is stopped by its process id at the end; the program runs with a private HOME.
+// scripts/dict-bench builds it (Release) and runs it. Each round looks up the same list of words
+// (hits in both dictionaries, short and long entries, and misses). The dictd it starts gets its
+// own configuration in a temporary folder and is stopped by its process id at the end; the
+// program runs with a private HOME. The load average is printed before and after the run: the
+// figures mean little without it on a shared machine.
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
@@ -61,8 +66,20 @@ namespace fs = std::filesystem;
 
 void Print(const char* what, const std::vector<double>& ms) {
   const Summary s(ms);
-  std::printf("%s (%zu look-ups)\n  mean %7.3f ms  median %7.3f  p90 %7.3f  max %7.3f\n", what, s.Count(), s.Mean(),
-              s.Percentile(50), s.Percentile(90), s.Max());
+  std::printf("%-44s %4zu   median %7.3f ms  p90 %7.3f  max %7.3f\n", what, s.Count(), s.Median(), s.Percentile(90),
+              s.Max());
+}
+
+// The 1, 5 and 15 minute load averages, as /proc/loadavg gives them.
+std::string LoadAverage() {
+  std::ifstream in("/proc/loadavg");
+  std::string one, five, fifteen;
+  in >> one >> five >> fifteen;
+  return one + " " + five + " " + fifteen;
+}
+
+bool IsMiss(const std::string& word) {
+  return word == "notawordatall" || word == "qwzx";
 }
 
 // A dictd on 127.0.0.1 serving Debian's gcide and wn, not detached, stopped by its pid.
@@ -186,11 +203,20 @@ int main(int argc, char** argv) {
   socket.SetAddress(host);
   socket.SetPort(port);
 
+  // One look-up through the panel, as the child makes it. The clock and the thread's processor
+  // time run from the Return key to the end of the exchange, and on until what the look-up left
+  // to draw has been drawn (one pass over the events posted by then: the word on top).
+  struct Timed {
+    double ms = -1;
+    double cpuMs = 0;
+  };
   auto lookUp = [&](const std::string& w) {
     word.SetText(w);
     word.SetFocus();
     QCoreApplication::processEvents();
     QWidget* target = QApplication::focusWidget();
+    Timed timed;
+    const double cpuStart = ThreadCpuMs();
     const auto start = Clock::now();
     QTest::keyClick(target, Qt::Key_Return);
     // Sleeps in the event loop until something happens (processEvents with a time limit would
@@ -200,49 +226,75 @@ int main(int argc, char** argv) {
     limit.start(10000);
     while (!(socket.finished() && !socket.IsConnected())) {
       QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-      if (!limit.isActive()) return -1.0;
+      if (!limit.isActive()) return timed;
     }
-    return status.Text() == w ? Ms(Clock::now() - start) : -1.0;
+    QCoreApplication::processEvents();
+    const auto end = Clock::now();
+    timed.cpuMs = ThreadCpuMs() - cpuStart;
+    if (status.Text() == w) timed.ms = Ms(end - start);
+    return timed;
   };
 
-  // Wait until the server answers, without timing.
-  for (int attempt = 0; attempt < 200 && lookUp("warmup") < 0; ++attempt) {
+  // Wait until the server answers, without timing; one more look-up of each kind warms both up.
+  for (int attempt = 0; attempt < 200 && lookUp("warmup").ms < 0; ++attempt) {
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
   }
+  lookUp("apple");
+  RawLookUpMs(port, "apple");
 
   const std::vector<std::string> words = {"apple", "house", "run", "dictionary", "zebra",
                                           "xylophone", "blue", "notawordatall", "qwzx", "cat"};
-  std::vector<double> all, hits, misses;
-  int failed = 0;
-  const double cpuStart = ThreadCpuMs();
+  std::vector<double> program, programHits, programMisses, bare, bareHits, bareMisses, cpu, ratios;
+  int failed = 0, bareFailed = 0;
+  const std::string loadBefore = LoadAverage();
+  std::printf("load average before: %s\n", loadBefore.c_str());
   for (int r = 0; r < rounds; ++r) {
-    for (const std::string& w : words) {
-      const double ms = lookUp(w);
-      if (ms < 0) {
+    for (size_t i = 0; i < words.size(); ++i) {
+      const std::string& w = words[i];
+      // Each goes first every other time, so neither always meets the server just after the other.
+      const bool bareFirst = (size_t(r) + i) % 2 == 0;
+      double bareMs = bareFirst ? RawLookUpMs(port, w) : -1;
+      const Timed timed = lookUp(w);
+      if (!bareFirst) bareMs = RawLookUpMs(port, w);
+      if (bareMs >= 0) {
+        bare.push_back(bareMs);
+        (IsMiss(w) ? bareMisses : bareHits).push_back(bareMs);
+      } else {
+        ++bareFailed;
+      }
+      cpu.push_back(timed.cpuMs);
+      if (timed.ms < 0) {
         ++failed;
         continue;
       }
-      all.push_back(ms);
-      (w == "notawordatall" || w == "qwzx" ? misses : hits).push_back(ms);
+      program.push_back(timed.ms);
+      (IsMiss(w) ? programMisses : programHits).push_back(timed.ms);
+      if (bareMs > 0) ratios.push_back(timed.ms / bareMs);
     }
   }
-  const double cpu = ThreadCpuMs() - cpuStart;
-  std::vector<double> raw;
-  for (int r = 0; r < rounds; ++r) {
-    for (const std::string& w : words) {
-      const double ms = RawLookUpMs(port, w);
-      if (ms >= 0) raw.push_back(ms);
-    }
-  }
-  if (all.empty()) {
+  const std::string loadAfter = LoadAverage();
+  if (program.empty() || bare.empty()) {
     std::fprintf(stderr, "dict_bench: no look-up succeeded\n");
     return 1;
   }
-  Print("Return to definitions shown and word on top", all);
-  Print("  words found", hits);
-  Print("  words not found", misses);
-  if (!raw.empty()) Print("the server alone (a plain blocking client, same exchange)", raw);
-  std::printf("program thread CPU per look-up: %.3f ms; failed look-ups: %d\n", cpu / double(all.size() + failed),
-              failed);
+  std::printf("load average after:  %s\n\n", loadAfter.c_str());
+  std::printf("%-44s %4s\n", "", "n");
+  Print("program: Return to the exchange ended, drawn", program);
+  Print("  words found", programHits);
+  Print("  words not found", programMisses);
+  Print("bare client: the same exchange", bare);
+  Print("  words found", bareHits);
+  Print("  words not found", bareMisses);
+  const Summary programSummary(program), bareSummary(bare), cpuSummary(cpu), ratioSummary(ratios);
+  double cpuTotal = 0;
+  for (double ms : cpu) cpuTotal += ms;
+  const auto [low, high] = ratioSummary.MedianInterval95();
+  std::printf("\nratio of the medians, program / bare client: %.3f   (target at most 1.15)\n",
+              programSummary.Median() / bareSummary.Median());
+  std::printf("median of the paired ratios: %.3f (95%% interval %.3f-%.3f)\n", ratioSummary.Median(), low, high);
+  std::printf("program's main thread, processor time per look-up: mean %.3f ms, median %.3f, p90 %.3f   "
+              "(target at most 2 ms)\n",
+              cpuTotal / double(cpu.size()), cpuSummary.Median(), cpuSummary.Percentile(90));
+  std::printf("failed look-ups: program %d, bare client %d\n", failed, bareFailed);
   return 0;
 }

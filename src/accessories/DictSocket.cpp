@@ -62,14 +62,17 @@ void DictSocket::Event_Error(int32_t code) {
 }
 
 void DictSocket::Apply() {
-  // The request goes out first: the server works on it while the panel draws this step.
-  const bool ended = conversation_.finished();
-  if (!ended) Write(conversation_.TakeOutgoing());
-  if (conversation_.FieldWrites() != shownWrites_) {
-    shownWrites_ = conversation_.FieldWrites();
-    ShowInField(conversation_.FieldText());
+  bool changed = Step();
+  // Bytes that came while this step was laid out belong to the same batch: the goodbye, say,
+  // that the server sends at once after the definitions that asked for QUIT. They are handled
+  // before anything is drawn, so the definitions are laid out and drawn once, not once without
+  // the heading and again with it.
+  if (!conversation_.finished() && TakeArrived()) {
+    conversation_.Receive(ReadAll());
+    changed = Step() || changed;
   }
-  if (ended) {
+  if (changed && theField != nullptr) fw::DrawChangesNow(*theField);
+  if (conversation_.finished()) {
     Close();
     if (conversation_.Done()) {
       ShowWordOnPanel();
@@ -79,13 +82,22 @@ void DictSocket::Apply() {
   }
 }
 
-// Each step shows at once. A step that repeats the text already there draws nothing; the
-// goodbye's heading above the definitions is inserted alone, so a long definition is not put in
-// and laid out a second time.
-void DictSocket::ShowInField(const fw::String& text) {
-  if (theField == nullptr) return;
+bool DictSocket::Step() {
+  // The request goes out first: the server works on it while the panel lays this step out.
+  if (!conversation_.finished()) Write(conversation_.TakeOutgoing());
+  if (conversation_.FieldWrites() == shownWrites_) return false;
+  shownWrites_ = conversation_.FieldWrites();
+  return PutInField(conversation_.FieldText());
+}
+
+// Each batch of bytes is shown at once: what it changed in the window is drawn before the handler
+// returns, and nothing else (the scroll bar only when its range changed, the frame never). A step
+// that repeats the text already there changes nothing; the goodbye's heading above the
+// definitions is inserted alone, so a long definition is not put in and laid out a second time.
+bool DictSocket::PutInField(const fw::String& text) {
+  if (theField == nullptr) return false;
   const fw::String shown = theField->Text();
-  if (text == shown) return;
+  if (text == shown) return false;
   const size_t headingLength = text.size() - shown.size();
   if (!shown.empty() && text.size() > shown.size() && text.compare(headingLength, fw::String::npos, shown) == 0) {
     theField->SetSelStart(0);
@@ -94,7 +106,7 @@ void DictSocket::ShowInField(const fw::String& text) {
   } else {
     theField->SetText(text);
   }
-  fw::RedrawNow(*theField);
+  return true;
 }
 
 void DictSocket::ShowProblemOnPanel() {

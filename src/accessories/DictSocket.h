@@ -47,9 +47,13 @@ class DictSocket : public fw::TCPSocket {
   void Event_Error(int32_t code) override;
 
  private:
-  // Writes what the conversation shows and sends what it asks to send.
+  // Sends what the conversation asks to send and shows what it shows, with any bytes that came
+  // meanwhile, drawn once; ends the look-up when the conversation has finished.
   void Apply();
-  void ShowInField(const fw::String& text);
+  // Sends what the conversation asks and puts its text in the field, not yet drawn; true when
+  // the field changed.
+  bool Step();
+  bool PutInField(const fw::String& text);
   void ShowWordOnPanel();
   void ShowProblemOnPanel();
   DictConversation conversation_;

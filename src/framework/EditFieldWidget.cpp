@@ -317,9 +317,13 @@ void EditFieldWidget::SetAlignment(int alignment) {
 
 void EditFieldWidget::ApplyAreaAlignment() {
   QTextDocument* doc = area_->document();
+  // Setting the document's default option lays the whole text out again at once, even inside
+  // an edit block and even when nothing changed: only when the alignment is a new one.
   QTextOption option = doc->defaultTextOption();
-  option.setAlignment(Horizontal(alignment_));
-  doc->setDefaultTextOption(option);
+  if (option.alignment() != Horizontal(alignment_)) {
+    option.setAlignment(Horizontal(alignment_));
+    doc->setDefaultTextOption(option);
+  }
   QTextCursor c(doc);
   c.select(QTextCursor::Document);
   QTextBlockFormat f;

@@ -10,3 +10,12 @@ class RectControl;
 void RedrawNow(RectControl& control);
 
 }  // namespace fw
+
+namespace fw {
+
+// Draws at once, before returning, what has changed in the control's window since it was last
+// drawn (the parts of the control and of any other control marked for drawing), and nothing
+// else: a control whose look did not change is not drawn again.
+void DrawChangesNow(RectControl& control);
+
+}  // namespace fw

@@ -150,6 +150,34 @@ struct TCPSocket::Impl final : SocketConnection::Listener {
     return true;
   }
 
+  // Reads what the system already holds for the connection, at once and without a word to the
+  // handler; answers whether anything came. A close or an error met on the way stays with the
+  // system, and the connection reports it from the event loop as ever; so does a reply that
+  // grows past the limit here.
+  bool TakeArrived() {
+    if (conn == nullptr || !conn->IsConnected()) return false;
+    const int fd = conn->Descriptor();
+    if (fd < 0) return false;
+    QByteArray bytes = conn->ReadAll();  // anything the connection itself holds comes first
+    char chunk[16384];
+    for (;;) {
+      const ssize_t n = ::recv(fd, chunk, sizeof chunk, MSG_DONTWAIT);
+      if (n <= 0) break;
+      bytes.append(chunk, static_cast<qsizetype>(n));
+      if (maxBytes > 0 && receivedTotal + bytes.size() > maxBytes) break;
+    }
+    if (bytes.isEmpty()) return false;
+    AckPromptly();
+    receivedTotal += bytes.size();
+    if (maxBytes > 0 && receivedTotal > maxBytes) {
+      FailSoon(kErrorReplyTooLarge);
+      return false;
+    }
+    buffer.append(bytes);
+    Progress();
+    return true;
+  }
+
   // New bytes arrived: offer them. Answers whether the same connection is still open after the
   // handler ran.
   bool Deliver() {
@@ -245,6 +273,10 @@ void TCPSocket::Write(const String& bytes) {
   if (d_->conn == nullptr || bytes.empty()) return;
   d_->conn->Write(bytes.data(), static_cast<int64_t>(bytes.size()));
   d_->SendNow();
+}
+
+bool TCPSocket::TakeArrived() {
+  return d_->TakeArrived();
 }
 
 String TCPSocket::Lookahead() const {

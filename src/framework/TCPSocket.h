@@ -48,6 +48,11 @@ class TCPSocket : public Object, public SocketErrors {
   // once it is); nothing happens without a connection. Raises no event itself: a failure while
   // sending comes as an Error from the event loop.
   void Write(const String& bytes);
+  // Moves into the buffer, at once and without raising an event, the bytes that have arrived
+  // since the last DataAvailable: a handler that has worked a while takes what came meanwhile
+  // with the bytes it is handling. True when some came. A close, an error, or more than
+  // MaxReceiveBytes is still reported from the event loop.
+  bool TakeArrived();
   // Everything received and not yet read.
   String Lookahead() const;
   // Removes and answers the first `count` bytes of the buffer (fewer when it holds fewer).

@@ -2,8 +2,14 @@
 // any connection, and whole look-ups against scripted DICT servers on loopback, including every
 // way a look-up can fail.
 #include <gtest/gtest.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <QApplication>
+#include <QEvent>
+#include <QScrollBar>
+#include <QTextEdit>
 #include <QtTest/QTest>
 #include <memory>
 #include <optional>
@@ -19,6 +25,7 @@
 #include "framework/StaticText.h"
 #include "support/EventLoopWait.h"
 #include "support/GuiKit.h"
+#include "support/HandListener.h"
 #include "support/LoopbackPort.h"
 #include "support/MainWindowFixture.h"
 #include "support/ScriptedLineServer.h"
@@ -153,6 +160,101 @@ TEST_F(DictionaryPanel, ALookUpShowsTheDefinitionsThenTheWordOnTop) {
   EXPECT_EQ(Status(), "\u00e9clair");
   EXPECT_EQ(Letter(), "\u00c9");
   EXPECT_EQ(WordField().Text(), "\u00e9clair");
+}
+
+// Counts what the text area draws: the text it holds at each drawing of its lines, and the
+// drawings of its scroll bar.
+class AreaPaints : public QObject {
+ public:
+  AreaPaints(fw::EditField& field, QTextEdit& area) : field_(field), area_(area) {
+    area_.viewport()->installEventFilter(this);
+    area_.verticalScrollBar()->installEventFilter(this);
+  }
+  ~AreaPaints() override {
+    area_.viewport()->removeEventFilter(this);
+    area_.verticalScrollBar()->removeEventFilter(this);
+  }
+  std::vector<std::string> texts;
+  int scrollBar = 0;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::Paint) return false;
+    if (watched == area_.viewport()) {
+      texts.push_back(field_.Text());
+    } else {
+      ++scrollBar;
+    }
+    return false;
+  }
+
+ private:
+  fw::EditField& field_;
+  QTextEdit& area_;
+};
+
+// Each step of a look-up is drawn as it is shown, before the next bytes are read, and once; what
+// did not change is not drawn again (the scroll bar of a text that fits, here).
+TEST_F(DictionaryPanel, EachStepIsDrawnOnceAndOnlyWhatChanged) {
+  ScriptedLineServer server(kGreeting, {OneDefinition("pear", "A green fruit."), "221 bye\r\n"}, true);
+  AimAt(server.Port());
+  auto* area = qobject_cast<QTextEdit*>(testing_support::WidgetOf(TextArea())->focusProxy());
+  ASSERT_NE(area, nullptr);
+  QCoreApplication::processEvents();  // whatever the page's showing left to draw
+  AreaPaints paints(TextArea(), *area);
+  Search("pear");
+  ASSERT_TRUE(WaitUntil([&] { return LookUpEnded(); }));
+  QCoreApplication::processEvents();  // anything the look-up left to draw later
+  const std::string definitions = kSep + "pear\rA green fruit.\r" + kSep + "\r";
+  EXPECT_EQ(paints.texts,
+            (std::vector<std::string>{"Looking Up Word...", definitions, "Here is what pear means...\r" + definitions}));
+  EXPECT_EQ(paints.scrollBar, 0);
+}
+
+// Bytes that come while a step is laid out go with it: the goodbye that the server sends as soon
+// as the definitions asked for QUIT is put in before anything is drawn, so the definitions are
+// drawn once, with their heading.
+TEST_F(DictionaryPanel, TheGoodbyeThatCameMeanwhileIsDrawnWithTheDefinitions) {
+  testing_support::HandListener listener;
+  ASSERT_GT(listener.Port(), 0);
+  AimAt(listener.Port());
+  auto* area = qobject_cast<QTextEdit*>(testing_support::WidgetOf(TextArea())->focusProxy());
+  ASSERT_NE(area, nullptr);
+  QCoreApplication::processEvents();
+  AreaPaints paints(TextArea(), *area);
+  const std::string definitions = kSep + "pear\rA green fruit.\r" + kSep + "\r";
+  int server = -1;
+  std::string received;
+  auto receive = [&] {
+    char chunk[256];
+    for (ssize_t n; (n = ::recv(server, chunk, sizeof chunk, MSG_DONTWAIT)) > 0;) received.append(chunk, size_t(n));
+    return received;
+  };
+  // The goodbye reaches the program while it puts the definitions in.
+  TextArea().InstallEventHandler<void()>("TextChange", [&] {
+    if (TextArea().Text() != definitions) return;
+    ASSERT_EQ(receive(), "DEFINE ! pear\r\nQUIT\r\n");
+    const std::string goodbye = "221 bye\r\n";
+    ASSERT_EQ(::write(server, goodbye.data(), goodbye.size()), ssize_t(goodbye.size()));
+    pollfd p{testing_support::HandListener::ClientSocketTo(listener.Port()), POLLIN, 0};
+    ASSERT_EQ(::poll(&p, 1, 10000), 1);
+  });
+  Search("pear");
+  ASSERT_TRUE(WaitUntil([&] { return TextArea().Text() == "Looking Up Word..."; }));
+  server = listener.Accept();
+  ASSERT_GE(server, 0);
+  ASSERT_EQ(::write(server, kGreeting.data(), kGreeting.size()), ssize_t(kGreeting.size()));
+  ASSERT_TRUE(WaitUntil([&] { return receive() == "DEFINE ! pear\r\n"; }));
+  const std::string reply = OneDefinition("pear", "A green fruit.");
+  ASSERT_EQ(::write(server, reply.data(), reply.size()), ssize_t(reply.size()));
+  ASSERT_TRUE(WaitUntil([&] { return LookUpEnded(); }));
+  QCoreApplication::processEvents();
+  ::close(server);
+  EXPECT_EQ(paints.texts,
+            (std::vector<std::string>{"Looking Up Word...", "Here is what pear means...\r" + definitions}));
+  EXPECT_EQ(Status(), "pear");
+  EXPECT_EQ(TextArea().SelStart(), 0);
+  EXPECT_EQ(TextArea().ScrollPosition(), 0);
 }
 
 TEST_F(DictionaryPanel, ANoMatchStillEndsWithTheWordOnTop) {

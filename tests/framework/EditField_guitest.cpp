@@ -2,6 +2,7 @@
 // password fields, styled text and its saving, alignment, colours, scrolling and the clipboard.
 #include <gtest/gtest.h>
 
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QClipboard>
 #include <QLineEdit>
@@ -649,6 +650,21 @@ TEST_F(EditFieldTest, AlignmentReachesBothKindsOfEditor) {
   for (QTextBlock b = AreaOf(*area)->document()->begin(); b.isValid(); b = b.next()) {
     EXPECT_EQ(b.blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
   }
+}
+
+// A new text in a text area is laid out once, alignment and all: one pass for the emptied
+// document, one for the new text, and no third for the alignment (setting the document's
+// default option lays the whole text out again at once, so it is set only when it changed).
+TEST_F(EditFieldTest, NewTextIsLaidOutOnce) {
+  fw::EditField* area = Add("area", kStyled, 50, 100);
+  area->SetAlignment(2);
+  QAbstractTextDocumentLayout* layout = AreaOf(*area)->document()->documentLayout();
+  int layouts = 0;
+  QObject::connect(layout, &QAbstractTextDocumentLayout::update, [&layouts] { ++layouts; });
+  std::string text;
+  for (int i = 0; i < 40; ++i) text += "line " + std::to_string(i) + " of a long text\r";
+  area->SetText(text);
+  EXPECT_EQ(layouts, 2);
 }
 
 TEST_F(EditFieldTest, ColoursChangeWhileShowing) {

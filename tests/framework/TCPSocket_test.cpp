@@ -3,9 +3,7 @@
 // unless it is closed.
 #include "framework/TCPSocket.h"
 
-#include <arpa/inet.h>
 #include <gtest/gtest.h>
-#include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -16,12 +14,14 @@
 #include <vector>
 
 #include "support/EventLoopWait.h"
+#include "support/HandListener.h"
 #include "support/LoopbackPort.h"
 #include "support/ScriptedLineServer.h"
 
 namespace {
 
 using fw::TCPSocket;
+using testing_support::HandListener;
 using testing_support::ScriptedLineServer;
 using testing_support::WaitUntil;
 
@@ -47,44 +47,8 @@ void Aim(TCPSocket& s, int port) {
   s.SetPort(port);
 }
 
-// A listening socket on loopback that the test drives by hand: connections wait in its backlog
-// until Accept.
-class HandListener {
- public:
-  HandListener() {
-    fd_ = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in a{};
-    a.sin_family = AF_INET;
-    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t len = sizeof a;
-    if (fd_ < 0 || ::bind(fd_, reinterpret_cast<sockaddr*>(&a), len) != 0 || ::listen(fd_, 4) != 0 ||
-        ::getsockname(fd_, reinterpret_cast<sockaddr*>(&a), &len) != 0) {
-      return;
-    }
-    port_ = ntohs(a.sin_port);
-  }
-  ~HandListener() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  int Port() const { return port_; }
-  int Accept() { return ::accept(fd_, nullptr, nullptr); }
-
- private:
-  int fd_ = -1;
-  int port_ = 0;
-};
-
-// This process's socket connected to loopback port `port`, or -1.
 int ClientSocketTo(int port) {
-  for (int fd = 0; fd < 4096; ++fd) {
-    sockaddr_in peer{};
-    socklen_t len = sizeof peer;
-    if (::getpeername(fd, reinterpret_cast<sockaddr*>(&peer), &len) == 0 && peer.sin_family == AF_INET &&
-        ntohs(peer.sin_port) == port) {
-      return fd;
-    }
-  }
-  return -1;
+  return testing_support::HandListener::ClientSocketTo(port);
 }
 
 TEST(TCPSocket, BuffersWhatArrivesUntilItIsRead) {
@@ -287,6 +251,64 @@ TEST(TCPSocket, HandlersMayCloseReconnectOrDestroyTheSocket) {
     ASSERT_TRUE(WaitUntil([&] { return !r.errors.empty(); }));
     EXPECT_EQ(r.connected, 1);
     EXPECT_EQ(r.taken, "hello\r\n");
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// A handler that has worked a while takes the bytes that came meanwhile at once, without an
+// event; the close that came after them is still reported from the event loop, once, after the
+// handler. Bytes past the limit are not taken: the connection fails from the event loop.
+TEST(TCPSocket, TakeArrivedTakesWhatCameMeanwhileAndLeavesTheEndToTheEventLoop) {
+  for (const int64_t limit : {int64_t{0}, int64_t{8}}) {
+    SCOPED_TRACE(limit);
+    HandListener listener;
+    ASSERT_GT(listener.Port(), 0);
+    TCPSocket s;
+    Aim(s, listener.Port());
+    s.SetMaxReceiveBytes(limit);
+    int connected = 0;
+    int dataEvents = 0;
+    std::vector<int32_t> errors;
+    std::string taken;
+    int server = -1;
+    std::vector<bool> tookMore;
+    s.InstallEventHandler<void()>("Connected", [&] { ++connected; });
+    s.InstallEventHandler<void(int32_t)>("Error", [&](int32_t code) { errors.push_back(code); });
+    s.InstallEventHandler<void()>("DataAvailable", [&] {
+      ++dataEvents;
+      taken += s.ReadAll();
+      tookMore.push_back(s.TakeArrived());  // nothing new yet
+      // The server answers while the handler works; on loopback the bytes are there at once.
+      ASSERT_EQ(::write(server, "more\r\n", 6), 6);
+      ::shutdown(server, SHUT_WR);
+      pollfd p{ClientSocketTo(listener.Port()), POLLIN, 0};
+      ASSERT_EQ(::poll(&p, 1, 10000), 1);
+      tookMore.push_back(s.TakeArrived());
+      taken += s.ReadAll();
+    });
+    s.Connect();
+    ASSERT_TRUE(WaitUntil([&] { return connected == 1; }));
+    server = listener.Accept();
+    ASSERT_GE(server, 0);
+    ASSERT_EQ(::write(server, "hi\r\n", 4), 4);
+    ASSERT_TRUE(WaitUntil([&] { return !errors.empty(); }, 10000));
+    ::close(server);
+    EXPECT_EQ(dataEvents, 1);
+    if (limit == 0) {
+      EXPECT_EQ(tookMore, (std::vector<bool>{false, true}));
+      EXPECT_EQ(taken, "hi\r\nmore\r\n");
+      EXPECT_EQ(errors, std::vector<int32_t>{TCPSocket::kErrorLostConnection});
+    } else {
+      EXPECT_EQ(tookMore, (std::vector<bool>{false, false}));
+      EXPECT_EQ(taken, "hi\r\n");
+      EXPECT_EQ(errors, std::vector<int32_t>{TCPSocket::kErrorReplyTooLarge});
+    }
+    EXPECT_FALSE(s.IsConnected());
+    testing_support::RunEventsFor(50);
+    EXPECT_EQ(errors.size(), 1u);  // nothing follows the error
   }
 }
 
