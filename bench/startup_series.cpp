@@ -112,7 +112,7 @@ Sample Measure(const ScreenWatch& watch, const std::vector<uint32_t>& before, co
   const auto start = Clock::now();
   ChildProcess child;
   if (!child.Start(who.argv, home.Environment())) return out;
-  SettledScreen s = watch.WatchStart(start, child.Pid(), before, 1500, 30000, frames, 200);
+  SettledScreen s = watch.WatchStart(start, child.Pid(), before, 1500, 30000, frames, 64);
   out.ms = s.firstMs;
   out.firstChangeMs = s.firstChangeMs;
   out.cpuMs = s.cpuMs;
