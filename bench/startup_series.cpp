@@ -1,23 +1,35 @@
 // Start-up of the program against plain toolkit windows, over many runs, on the X display in
-// $DISPLAY (a private Xvfb 1280x1024 with a window manager):
+// $DISPLAY (a private Xvfb with a window manager):
 //   startup_series <path to pippadoon> [runs] [more programs to compare ...]
-// Before the runs it starts the first program once and keeps the picture of its main window
-// (1024 x 768 at the centre of the screen) one second after its first full frame, in an
-// uncompressed file (BMP) and in a PNG file. Each run then starts three plain windows, one white
-// and two showing that picture (a label with the picture read from either file, at the same
-// place), and then each program in turn, and measures for each the time from starting the
-// process to its first full frame and its resident memory one second later. It prints every run
-// and then the medians, with each program's time as a multiple of each plain window's in the
-// same run, so that the load of a shared machine, which changes from run to run, cancels out of
-// the ratio. It also gives the processor time the process's main thread had used when its first
-// full frame showed, which waiting for a core on a loaded machine does not inflate. A run that
-// shows no full frame within 30 s counts as failed and is left out of the medians. The plain
-// windows and the programs each run with a private home that is removed afterwards.
+//   startup_series --frames <folder> <path to pippadoon>
+// Every start is watched by a frame grabber that reads the whole screen from the moment the
+// process is started until one picture has stayed unchanged for 1.5 s; the start-up time is from
+// starting the process to the first appearance of that settled picture (support/ScreenWatch.h).
+// The same rule serves the program and the plain windows, so a frame that still lacks a part
+// does not count as the first full frame.
+//
+// Before the runs it starts the first program once and keeps the whole screen as it settled (the
+// program's desk: the backdrop, the main window, the top-edge strip) in an uncompressed file
+// (BMP) and in a PNG file. The plain windows are full-screen, as the program's desk is: one
+// white, two showing that picture (a label with the picture read from either file). Each run
+// starts the plain windows and each program once, in an order turned by one place from run to
+// run, so that no one always starts first or after the same neighbour. For each it gives the time
+// to the settled picture, the processor time the process's main thread had used then (which
+// waiting for a core on a loaded machine does not inflate) and its resident memory once settled.
+// Then the medians, and each program's time as a multiple of each plain window's in the same run
+// (the load of a shared machine changes from run to run and cancels out of the ratio), with a
+// 95 % interval of the median. A start that does not settle within 30 s counts as failed.
+// Everything started runs with a private home that is removed afterwards.
+//
+// `--frames` starts the program once and writes every different picture the screen showed, in
+// order, as PNG files named by their time, with how many pixels each still differs from the
+// settled picture and where: what a start draws late.
+#include <unistd.h>
+
 #include <QApplication>
 #include <QImage>
 #include <QLabel>
 #include <QPixmap>
-#include <QScreen>
 #include <QWidget>
 #include <algorithm>
 #include <chrono>
@@ -26,7 +38,6 @@
 #include <filesystem>
 #include <string>
 #include <thread>
-#include <utility>
 #include <vector>
 
 #include "app/PreferencesFile.h"
@@ -34,265 +45,274 @@
 #include "support/PrivateHome.h"
 #include "support/ProcStat.h"
 #include "support/RootPixels.h"
+#include "support/ScreenWatch.h"
 #include "support/Summary.h"
-#include "support/WaitFor.h"
 
 namespace {
 using bench_support::ChildProcess;
 using bench_support::Clock;
-using bench_support::MainThreadCpuMs;
+using bench_support::DifferentPixels;
 using bench_support::PrivateHome;
 using bench_support::ResidentKiB;
 using bench_support::RootPixels;
+using bench_support::ScreenFrame;
+using bench_support::ScreenWatch;
+using bench_support::SettledScreen;
 using bench_support::Summary;
-using bench_support::WaitFor;
 namespace fs = std::filesystem;
 
-constexpr int kWindowWidth = 1024, kWindowHeight = 768;
-
-// `--plain-window`: a white window. `--plain-window <file>`: a label showing the picture in the
-// file, at the centre of the screen, where the program shows its main window.
+// `--plain-window`: a white full-screen window. `--plain-window <file>`: a full-screen label
+// showing the picture in the file.
 int PlainWindow(int argc, char** argv) {
   QApplication app(argc, argv);
   if (argc > 2) {
-    QLabel label(nullptr, Qt::FramelessWindowHint);
+    QLabel label;
     label.setPixmap(QPixmap(QString::fromLocal8Bit(argv[2])));
-    label.setFixedSize(kWindowWidth, kWindowHeight);
-    const QRect screen = label.screen()->geometry();
-    label.move(screen.x() + (screen.width() - kWindowWidth) / 2, screen.y() + (screen.height() - kWindowHeight) / 2);
-    label.show();
+    label.showFullScreen();
     return QApplication::exec();
   }
-  QWidget w(nullptr, Qt::FramelessWindowHint);
+  QWidget w;
   w.setStyleSheet("background: white");
-  w.setFixedSize(kWindowWidth, kWindowHeight);
-  w.show();
+  w.showFullScreen();
   return QApplication::exec();
 }
 
+// What one start gave.
 struct Sample {
-  double ms = -1;
+  double ms = -1;           // to the settled picture's first appearance
+  double firstChangeMs = -1;  // to the first change of the screen
   double cpuMs = -1;
   long rssKiB = -1;
+  int pictures = 0;
+  double grabMs = -1;
+  size_t offShot = 0;  // pixels of the settled picture that differ from the desk's picture
 };
 
-// The middle value (of an even count, the mean of the two middle ones); -1 for none.
-double Median(const std::vector<double>& v) {
-  return Summary(v).Median();
-}
-
-// The picture the program's main window shows at start-up, and the points where a plain window
-// showing it is looked for: the centre and the four corners.
-struct Shot {
-  QImage image;
-  std::vector<std::pair<int, int>> points;  // on the screen
-  std::vector<uint32_t> pixels;             // the picture's at those points
+// A plain window or a program, and what its starts gave.
+struct Contestant {
+  std::string name;       // in the summary
+  std::string shortName;  // in the lines of the runs
+  std::vector<std::string> argv;
+  bool program = false;  // the program is given a preferences file, as a child's desk has
+  std::vector<double> ms, cpu, rss;
+  int failed = 0;
 };
 
-// A plain window showing the shot, read from `file`.
-struct Picture {
-  std::string file;
-  const Shot* shot;
-};
-
-// The white plain window (`picture` null) or the one showing the picture, with a private home
-// as the program's.
-Sample MeasurePlain(const RootPixels& s, const Picture* picture) {
-  PrivateHome home("pippadoon-series-window");
-  const int cx = s.Width() / 2, cy = s.Height() / 2;
-  const uint32_t before = s.At(cx, cy);
-  std::vector<uint32_t> pointsBefore;
-  if (picture != nullptr) {
-    for (const auto& [x, y] : picture->shot->points) pointsBefore.push_back(s.At(x, y));
+// Starts `who` and watches the screen until it settles; `before` is the empty desk.
+Sample Measure(const ScreenWatch& watch, const std::vector<uint32_t>& before, const Contestant& who,
+               const std::vector<uint32_t>* shot, std::vector<ScreenFrame>* frames = nullptr,
+               std::vector<uint32_t>* settled = nullptr) {
+  PrivateHome home(who.program ? "pippadoon-series" : "pippadoon-series-window");
+  if (who.program) {
+    pd::PDPreferences prefs;
+    prefs.parentPassword = "bench";
+    home.WriteConfigFile(pd::PreferencesFile::kFileName, pd::PreferencesFile::Format(prefs));
   }
   Sample out;
   const auto start = Clock::now();
-  ChildProcess window;
-  std::vector<std::string> argv = {fs::canonical("/proc/self/exe").string(), "--plain-window"};
-  if (picture != nullptr) argv.push_back(picture->file);
-  if (!window.Start(argv, home.Environment())) return out;
-  if (picture == nullptr) {
-    out.ms = WaitFor(start, [&] { return s.At(cx, cy) != before && s.At(cx, cy) == 0xffffff; });
-  } else {
-    // Every point shows the picture, and one at least has changed (the screen before may
-    // share some of its pixels).
-    out.ms = WaitFor(start, [&] {
-      bool changed = false;
-      const Shot& shot = *picture->shot;
-      for (size_t i = 0; i < shot.points.size(); ++i) {
-        const uint32_t now = s.At(shot.points[i].first, shot.points[i].second);
-        if (now != shot.pixels[i]) return false;
-        changed = changed || now != pointsBefore[i];
-      }
-      return changed;
-    });
-  }
-  out.cpuMs = MainThreadCpuMs(window.Pid());
-  std::this_thread::sleep_for(std::chrono::seconds(1));
-  out.rssKiB = ResidentKiB(window.Pid());
-  window.Stop();
+  ChildProcess child;
+  if (!child.Start(who.argv, home.Environment())) return out;
+  SettledScreen s = watch.WatchStart(start, child.Pid(), before, 1500, 30000, frames, 64);
+  out.ms = s.firstMs;
+  out.firstChangeMs = s.firstChangeMs;
+  out.cpuMs = s.cpuMs;
+  out.pictures = s.pictures;
+  out.grabMs = s.grabIntervalMs;
+  out.rssKiB = ResidentKiB(child.Pid());
+  if (shot != nullptr) out.offShot = DifferentPixels(s.pixels, *shot);
+  if (settled != nullptr) *settled = std::move(s.pixels);
+  child.Stop();
   return out;
 }
 
-// The program with a private home: its first full frame is the main window's art at the
-// centre and both far corners, the black backdrop at the screen's corner. `shot`, when given,
-// receives the main window's picture one second after the first full frame.
-Sample MeasureProgram(const RootPixels& s, const std::string& exe, Shot* shot = nullptr) {
-  PrivateHome home("pippadoon-series");
-  pd::PDPreferences prefs;
-  prefs.parentPassword = "bench";
-  home.WriteConfigFile(pd::PreferencesFile::kFileName, pd::PreferencesFile::Format(prefs));
-  const int w = s.Width(), h = s.Height();
-  const int cx = w / 2, cy = h / 2;
-  const int left = (w - kWindowWidth) / 2, top = (h - kWindowHeight) / 2;
-  const uint32_t before = s.At(cx, cy);
-  Sample out;
-  const auto start = Clock::now();
-  ChildProcess program;
-  if (program.Start({exe}, home.Environment())) {
-    out.ms = WaitFor(start, [&] {
-      return s.At(cx, cy) != before && s.At(cx, cy) != 0 && s.At(0, 0) == 0 && s.At(left, top) != 0 &&
-             s.At(left + kWindowWidth - 1, top + kWindowHeight - 1) != 0;
-    });
-    out.cpuMs = MainThreadCpuMs(program.Pid());
-    std::this_thread::sleep_for(std::chrono::seconds(1));
-    out.rssKiB = ResidentKiB(program.Pid());
-    if (shot != nullptr && out.ms >= 0) {
-      const std::vector<uint32_t> area = s.Area(left, top, kWindowWidth, kWindowHeight);
-      if (!area.empty()) {
-        shot->image = QImage(reinterpret_cast<const uchar*>(area.data()), kWindowWidth, kWindowHeight,
-                             kWindowWidth * 4, QImage::Format_RGB32)
-                          .copy();
-        shot->points = {{cx, cy},
-                        {left, top},
-                        {left + kWindowWidth - 1, top},
-                        {left, top + kWindowHeight - 1},
-                        {left + kWindowWidth - 1, top + kWindowHeight - 1}};
-        for (const auto& [x, y] : shot->points) shot->pixels.push_back(area[(y - top) * kWindowWidth + (x - left)]);
+// The load average of the last minute (/proc/loadavg), -1 when it cannot be read.
+double LoadAverage() {
+  std::FILE* f = std::fopen("/proc/loadavg", "r");
+  if (f == nullptr) return -1;
+  double load = -1;
+  if (std::fscanf(f, "%lf", &load) != 1) load = -1;
+  std::fclose(f);
+  return load;
+}
+
+QImage ImageOf(const std::vector<uint32_t>& pixels, int w, int h) {
+  return QImage(reinterpret_cast<const uchar*>(pixels.data()), w, h, w * 4, QImage::Format_RGB32).copy();
+}
+
+// One start of `exe`; every different picture it showed goes to `folder`.
+int WriteFrames(const RootPixels& screen, const std::string& folder, const std::string& exe) {
+  const ScreenWatch watch(screen);
+  std::vector<uint32_t> before;
+  if (!watch.Grab(before)) return 1;
+  Contestant program{"program", "prog", {exe}, true, {}, {}, {}, 0};
+  std::vector<ScreenFrame> frames;
+  std::vector<uint32_t> settled;
+  const Sample s = Measure(watch, before, program, nullptr, &frames, &settled);
+  if (s.ms < 0) {
+    std::fprintf(stderr, "%s did not settle\n", exe.c_str());
+    return 1;
+  }
+  fs::create_directories(folder);
+  const int w = screen.Width(), h = screen.Height();
+  std::printf("settled picture first at %.1f ms (first change %.1f ms, %d pictures, a grab every %.1f ms)\n", s.ms,
+              s.firstChangeMs, s.pictures, s.grabMs);
+  for (const ScreenFrame& f : frames) {
+    int left = w, top = h, right = -1, bottom = -1;
+    size_t off = 0;
+    for (int y = 0; y < h; ++y) {
+      for (int x = 0; x < w; ++x) {
+        const size_t i = static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x);
+        if (f.pixels[i] == settled[i]) continue;
+        ++off;
+        left = std::min(left, x), right = std::max(right, x), top = std::min(top, y), bottom = std::max(bottom, y);
       }
     }
-    program.Stop();
+    char name[64];
+    std::snprintf(name, sizeof name, "%07.1f-ms.png", f.ms);
+    ImageOf(f.pixels, w, h).save(QString::fromStdString((fs::path(folder) / name).string()));
+    if (off == 0) {
+      std::printf("%s  the settled picture\n", name);
+    } else {
+      std::printf("%s  %zu pixels differ from the settled picture, within %d,%d to %d,%d\n", name, off, left, top,
+                  right, bottom);
+    }
   }
-  return out;
+  return 0;
+}
+
+void PrintRatio(const char* against, const std::vector<double>& ratios, const std::vector<double>& cpuRatios) {
+  const Summary r(ratios);
+  const auto [low, high] = r.MedianInterval95();
+  std::printf("    to the %s: %4.2f (95 %% interval of the median %4.2f to %4.2f; min %4.2f, max %4.2f),"
+              " main thread cpu %4.2f\n",
+              against, r.Median(), low, high, r.Min(), r.Max(), Summary(cpuRatios).Median());
 }
 }  // namespace
 
 int main(int argc, char** argv) {
   if (argc > 1 && std::string(argv[1]) == "--plain-window") return PlainWindow(argc, argv);
-  if (argc < 2) {
-    std::fprintf(stderr, "usage: startup_series <path to pippadoon> [runs] [more programs ...]\n");
-    return 2;
-  }
-  std::vector<std::string> programs = {argv[1]};
-  const int runs = argc > 2 ? std::max(1, std::atoi(argv[2])) : 20;
-  for (int i = 3; i < argc; ++i) programs.push_back(argv[i]);
   RootPixels screen;
   if (!screen.Ok()) {
     std::fprintf(stderr, "no X display\n");
     return 2;
   }
-  // The program's picture, taken from one start of the first program before the runs.
-  Shot shot;
-  if (MeasureProgram(screen, programs[0], &shot).ms < 0 || shot.points.empty()) {
-    std::fprintf(stderr, "%s showed no full frame to take its picture from\n", programs[0].c_str());
+  if (argc == 4 && std::string(argv[1]) == "--frames") return WriteFrames(screen, argv[2], argv[3]);
+  if (argc < 2) {
+    std::fprintf(stderr,
+                 "usage: startup_series <path to pippadoon> [runs] [more programs ...]\n"
+                 "       startup_series --frames <folder> <path to pippadoon>\n");
+    return 2;
+  }
+  const int runs = argc > 2 ? std::max(1, std::atoi(argv[2])) : 20;
+  const ScreenWatch watch(screen);
+  const int w = screen.Width(), h = screen.Height();
+  // The empty desk: what the screen shows with nothing started. Each start waits for it.
+  std::vector<uint32_t> desk;
+  if (!watch.Grab(desk)) {
+    std::fprintf(stderr, "cannot read the screen\n");
+    return 2;
+  }
+
+  const std::string self = fs::canonical("/proc/self/exe").string();
+  std::vector<Contestant> programs;
+  for (int i = 1; i < argc; ++i) {
+    if (i == 2) continue;
+    programs.push_back({argv[i], "#" + std::to_string(programs.size() + 1), {argv[i]}, true, {}, {}, {}, 0});
+  }
+  // The program's settled desk, from one start of the first program before the runs.
+  std::vector<uint32_t> shot;
+  if (Measure(watch, desk, programs[0], nullptr, nullptr, &shot).ms < 0) {
+    std::fprintf(stderr, "%s did not settle: no picture to show in the plain windows\n", programs[0].name.c_str());
     return 1;
   }
   // The picture's files go with this folder, also when the bench ends early.
   const PrivateHome pictures("pippadoon-series-pictures");
-  const Picture uncompressed{(pictures.Root() / "picture.bmp").string(), &shot},
-      png{(pictures.Root() / "picture.png").string(), &shot};
-  for (const Picture* picture : {&uncompressed, &png}) {
-    if (!shot.image.save(QString::fromStdString(picture->file))) {
-      std::fprintf(stderr, "could not write %s\n", picture->file.c_str());
+  const std::string bmp = (pictures.Root() / "desk.bmp").string(), png = (pictures.Root() / "desk.png").string();
+  for (const std::string& file : {bmp, png}) {
+    if (!ImageOf(shot, w, h).save(QString::fromStdString(file))) {
+      std::fprintf(stderr, "could not write %s\n", file.c_str());
       return 1;
     }
   }
-  // The plain windows: white, and showing the program's picture read from either file.
-  struct Plain {
-    const char* name;
-    const char* shortName;
-    const Picture* picture;
-    std::vector<double> ms, cpu, rss;
-  };
-  std::vector<Plain> plains = {{"white plain window", "white", nullptr, {}, {}, {}},
-                               {"plain window showing the picture (BMP)", "bmp", &uncompressed, {}, {}, {}},
-                               {"plain window showing the picture (PNG)", "png", &png, {}, {}, {}}};
-  const size_t n = programs.size();
-  std::vector<std::vector<double>> ms(n), cpu(n), rss(n);
-  // Per plain window, per program: the ratios in each run.
-  std::vector<std::vector<std::vector<double>>> ratio(plains.size(), std::vector<std::vector<double>>(n));
-  std::vector<std::vector<std::vector<double>>> cpuRatio = ratio;
-  // Each program's first frame over the first program's in the same run: the load of the
-  // machine, which the two share within a run, cancels out of it better than out of the ratio
-  // to the plain window, so it tells a change from noise in fewer runs.
-  std::vector<std::vector<double>> againstFirst(n);
-  std::vector<int> failed(n, 0);
-  int counted = 0;
-  for (int run = 1; run <= runs; ++run) {
-    std::vector<Sample> plain;
-    std::printf("run %2d", run);
-    for (const Plain& window : plains) {
-      plain.push_back(MeasurePlain(screen, window.picture));
-      std::printf("  %s %7.1f ms cpu %6.1f ms %6ld KiB", window.shortName, plain.back().ms, plain.back().cpuMs,
-                  plain.back().rssKiB);
+  std::vector<Contestant> plains = {
+      {"white full-screen window", "white", {self, "--plain-window"}, false, {}, {}, {}, 0},
+      {"full-screen window showing the desk (BMP)", "bmp", {self, "--plain-window", bmp}, false, {}, {}, {}, 0},
+      {"full-screen window showing the desk (PNG)", "png", {self, "--plain-window", png}, false, {}, {}, {}, 0}};
+  std::vector<Contestant*> all;
+  for (Contestant& c : plains) all.push_back(&c);
+  for (Contestant& c : programs) all.push_back(&c);
+  const size_t n = all.size(), firstProgram = plains.size();
+
+  // Per program, per plain window: the ratios in each run.
+  std::vector<std::vector<std::vector<double>>> ratio(programs.size(),
+                                                      std::vector<std::vector<double>>(plains.size()));
+  auto cpuRatio = ratio;
+  // Each program's time over the first program's in the same run: the load, which the two share
+  // within a run, cancels out of it better than out of the ratio to a plain window.
+  std::vector<std::vector<double>> againstFirst(programs.size());
+  std::vector<double> grabMs, loads;
+  std::vector<std::vector<double>> programFirstChange(programs.size()), offShot(programs.size());
+  int desksMissed = 0;
+  for (int run = 0; run < runs; ++run) {
+    std::vector<Sample> got(n);
+    loads.push_back(LoadAverage());
+    std::printf("run %2d load %5.2f", run + 1, loads.back());
+    for (size_t k = 0; k < n; ++k) {
+      const size_t who = (k + static_cast<size_t>(run)) % n;
+      if (!watch.WaitForPicture(desk, 5000)) ++desksMissed;
       std::this_thread::sleep_for(std::chrono::milliseconds(200));
-    }
-    if (std::any_of(plain.begin(), plain.end(), [](const Sample& p) { return p.ms < 0; })) {
-      std::printf("  (a plain window failed, run skipped)\n");
-      continue;
-    }
-    ++counted;
-    for (size_t k = 0; k < plains.size(); ++k) {
-      plains[k].ms.push_back(plain[k].ms);
-      plains[k].cpu.push_back(plain[k].cpuMs);
-      plains[k].rss.push_back(static_cast<double>(plain[k].rssKiB));
-    }
-    std::vector<double> runMs(n, -1);
-    for (size_t p = 0; p < n; ++p) {
-      const Sample s = MeasureProgram(screen, programs[p]);
-      runMs[p] = s.ms;
-      std::printf("  | #%zu %7.1f ms cpu %6.1f ms %6ld KiB", p + 1, s.ms, s.cpuMs, s.rssKiB);
-      std::this_thread::sleep_for(std::chrono::milliseconds(200));
-      if (s.ms < 0) {
-        ++failed[p];
-        continue;
-      }
-      ms[p].push_back(s.ms);
-      cpu[p].push_back(s.cpuMs);
-      rss[p].push_back(static_cast<double>(s.rssKiB));
-      for (size_t k = 0; k < plains.size(); ++k) {
-        ratio[k][p].push_back(s.ms / plain[k].ms);
-        cpuRatio[k][p].push_back(s.cpuMs / plain[k].cpuMs);
-      }
-    }
-    for (size_t p = 1; p < n; ++p) {
-      if (runMs[0] > 0 && runMs[p] > 0) againstFirst[p].push_back(runMs[p] / runMs[0]);
+      got[who] = Measure(watch, desk, *all[who], who >= firstProgram ? &shot : nullptr);
+      const Sample& s = got[who];
+      std::printf("  %s %7.1f ms (first change %6.1f) cpu %6.1f ms %6ld KiB", all[who]->shortName.c_str(), s.ms,
+                  s.firstChangeMs, s.cpuMs, s.rssKiB);
+      if (who >= firstProgram) std::printf(" off %zu px", s.offShot);
+      if (s.grabMs > 0) grabMs.push_back(s.grabMs);
+      std::fflush(stdout);
     }
     std::printf("\n");
-    std::fflush(stdout);
-  }
-  std::printf("\nmedians over %d runs\n", counted);
-  for (const Plain& window : plains) {
-    std::printf("%s:  first frame %7.1f ms, main thread cpu %6.1f ms, resident %7.0f KiB\n", window.name,
-                Median(window.ms), Median(window.cpu), Median(window.rss));
-  }
-  for (size_t p = 0; p < n; ++p) {
-    std::printf("#%zu %s (%d of %d runs without a full frame)\n", p + 1, programs[p].c_str(), failed[p], counted);
-    if (ms[p].empty()) continue;
-    std::printf("    first frame %7.1f ms, main thread cpu %6.1f ms, resident %7.0f KiB\n", Median(ms[p]),
-                Median(cpu[p]), Median(rss[p]));
-    for (size_t k = 0; k < plains.size(); ++k) {
-      const Summary ratios(ratio[k][p]);
-      const auto [low, high] = ratios.MedianInterval95();
-      std::printf("    to the %s: first frame %4.2f (95 %% interval of the median %4.2f to %4.2f; min %4.2f, max %4.2f),"
-                  " main thread cpu %4.2f\n",
-                  plains[k].name, ratios.Median(), low, high, ratios.Min(), ratios.Max(), Median(cpuRatio[k][p]));
+    for (size_t k = 0; k < n; ++k) {
+      if (got[k].ms < 0) {
+        ++all[k]->failed;
+        continue;
+      }
+      all[k]->ms.push_back(got[k].ms);
+      all[k]->cpu.push_back(got[k].cpuMs);
+      all[k]->rss.push_back(static_cast<double>(got[k].rssKiB));
     }
+    for (size_t p = 0; p < programs.size(); ++p) {
+      const Sample& s = got[firstProgram + p];
+      if (s.ms < 0) continue;
+      programFirstChange[p].push_back(s.firstChangeMs);
+      offShot[p].push_back(static_cast<double>(s.offShot));
+      for (size_t k = 0; k < plains.size(); ++k) {
+        if (got[k].ms < 0) continue;
+        ratio[p][k].push_back(s.ms / got[k].ms);
+        cpuRatio[p][k].push_back(s.cpuMs / got[k].cpuMs);
+      }
+      if (p > 0 && got[firstProgram].ms > 0) againstFirst[p].push_back(s.ms / got[firstProgram].ms);
+    }
+  }
+  const Summary load(loads);
+  std::printf("\nmedians over %d runs at load average %.2f to %.2f (median %.2f) on %ld processors; a grab of the"
+              " whole screen every %.1f ms; the empty desk not back within 5 s before %d starts\n",
+              runs, load.Min(), load.Max(), load.Median(), sysconf(_SC_NPROCESSORS_ONLN), Summary(grabMs).Median(),
+              desksMissed);
+  for (const Contestant* c : all) {
+    std::printf("%s %s: settled picture first at %7.1f ms, main thread cpu %6.1f ms, resident %7.0f KiB"
+                " (%d of %d starts did not settle)\n",
+                c->shortName.c_str(), c->name.c_str(), Summary(c->ms).Median(), Summary(c->cpu).Median(),
+                Summary(c->rss).Median(), c->failed, runs);
+  }
+  for (size_t p = 0; p < programs.size(); ++p) {
+    std::printf("#%zu %s: first change of the screen at %7.1f ms; the settled picture differs from the desk's"
+                " picture in %.0f pixels\n",
+                p + 1, programs[p].name.c_str(), Summary(programFirstChange[p]).Median(), Summary(offShot[p]).Median());
+    for (size_t k = 0; k < plains.size(); ++k) PrintRatio(plains[k].name.c_str(), ratio[p][k], cpuRatio[p][k]);
     if (p > 0 && !againstFirst[p].empty()) {
       const Summary paired(againstFirst[p]);
-      const auto [pairedLow, pairedHigh] = paired.MedianInterval95();
-      std::printf("    first frame against #1 in the same runs: %4.3f (95 %% interval %4.3f to %4.3f, %zu runs)\n",
-                  paired.Median(), pairedLow, pairedHigh, paired.Count());
+      const auto [low, high] = paired.MedianInterval95();
+      std::printf("    against #1 in the same runs: %4.3f (95 %% interval %4.3f to %4.3f, %zu runs)\n", paired.Median(),
+                  low, high, paired.Count());
     }
   }
   return 0;

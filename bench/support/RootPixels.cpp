@@ -41,7 +41,13 @@ uint32_t RootPixels::At(int x, int y) const {
 
 std::vector<uint32_t> RootPixels::Area(int x, int y, int w, int h) const {
   std::vector<uint32_t> pixels;
-  if (!Ok() || w <= 0 || h <= 0) return pixels;
+  AreaInto(x, y, w, h, pixels);
+  return pixels;
+}
+
+bool RootPixels::AreaInto(int x, int y, int w, int h, std::vector<uint32_t>& pixels) const {
+  pixels.clear();
+  if (!Ok() || w <= 0 || h <= 0) return false;
   auto* r = xcb_get_image_reply(c_,
                                 xcb_get_image(c_, XCB_IMAGE_FORMAT_Z_PIXMAP, root_, static_cast<int16_t>(x),
                                               static_cast<int16_t>(y), static_cast<uint16_t>(w),
@@ -49,13 +55,14 @@ std::vector<uint32_t> RootPixels::Area(int x, int y, int w, int h) const {
                                 nullptr);
   const size_t count = static_cast<size_t>(w) * static_cast<size_t>(h);
   // A depth of 24 comes as 32 bits a pixel, so the rows have no padding.
-  if (r != nullptr && static_cast<size_t>(xcb_get_image_data_length(r)) == count * 4) {
+  const bool ok = r != nullptr && static_cast<size_t>(xcb_get_image_data_length(r)) == count * 4;
+  if (ok) {
     pixels.resize(count);
     std::memcpy(pixels.data(), xcb_get_image_data(r), count * 4);
     for (uint32_t& v : pixels) v &= 0xffffff;
   }
   std::free(r);
-  return pixels;
+  return ok;
 }
 
 }  // namespace bench_support

@@ -25,6 +25,9 @@ class RootPixels {
   // The pixels of the w x h area at (x, y), row by row, as 0xRRGGBB; empty when it cannot be
   // read.
   std::vector<uint32_t> Area(int x, int y, int w, int h) const;
+  // As Area, into `pixels` (its memory is kept from call to call: a frame grabber reads the
+  // whole screen hundreds of times a second); false, and `pixels` empty, when it cannot be read.
+  bool AreaInto(int x, int y, int w, int h, std::vector<uint32_t>& pixels) const;
 
  private:
   xcb_connection_t* c_;

@@ -428,6 +428,7 @@ class backgroundWindow : public fw::Window {
   // The home page frames (backgroundWindowDisplays.cpp).
   void PaintHomeFrame(fw::Graphics& g, const char* frame, const fw::PicturePtr& painting,
                       const char* placeholder);
+  void ShowHomePlaceholders();
   // Printing (backgroundWindowPrinting.cpp): where a printed drawing comes from, and the
   // brief cancel cursor after a press that printed nothing.
   static void LinkDrawingPrintSource();

@@ -83,6 +83,16 @@ void backgroundWindow::galleryPhotos() {
 
 void backgroundWindow::recentPaintingCanvas_Open() {
   galleryPhotos();
+  ShowHomePlaceholders();
+}
+
+// Each frame's "?" stands exactly when the frame's Paint handler will find no painting; the picks
+// are made once, just above, so that is known before the page first paints. Set here, the labels
+// are part of the page's first paint. Left to the Paint handlers alone, a label shown while its
+// frame paints is drawn only by a later paint, and a start showed the page without them first.
+void backgroundWindow::ShowHomePlaceholders() {
+  Member<fw::StaticText>(*this, "frontComingSoonText2").SetVisible(randomPainting == nullptr);
+  Member<fw::StaticText>(*this, "frontComingSoonText1").SetVisible(randomPainting2 == nullptr);
 }
 
 // A painting is stretched over the whole frame; without one the "?" label stands there.

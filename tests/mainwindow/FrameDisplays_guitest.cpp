@@ -101,6 +101,10 @@ TEST_F(FrameDisplays, HomePaintingsComeOnlyFromPicturesOfThePaintFolder) {
       app_->randGlobal = std::make_shared<fw::Random>(seed);
 
       auto& w = Window();
+      // Before any paint, each frame's "?" already stands as its Paint handler will leave it,
+      // so the page's first paint is its whole picture.
+      EXPECT_EQ(Control("frontComingSoonText2").Visible(), w.randomPainting == nullptr);
+      EXPECT_EQ(Control("frontComingSoonText1").Visible(), w.randomPainting2 == nullptr);
       for (const auto& pick : {w.randomPainting, w.randomPainting2}) {
         if (!c.expectPictures) {
           EXPECT_EQ(pick, nullptr);
