@@ -118,8 +118,10 @@ class Session {
     const auto click = Clock::now();
     pointer_.Press();
     pointer_.Release();
-    // Every drawing until the screen stays still.
-    while (Ms(Clock::now() - click) < 15000 && changes_.WaitForDrawing(kQuietMs)) {
+    // Every drawing until the screen stays still (the first may come late on a busy machine).
+    int wait = 15000;
+    while (Ms(Clock::now() - click) < 15000 && changes_.WaitForDrawing(wait)) {
+      wait = kQuietMs;
       std::vector<uint32_t> pixels = Panel();
       reads.push_back({Ms(Clock::now() - click), std::move(pixels)});
     }
@@ -141,9 +143,11 @@ class Session {
     for (const Read& r : reads) {
       if (r.pixels.size() != final.size()) continue;
       size_t wrong = 0;
-      for (size_t i = 0; i < final.size() && wrong <= allowed; ++i) wrong += still[i] && r.pixels[i] != final[i];
+      for (size_t i = 0; i < final.size(); ++i) wrong += still[i] && r.pixels[i] != final[i];
+      if (getenv("FSDEBUG")) fprintf(stderr, "%s read %.1f wrong %zu allowed %zu changed %zu\n", control, r.ms, wrong, allowed, changed);
       if (wrong <= allowed) return r.ms;
     }
+    if (getenv("FSDEBUG")) fprintf(stderr, "%s reads %zu changed %zu\n", control, reads.size(), changed);
     // Nothing was drawn after the click, or what was drawn never became what settled.
     return changed == 0 && !reads.empty() ? reads.front().ms : -1;
   }
@@ -153,7 +157,7 @@ class Session {
     if (!RestOn(kHomeButton)) return false;
     pointer_.Press();
     pointer_.Release();
-    return changes_.WaitForQuiet(kQuietMs, 15000);
+    return changes_.WaitForDrawing(15000) && changes_.WaitForQuiet(kQuietMs, 15000);
   }
 
   // The program idle: under 5 % of a core over 200 ms, for at most 60 s (the note player's
@@ -227,6 +231,9 @@ int main(int argc, char** argv) {
     PrivateHome home("pippadoon-first-showing");
     pd::PDPreferences prefs;
     prefs.parentPassword = "bench";
+    // Every activity on, as the parents would switch them on: a switched-off launcher does nothing.
+    prefs.writeEnabled = prefs.drawEnabled = prefs.paintEnabled = prefs.musicEnabled = prefs.gamesEnabled = true;
+    prefs.calculatorEnabled = prefs.dictionaryEnabled = prefs.flashcardsEnabled = true;
     home.WriteConfigFile(pd::PreferencesFile::kFileName, pd::PreferencesFile::Format(prefs));
     std::map<std::string, std::string> env;
     for (const std::string& kv : home.Environment()) env[kv.substr(0, kv.find('='))] = kv.substr(kv.find('=') + 1);
