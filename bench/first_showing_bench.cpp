@@ -23,7 +23,8 @@
 // Before each click the pointer rests on the launcher until its hover animation has ended,
 // nothing is drawn for 300 ms and the program uses under 5 % of a core. It prints every
 // showing, then per page the medians of the first and the later showings, and the load
-// average at the start and the end.
+// average at the start and the end. With $FIRST_SHOWING_SHOTS naming a folder, it writes each
+// page's settled picture at its first showing in the first start there (<launcher>.png).
 #include <unistd.h>
 
 #include <QImage>
@@ -106,7 +107,8 @@ class Session {
       : screen_(screen), pointer_(pointer), changes_(changes), program_(program) {}
 
   // Milliseconds from clicking `control` to its page drawn; -1 when the page never settled.
-  double Show(const char* control) {
+  // The settled page panel goes to the PNG file `shotFile` when one is named.
+  double Show(const char* control, const std::string& shotFile = "") {
     if (!RestOn(control)) return -1;
     const std::vector<uint32_t> before = Panel();
     changes_.WaitForDrawing(0);  // what was drawn before the click is not reported after it
@@ -132,6 +134,11 @@ class Session {
     }
     const std::vector<uint32_t>& final = settled.back();
     if (before.empty() || final.empty()) return -1;
+    if (!shotFile.empty()) {
+      QImage(reinterpret_cast<const uchar*>(final.data()), kPanelWidth, kPanelHeight, kPanelWidth * 4,
+             QImage::Format_RGB32)
+          .save(QString::fromStdString(shotFile));
+    }
     std::vector<bool> still(final.size(), true);
     for (const auto& s : settled) {
       if (s.size() != final.size()) return -1;
@@ -143,11 +150,9 @@ class Session {
     for (const Read& r : reads) {
       if (r.pixels.size() != final.size()) continue;
       size_t wrong = 0;
-      for (size_t i = 0; i < final.size(); ++i) wrong += still[i] && r.pixels[i] != final[i];
-      if (getenv("FSDEBUG")) fprintf(stderr, "%s read %.1f wrong %zu allowed %zu changed %zu\n", control, r.ms, wrong, allowed, changed);
+      for (size_t i = 0; i < final.size() && wrong <= allowed; ++i) wrong += still[i] && r.pixels[i] != final[i];
       if (wrong <= allowed) return r.ms;
     }
-    if (getenv("FSDEBUG")) fprintf(stderr, "%s reads %zu changed %zu\n", control, reads.size(), changed);
     // Nothing was drawn after the click, or what was drawn never became what settled.
     return changed == 0 && !reads.empty() ? reads.front().ms : -1;
   }
@@ -212,6 +217,9 @@ int main(int argc, char** argv) {
   const int starts = argc > 2 ? std::max(1, std::atoi(argv[2])) : 5;
   const int later = argc > 3 ? std::max(1, std::atoi(argv[3])) : 3;
   const std::string loadAtStart = LoadAverage();
+  // $FIRST_SHOWING_SHOTS: a folder for each page's settled picture at its first showing in the
+  // first start, to compare two programs' pages (cmp); the clock's differ by the time.
+  const char* shots = std::getenv("FIRST_SHOWING_SHOTS");
 
   testing_support::XServer x;
   if (!x.Start(kScreenWidth, kScreenHeight) || !x.StartWindowManager()) {
@@ -249,7 +257,10 @@ int main(int argc, char** argv) {
     for (int showing = 0; showing <= later; ++showing) {
       std::printf("  %s:", showing == 0 ? "first showings" : "later showings");
       for (const Launcher& l : kLaunchers) {
-        const double ms = session.Show(l.control);
+        const std::string shot = shots != nullptr && start == 1 && showing == 0
+                                     ? std::string(shots) + "/" + l.control + ".png"
+                                     : std::string();
+        const double ms = session.Show(l.control, shot);
         PageTimes& t = times[l.page];
         if (ms < 0) {
           ++t.failed;
