@@ -1,12 +1,13 @@
 // Every launcher of the home page clicked on the real program, from the click to its page drawn
 // on the screen, first showings against later ones. One command (Release build):
-//   build/rel/bench/first_showing_bench build/rel/src/pippadoon [starts] [later showings]
+//   build/rel/bench/first_showing_bench build/rel/src/pippadoon [starts] [later showings] [launcher ...]
 // It starts its own Xvfb 1280x1024x24 (the display picked with -displayfd) with openbox, and
 // on it the program `starts` times (default 5), each time afresh with a private home. Once the
 // desk shows and the program is idle, it clicks each launcher in turn (the frame's six
 // activities, the four drawers, the clock, the date, the calculator, the dictionary, the
 // magnifier and the parents' button) and goes home again with the gallery button; then, for
 // the later showings, it goes through all of them again `later showings` times (default 3).
+// Launchers named after the counts (drawButCanvas, say) are clicked alone.
 //
 // A click is the XTEST press and release sent from the bench's own connection (no tool
 // started); the clock starts just before the press. The page counts as drawn at the first
@@ -210,12 +211,19 @@ struct PageTimes {
 
 int main(int argc, char** argv) {
   if (argc < 2) {
-    std::fprintf(stderr, "usage: first_showing_bench <path to pippadoon> [starts] [later showings]\n");
+    std::fprintf(stderr, "usage: first_showing_bench <path to pippadoon> [starts] [later showings] [launcher ...]\n");
     return 2;
   }
   const std::string exe = argv[1];
   const int starts = argc > 2 ? std::max(1, std::atoi(argv[2])) : 5;
   const int later = argc > 3 ? std::max(1, std::atoi(argv[3])) : 3;
+  std::vector<Launcher> launchers;
+  for (const Launcher& l : kLaunchers) {
+    if (argc <= 4 || std::find_if(argv + 4, argv + argc, [&](const char* a) { return std::string(a) == l.control; }) !=
+                         argv + argc) {
+      launchers.push_back(l);
+    }
+  }
   const std::string loadAtStart = LoadAverage();
   // $FIRST_SHOWING_SHOTS: a folder for each page's settled picture at its first showing in the
   // first start, to compare two programs' pages (cmp); the clock's differ by the time.
@@ -256,7 +264,7 @@ int main(int argc, char** argv) {
     std::printf("start %d (load %s)\n", start, LoadAverage().c_str());
     for (int showing = 0; showing <= later; ++showing) {
       std::printf("  %s:", showing == 0 ? "first showings" : "later showings");
-      for (const Launcher& l : kLaunchers) {
+      for (const Launcher& l : launchers) {
         const std::string shot = shots != nullptr && start == 1 && showing == 0
                                      ? std::string(shots) + "/" + l.control + ".png"
                                      : std::string();
@@ -277,7 +285,7 @@ int main(int argc, char** argv) {
   }
   std::printf("\nclick to page drawn, median (min-max) over %d starts, later showings %d per start\n", starts, later);
   std::printf("%-18s %26s %26s %7s\n", "page", "first showing ms", "later showings ms", "ratio");
-  for (const Launcher& l : kLaunchers) {
+  for (const Launcher& l : launchers) {
     const PageTimes& t = times[l.page];
     const Summary first(t.first), next(t.later);
     std::printf("%-18s %8.1f (%6.1f-%6.1f) %11.1f (%6.1f-%6.1f) %7.2f", l.page, first.Median(), first.Min(),
