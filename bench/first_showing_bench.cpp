@@ -73,14 +73,22 @@ struct Launcher {
 };
 
 constexpr Launcher kLaunchers[] = {
-    {"writeButCanvas", "writing"},          {"paintButCanvas", "painting"},
-    {"drawButCanvas", "drawing"},           {"musicButCanvas", "music keyboard"},
-    {"puzzleButCanvas", "puzzle"},          {"flashcardsButCanvas", "flashcards"},
-    {"writingDrawerBut", "writings drawer"}, {"paintingDrawerBut", "paintings drawer"},
-    {"drawingDrawerBut", "drawings drawer"}, {"noteDrawerBut", "notes"},
-    {"clockDisplayText", "clock"},          {"dateDisplayText", "calendar"},
-    {"calculatorBut", "calculator"},        {"dictionaryBut", "dictionary"},
-    {"magnifyGlassCanvas", "magnifier"},    {"parentsButCanvas", "quit panel"},
+    {"writeButCanvas", "writing"},
+    {"paintButCanvas", "painting"},
+    {"drawButCanvas", "drawing"},
+    {"musicButCanvas", "music keyboard"},
+    {"puzzleButCanvas", "puzzle"},
+    {"flashcardsButCanvas", "flashcards"},
+    {"writingDrawerBut", "writings drawer"},
+    {"paintingDrawerBut", "paintings drawer"},
+    {"drawingDrawerBut", "drawings drawer"},
+    {"noteDrawerBut", "notes"},
+    {"clockDisplayText", "clock"},
+    {"dateDisplayText", "calendar"},
+    {"calculatorBut", "calculator"},
+    {"dictionaryBut", "dictionary"},
+    {"magnifyGlassCanvas", "magnifier"},
+    {"parentsButCanvas", "quit panel"},
 };
 constexpr const char* kHomeButton = "galleryButCanvas";
 
@@ -151,7 +159,8 @@ class Session {
     for (const Read& r : reads) {
       if (r.pixels.size() != final.size()) continue;
       size_t wrong = 0;
-      for (size_t i = 0; i < final.size() && wrong <= allowed; ++i) wrong += still[i] && r.pixels[i] != final[i];
+      for (size_t i = 0; i < final.size() && wrong <= allowed; ++i)
+        wrong += still[i] && r.pixels[i] != final[i];
       if (wrong <= allowed) return r.ms;
     }
     // Nothing was drawn after the click, or what was drawn never became what settled.
@@ -211,7 +220,8 @@ struct PageTimes {
 
 int main(int argc, char** argv) {
   if (argc < 2) {
-    std::fprintf(stderr, "usage: first_showing_bench <path to pippadoon> [starts] [later showings] [launcher ...]\n");
+    std::fprintf(stderr,
+                 "usage: first_showing_bench <path to pippadoon> [starts] [later showings] [launcher ...]\n");
     return 2;
   }
   const std::string exe = argv[1];
@@ -219,8 +229,9 @@ int main(int argc, char** argv) {
   const int later = argc > 3 ? std::max(1, std::atoi(argv[3])) : 3;
   std::vector<Launcher> launchers;
   for (const Launcher& l : kLaunchers) {
-    if (argc <= 4 || std::find_if(argv + 4, argv + argc, [&](const char* a) { return std::string(a) == l.control; }) !=
-                         argv + argc) {
+    if (argc <= 4 || std::find_if(argv + 4, argv + argc, [&](const char* a) {
+                       return std::string(a) == l.control;
+                     }) != argv + argc) {
       launchers.push_back(l);
     }
   }
@@ -248,11 +259,13 @@ int main(int argc, char** argv) {
     pd::PDPreferences prefs;
     prefs.parentPassword = "bench";
     // Every activity on, as the parents would switch them on: a switched-off launcher does nothing.
-    prefs.writeEnabled = prefs.drawEnabled = prefs.paintEnabled = prefs.musicEnabled = prefs.gamesEnabled = true;
+    prefs.writeEnabled = prefs.drawEnabled = prefs.paintEnabled = prefs.musicEnabled = prefs.gamesEnabled =
+        true;
     prefs.calculatorEnabled = prefs.dictionaryEnabled = prefs.flashcardsEnabled = true;
     home.WriteConfigFile(pd::PreferencesFile::kFileName, pd::PreferencesFile::Format(prefs));
     std::map<std::string, std::string> env;
-    for (const std::string& kv : home.Environment()) env[kv.substr(0, kv.find('='))] = kv.substr(kv.find('=') + 1);
+    for (const std::string& kv : home.Environment())
+      env[kv.substr(0, kv.find('='))] = kv.substr(kv.find('=') + 1);
     const pid_t program = x.StartProgram(exe, {}, env);
     if (program <= 0 || !testing_support::DeskShown(x.WaitForScreen(testing_support::DeskShown, 90000))) {
       std::fprintf(stderr, "start %d: the desk did not show\n", start);
@@ -283,7 +296,8 @@ int main(int argc, char** argv) {
     }
     x.StopProgram(program);
   }
-  std::printf("\nclick to page drawn, median (min-max) over %d starts, later showings %d per start\n", starts, later);
+  std::printf("\nclick to page drawn, median (min-max) over %d starts, later showings %d per start\n", starts,
+              later);
   std::printf("%-18s %26s %26s %7s\n", "page", "first showing ms", "later showings ms", "ratio");
   for (const Launcher& l : launchers) {
     const PageTimes& t = times[l.page];

@@ -22,7 +22,7 @@ struct FakeInputRequest {
   uint8_t type;     // the core event: 4 button press, 5 button release, 6 motion
   uint8_t detail;   // the button; for a motion, 0 for a place on the screen
   uint8_t pad0[2];
-  uint32_t time;    // 0: at once
+  uint32_t time;  // 0: at once
   uint32_t root;
   uint8_t pad1[8];
   int16_t rootX;

@@ -57,12 +57,13 @@ void DrawingCanvas::DoBackdrop() {
 
   const int width = Width(), height = Height();
   // The white sheet with its black outline, filled once.
-  SetBackdrop(fw::NewPictureFilledOnFirstUse(width, height, 8, fw::Color(255, 255, 255), [width, height](fw::Graphics& g) {
-    g.ForeColor = fw::Color(0, 0, 0);
-    g.PenWidth = 1;
-    g.PenHeight = 1;
-    g.DrawRect(0, 0, width, height);
-  }));
+  SetBackdrop(fw::NewPictureFilledOnFirstUse(width, height, 8, fw::Color(255, 255, 255),
+                                             [width, height](fw::Graphics& g) {
+                                               g.ForeColor = fw::Color(0, 0, 0);
+                                               g.PenWidth = 1;
+                                               g.PenHeight = 1;
+                                               g.DrawRect(0, 0, width, height);
+                                             }));
 }
 
 BoundsTrackingGraphics& DrawingCanvas::BufferGraphics() {

@@ -61,9 +61,11 @@ struct Canvas::Layer : Graphics {
   // Whether drawing the part (sx, sy, sw, sh) of `pic` at (x, y, w, h) writes every pixel of
   // (x, y, w, h) that lies on the layer opaquely: a picture without a mask, not scaled, its
   // part inside the picture.
-  static bool CopiesOpaquely(const Picture& pic, int w, int h, int sx, int sy, int sw, int sh) {
+  static bool CopiesOpaquely(const Picture& pic, int x, int y, int w, int h, int sx, int sy, int sw,
+                             int sh) {
     return !pic.HasMask() && w == sw && h == sh && sw > 0 && sh > 0 && sx >= 0 && sy >= 0 &&
-           int64_t(sx) + sw <= pic.Width() && int64_t(sy) + sh <= pic.Height();
+           int64_t(sx) + sw <= pic.Width() && int64_t(sy) + sh <= pic.Height() &&
+           int64_t(x) + w < INT32_MAX && int64_t(y) + h < INT32_MAX;  // a QRect without overflow
   }
 
   // Hands the drawing state to the real drawing and repaints afterwards.
@@ -136,7 +138,7 @@ struct Canvas::Layer : Graphics {
   // A canvas's first drawing is often a picture over all or nearly all of it (a painting, a
   // drawing): the layer is then not filled transparent where the picture goes.
   void MakeFor(const Picture& pic, int x, int y, int w, int h, int sx, int sy, int sw, int sh) {
-    if (CopiesOpaquely(pic, w, h, sx, sy, sw, sh)) MakeAround(QRect(x, y, w, h));
+    if (CopiesOpaquely(pic, x, y, w, h, sx, sy, sw, sh)) MakeAround(QRect(x, y, w, h));
   }
   void DrawString(const String& text, int x, int baseline, int wrapWidth) override {
     Draw([&](Graphics& g) { g.DrawString(text, x, baseline, wrapWidth); });

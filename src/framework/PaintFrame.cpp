@@ -26,8 +26,9 @@ PaintFrame::PaintFrame(QSize size) {
     return;
   }
   if (shared.store.width() < size.width() || shared.store.height() < size.height()) {
-    shared.store = QImage(std::max(shared.store.width(), size.width()), std::max(shared.store.height(), size.height()),
-                          QImage::Format_ARGB32_Premultiplied);
+    shared.store =
+        QImage(std::max(shared.store.width(), size.width()), std::max(shared.store.height(), size.height()),
+               QImage::Format_ARGB32_Premultiplied);
   }
   if (shared.store.isNull()) return;
   shared.inUse = true;

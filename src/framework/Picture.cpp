@@ -44,7 +44,8 @@ QImage& Pixels(Picture::Impl& d) {
     if (drawn.format() == QImage::Format_RGB32 && drawn.width() == d.width && drawn.height() == d.height) {
       d.image = std::move(drawn);
     } else {
-      d.image = QImage(d.width, d.height, QImage::Format_RGB32);  // white, as a new picture, or its start colour
+      // White, as a new picture, or the start colour it was made with.
+      d.image = QImage(d.width, d.height, QImage::Format_RGB32);
       d.image.fill(d.startPixel);
     }
     if (d.drawOnGraphicsLater) {
