@@ -56,14 +56,14 @@ void DrawingCanvas::DoBackdrop() {
   notShown_ = Box{0, 0, buffer_->Width(), buffer_->Height()};
 
   const int width = Width(), height = Height();
-  SetBackdrop(fw::NewPictureDrawnOnFirstUse(width, height, 8, [width, height](fw::Graphics& g) {
-    g.ForeColor = fw::Color(255, 255, 255);
-    g.FillRect(0, 0, width, height);
-    g.ForeColor = fw::Color(0, 0, 0);
-    g.PenWidth = 1;
-    g.PenHeight = 1;
-    g.DrawRect(0, 0, width, height);
-  }));
+  // The white sheet with its black outline, filled once.
+  SetBackdrop(fw::NewPictureFilledOnFirstUse(width, height, 8, fw::Color(255, 255, 255),
+                                             [width, height](fw::Graphics& g) {
+                                               g.ForeColor = fw::Color(0, 0, 0);
+                                               g.PenWidth = 1;
+                                               g.PenHeight = 1;
+                                               g.DrawRect(0, 0, width, height);
+                                             }));
 }
 
 BoundsTrackingGraphics& DrawingCanvas::BufferGraphics() {

@@ -1,9 +1,12 @@
 #include "framework/Canvas.h"
 
 #include <QPainter>
+#include <algorithm>
+#include <cstdint>
 
 #include "framework/ControlWidget.h"
 #include "framework/ImageGraphics.h"
+#include "framework/PaintFrame.h"
 #include "framework/PicturePaint.h"
 
 namespace fw {
@@ -36,6 +39,33 @@ struct Canvas::Layer : Graphics {
     image = QImage(width, height, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     inner = std::make_unique<ImageGraphics>(&image);
+  }
+  // Makes the layer for a first drawing that copies opaque pixels over all of `covered`: only
+  // the rest is filled transparent, the copy writes every pixel inside.
+  void MakeAround(const QRect& covered) {
+    if (Drawn()) return;
+    image = QImage(width, height, QImage::Format_ARGB32_Premultiplied);
+    if (image.isNull()) return;
+    const QRect inside = covered & image.rect();
+    for (int y = 0; y < height; ++y) {
+      auto* line = reinterpret_cast<uint32_t*>(image.scanLine(y));
+      if (inside.isEmpty() || y < inside.top() || y > inside.bottom()) {
+        std::fill(line, line + width, 0u);
+        continue;
+      }
+      std::fill(line, line + inside.left(), 0u);
+      std::fill(line + inside.right() + 1, line + width, 0u);
+    }
+    inner = std::make_unique<ImageGraphics>(&image);
+  }
+  // Whether drawing the part (sx, sy, sw, sh) of `pic` at (x, y, w, h) writes every pixel of
+  // (x, y, w, h) that lies on the layer opaquely: a picture without a mask, not scaled, its
+  // part inside the picture.
+  static bool CopiesOpaquely(const Picture& pic, int x, int y, int w, int h, int sx, int sy, int sw,
+                             int sh) {
+    return !pic.HasMask() && w == sw && h == sh && sw > 0 && sh > 0 && sx >= 0 && sy >= 0 &&
+           int64_t(sx) + sw <= pic.Width() && int64_t(sy) + sh <= pic.Height() &&
+           int64_t(x) + w < INT32_MAX && int64_t(y) + h < INT32_MAX;  // a QRect without overflow
   }
 
   // Hands the drawing state to the real drawing and repaints afterwards.
@@ -97,11 +127,18 @@ struct Canvas::Layer : Graphics {
     Draw([&](Graphics& g) { g.ClearRect(x, y, w, h); });
   }
   void DrawPicture(const PicturePtr& pic, int x, int y) override {
+    if (pic && !Drawn()) MakeFor(*pic, x, y, pic->Width(), pic->Height(), 0, 0, pic->Width(), pic->Height());
     Draw([&](Graphics& g) { g.DrawPicture(pic, x, y); });
   }
   void DrawPicture(const PicturePtr& pic, int x, int y, int w, int h, int sx, int sy, int sw,
                    int sh) override {
+    if (pic && !Drawn()) MakeFor(*pic, x, y, w, h, sx, sy, sw, sh);
     Draw([&](Graphics& g) { g.DrawPicture(pic, x, y, w, h, sx, sy, sw, sh); });
+  }
+  // A canvas's first drawing is often a picture over all or nearly all of it (a painting, a
+  // drawing): the layer is then not filled transparent where the picture goes.
+  void MakeFor(const Picture& pic, int x, int y, int w, int h, int sx, int sy, int sw, int sh) {
+    if (CopiesOpaquely(pic, x, y, w, h, sx, sy, sw, sh)) MakeAround(QRect(x, y, w, h));
   }
   void DrawString(const String& text, int x, int baseline, int wrapWidth) override {
     Draw([&](Graphics& g) { g.DrawString(text, x, baseline, wrapWidth); });
@@ -195,13 +232,12 @@ void Canvas::Scroll(int dx, int dy) {
 void Canvas::PaintWidget(QPainter& painter) {
   PaintPicture(painter, 0, 0, backdrop_);
   if (HasEventHandler("Paint") || typeid(*this) != typeid(Canvas)) {
-    QImage frame(Widget()->size(), QImage::Format_ARGB32_Premultiplied);
-    frame.fill(Qt::transparent);
+    PaintFrame frame(Widget()->size());
     {
-      ImageGraphics g(&frame);
+      ImageGraphics g(&frame.Image());
       Dispatch::Guard([&] { Event_Paint(g); });
     }
-    painter.drawImage(0, 0, frame);
+    painter.drawImage(0, 0, frame.Image());
   }
   if (layer_ != nullptr && layer_->Drawn()) painter.drawImage(0, 0, layer_->image);
 }

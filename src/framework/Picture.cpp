@@ -20,6 +20,8 @@ struct Picture::Impl {
   std::function<QImage()> drawLater;
   // Then runs on the picture's graphics, once (NewPictureDrawnOnFirstUse).
   std::function<void(Graphics&)> drawOnGraphicsLater;
+  // What a picture drawn on first use shows where its drawing gives no image of its own.
+  uint32_t startPixel = 0xffffffffu;
   // Made with the picture and kept, so GetGraphics and GetRGBSurface always hand out the
   // same objects and drawing state (pen, colour, font) stays with the picture.
   std::unique_ptr<ImageGraphics> graphics;
@@ -42,8 +44,9 @@ QImage& Pixels(Picture::Impl& d) {
     if (drawn.format() == QImage::Format_RGB32 && drawn.width() == d.width && drawn.height() == d.height) {
       d.image = std::move(drawn);
     } else {
-      d.image = QImage(d.width, d.height, QImage::Format_RGB32);  // what a new picture shows
-      d.image.fill(0xffffffffu);
+      // White, as a new picture, or the start colour it was made with.
+      d.image = QImage(d.width, d.height, QImage::Format_RGB32);
+      d.image.fill(d.startPixel);
     }
     if (d.drawOnGraphicsLater) {
       auto drawOnGraphics = std::move(d.drawOnGraphicsLater);
@@ -139,11 +142,17 @@ PicturePtr PictureDrawnOnFirstUse(int width, int height, std::function<QImage()>
 }
 
 PicturePtr NewPictureDrawnOnFirstUse(int width, int height, int depth, std::function<void(Graphics&)> draw) {
+  // No drawing of its own: the pixels start white, as a new picture's.
+  return NewPictureFilledOnFirstUse(width, height, depth, Color(255, 255, 255), std::move(draw));
+}
+
+PicturePtr NewPictureFilledOnFirstUse(int width, int height, int depth, Color start,
+                                      std::function<void(Graphics&)> draw) {
   if (width <= 0 || height <= 0 || int64_t(width) * height > Picture::kMaxPixels) return nullptr;
   PicturePtr pic = Around(QImage(), width, height, depth);
   if (!pic) return nullptr;
-  // No drawing of its own: the pixels start white, as a new picture's.
   pic->impl().drawLater = [] { return QImage(); };
+  pic->impl().startPixel = 0xff000000u | start.Hex();
   pic->impl().drawOnGraphicsLater = std::move(draw);
   return pic;
 }

@@ -6,7 +6,8 @@ namespace fw {
 
 PicturePtr HalvedPicture(const PicturePtr& source, int width, int height, int depth) {
   if (!source) return nullptr;
-  PicturePtr result = Picture::New(width, height, depth);
+  // Every pixel is written below: the new picture is not filled white first.
+  PicturePtr result = PictureFromPixels(QImage(width, height, QImage::Format_RGB32), depth);
   if (!result) return nullptr;
   const QImage& src = PictureImage(*source);
   QImage& dst = PictureImage(*result);

@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "framework/Picture.h"
+#include "framework/PictureOnFirstUse.h"  // PictureIsDrawn
 
 namespace fw {
 
@@ -22,8 +23,6 @@ PicturePtr PictureFromPixels(QImage pixels, int depth = 32);
 // then it holds no pixels. `draw` should give a QImage::Format_RGB32 image of that size; any
 // other answer leaves the picture white. Nil for an impossible size or no `draw`.
 PicturePtr PictureDrawnOnFirstUse(int width, int height, std::function<QImage()> draw);
-// False while a picture drawn on first use has not been drawn yet.
-bool PictureIsDrawn(const Picture& pic);
 
 // A new picture of `drawing` (QImage::Format_ARGB32_Premultiplied) laid onto white, made in
 // the drawing's own buffer: the same pixels as drawing it with QPainter onto a white RGB32

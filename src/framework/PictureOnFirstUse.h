@@ -16,4 +16,13 @@ namespace fw {
 PicturePtr NewPictureDrawnOnFirstUse(int width, int height, int depth = 32,
                                      std::function<void(Graphics&)> draw = nullptr);
 
+// The same with pixels that start as `start` instead of white, for a picture whose drawing
+// would begin by filling it whole (a black mask, a white sheet): its pixels are filled once.
+PicturePtr NewPictureFilledOnFirstUse(int width, int height, int depth, Color start,
+                                      std::function<void(Graphics&)> draw = nullptr);
+
+// False while a picture made or drawn on first use has not been made yet: its first use will
+// give it its start pixels.
+bool PictureIsDrawn(const Picture& pic);
+
 }  // namespace fw

@@ -1,17 +1,17 @@
 #include "framework/ShapePainting.h"
 
 #include "framework/ImageGraphics.h"
+#include "framework/PaintFrame.h"
 
 namespace fw {
 
 void PaintShape(QPainter& painter, const QWidget& widget, const std::function<void(Graphics&)>& draw) {
-  QImage image(widget.size(), QImage::Format_ARGB32_Premultiplied);
-  image.fill(Qt::transparent);
+  PaintFrame frame(widget.size());
   {
-    ImageGraphics g(&image);
+    ImageGraphics g(&frame.Image());
     draw(g);
   }
-  painter.drawImage(0, 0, image);
+  painter.drawImage(0, 0, frame.Image());
 }
 
 }  // namespace fw

@@ -40,10 +40,8 @@ SelectedDrawing ReadSelectedDrawing(const fw::Window& w) {
 
 // The preview of a drawing that cannot be opened: the reason at its top, above the "?".
 fw::PicturePtr RefusalPicture(const fw::String& refusal, int width, int height) {
-  fw::PicturePtr pic = fw::Picture::New(width, height);
+  fw::PicturePtr pic = fw::Picture::New(width, height);  // white
   fw::Graphics& g = pic->GetGraphics();
-  g.ForeColor = fw::Color(255, 255, 255);
-  g.FillRect(0, 0, width, height);
   g.ForeColor = fw::Color(0x7F, 0x7F, 0x7F);
   g.TextFont = "Comic Sans MS";
   g.TextSize = 12;

@@ -33,10 +33,9 @@ void VectorCanvasEngine::SetUpPictures(int width, int height, fw::Graphics& scre
   // Both are made when first used: a canvas on a page not shown yet, or the drawer's renderer
   // before its first drawing, holds no pixels.
   pic = fw::NewPictureDrawnOnFirstUse(width, height, 32);
-  mask = fw::NewPictureDrawnOnFirstUse(width, height, 32, [width, height](fw::Graphics& g) {
-    g.ForeColor = kBlack;
-    g.FillRect(0, 0, width, height);
-  });
+  // The mask starts black (no shape anywhere), filled once; black is also a new graphics'
+  // drawing colour, which a black fill would have left.
+  mask = fw::NewPictureFilledOnFirstUse(width, height, 32, kBlack);
 }
 
 fw::Color VectorCanvasEngine::MaskColour(int code) {
@@ -220,10 +219,13 @@ void VectorCanvasEngine::DrawOneShape(int index) {
 void VectorCanvasEngine::RenderToPicture() {
   BezHandle.resize(1);
   if (BlockRefresh || !pic || !mask) return;
+  // A picture not made yet is made white (the mask black) by its first use: the first render
+  // after set-up does not fill it a second time.
+  const bool picFresh = !fw::PictureIsDrawn(*pic), maskFresh = !fw::PictureIsDrawn(*mask);
   PicG().ForeColor = kWhite;
-  PicG().FillRect(0, 0, pic->Width(), pic->Height());
+  if (!picFresh) PicG().FillRect(0, 0, pic->Width(), pic->Height());
   MaskG().ForeColor = kBlack;
-  MaskG().FillRect(0, 0, pic->Width(), pic->Height());
+  if (!maskFresh) MaskG().FillRect(0, 0, pic->Width(), pic->Height());
   for (int i = 1; i <= N(); ++i) DrawOneShape(i);
 }
 

@@ -4,6 +4,10 @@
 
 #include <QApplication>
 #include <QWidget>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "framework/Canvas.h"
 #include "framework/ContainerControl.h"
@@ -121,6 +125,116 @@ TEST_F(CanvasTest, HandlerExceptionInPaintDoesNotStopThePaint) {
   });
   EXPECT_EQ(At(5, 5).Hex(), kBlue.Hex());
   EXPECT_EQ(At(55, 5).Hex(), kGreen.Hex());  // what Paint drew before it threw stays
+}
+
+// A grey window with canvases of 100 x 50, one above the other from (10, 10), 60 apart.
+struct CanvasColumn {
+  fw::Window window;
+  std::vector<fw::Canvas*> canvases;
+
+  explicit CanvasColumn(size_t count) {
+    window.SetWidth(240);
+    window.SetHeight(static_cast<int>(20 + 60 * count));
+    window.SetHasBackColor(true);
+    window.SetBackColor(kGrey);
+    for (size_t i = 0; i < count; ++i) {
+      auto c = std::make_unique<fw::Canvas>();
+      canvases.push_back(c.get());
+      window.AddControl("canvas" + std::to_string(i), std::move(c));
+      canvases.back()->SetLeft(10);
+      canvases.back()->SetTop(static_cast<int>(10 + 60 * i));
+      canvases.back()->SetWidth(100);
+      canvases.back()->SetHeight(50);
+    }
+    window.Construct();
+  }
+};
+
+// The layer's first drawing may be a picture: where an opaque picture is copied the layer shows
+// it, everywhere else it stays transparent, as when the layer is made by any other drawing.
+// A picture with a mask, scaled, or partly outside its source blends over transparency.
+TEST(CanvasLayer, APictureAsTheLayersFirstDrawingLeavesTheRestTransparent) {
+  fw::PicturePtr red = fw::Picture::New(60, 30);
+  red->GetGraphics().ForeColor = kRed;
+  red->GetGraphics().FillRect(0, 0, 60, 30);
+  fw::PicturePtr masked = fw::Picture::New(60, 30);
+  masked->GetGraphics().ForeColor = kRed;
+  masked->GetGraphics().FillRect(0, 0, 60, 30);
+  fw::Graphics& maskG = masked->Mask(true)->GetGraphics();  // black: shows all
+  maskG.ForeColor = fw::Color(255, 255, 255);
+  maskG.FillRect(0, 0, 30, 30);  // the left half hidden
+  struct Case {
+    const char* what;
+    std::function<void(fw::Graphics&)> draw;
+    std::vector<std::pair<int, int>> redAt, greyAt;
+  };
+  const std::vector<Case> cases = {
+      {"whole picture at (1, 1)",
+       [&](fw::Graphics& g) { g.DrawPicture(red, 1, 1); },
+       {{1, 1}, {60, 30}, {30, 15}},
+       {{0, 0}, {61, 1}, {1, 31}, {99, 49}, {0, 15}}},
+      {"part of it",
+       [&](fw::Graphics& g) { g.DrawPicture(red, 10, 5, 20, 10, 5, 5, 20, 10); },
+       {{10, 5}, {29, 14}},
+       {{9, 5}, {30, 5}, {10, 4}, {10, 15}, {0, 0}}},
+      {"reaching past the canvas",
+       [&](fw::Graphics& g) { g.DrawPicture(red, 70, 40); },
+       {{70, 40}, {99, 49}},
+       {{69, 40}, {70, 39}, {0, 0}}},
+      {"with a mask",
+       [&](fw::Graphics& g) { g.DrawPicture(masked, 0, 0); },
+       {{30, 5}, {59, 29}},
+       {{0, 0}, {29, 29}, {60, 5}}},
+      {"scaled",
+       [&](fw::Graphics& g) { g.DrawPicture(red, 0, 0, 30, 15, 0, 0, 60, 30); },
+       {{0, 0}, {29, 14}},
+       {{30, 0}, {0, 15}}},
+      {"its source partly outside the picture",
+       [&](fw::Graphics& g) { g.DrawPicture(red, 0, 0, 80, 40, 0, 0, 80, 40); },
+       {{0, 0}, {59, 29}},
+       {{60, 0}, {0, 30}, {79, 39}}},
+  };
+  CanvasColumn column(cases.size());
+  ASSERT_TRUE(testing_support::ShowAndWait(column.window));
+  for (size_t i = 0; i < cases.size(); ++i) cases[i].draw(column.canvases[i]->GetGraphics());
+  const QImage shot = testing_support::Grab(column.window);
+  for (size_t i = 0; i < cases.size(); ++i) {
+    SCOPED_TRACE(cases[i].what);
+    const int top = static_cast<int>(10 + 60 * i);
+    for (const auto& [x, y] : cases[i].redAt) {
+      EXPECT_EQ(PixelAt(shot, 10 + x, top + y).Hex(), kRed.Hex()) << x << ", " << y;
+    }
+    for (const auto& [x, y] : cases[i].greyAt) {
+      EXPECT_EQ(PixelAt(shot, 10 + x, top + y).Hex(), kGrey.Hex()) << x << ", " << y;
+    }
+  }
+}
+
+// The image a Paint event draws on starts transparent at every paint, whatever a larger canvas
+// painted on it before.
+TEST(CanvasLayer, EveryPaintStartsOnATransparentImage) {
+  CanvasColumn column(2);
+  fw::Canvas& small = *column.canvases[0];
+  fw::Canvas& large = *column.canvases[1];
+  large.SetWidth(220);
+  large.InstallEventHandler<void(fw::Graphics&)>("Paint", [](fw::Graphics& g) {
+    g.ForeColor = kBlue;
+    g.FillRect(0, 0, g.Width(), g.Height());
+  });
+  small.InstallEventHandler<void(fw::Graphics&)>("Paint", [](fw::Graphics& g) {
+    g.ForeColor = kGreen;
+    g.FillRect(0, 0, 10, 10);
+  });
+  ASSERT_TRUE(testing_support::ShowAndWait(column.window));
+  for (int round = 0; round < 3; ++round) {
+    SCOPED_TRACE(round);
+    large.Refresh();
+    small.Refresh();
+    const QImage shot = testing_support::Grab(column.window);
+    EXPECT_EQ(PixelAt(shot, 15, 15).Hex(), kGreen.Hex());
+    EXPECT_EQ(PixelAt(shot, 60, 40).Hex(), kGrey.Hex()) << "nothing painted there";
+    EXPECT_EQ(PixelAt(shot, 200, 90).Hex(), kBlue.Hex());
+  }
 }
 
 // A text field, a canvas button and a canvas that accepts the focus, side by side, made by the

@@ -395,6 +395,52 @@ TEST(Picture, ANewPictureMadeOnFirstUseIsAsIfDrawnAtOnce) {
   EXPECT_FALSE(fw::NewPictureDrawnOnFirstUse(static_cast<int>(fw::Picture::kMaxPixels), 2));
 }
 
+// A picture made on first use with a start colour shows, once used, what filling a new picture
+// with that colour and then drawing gives, and keeps the drawing's state; one without a
+// drawing is that colour alone. Until then it holds no pixels.
+TEST(Picture, APictureFilledOnFirstUseIsAsIfFilledAndDrawnAtOnce) {
+  const fw::Color kBlue(0, 0, 255);
+  struct Case {
+    const char* what;
+    fw::Color start;
+    std::function<void(fw::Graphics&)> draw;
+  };
+  const Case cases[] = {
+      {"black, no drawing (a mask)", kBlack, nullptr},
+      {"blue, no drawing", kBlue, nullptr},
+      {"white with a black outline (a sheet)", kWhite,
+       [](fw::Graphics& g) {
+         g.ForeColor = kBlack;
+         g.DrawRect(0, 0, 6, 5);
+       }},
+      {"black with a red stroke", kBlack,
+       [](fw::Graphics& g) {
+         g.ForeColor = kRed;
+         g.PenWidth = 2;
+         g.PenHeight = 2;
+         g.DrawLine(0, 0, 5, 4);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fw::PicturePtr eager = fw::Picture::New(6, 5, 8);
+    eager->GetGraphics().ForeColor = c.start;
+    eager->GetGraphics().FillRect(0, 0, 6, 5);
+    eager->GetGraphics().ForeColor = fw::Color();
+    if (c.draw) c.draw(eager->GetGraphics());
+    fw::PicturePtr pic = fw::NewPictureFilledOnFirstUse(6, 5, 8, c.start, c.draw);
+    ASSERT_TRUE(pic);
+    EXPECT_EQ(pic->Depth(), 8);
+    EXPECT_FALSE(fw::PictureIsDrawn(*pic));
+    EXPECT_EQ(fw::PictureImage(*pic), fw::PictureImage(*eager));
+    EXPECT_TRUE(fw::PictureIsDrawn(*pic));
+    EXPECT_EQ(pic->GetGraphics().ForeColor, eager->GetGraphics().ForeColor);
+    EXPECT_EQ(pic->GetGraphics().PenWidth, eager->GetGraphics().PenWidth);
+  }
+  EXPECT_FALSE(fw::NewPictureFilledOnFirstUse(0, 5, 32, kBlack));
+  EXPECT_FALSE(fw::NewPictureFilledOnFirstUse(static_cast<int>(fw::Picture::kMaxPixels), 2, 32, kBlack));
+}
+
 // Composing a picture through its mask for the screen gives what drawing it through the mask
 // onto a transparent image gives, for every mask grey and a mask of the picture's size or
 // another (scaled onto the picture).
