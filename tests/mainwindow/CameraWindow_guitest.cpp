@@ -9,13 +9,13 @@
 #include <filesystem>
 #include <fstream>
 
-#include "documents/vidWin1.h"
 #include "fakes/FakeVideoGrabber.h"
 #include "framework/SingleInstance.h"
 #include "framework/StaticText.h"
 #include "framework/Timer.h"
 #include "framework/UserFolders.h"
 #include "mainwindow/PaintingPageFixture.h"
+#include "painting/vidWin1.h"
 #include "support/EventLoopWait.h"
 #include "support/GuiKit.h"
 #include "support/ScratchDir.h"

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "documents/DrawingCanvas.h"
 #include "framework/Slider.h"
 #include "mainwindow/MainWindowBehaviour.h"
 #include "mainwindow/savePrintNotificationModule.h"
+#include "painting/DrawingCanvas.h"
 #include "support/GuiKit.h"
 
 namespace {

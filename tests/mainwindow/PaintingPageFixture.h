@@ -8,13 +8,13 @@
 #include <vector>
 
 #include "app/MainWindowLink.h"
-#include "documents/Dialog1.h"
-#include "documents/DrawingCanvas.h"
-#include "documents/vidWin1.h"
+#include "colorpicker/Dialog1.h"
+#include "fakes/FakeVideoInputProbe.h"
 #include "framework/SingleInstance.h"
 #include "framework/Slider.h"
 #include "mainwindow/MainWindowBehaviour.h"
-#include "fakes/FakeVideoInputProbe.h"
+#include "painting/DrawingCanvas.h"
+#include "painting/vidWin1.h"
 #include "platform/NullVideoGrabber.h"
 
 namespace painting_page {

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "documents/sPicture.h"
 #include "framework/Listbox.h"
 #include "framework/PictureFile.h"
 #include "mainwindow/PaintingPageFixture.h"
+#include "painting/sPicture.h"
 #include "support/GuiKit.h"
 
 namespace {

@@ -4,10 +4,10 @@
 
 #include <any>
 
-#include "documents/ImageLibListbox.h"
-#include "documents/ImageLibraryPreviewContainer.h"
-#include "documents/ReflectionCanvas.h"
 #include "mainwindow/PaintingPageFixture.h"
+#include "painting/ImageLibListbox.h"
+#include "painting/ImageLibraryPreviewContainer.h"
+#include "painting/ReflectionCanvas.h"
 #include "support/EventLoopWait.h"
 #include "support/GuiKit.h"
 

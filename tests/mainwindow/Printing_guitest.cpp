@@ -12,9 +12,9 @@
 
 #include "documents/DocumentPrinter.h"
 #include "documents/DocumentsFixture.h"
-#include "documents/DrawingCanvas.h"
 #include "framework/PrintJob.h"
 #include "framework/Timer.h"
+#include "painting/DrawingCanvas.h"
 #include "support/PrintedPdf.h"
 #include "vector/SpiniVector.h"
 

@@ -1,6 +1,6 @@
-#include "documents/sOval.h"
+#include "painting/sOval.h"
 
-#include "documents/SpannedBox.h"
+#include "painting/SpannedBox.h"
 
 namespace pd {
 

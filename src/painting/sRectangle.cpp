@@ -1,6 +1,6 @@
-#include "documents/sRectangle.h"
+#include "painting/sRectangle.h"
 
-#include "documents/SpannedBox.h"
+#include "painting/SpannedBox.h"
 
 namespace pd {
 

@@ -1,4 +1,4 @@
-// A rectangle (tool "RECT") spanned from the press point to the latest drag position. Width
+// An oval (tool "OVAL") spanned from the press point to the latest drag position. Width
 // and height are signed: a drag to the left of or above the press gives negative extents, which
 // are kept as they are; the item draws the box the drag spans (SpannedBox), whichever way the
 // drag went.
@@ -6,15 +6,15 @@
 
 #include <cstdint>
 
-#include "documents/DrawItem.h"
+#include "painting/DrawItem.h"
 
 namespace pd {
 
-class sRectangle : public DrawItem {
+class sOval : public DrawItem {
  public:
-  bool fill = false;  // filled rather than outlined
   fw::Color foreColor;
-  int32_t left = 0;  // the press point
+  bool fill = false;  // filled rather than outlined
+  int32_t left = 0;   // the press point
   int32_t top = 0;
   int32_t width = 0;      // latest drag x minus left
   int32_t height = 0;     // latest drag y minus top
