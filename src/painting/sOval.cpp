@@ -1,36 +1,7 @@
 #include "painting/sOval.h"
 
-#include "painting/SpannedBox.h"
-
 namespace pd {
 
-// The box the drag spans, whichever way it went; the stored extents stay signed.
-void sOval::DrawInto(fw::Graphics& g) {
-  g.ForeColor = foreColor;
-  g.PenWidth = thickness;
-  g.PenHeight = thickness;
-  const SpannedBox box = SpannedBox::FromDrag(left, top, width, height);
-  if (fill) {
-    g.FillOval(box.left, box.top, box.width, box.height);
-  } else {
-    g.DrawOval(box.left, box.top, box.width, box.height);
-  }
-}
-
-void sOval::MouseDown(int32_t x, int32_t y) {
-  left = x;
-  top = y;
-}
-
-void sOval::MouseDrag(int32_t x, int32_t y) {
-  width = x - left;
-  height = y - top;
-}
-
-void sOval::SetProperties(bool filled, fw::Color color, int32_t pen) {
-  fill = filled;
-  foreColor = color;
-  thickness = pen;
-}
+sOval::sOval() : BoxItem(&fw::Graphics::FillOval, &fw::Graphics::DrawOval) {}
 
 }  // namespace pd
