@@ -17,9 +17,9 @@
 #include <memory>
 #include <random>
 
-#include "documents/DrawingCanvas.h"
 #include "framework/Runtime.h"
 #include "framework/Window.h"
+#include "painting/DrawingCanvas.h"
 #include "platform/SystemServices.h"
 #include "support/Clocks.h"
 #include "support/PrivateHome.h"

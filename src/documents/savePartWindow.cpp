@@ -3,7 +3,6 @@
 #include "app/MainWindowLink.h"
 #include "documents/DocumentFolder.h"
 #include "documents/DocumentName.h"
-#include "documents/DrawingCanvas.h"
 #include "framework/DesignerRecord.h"
 #include "framework/EditField.h"
 #include "framework/FileType.h"

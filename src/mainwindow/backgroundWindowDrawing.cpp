@@ -11,7 +11,7 @@
 // colour black, tool 0. The window's Open sets it, after every control has opened.
 #include "assets/Cursors.h"
 #include "assets/Pictures.h"
-#include "documents/Dialog1.h"
+#include "colorpicker/Dialog1.h"
 #include "framework/Canvas.h"
 #include "framework/CheckBox.h"
 #include "framework/EditField.h"

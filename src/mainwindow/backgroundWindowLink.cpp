@@ -3,7 +3,6 @@
 // (and in the main window's own files) are those controls looked up by name.
 #include "app/MainWindowLink.h"
 #include "assets/Pictures.h"
-#include "documents/DrawingCanvas.h"
 #include "framework/EditField.h"
 #include "framework/StaticText.h"
 #include "framework/Text.h"
@@ -11,6 +10,7 @@
 #include "layout/MemberLookup.h"
 #include "mainwindow/backgroundWindow.h"
 #include "mainwindow/savePrintNotificationModule.h"
+#include "painting/DrawingCanvas.h"
 #include "parental/parentSettingsWindow.h"
 
 namespace pd {

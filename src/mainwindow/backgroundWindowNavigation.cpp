@@ -8,7 +8,6 @@
 #include <utility>
 
 #include "assets/Pictures.h"
-#include "documents/DrawingCanvas.h"
 #include "framework/Canvas.h"
 #include "framework/PagePanel.h"
 #include "framework/Slider.h"
@@ -16,6 +15,7 @@
 #include "layout/MemberLookup.h"
 #include "mainwindow/backgroundWindow.h"
 #include "mainwindow/savePrintNotificationModule.h"
+#include "painting/DrawingCanvas.h"
 
 namespace pd {
 namespace {

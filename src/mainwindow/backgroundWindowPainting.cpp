@@ -5,10 +5,7 @@
 // pictures and borders of its own controls. No hint on this page speaks or changes the cursor.
 #include "app/App.h"
 #include "assets/Pictures.h"
-#include "documents/Dialog1.h"
-#include "documents/DrawingCanvas.h"
-#include "documents/ImageLibraryPreviewContainer.h"
-#include "documents/vidWin1.h"
+#include "colorpicker/Dialog1.h"
 #include "framework/Canvas.h"
 #include "framework/Oval.h"
 #include "framework/RoundRectangle.h"
@@ -17,6 +14,9 @@
 #include "layout/MemberLookup.h"
 #include "mainwindow/backgroundWindow.h"
 #include "mainwindow/savePrintNotificationModule.h"
+#include "painting/DrawingCanvas.h"
+#include "painting/ImageLibraryPreviewContainer.h"
+#include "painting/vidWin1.h"
 #include "platform/VideoInputProbe.h"
 
 namespace pd {

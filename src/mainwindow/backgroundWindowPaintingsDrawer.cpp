@@ -4,13 +4,13 @@
 // like no selection and cannot be opened; the painting on the canvas then stays as it is.
 #include "app/App.h"
 #include "assets/Pictures.h"
-#include "documents/DrawingCanvas.h"
 #include "framework/Canvas.h"
 #include "framework/Listbox.h"
 #include "framework/StaticText.h"
 #include "layout/MemberLookup.h"
 #include "mainwindow/backgroundWindow.h"
 #include "mainwindow/savePrintNotificationModule.h"
+#include "painting/DrawingCanvas.h"
 
 namespace pd {
 namespace {

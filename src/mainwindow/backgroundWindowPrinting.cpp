@@ -6,13 +6,13 @@
 #include "app/MainWindowLink.h"
 #include "assets/Cursors.h"
 #include "documents/DocumentPrinter.h"
-#include "documents/DrawingCanvas.h"
 #include "framework/EditField.h"
 #include "framework/RectControl.h"
 #include "framework/StyledDocument.h"
 #include "framework/Timer.h"
 #include "layout/MemberLookup.h"
 #include "mainwindow/backgroundWindow.h"
+#include "painting/DrawingCanvas.h"
 #include "vector/SpiniVector.h"
 
 namespace pd {

@@ -3,7 +3,7 @@
 // and the font slider are brought in line with the selection, each written only when it
 // differs, so typing in one style repaints nothing and raises no slider events.
 #include "assets/Pictures.h"
-#include "documents/Dialog1.h"
+#include "colorpicker/Dialog1.h"
 #include "documents/FontIndex.h"
 #include "framework/BevelButton.h"
 #include "framework/Canvas.h"

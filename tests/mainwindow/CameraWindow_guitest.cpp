@@ -9,8 +9,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "documents/DrawingCanvas.h"
-#include "documents/vidWin1.h"
+#include "painting/DrawingCanvas.h"
+#include "painting/vidWin1.h"
 #include "fakes/FakeVideoGrabber.h"
 #include "framework/SingleInstance.h"
 #include "framework/StaticText.h"

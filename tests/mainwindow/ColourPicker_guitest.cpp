@@ -5,8 +5,8 @@
 #include <memory>
 
 #include "assets/ArtStore.h"
-#include "documents/Dialog1.h"
-#include "documents/DrawingCanvas.h"
+#include "colorpicker/Dialog1.h"
+#include "painting/DrawingCanvas.h"
 #include "framework/Canvas.h"
 #include "framework/EditField.h"
 #include "framework/RoundRectangle.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "assets/Pictures.h"
-#include "documents/DrawingCanvas.h"
+#include "painting/DrawingCanvas.h"
 #include "framework/Canvas.h"
 #include "framework/Slider.h"
 #include "framework/Timer.h"

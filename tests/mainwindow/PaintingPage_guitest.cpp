@@ -6,7 +6,7 @@
 #include <string>
 
 #include "assets/Pictures.h"
-#include "documents/DrawingCanvas.h"
+#include "painting/DrawingCanvas.h"
 #include "fakes/FakeVideoInputProbe.h"
 #include "framework/Canvas.h"
 #include "framework/Oval.h"

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "assets/Pictures.h"
-#include "documents/DrawingCanvas.h"
-#include "documents/sPicture.h"
+#include "painting/DrawingCanvas.h"
+#include "painting/sPicture.h"
 #include "framework/Canvas.h"
 #include "framework/Listbox.h"
 #include "framework/PictureFile.h"

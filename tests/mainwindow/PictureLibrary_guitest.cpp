@@ -4,10 +4,10 @@
 
 #include <any>
 
-#include "documents/DrawingCanvas.h"
-#include "documents/ImageLibListbox.h"
-#include "documents/ImageLibraryPreviewContainer.h"
-#include "documents/ReflectionCanvas.h"
+#include "painting/DrawingCanvas.h"
+#include "painting/ImageLibListbox.h"
+#include "painting/ImageLibraryPreviewContainer.h"
+#include "painting/ReflectionCanvas.h"
 #include "support/EventLoopWait.h"
 #include "support/GuiKit.h"
 #include "support/MainWindowFixture.h"

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "documents/DocumentPrinter.h"
-#include "documents/DrawingCanvas.h"
+#include "painting/DrawingCanvas.h"
 #include "framework/EditField.h"
 #include "framework/PrintJob.h"
 #include "framework/Timer.h"

@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "assets/Pictures.h"
-#include "documents/DrawingCanvas.h"
+#include "fakes/FakeResourceFork.h"
 #include "framework/ClassRegistry.h"
 #include "framework/ContainerControl.h"
 #include "framework/DesignerRecord.h"
@@ -15,7 +15,7 @@
 #include "framework/Timer.h"
 #include "framework/Window.h"
 #include "learning/FlashcardMainWin.h"
-#include "fakes/FakeResourceFork.h"
+#include "painting/DrawingCanvas.h"
 #include "support/InstalledStoreFixture.h"
 #include "vector/SpiniVector.h"
 

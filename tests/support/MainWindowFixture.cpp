@@ -5,7 +5,7 @@
 #include "app/MainWindowLink.h"
 #include "app/PreferencesFile.h"
 #include "assets/Pictures.h"
-#include "documents/DrawingCanvas.h"
+#include "painting/DrawingCanvas.h"
 #include "documents/savePartWindow.h"
 #include "framework/Date.h"
 #include "framework/EditField.h"

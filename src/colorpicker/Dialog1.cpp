@@ -1,4 +1,4 @@
-#include "documents/Dialog1.h"
+#include "colorpicker/Dialog1.h"
 
 #include <vector>
 

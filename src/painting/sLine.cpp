@@ -1,4 +1,4 @@
-#include "documents/sLine.h"
+#include "painting/sLine.h"
 
 namespace pd {
 

@@ -1,16 +1,16 @@
-#include "documents/DrawingCanvas.h"
+#include "painting/DrawingCanvas.h"
 
 #include "assets/Cursors.h"
-#include "documents/sErase.h"
-#include "documents/sFreehand.h"
-#include "documents/sLine.h"
-#include "documents/sOval.h"
-#include "documents/sPicture.h"
-#include "documents/sRectangle.h"
 #include "framework/MouseCursor.h"
 #include "framework/Picture.h"
 #include "framework/PictureOnFirstUse.h"
 #include "framework/Text.h"
+#include "painting/sErase.h"
+#include "painting/sFreehand.h"
+#include "painting/sLine.h"
+#include "painting/sOval.h"
+#include "painting/sPicture.h"
+#include "painting/sRectangle.h"
 
 namespace pd {
 

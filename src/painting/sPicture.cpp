@@ -1,4 +1,4 @@
-#include "documents/sPicture.h"
+#include "painting/sPicture.h"
 
 namespace pd {
 

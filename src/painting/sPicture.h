@@ -6,8 +6,8 @@
 
 #include <cstdint>
 
-#include "documents/DrawItem.h"
 #include "framework/Picture.h"
+#include "painting/DrawItem.h"
 
 namespace pd {
 

@@ -1,4 +1,4 @@
-#include "documents/PointChain.h"
+#include "painting/PointChain.h"
 
 #include <algorithm>
 

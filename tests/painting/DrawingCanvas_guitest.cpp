@@ -11,17 +11,17 @@
 #include <random>
 #include <string>
 
-#include "documents/DrawingCanvas.h"
-#include "documents/sFreehand.h"
-#include "documents/sOval.h"
-#include "documents/sRectangle.h"
+#include "fakes/FakeResourceFork.h"
 #include "framework/Application.h"
 #include "framework/MouseCursor.h"
 #include "framework/PictureFile.h"
 #include "framework/PictureImpl.h"
 #include "framework/Text.h"
 #include "framework/Window.h"
-#include "fakes/FakeResourceFork.h"
+#include "painting/DrawingCanvas.h"
+#include "painting/sFreehand.h"
+#include "painting/sOval.h"
+#include "painting/sRectangle.h"
 #include "support/GuiKit.h"
 #include "support/PlatformServices.h"
 #include "support/ScratchDir.h"

@@ -1,9 +1,8 @@
-#include "documents/vidWin1.h"
+#include "painting/vidWin1.h"
 
 #include "app/App.h"
 #include "app/FileTypes.h"
 #include "app/MainWindowLink.h"
-#include "documents/DrawingCanvas.h"
 #include "framework/AtomicFile.h"
 #include "framework/Canvas.h"
 #include "framework/DesignerRecord.h"
@@ -16,6 +15,7 @@
 #include "layout/HandlerTable.h"
 #include "layout/LayoutValues.h"
 #include "layout/MemberLookup.h"
+#include "painting/DrawingCanvas.h"
 
 #pragma GCC diagnostic ignored "-Wmissing-field-initializers"
 

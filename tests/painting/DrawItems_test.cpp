@@ -7,14 +7,14 @@
 #include <string>
 #include <vector>
 
-#include "documents/sErase.h"
-#include "documents/sFreehand.h"
-#include "documents/sLine.h"
-#include "documents/sOval.h"
-#include "documents/sPicture.h"
-#include "documents/sRectangle.h"
-#include "framework/Picture.h"
 #include "fakes/RecordingGraphics.h"
+#include "framework/Picture.h"
+#include "painting/sErase.h"
+#include "painting/sFreehand.h"
+#include "painting/sLine.h"
+#include "painting/sOval.h"
+#include "painting/sPicture.h"
+#include "painting/sRectangle.h"
 
 namespace {
 

@@ -1,15 +1,15 @@
-#include "documents/ImageLibraryPreviewContainer.h"
+#include "painting/ImageLibraryPreviewContainer.h"
 
 #include <any>
 
 #include "app/MainWindowLink.h"
 #include "assets/Pictures.h"
-#include "documents/DrawingCanvas.h"
-#include "documents/ImageLibListbox.h"
-#include "documents/ReflectionCanvas.h"
 #include "layout/HandlerTable.h"
 #include "layout/LayoutValues.h"
 #include "layout/MemberLookup.h"
+#include "painting/DrawingCanvas.h"
+#include "painting/ImageLibListbox.h"
+#include "painting/ReflectionCanvas.h"
 
 #pragma GCC diagnostic ignored "-Wmissing-field-initializers"
 

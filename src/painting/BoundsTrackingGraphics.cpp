@@ -1,4 +1,4 @@
-#include "documents/BoundsTrackingGraphics.h"
+#include "painting/BoundsTrackingGraphics.h"
 
 #include <algorithm>
 

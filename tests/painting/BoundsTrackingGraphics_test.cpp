@@ -1,7 +1,7 @@
 // The box of what a drawing call may have changed: never smaller than what the pixel model
 // really draws (the painting canvas copies and restores only inside these boxes), clipped to
 // the surface, empty for calls that draw nothing.
-#include "documents/BoundsTrackingGraphics.h"
+#include "painting/BoundsTrackingGraphics.h"
 
 #include <gtest/gtest.h>
 

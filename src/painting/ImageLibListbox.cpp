@@ -1,4 +1,4 @@
-#include "documents/ImageLibListbox.h"
+#include "painting/ImageLibListbox.h"
 
 #include <utility>
 

@@ -22,9 +22,9 @@
 #include <memory>
 #include <vector>
 
-#include "documents/BoundsTrackingGraphics.h"
-#include "documents/DrawItem.h"
 #include "framework/Canvas.h"
+#include "painting/BoundsTrackingGraphics.h"
+#include "painting/DrawItem.h"
 
 namespace pd {
 

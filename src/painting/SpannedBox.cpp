@@ -1,4 +1,4 @@
-#include "documents/SpannedBox.h"
+#include "painting/SpannedBox.h"
 
 #include <algorithm>
 #include <limits>

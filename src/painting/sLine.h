@@ -5,7 +5,7 @@
 #include <array>
 #include <cstdint>
 
-#include "documents/DrawItem.h"
+#include "painting/DrawItem.h"
 
 namespace pd {
 

@@ -1,4 +1,4 @@
-#include "documents/ReflectionCanvas.h"
+#include "painting/ReflectionCanvas.h"
 
 #include "framework/Text.h"
 

@@ -1,4 +1,4 @@
-#include "documents/sErase.h"
+#include "painting/sErase.h"
 
 namespace pd {
 

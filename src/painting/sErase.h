@@ -2,7 +2,7 @@
 // canvas hands it, drawn over what lies beneath. Erasing removes nothing from the painting.
 #pragma once
 
-#include "documents/sFreehand.h"
+#include "painting/sFreehand.h"
 
 namespace pd {
 

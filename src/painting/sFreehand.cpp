@@ -1,6 +1,6 @@
-#include "documents/sFreehand.h"
+#include "painting/sFreehand.h"
 
-#include "documents/PointChain.h"
+#include "painting/PointChain.h"
 
 namespace pd {
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "documents/DrawItem.h"
+#include "painting/DrawItem.h"
 
 namespace pd {
 

@@ -1,0 +1,14 @@
+// A rectangle (tool "RECT") spanned from the press point to the latest drag position; what it
+// records and how it keeps the drag's box are BoxItem's.
+#pragma once
+
+#include "painting/BoxItem.h"
+
+namespace pd {
+
+class sRectangle : public BoxItem {
+ public:
+  sRectangle();
+};
+
+}  // namespace pd
