@@ -27,7 +27,7 @@ class OutsideFileWriter {
     kFailed,   // the folder or the write failed; nothing is left
   };
   // Makes the file `name` in `folder` with exclusive create (permissions `mode` less the
-  // umask) and writes `bytes` to it.
+  // umask) and writes `bytes` to it (a name with "/" is the caller's to refuse).
   static Created CreateIn(const OutsideFolder& folder, const String& name, const String& bytes, int mode = 0666);
 };
 

@@ -4,17 +4,16 @@
 #include "framework/OutsideFileWriter.h"
 
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <csignal>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "framework/OutsideFolder.h"
+#include "support/FileSizeLimit.h"
 #include "support/LockedFolder.h"
 #include "support/ScratchDir.h"
 
@@ -24,6 +23,7 @@ namespace fs = std::filesystem;
 using fw::OutsideFileWriter;
 using fw::OutsideFolder;
 using Created = OutsideFileWriter::Created;
+using testing_support::FileSizeLimit;
 using testing_support::LockedFolder;
 using testing_support::ScratchDir;
 
@@ -39,29 +39,6 @@ mode_t ModeOf(const std::string& path) {
   ::lstat(path.c_str(), &st);
   return st.st_mode & 07777;
 }
-
-// Files of this process may grow to `bytes` only while it lives, as on a disk that fills up
-// in the middle of a write; the signal for going past it is ignored, so the write fails.
-class FileSizeLimit {
- public:
-  explicit FileSizeLimit(rlim_t bytes) {
-    ::getrlimit(RLIMIT_FSIZE, &old_);
-    oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-    struct rlimit small = old_;
-    small.rlim_cur = bytes;
-    set_ = ::setrlimit(RLIMIT_FSIZE, &small) == 0;
-  }
-  ~FileSizeLimit() {
-    ::setrlimit(RLIMIT_FSIZE, &old_);
-    std::signal(SIGXFSZ, oldHandler_);
-  }
-  bool Set() const { return set_; }
-
- private:
-  struct rlimit old_ {};
-  void (*oldHandler_)(int) = nullptr;
-  bool set_ = false;
-};
 
 TEST(OutsideFileWriter, ReplaceWritesTheBytesWithTheGivenMode) {
   ScratchDir dir;
