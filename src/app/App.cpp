@@ -11,11 +11,11 @@
 #include "app/SystemUILock.h"
 #include "app/blackBackdropWindow.h"
 #include "assets/Pictures.h"
-#include "framework/AtomicFile.h"
 #include "framework/Dispatch.h"
 #include "framework/FolderChooser.h"
 #include "framework/FunctionNotFoundException.h"
 #include "framework/MessageBox.h"
+#include "framework/OutsideFileWriter.h"
 #include "framework/PagePanel.h"
 #include "framework/Random.h"
 #include "framework/RectControl.h"
@@ -321,7 +321,7 @@ bool App::savePrefs() {
   startupItemFunction(prefs.startupAutomatically);
   // A temporary file renamed over the old one: a crash while saving never leaves a short
   // file, which would read as an empty password.
-  return fw::AtomicFile::WriteAtomically(prefFileLocation->Path(), text, 0600);
+  return fw::OutsideFileWriter::Replace(prefFileLocation->Path(), text, 0600);
 }
 
 void App::startupItemFunction(bool) {}

@@ -34,7 +34,7 @@ class FolderItem {
   int64_t Length() const;
 
   // Entries of a folder, sorted by name (byte order) so the order is the same everywhere.
-  // Names starting with "." (hidden files, temporary files of AtomicFile) are not listed.
+  // Names starting with "." (hidden files, temporary files of OutsideFileWriter::Replace) are not listed.
   // Each call reads the folder anew, so the answers follow changes on the disk.
   int Count() const;
   FolderItemPtr Item(int index) const;  // 1-based; nil outside 1..Count

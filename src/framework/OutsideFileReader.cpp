@@ -2,73 +2,76 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
 
+#include "framework/OutsideFolder.h"
 #include "framework/PosixFile.h"
 
 namespace fw {
 namespace {
+
+using Problem = OutsideFileReader::Problem;
 
 String SizeText(size_t bytes) {
   if (bytes % 1024 == 0) return std::to_string(bytes / 1024) + " KiB";
   return std::to_string(bytes) + " bytes";
 }
 
-OutsideFileReader::Result Failure(String reason) {
+OutsideFileReader::Result Failure(Problem problem, String reason, int error = 0) {
   OutsideFileReader::Result r;
-  r.outcome = OutsideFileReader::Outcome::Failed;
+  r.outcome = problem == Problem::kMissing ? OutsideFileReader::Outcome::Missing : OutsideFileReader::Outcome::Failed;
+  r.problem = problem;
+  r.error = error;
   r.reason = std::move(reason);
   return r;
 }
 
-String ErrorText(int error) {
-  return std::strerror(error);
+OutsideFileReader::Result SystemFailure(int error) {
+  if (error == ENOENT) return Failure(Problem::kMissing, "");
+  return Failure(Problem::kSystem, std::strerror(error), error);
+}
+
+OutsideFileReader::Result ReadAt(int folderFd, const String& name, size_t maxBytes) {
+  if (name.empty() || name.find('\0') != String::npos) return Failure(Problem::kInvalidName, "the name is not valid");
+  // O_NONBLOCK: opening a FIFO does not wait for a writer; O_NOFOLLOW: a link is refused
+  // (ELOOP) rather than followed to /dev/zero or another user's file; O_NOCTTY: a terminal
+  // never becomes ours.
+  PosixFile file = PosixFile::OpenAt(folderFd, name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY);
+  if (!file.IsOpen()) {
+    const int error = errno;
+    if (error == ELOOP) return Failure(Problem::kLink, "it is a symbolic link");
+    return SystemFailure(error);
+  }
+  // The checks concern the file that was opened, not whatever bears the name by now.
+  struct stat st {};
+  if (::fstat(file.Fd(), &st) != 0) return SystemFailure(errno);
+  if (S_ISDIR(st.st_mode)) return Failure(Problem::kFolder, "it is a folder");
+  if (!S_ISREG(st.st_mode)) return Failure(Problem::kNotRegular, "it is not a regular file");
+  const auto tooLarge = [maxBytes] { return Failure(Problem::kTooLarge, "it is larger than " + SizeText(maxBytes)); };
+  if (st.st_size < 0 || static_cast<unsigned long long>(st.st_size) > maxBytes) return tooLarge();
+
+  // The size fstat gave may be stale (the file grows while it is read, or a /proc file says
+  // 0): read until the end, one byte past the cap at most.
+  OutsideFileReader::Result r;
+  if (const int error = file.ReadUpTo(&r.text, maxBytes, static_cast<size_t>(st.st_size))) return SystemFailure(error);
+  if (r.text.size() > maxBytes) return tooLarge();
+  r.outcome = OutsideFileReader::Outcome::Read;
+  r.problem = Problem::kNone;
+  return r;
 }
 
 }  // namespace
 
 OutsideFileReader::Result OutsideFileReader::Read(const String& path, size_t maxBytes) {
-  if (path.empty() || path.find('\0') != String::npos) return Failure("the name is not valid");
-  // O_NONBLOCK: opening a FIFO does not wait for a writer; O_NOFOLLOW: a link is refused
-  // (ELOOP) rather than followed to /dev/zero or another user's file; O_NOCTTY: a terminal
-  // never becomes ours. No retry on EINTR: a signal ends the attempt.
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY);
-  if (fd < 0) {
-    const int error = errno;
-    if (error == ENOENT) {
-      Result r;
-      r.outcome = Outcome::Missing;
-      return r;
-    }
-    if (error == ELOOP) return Failure("it is a symbolic link");
-    return Failure(ErrorText(error));
-  }
-  PosixFile file(fd);
-  struct stat st {};
-  if (::fstat(fd, &st) != 0) return Failure(ErrorText(errno));
-  if (S_ISDIR(st.st_mode)) return Failure("it is a folder");
-  if (!S_ISREG(st.st_mode)) return Failure("it is not a regular file");
-  const String tooLarge = "it is larger than " + SizeText(maxBytes);
-  if (st.st_size < 0 || static_cast<unsigned long long>(st.st_size) > maxBytes) return Failure(tooLarge);
+  return ReadAt(AT_FDCWD, path, maxBytes);
+}
 
-  // The size fstat gave may be stale (the file grows while it is read, or a /proc file says
-  // 0): read until the end, one byte past the cap at most.
-  Result r;
-  r.outcome = Outcome::Read;
-  r.text.resize(maxBytes + 1);
-  size_t done = 0;
-  while (done < r.text.size()) {
-    const ssize_t n = ::read(fd, r.text.data() + done, r.text.size() - done);
-    if (n < 0) return Failure(ErrorText(errno));
-    if (n == 0) break;
-    done += static_cast<size_t>(n);
-  }
-  if (done > maxBytes) return Failure(tooLarge);
-  r.text.resize(done);
-  return r;
+OutsideFileReader::Result OutsideFileReader::ReadIn(const OutsideFolder& folder, const String& name,
+                                                    size_t maxBytes) {
+  if (!folder.IsOpen()) return SystemFailure(folder.Error());
+  return ReadAt(folder.Fd(), name, maxBytes);
 }
 
 }  // namespace fw

@@ -1,8 +1,8 @@
-// Reads a small file that comes from outside the program (a settings file in the user's
-// folders, a file a child or another program may have replaced): without following a
-// symbolic link, without blocking on a FIFO or a device, regular files only, at most a given
-// number of bytes. Every failure comes back with a short reason for the user; a file that
-// cannot be read is never mistaken for an empty one.
+// The one reader of files that come from outside the program (a settings file, a document,
+// a picture in the user's folders; a file a child or another program may have replaced):
+// without following a symbolic link, without blocking on a FIFO or a device, regular files
+// only, at most a cap the caller gives. Every failure comes back with its kind and a short
+// reason for the user; a file that cannot be read is never mistaken for an empty one.
 #pragma once
 
 #include <cstddef>
@@ -11,15 +11,30 @@
 
 namespace fw {
 
+class OutsideFolder;
+
 class OutsideFileReader {
  public:
   enum class Outcome {
     Read,     // `text` holds the whole file (possibly empty)
     Missing,  // nothing at all bears the name
-    Failed,   // something bears the name but cannot be read as a file: see `reason`
+    Failed,   // something bears the name but cannot be read as a file: see `problem`
+  };
+  // What kept the file from being read, for callers that word it their own way.
+  enum class Problem {
+    kNone,         // read
+    kMissing,      // nothing bears the name
+    kInvalidName,  // empty, or holds a NUL byte
+    kLink,         // a symbolic link (never followed)
+    kFolder,       // a folder
+    kNotRegular,   // a FIFO, a device, a socket
+    kTooLarge,     // more than the cap
+    kSystem,       // the system refused the open or a read: see `error`
   };
   struct Result {
     Outcome outcome = Outcome::Failed;
+    Problem problem = Problem::kSystem;
+    int error = 0;  // errno when kSystem
     String text;
     // Why it failed, in words for the user: "it is a folder", "it is a symbolic link",
     // "it is not a regular file", "it is larger than 64 KiB", or the system's error text
@@ -28,9 +43,11 @@ class OutsideFileReader {
   };
 
   // Reads the file at `path`. A file larger than `maxBytes` fails. The call never waits for a
-  // writer, and a signal that interrupts it makes it fail rather than start again, so a
-  // termination request is never held up here.
+  // writer; a signal that interrupts the open or a read starts that call again.
   static Result Read(const String& path, size_t maxBytes);
+  // Reads the file `name` of the open `folder` the same way (a name with "/" is the caller's
+  // to refuse). A folder that is not open fails with its own error.
+  static Result ReadIn(const OutsideFolder& folder, const String& name, size_t maxBytes);
 };
 
 }  // namespace fw

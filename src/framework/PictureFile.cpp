@@ -1,17 +1,15 @@
 #include "framework/PictureFile.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <QBuffer>
 #include <QImageReader>
 #include <QImageWriter>
 #include <algorithm>
-#include <cerrno>
 
-#include "framework/AtomicFile.h"
 #include "framework/FolderItem.h"
+#include "framework/OutsideFileReader.h"
+#include "framework/OutsideFileWriter.h"
 #include "framework/PictureImpl.h"
 
 namespace fw {
@@ -20,30 +18,6 @@ namespace {
 bool IsRasterFormat(const QByteArray& format) {
   static const QByteArray kFormats[] = {"bmp", "gif", "jpeg", "jpg", "png", "pbm", "pgm", "ppm"};
   return std::find(std::begin(kFormats), std::end(kFormats), format.toLower()) != std::end(kFormats);
-}
-
-// The bytes of the regular file at `path`, read through one descriptor so the checks and
-// the read concern the same file. Empty when it is no regular file or too large.
-QByteArray ReadRegularFile(const String& path) {
-  // O_NONBLOCK: opening a FIFO must not wait for a writer; it is refused below anyway.
-  int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) return {};
-  QByteArray data;
-  struct stat st {};
-  if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0 &&
-      st.st_size <= FolderItem::kMaxPictureFileBytes) {
-    data.resize(static_cast<qsizetype>(st.st_size));
-    qsizetype got = 0;
-    while (got < data.size()) {
-      ssize_t n = ::read(fd, data.data() + got, static_cast<size_t>(data.size() - got));
-      if (n < 0 && errno == EINTR) continue;
-      if (n <= 0) break;
-      got += n;
-    }
-    data.truncate(got);
-  }
-  ::close(fd);
-  return data;
 }
 
 // The number of scans (SOS segments) of the JPEG in `data`, found by walking its segments
@@ -103,9 +77,13 @@ mode_t ModeFor(const String& path) {
 }  // namespace
 
 PicturePtr PictureFile::Read(const String& path) {
-  QByteArray data = ReadRegularFile(path);
-  if (data.isEmpty()) return nullptr;
-  QBuffer buffer(&data);
+  const OutsideFileReader::Result file =
+      OutsideFileReader::Read(path, static_cast<size_t>(FolderItem::kMaxPictureFileBytes));
+  if (file.outcome != OutsideFileReader::Outcome::Read || file.text.empty()) return nullptr;
+  // The decoder reads the bytes where they are; `file` outlives every use of them.
+  const QByteArray data = QByteArray::fromRawData(file.text.data(), static_cast<qsizetype>(file.text.size()));
+  QBuffer buffer;
+  buffer.setData(data);
   buffer.open(QIODevice::ReadOnly);
   QImageReader reader(&buffer);
   if (!reader.canRead() || !IsRasterFormat(reader.format())) return nullptr;
@@ -135,8 +113,8 @@ bool PictureFile::WriteJPEG(const PicturePtr& pic, const String& path, int quali
     writer.setQuality(std::clamp(quality, 0, 100));
     if (!writer.write(PictureImage(*pic))) return false;
   }
-  return AtomicFile::WriteAtomically(path, String(bytes.constData(), static_cast<size_t>(bytes.size())),
-                                     static_cast<int>(ModeFor(path)));
+  return OutsideFileWriter::Replace(path, String(bytes.constData(), static_cast<size_t>(bytes.size())),
+                                   static_cast<int>(ModeFor(path)));
 }
 
 }  // namespace fw

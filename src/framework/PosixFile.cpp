@@ -4,7 +4,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <limits>
 
 namespace fw {
 
@@ -17,10 +19,17 @@ PosixFile& PosixFile::operator=(PosixFile&& other) noexcept {
 }
 
 PosixFile PosixFile::Open(const String& path, int flags, mode_t mode) {
-  if (path.find('\0') != String::npos) return PosixFile();
+  return OpenAt(AT_FDCWD, path, flags, mode);
+}
+
+PosixFile PosixFile::OpenAt(int folderFd, const String& name, int flags, mode_t mode) {
+  if (name.find('\0') != String::npos) {
+    errno = EINVAL;
+    return PosixFile();
+  }
   int fd;
   do {
-    fd = ::open(path.c_str(), flags | O_CLOEXEC, mode);
+    fd = ::openat(folderFd, name.c_str(), flags | O_CLOEXEC, mode);
   } while (fd < 0 && errno == EINTR);
   return PosixFile(fd);
 }
@@ -67,16 +76,32 @@ bool PosixFile::WriteAllAt(const char* data, size_t size, int64_t offset) {
 }
 
 bool PosixFile::ReadToEnd(String* out) {
-  char buf[65536];
-  while (true) {
-    const ssize_t n = ::read(fd_, buf, sizeof buf);
+  return ReadUpTo(out, std::numeric_limits<size_t>::max() - 1) == 0;
+}
+
+int PosixFile::ReadUpTo(String* out, size_t limit, size_t expected) {
+  constexpr size_t kChunk = 64 * 1024;
+  const size_t start = out->size();
+  const size_t stop = start + std::min(limit, out->max_size() - start - 1) + 1;
+  size_t done = start;
+  while (done < stop) {
+    if (done == out->size()) {
+      // Room for what the file claims plus one byte to see its end, then doubling.
+      const size_t want = done == start ? std::max(expected + 1, kChunk) : std::max(done - start, kChunk);
+      out->resize(done + std::min(want, stop - done));
+    }
+    const ssize_t n = ::read(fd_, out->data() + done, out->size() - done);
     if (n < 0) {
       if (errno == EINTR) continue;
-      return false;
+      const int error = errno;
+      out->resize(done);
+      return error;
     }
-    if (n == 0) return true;
-    out->append(buf, static_cast<size_t>(n));
+    if (n == 0) break;
+    done += static_cast<size_t>(n);
   }
+  out->resize(done);
+  return 0;
 }
 
 ssize_t PosixFile::ReadAt(char* data, size_t size, int64_t offset) {

@@ -3,10 +3,10 @@
 #include "app/App.h"
 #include "app/FileTypes.h"
 #include "app/MainWindowLink.h"
-#include "framework/AtomicFile.h"
 #include "framework/Canvas.h"
 #include "framework/DesignerRecord.h"
 #include "framework/OutsideFileReader.h"
+#include "framework/OutsideFileWriter.h"
 #include "framework/RecordBuilder.h"
 #include "framework/SingleInstance.h"
 #include "framework/StaticText.h"
@@ -212,7 +212,7 @@ void vidWin1::SavePref() {
   const fw::String settings = q->Settings();
   if (settings.empty()) return;
   const fw::String path = SettingsPath();
-  if (path.empty() || !fw::AtomicFile::WriteAtomically(path, settings, 0600)) return;
+  if (path.empty() || !fw::OutsideFileWriter::Replace(path, settings, 0600)) return;
   if (auto type = FileTypes::pPref()) {
     if (auto file = fw::FolderItem::FromPath(path)) type->MarkFile(*file);
   }

@@ -4,16 +4,15 @@
 #include "documents/DocumentFolder.h"
 
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <csignal>
 #include <filesystem>
 #include <optional>
 #include <string>
 
 #include "documents/DocumentName.h"
+#include "support/FileSizeLimit.h"
 #include "support/LockedFolder.h"
 #include "support/ScratchDir.h"
 
@@ -163,15 +162,12 @@ TEST_F(DocumentFolderTest, AFailedWriteLeavesNothingBehind) {
   }
   EXPECT_TRUE(Docs().List().empty());
   // A disk that fills up in the middle of the write: the half-written file is removed.
-  struct rlimit old {};
-  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old), 0);
-  auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-  struct rlimit small = old;
-  small.rlim_cur = 4;
-  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
-  const Saved saved = Docs().Create("Long story", "more than four bytes");
-  ::setrlimit(RLIMIT_FSIZE, &old);
-  std::signal(SIGXFSZ, oldHandler);
+  Saved saved = Saved::kWritten;
+  {
+    testing_support::FileSizeLimit limit(4);
+    ASSERT_TRUE(limit.Set());
+    saved = Docs().Create("Long story", "more than four bytes");
+  }
   EXPECT_EQ(saved, Saved::kFailed);
   EXPECT_TRUE(Docs().List().empty());
   // A writer that fails: the reserved name is given back.

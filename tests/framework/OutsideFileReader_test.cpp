@@ -1,16 +1,25 @@
-// Reading a small file from outside the program: only a regular file, never through a link,
-// never waiting on a FIFO, never more than the cap; every failure says why, and only a name
-// that is not there at all counts as missing.
+// Reading a file from outside the program: only a regular file, never through a link, never
+// waiting on a FIFO, never more than the cap; every failure says why, and only a name that is
+// not there at all counts as missing.
 #include "framework/OutsideFileReader.h"
 
 #include <gtest/gtest.h>
+#include <pthread.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <cerrno>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <sstream>
+#include <thread>
 
+#include "framework/OutsideFolder.h"
+#include "framework/PosixFile.h"
 #include "support/ScratchDir.h"
 
 namespace {
@@ -18,8 +27,21 @@ namespace {
 namespace fs = std::filesystem;
 using fw::OutsideFileReader;
 using Outcome = OutsideFileReader::Outcome;
+using Problem = OutsideFileReader::Problem;
 
 constexpr size_t kCap = 64 * 1024;
+
+std::string ToHex(int value) {
+  std::ostringstream out;
+  out << std::hex << value;
+  return out.str();
+}
+
+// This process's folder in /proc by its number: /proc/self is a link, which the folder of a
+// read by name never is.
+std::string ThisProcess() {
+  return "/proc/" + std::to_string(::getpid());
+}
 
 TEST(OutsideFileReader, ReadsRegularFilesWholeUpToTheCap) {
   testing_support::ScratchDir dir;
@@ -68,52 +90,125 @@ TEST(OutsideFileReader, OnlyANameThatIsNotThereIsMissing) {
   EXPECT_EQ(r.reason, "it is a symbolic link");
 }
 
+// Each case goes through both ways in: by path, and by name in the open folder.
 TEST(OutsideFileReader, EverythingButARegularFileFailsWithItsReason) {
   testing_support::ScratchDir dir;
+  const std::string folder = dir.Path().string();
   struct Case {
-    const char* name;
-    std::function<std::string()> make;
+    const char* what;
+    std::function<std::string()> make;  // the name in `folder`
+    Problem problem;
     std::string reason;
+    std::string in = "";  // another folder
   };
   const Case cases[] = {
-      {"folder", [&] { fs::create_directories(dir / "folder"); return dir / "folder"; }, "it is a folder"},
+      {"folder", [&] { fs::create_directories(dir / "folder"); return "folder"; }, Problem::kFolder,
+       "it is a folder"},
       // Without O_NONBLOCK the open would wait for a writer for ever.
       {"FIFO without a writer",
        [&] {
          EXPECT_EQ(::mkfifo((dir / "fifo").c_str(), 0600), 0);
-         return dir / "fifo";
+         return "fifo";
        },
-       "it is not a regular file"},
-      {"character device", [] { return std::string("/dev/zero"); }, "it is not a regular file"},
+       Problem::kNotRegular, "it is not a regular file"},
+      {"character device", [] { return "zero"; }, Problem::kNotRegular, "it is not a regular file", "/dev"},
       {"link to a regular file",
        [&] {
          const std::string target = dir.Write("target", "Hello\n");
          fs::create_symlink(target, dir / "link");
-         return dir / "link";
+         return "link";
        },
+       Problem::kLink, "it is a symbolic link"},
+      {"link to /dev/zero", [&] { fs::create_symlink("/dev/zero", dir / "zero"); return "zero"; }, Problem::kLink,
        "it is a symbolic link"},
-      {"link to /dev/zero", [&] { fs::create_symlink("/dev/zero", dir / "zero"); return dir / "zero"; },
-       "it is a symbolic link"},
-      {"one byte over the cap", [&] { return dir.Write("big", std::string(kCap + 1, 'x')); },
-       "it is larger than 64 KiB"},
+      {"one byte over the cap", [&] { dir.Write("big", std::string(kCap + 1, 'x')); return "big"; },
+       Problem::kTooLarge, "it is larger than 64 KiB"},
       {"600 MB (sparse)",
        [&] {
          const std::string path = dir.Write("huge", "x");
          fs::resize_file(path, 600ull * 1024 * 1024);
-         return path;
+         return "huge";
        },
-       "it is larger than 64 KiB"},
+       Problem::kTooLarge, "it is larger than 64 KiB"},
       // The kernel answers a read of this process's memory at address 0 with EIO.
-      {"I/O error", [] { return std::string("/proc/self/mem"); }, "Input/output error"},
+      {"I/O error", [] { return "mem"; }, Problem::kSystem, "Input/output error", ThisProcess()},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    const std::string path = c.make();
-    const OutsideFileReader::Result r = OutsideFileReader::Read(path, kCap);
-    EXPECT_EQ(r.outcome, Outcome::Failed);
-    EXPECT_EQ(r.reason, c.reason);
-    EXPECT_TRUE(r.text.empty());
+    SCOPED_TRACE(c.what);
+    const std::string in = c.in.empty() ? folder : c.in;
+    const std::string name = c.make();
+    const OutsideFileReader::Result byPath = OutsideFileReader::Read(in + "/" + name, kCap);
+    const OutsideFileReader::Result inFolder = OutsideFileReader::ReadIn(fw::OutsideFolder(in), name, kCap);
+    for (const OutsideFileReader::Result& r : {byPath, inFolder}) {
+      EXPECT_EQ(r.outcome, Outcome::Failed);
+      EXPECT_EQ(r.problem, c.problem);
+      EXPECT_EQ(r.reason, c.reason);
+      EXPECT_TRUE(r.text.empty());
+    }
   }
+  EXPECT_EQ(OutsideFileReader::Read("/proc/self/mem", kCap).error, EIO);
+}
+
+TEST(OutsideFileReader, ReadsByNameOnlyInAFolderThatOpened) {
+  testing_support::ScratchDir dir;
+  dir.Write("docs/Story", "once upon");
+  fs::create_symlink(dir / "docs", dir / "linked");
+  const OutsideFileReader::Result story = OutsideFileReader::ReadIn(fw::OutsideFolder(dir / "docs"), "Story", kCap);
+  EXPECT_EQ(story.outcome, Outcome::Read);
+  EXPECT_EQ(story.problem, Problem::kNone);
+  EXPECT_EQ(story.text, "once upon");
+  EXPECT_EQ(OutsideFileReader::ReadIn(fw::OutsideFolder(dir / "docs"), "Missing", kCap).problem, Problem::kMissing);
+  EXPECT_EQ(OutsideFileReader::ReadIn(fw::OutsideFolder(dir / "docs"), "", kCap).problem, Problem::kInvalidName);
+  // A folder that is missing is missing; a link standing in for the folder is not followed.
+  EXPECT_EQ(OutsideFileReader::ReadIn(fw::OutsideFolder(dir / "gone"), "Story", kCap).outcome, Outcome::Missing);
+  const OutsideFileReader::Result linked = OutsideFileReader::ReadIn(fw::OutsideFolder(dir / "linked"), "Story", kCap);
+  EXPECT_EQ(linked.outcome, Outcome::Failed);
+  EXPECT_EQ(linked.problem, Problem::kSystem);
+  EXPECT_EQ(linked.error, ENOTDIR);  // O_DIRECTORY|O_NOFOLLOW on a link
+}
+
+// A signal that arrives while a read waits makes the read fail with EINTR; the read loop
+// starts it again instead of handing back a failure (or half the file). A regular file never
+// makes a read wait, so a pipe stands in for a slow file here.
+std::atomic<bool> interrupted{false};
+
+TEST(OutsideFileReader, AnInterruptedReadStartsAgain) {
+  interrupted = false;
+  struct sigaction interrupting {};
+  interrupting.sa_handler = [](int) { interrupted = true; };
+  sigemptyset(&interrupting.sa_mask);
+  interrupting.sa_flags = 0;  // no SA_RESTART: the read returns EINTR
+  struct sigaction old {};
+  ASSERT_EQ(::sigaction(SIGUSR1, &interrupting, &old), 0);
+  int fds[2];
+  ASSERT_EQ(::pipe(fds), 0);
+  fw::PosixFile readEnd(fds[0]);
+  const pid_t reader = static_cast<pid_t>(::syscall(SYS_gettid));
+  const pthread_t readerThread = ::pthread_self();
+  std::thread writer([&] {
+    // Once the reader waits in its read of the pipe (its system call is read(2) on that
+    // descriptor), interrupt it, and once the signal was handled (the read has returned
+    // EINTR by then), give it the bytes.
+    const std::string syscall = "/proc/self/task/" + std::to_string(reader) + "/syscall";
+    const std::string waiting = std::to_string(SYS_read) + " 0x" + ToHex(fds[0]) + " ";
+    while (true) {
+      std::ifstream in(syscall);
+      std::string line;
+      std::getline(in, line);
+      if (line.rfind(waiting, 0) == 0) break;
+      std::this_thread::yield();
+    }
+    ::pthread_kill(readerThread, SIGUSR1);
+    while (!interrupted) std::this_thread::yield();
+    fw::PosixFile writeEnd(fds[1]);
+    EXPECT_TRUE(writeEnd.WriteAll("after the signal"));
+  });
+  std::string text;
+  const int error = readEnd.ReadUpTo(&text, kCap);
+  writer.join();
+  ::sigaction(SIGUSR1, &old, nullptr);
+  EXPECT_EQ(error, 0);
+  EXPECT_EQ(text, "after the signal");
 }
 
 TEST(OutsideFileReader, FileTheUserMayNotReadFails) {
