@@ -3,7 +3,7 @@
 // DocumentPrinter. When nothing could be printed (no printer, a refused job, no drawing
 // picture) the pointer shows the cancel cursor for a moment, so the child sees that the press
 // did nothing. On every other page the button does nothing.
-#include "app/MainWindowLink.h"
+#include "app/DocumentKind.h"
 #include "assets/Cursors.h"
 #include "documents/DocumentPrinter.h"
 #include "documents/DrawingCanvas.h"
@@ -13,7 +13,6 @@
 #include "framework/Timer.h"
 #include "layout/MemberLookup.h"
 #include "mainwindow/backgroundWindow.h"
-#include "vector/SpiniVector.h"
 
 namespace pd {
 namespace {
@@ -33,35 +32,21 @@ fw::StyledDocument WritingOf(const fw::EditField& field) {
 
 }  // namespace
 
-// ---- Where a printed drawing comes from.
-//
-// The drawing page's vector canvas rendered at the asked size, into a picture of its own (the
-// canvas's drawing and hit-testing pictures stay as they are). The main window is looked up at
-// each call, so the source never outlives it. Get() links it each time it builds the window;
-// tests may link a source of their own afterwards.
-void backgroundWindow::LinkDrawingPrintSource() {
-  DocumentPrinter::SetDrawingPictureSource([](int width, int height) -> fw::PicturePtr {
-    fw::Window* main = MainWindowLink::Existing();
-    if (main == nullptr) return nullptr;
-    auto* canvas = main->Find<SpiniVector>("drawCanvas");
-    return canvas != nullptr ? canvas->GetScaledPicture(width, height, 32, false) : nullptr;
-  });
-}
-
 // ---- Print.
 
 bool backgroundWindow::printButCanvas_MouseDown(int, int) {
+  const DocumentKindRow* kind = DocumentOnPage(CurrentPage());
   DocumentPrinter::Outcome outcome;
-  switch (CurrentPage()) {
-    case ActivityPage::kWriting:
+  switch (kind != nullptr ? kind->printing : DocumentPrinting::kNotPrinted) {
+    case DocumentPrinting::kStyledTextPages:
       outcome = DocumentPrinter::PrintWriting(WritingOf(Member<fw::EditField>(*this, "TextField")));
       break;
-    case ActivityPage::kPainting: {
+    case DocumentPrinting::kCentredPicture: {
       auto& painting = Member<DrawingCanvas>(*this, "DrawingCanvas1");
       outcome = DocumentPrinter::PrintPainting(painting.GetContents(), painting.Width(), painting.Height());
       break;
     }
-    case ActivityPage::kDrawing: {
+    case DocumentPrinting::kPictureAtCorner: {
       const auto& drawing = Member<fw::RectControl>(*this, "drawCanvas");
       auto& printCanvas = Member<fw::RectControl>(*this, "drawPrintCanvas");
       printCanvas.SetWidth(drawing.Width());
@@ -69,7 +54,7 @@ bool backgroundWindow::printButCanvas_MouseDown(int, int) {
       outcome = DocumentPrinter::PrintDrawing(drawing.Width(), drawing.Height());
       break;
     }
-    default:
+    case DocumentPrinting::kNotPrinted:
       return false;  // no document on this page
   }
   if (outcome != DocumentPrinter::Outcome::kPrinted) ShowNothingPrinted();
