@@ -2,7 +2,10 @@
 // writing, the painting or the drawing) at once on the default printer, through
 // DocumentPrinter. When nothing could be printed (no printer, a refused job, no drawing
 // picture) the pointer shows the cancel cursor for a moment, so the child sees that the press
-// did nothing. On every other page the button does nothing.
+// did nothing. The page's kind and how it prints come from DocumentKinds; on every other page
+// the button does nothing.
+#include <optional>
+
 #include "app/DocumentKind.h"
 #include "assets/Cursors.h"
 #include "documents/DocumentPrinter.h"
@@ -30,34 +33,37 @@ fw::StyledDocument WritingOf(const fw::EditField& field) {
   return plain;
 }
 
+// The document of the page in front, printed the way its kind prints; nothing when the page
+// has no document.
+std::optional<DocumentPrinter::Outcome> PrintDocumentOnPage(backgroundWindow& w) {
+  const DocumentKindRow* kind = DocumentOnPage(w.CurrentPage());
+  switch (kind != nullptr ? kind->printing : DocumentPrinting::kNotPrinted) {
+    case DocumentPrinting::kStyledTextPages:
+      return DocumentPrinter::PrintWriting(WritingOf(Member<fw::EditField>(w, "TextField")));
+    case DocumentPrinting::kCentredPicture: {
+      auto& painting = Member<DrawingCanvas>(w, "DrawingCanvas1");
+      return DocumentPrinter::PrintPainting(painting.GetContents(), painting.Width(), painting.Height());
+    }
+    case DocumentPrinting::kPictureAtCorner: {
+      const auto& drawing = Member<fw::RectControl>(w, "drawCanvas");
+      auto& printCanvas = Member<fw::RectControl>(w, "drawPrintCanvas");
+      printCanvas.SetWidth(drawing.Width());
+      printCanvas.SetHeight(drawing.Height());
+      return DocumentPrinter::PrintDrawing(drawing.Width(), drawing.Height());
+    }
+    case DocumentPrinting::kNotPrinted:
+      break;
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 // ---- Print.
 
 bool backgroundWindow::printButCanvas_MouseDown(int, int) {
-  const DocumentKindRow* kind = DocumentOnPage(CurrentPage());
-  DocumentPrinter::Outcome outcome;
-  switch (kind != nullptr ? kind->printing : DocumentPrinting::kNotPrinted) {
-    case DocumentPrinting::kStyledTextPages:
-      outcome = DocumentPrinter::PrintWriting(WritingOf(Member<fw::EditField>(*this, "TextField")));
-      break;
-    case DocumentPrinting::kCentredPicture: {
-      auto& painting = Member<DrawingCanvas>(*this, "DrawingCanvas1");
-      outcome = DocumentPrinter::PrintPainting(painting.GetContents(), painting.Width(), painting.Height());
-      break;
-    }
-    case DocumentPrinting::kPictureAtCorner: {
-      const auto& drawing = Member<fw::RectControl>(*this, "drawCanvas");
-      auto& printCanvas = Member<fw::RectControl>(*this, "drawPrintCanvas");
-      printCanvas.SetWidth(drawing.Width());
-      printCanvas.SetHeight(drawing.Height());
-      outcome = DocumentPrinter::PrintDrawing(drawing.Width(), drawing.Height());
-      break;
-    }
-    case DocumentPrinting::kNotPrinted:
-      return false;  // no document on this page
-  }
-  if (outcome != DocumentPrinter::Outcome::kPrinted) ShowNothingPrinted();
+  const std::optional<DocumentPrinter::Outcome> outcome = PrintDocumentOnPage(*this);
+  if (outcome && *outcome != DocumentPrinter::Outcome::kPrinted) ShowNothingPrinted();
   return false;
 }
 
