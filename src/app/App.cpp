@@ -3,8 +3,9 @@
 #include <cstdio>
 #include <vector>
 
-#include "app/MacSystemVersion.h"
+#include "app/DocumentKind.h"
 #include "app/FirstRunLink.h"
+#include "app/MacSystemVersion.h"
 #include "app/MainWindowLink.h"
 #include "app/PreferencesFile.h"
 #include "app/PreferencesFileReader.h"
@@ -49,7 +50,6 @@ App* App::Instance() {
 
 namespace {
 const char* const kProductFolderName = "Pippadoon";
-const char* const kSubfolders[] = {"Write", "Draw", "Paint", "Notes"};
 
 bool Usable(const fw::FolderItemPtr& folder) {
   return folder != nullptr && folder->Exists() && folder->IsWriteable();
@@ -91,15 +91,15 @@ fw::FolderItemPtr App::FindDocumentsFolder() {
     if (product != nullptr && !product->Exists()) product->CreateAsFolder();
     return product;
   }
-  // A chosen folder is used as it is: the four sub-folders go directly into it.
+  // A chosen folder is used as it is: the kinds' sub-folders go directly into it.
   return fw::SelectFolder("Choose a folder for the documents");
 }
 
 bool App::CreateDocumentSubfolders() {
   if (!docsFolder->Directory()) return false;
   bool made = true;
-  for (const char* name : kSubfolders) {
-    fw::FolderItemPtr child = docsFolder->Child(name);
+  for (const DocumentKindRow& kind : DocumentKinds()) {
+    fw::FolderItemPtr child = docsFolder->Child(kind.folder);
     if (child == nullptr || !child->CreateAsFolder()) made = false;
   }
   return made;

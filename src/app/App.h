@@ -36,7 +36,7 @@ class App : public KioskApplication {
 
   // ---- Properties. Every one starts empty (strings "", objects nil, booleans false).
   fw::String appVersion;               // "2.1", set at start-up
-  fw::FolderItemPtr docsFolder;        // parent of "Write", "Draw", "Paint" and "Notes"
+  fw::FolderItemPtr docsFolder;        // parent of each document kind's folder (DocumentKinds)
   fw::FolderItemPtr prefFileLocation;  // the preferences file, whether or not it exists yet
   bool firstStart = false;             // start-up found no preferences file
   std::shared_ptr<fw::Random> randGlobal;
@@ -109,7 +109,7 @@ class App : public KioskApplication {
   // The product folder in the user's Documents folder, or the folder the user chooses; nil
   // when there is neither.
   fw::FolderItemPtr FindDocumentsFolder();
-  // Makes the documents folder's four sub-folders; false when one is missing afterwards.
+  // Makes the documents folder's sub-folder of each document kind; false when one is missing afterwards.
   bool CreateDocumentSubfolders();
   // Quits on a road that needs no password (a failed start, QUITMethod) with `status`.
   void QuitAllowed(int status = 0);

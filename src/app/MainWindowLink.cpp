@@ -93,6 +93,10 @@ fw::String MainWindowLink::WritingStyledText() {
   return Built(Linked().writingStyledText)();
 }
 
+fw::String MainWindowLink::DrawingText() {
+  return Built(Linked().drawingText)();
+}
+
 void MainWindowLink::ShowDrawersClosed() {
   Built(Linked().showDrawersClosed)();
 }
@@ -119,6 +123,11 @@ void MainWindowLink::StopCursorFollower() {
 
 void MainWindowLink::ShowPuzzleDone(bool shown) {
   if (Existing() != nullptr && Linked().showPuzzleDone) Linked().showPuzzleDone(shown);
+}
+
+fw::PicturePtr MainWindowLink::DrawingPicture(int width, int height) {
+  if (Existing() == nullptr || !Linked().drawingPicture) return nullptr;
+  return Linked().drawingPicture(width, height);
 }
 
 }  // namespace pd

@@ -39,6 +39,8 @@ class MainWindowLink {
     std::function<void(const fw::PicturePtr&)> startPaintingFrom;
     std::function<fw::PicturePtr()> paintingPicture;
     std::function<fw::String()> writingStyledText;
+    std::function<fw::String()> drawingText;
+    std::function<fw::PicturePtr(int, int)> drawingPicture;
     std::function<void()> showDrawersClosed;
     std::function<void(const fw::String&)> showDrawingHint;
     std::function<void(bool)> showPuzzleDone;
@@ -82,10 +84,14 @@ class MainWindowLink {
   // vidWin1, ImageLibraryPreviewContainer: the painting cleared and `picture` opened on it
   // (nil: only cleared).
   static void StartPaintingFrom(const fw::PicturePtr& picture);
-  // savePartWindow: the painting's picture as it is saved (nil when there is none).
+  // DocumentKinds (what the save dialog saves of a painting): the painting's picture (nil
+  // when there is none).
   static fw::PicturePtr PaintingPicture();
-  // savePartWindow: the writing with its styles, as it is saved.
+  // DocumentKinds (what the save dialog saves of a writing): the writing with its styles.
   static fw::String WritingStyledText();
+  // DocumentKinds (what the save dialog saves of a drawing): the drawing page's drawing as
+  // drawing text.
+  static fw::String DrawingText();
   // saveOverWindow: every drawer of the frame shown closed.
   static void ShowDrawersClosed();
   // FlashcardMainWin: the hint line under the cards.
@@ -104,6 +110,9 @@ class MainWindowLink {
   static void StopCursorFollower();
   // puzzleWindow: the message that a puzzle is done, shown or hidden.
   static void ShowPuzzleDone(bool shown);
+  // DocumentPrinter: the drawing page's drawing rendered at width x height into a picture of
+  // its own (the canvas stays as it is); nil without a main window or when it cannot.
+  static fw::PicturePtr DrawingPicture(int width, int height);
 };
 
 }  // namespace pd

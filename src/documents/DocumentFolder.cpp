@@ -40,18 +40,10 @@ DocumentFolder::Saved CreateNew(const fw::OutsideFolder& folder, const fw::Strin
 
 }  // namespace
 
-fw::String DocumentFolder::SubfolderOf(const fw::String& kind) {
-  if (kind == "Writing") return "Write";
-  if (kind == "Painting") return "Paint";
-  if (kind == "Drawing") return "Draw";
-  return "";
-}
-
-std::optional<DocumentFolder> DocumentFolder::OfKind(const fw::String& kind) {
-  const fw::String sub = SubfolderOf(kind);
+std::optional<DocumentFolder> DocumentFolder::OfKind(DocumentKind kind) {
   const App* app = App::Instance();
-  if (sub.empty() || app == nullptr || app->docsFolder == nullptr) return std::nullopt;
-  return DocumentFolder(app->docsFolder->Path() + "/" + sub);
+  if (app == nullptr || app->docsFolder == nullptr) return std::nullopt;
+  return DocumentFolder(app->docsFolder->Path() + "/" + KindRow(kind).folder);
 }
 
 std::vector<fw::String> DocumentFolder::List() const {

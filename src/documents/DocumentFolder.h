@@ -1,4 +1,4 @@
-// One kind's folder of documents ("Write", "Paint" or "Draw" in the documents folder) and the
+// One kind's folder of documents (its folder in the documents folder, DocumentKinds) and the
 // only way the program touches the files in it. Every call works on the folder opened without
 // following a symbolic link and names files relative to it, so nothing reaches outside it:
 //   - List shows regular files only (no folders, links, devices or hidden files), in the
@@ -14,6 +14,7 @@
 #include <optional>
 #include <vector>
 
+#include "app/DocumentKind.h"
 #include "framework/Types.h"
 
 namespace pd {
@@ -33,12 +34,9 @@ class DocumentFolder {
 
   explicit DocumentFolder(fw::String path) : path_(std::move(path)) {}
 
-  // The folder of a document kind ("Writing", "Painting", "Drawing") in the application's
-  // documents folder; nothing when there is no application, no documents folder or the kind
-  // is unknown.
-  static std::optional<DocumentFolder> OfKind(const fw::String& kind);
-  // "Write", "Paint", "Draw" for the three kinds, empty for anything else.
-  static fw::String SubfolderOf(const fw::String& kind);
+  // The folder of a document kind in the application's documents folder; nothing when there
+  // is no application or no documents folder.
+  static std::optional<DocumentFolder> OfKind(DocumentKind kind);
 
   const fw::String& Path() const { return path_; }
   // The path of the document `name` in this folder (for messages and the picture writer).

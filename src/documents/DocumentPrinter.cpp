@@ -2,19 +2,17 @@
 
 #include <memory>
 
+#include "app/DocumentKind.h"
+#include "app/MainWindowLink.h"
 #include "framework/PrintJob.h"
 #include "framework/StyledTextPrinter.h"
 
 namespace pd {
 namespace {
 
-DocumentPrinter::DrawingPictureSource& DrawingSource() {
-  static DocumentPrinter::DrawingPictureSource source;
-  return source;
-}
-
-std::unique_ptr<fw::PrintJob> Open(const char* name) {
-  return fw::PrintJob::Start(name);
+// A print job named after the kind it prints.
+std::unique_ptr<fw::PrintJob> Open(DocumentKind kind) {
+  return fw::PrintJob::Start(KindRow(kind).name);
 }
 
 DocumentPrinter::Outcome End(fw::PrintJob& job) {
@@ -22,8 +20,8 @@ DocumentPrinter::Outcome End(fw::PrintJob& job) {
 }
 
 // The picture unscaled at (left, top) of a single page.
-DocumentPrinter::Outcome PrintPicture(const char* name, const fw::PicturePtr& picture, int left, int top) {
-  auto job = Open(name);
+DocumentPrinter::Outcome PrintPicture(DocumentKind kind, const fw::PicturePtr& picture, int left, int top) {
+  auto job = Open(kind);
   if (!job) return DocumentPrinter::Outcome::kNoPrinter;
   job->Page().DrawPicture(picture, left, top);
   return End(*job);
@@ -32,7 +30,7 @@ DocumentPrinter::Outcome PrintPicture(const char* name, const fw::PicturePtr& pi
 }  // namespace
 
 DocumentPrinter::Outcome DocumentPrinter::PrintWriting(const fw::StyledDocument& writing) {
-  auto job = Open("Writing");
+  auto job = Open(DocumentKind::kWriting);
   if (!job) return Outcome::kNoPrinter;
   fw::StyledTextPrinter text(writing, kLineWidth);
   while (!text.AtEnd()) {
@@ -48,7 +46,7 @@ DocumentPrinter::Outcome DocumentPrinter::PrintWriting(const fw::StyledDocument&
 DocumentPrinter::Outcome DocumentPrinter::PrintPainting(const fw::PicturePtr& painting, int canvasWidth,
                                                         int canvasHeight) {
   if (painting == nullptr) return Outcome::kNothingToPrint;
-  auto job = Open("Painting");
+  auto job = Open(DocumentKind::kPainting);
   if (!job) return Outcome::kNoPrinter;
   // Halved as real numbers, then made integers the ordinary way (towards zero).
   const int left = static_cast<int>((job->PageWidth() - canvasWidth) / 2.0);
@@ -58,14 +56,9 @@ DocumentPrinter::Outcome DocumentPrinter::PrintPainting(const fw::PicturePtr& pa
 }
 
 DocumentPrinter::Outcome DocumentPrinter::PrintDrawing(int width, int height) {
-  const DrawingPictureSource& source = DrawingSource();
-  const fw::PicturePtr drawing = source ? source(width, height) : nullptr;
+  const fw::PicturePtr drawing = MainWindowLink::DrawingPicture(width, height);
   if (drawing == nullptr) return Outcome::kNothingToPrint;
-  return PrintPicture("Drawing", drawing, 0, 0);
-}
-
-void DocumentPrinter::SetDrawingPictureSource(DrawingPictureSource source) {
-  DrawingSource() = std::move(source);
+  return PrintPicture(DocumentKind::kDrawing, drawing, 0, 0);
 }
 
 }  // namespace pd

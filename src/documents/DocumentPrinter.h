@@ -7,12 +7,12 @@
 //   units: points). An empty writing prints one blank page.
 // - A painting is drawn unscaled, centred for its canvas's size: left = integer((page width -
 //   canvas width) / 2), top likewise; a painting larger than the page is cut off evenly.
-// - A drawing is a picture from the source the main window links (the vector canvas rendered
-//   at its on-screen size), drawn unscaled at (0, 0) of the page; what passes the page is cut
-//   off at the right and the bottom. With no source linked there is nothing to print.
+// - A drawing is the main window's drawing rendered at the asked size
+//   (MainWindowLink::DrawingPicture: the vector canvas at its on-screen size), drawn unscaled
+//   at (0, 0) of the page; what passes the page is cut off at the right and the bottom.
+//   Without a main window there is nothing to print.
+// Each print job is named after its kind (DocumentKinds).
 #pragma once
-
-#include <functional>
 
 #include "framework/Picture.h"
 #include "framework/StyledDocument.h"
@@ -25,7 +25,7 @@ class DocumentPrinter {
     kPrinted,
     kNoPrinter,       // no printer, or it refused the job: nothing was printed
     kFailed,          // the printer stopped during the job
-    kNothingToPrint,  // no picture to print (no drawing source linked)
+    kNothingToPrint,  // no picture to print (no main window, or it gave none)
   };
 
   // The writing's page geometry, in the page's units.
@@ -39,13 +39,8 @@ class DocumentPrinter {
   // `painting` is the canvas's contents (smaller than the canvas by its frame); the offsets
   // come from the canvas's own width and height.
   static Outcome PrintPainting(const fw::PicturePtr& painting, int canvasWidth, int canvasHeight);
-  // Renders the drawing at width x height through the linked source, then prints it.
+  // Has the main window render the drawing at width x height, then prints it.
   static Outcome PrintDrawing(int width, int height);
-
-  // Where a drawing's picture comes from: a function answering the drawing rendered at the
-  // given size (nil when it cannot). The main window links the vector canvas; nullptr unlinks.
-  using DrawingPictureSource = std::function<fw::PicturePtr(int width, int height)>;
-  static void SetDrawingPictureSource(DrawingPictureSource source);
 };
 
 }  // namespace pd

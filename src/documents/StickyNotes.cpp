@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/App.h"
+#include "app/DocumentKind.h"
 #include "documents/DocumentName.h"
 #include "framework/FolderItem.h"
 #include "framework/OutsideText.h"
@@ -11,11 +11,9 @@
 namespace pd {
 
 std::optional<StickyNotes> StickyNotes::OfApp() {
-  const App* app = App::Instance();
-  if (app == nullptr || app->docsFolder == nullptr) return std::nullopt;
-  StickyNotes notes(app->docsFolder->Path() + "/Notes");
-  if (!notes.folder_.Exists()) return std::nullopt;
-  return notes;
+  std::optional<DocumentFolder> folder = DocumentFolder::OfKind(DocumentKind::kNotes);
+  if (!folder || !folder->Exists()) return std::nullopt;
+  return StickyNotes(folder->Path());
 }
 
 void StickyNotes::Open() {

@@ -1,5 +1,5 @@
-// The sticky notes of the notes page: one plain file per note in the "Notes" folder of the
-// documents folder, the file's name being the note's title and its content the note's text,
+// The sticky notes of the notes page: one plain file per note in the notes' folder of the
+// documents folder (DocumentKind::kNotes), the file's name being the note's title and its content the note's text,
 // written and read back unchanged (UTF-8, nothing added). The page shows one note at a time:
 // `Position` (from 1; 0 with no notes) of `Count`.
 //
@@ -53,8 +53,8 @@ class StickyNotes {
 
   explicit StickyNotes(fw::String folderPath) : folder_(std::move(folderPath)) {}
 
-  // The "Notes" folder of the application's documents folder; nothing without a documents
-  // folder or when "Notes" in it is not a folder (missing, a file, a link).
+  // The notes' folder of the application's documents folder; nothing without a documents
+  // folder or when the notes' folder in it is not a folder (missing, a file, a link).
   static std::optional<StickyNotes> OfApp();
 
   const fw::String& FolderPath() const { return folder_.Path(); }

@@ -1,5 +1,5 @@
 // Writings on the disk: the writing page's styled text in the framework's styled-text form
-// (fw::StyledDocument), one file per writing in the "Write" folder. A file is a writing only
+// (fw::StyledDocument), one file per writing in the writings' folder. A file is a writing only
 // when it holds that form within the caps below; anything else (missing, unreadable, too
 // large, too many style runs, another kind of file) is no writing, and callers show why
 // instead of loading it as text.

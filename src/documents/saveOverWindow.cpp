@@ -109,7 +109,7 @@ void saveOverWindow::CreateControls() {
 void saveOverWindow::saveButton_Action() {
   MainWindowLink::ShowDrawersClosed();
   MainWindowLink::ShowPage(ActivityPage::kWriting);
-  fw::NewWindow<savePartWindow>("Writing");
+  fw::NewWindow<savePartWindow>(DocumentKind::kWriting);
   MainWindowLink::Get().Refresh();
   Close();
 }

@@ -1,5 +1,6 @@
 #include "documents/savePartWindow.h"
 
+#include "app/DocumentKind.h"
 #include "app/MainWindowLink.h"
 #include "documents/DocumentFolder.h"
 #include "documents/DocumentName.h"
@@ -20,9 +21,8 @@ namespace {
 
 using namespace layout;
 
-std::function<fw::String()>& DrawingTextSource() {
-  static std::function<fw::String()> source;
-  return source;
+fw::String KindName(DocumentKind kind) {
+  return KindRow(kind).name;
 }
 
 std::vector<LayoutRow> Rows() {
@@ -75,29 +75,23 @@ std::vector<LayoutRow> Rows() {
   };
 }
 
-// Drawings keep their classic type and creator codes beside the file.
-bool MarkAsDrawing(const fw::String& path) {
-  fw::FileType drawing;
-  drawing.Name = "drawing";
-  drawing.MacType = "VCtd";
-  drawing.MacCreator = "ppDN";
-  return drawing.MarkFile(fw::FolderItem(path));
+// The kind's classic type and creator codes beside the file, when it has them. The codes are
+// extras: a file system without extended attributes still has the document.
+void MarkCodes(const DocumentKindRow& kind, const fw::String& path) {
+  if (*kind.macType == '\0') return;
+  fw::FileType type;
+  type.Name = kind.name;
+  type.MacType = kind.macType;
+  type.MacCreator = kind.macCreator;
+  type.MarkFile(fw::FolderItem(path));
 }
 
-DocumentFolder::Saved Write(const DocumentFolder& folder, const fw::String& kind, const fw::String& name) {
-  if (kind == "Writing") {
-    return folder.Create(name, MainWindowLink::WritingStyledText());
-  }
-  if (kind == "Painting") {
-    fw::PicturePtr painting = MainWindowLink::PaintingPicture();
-    if (painting == nullptr) return DocumentFolder::Saved::kFailed;
-    return folder.CreateThrough(
-        name, [&](const fw::String& path) { return fw::FolderItem(path).SaveAsJPEG(painting); });
-  }
-  const auto& source = DrawingTextSource();
-  DocumentFolder::Saved saved = folder.Create(name, source ? source() : fw::String());
-  // The codes are extras: a file system without extended attributes still has the drawing.
-  if (saved == DocumentFolder::Saved::kWritten) MarkAsDrawing(folder.PathOf(name));
+// The one road of every kind: its bytes, a new file of its folder, its codes.
+DocumentFolder::Saved Write(const DocumentFolder& folder, const DocumentKindRow& kind, const fw::String& name) {
+  const std::optional<fw::String> bytes = kind.content != nullptr ? kind.content() : std::nullopt;
+  if (!bytes) return DocumentFolder::Saved::kFailed;
+  const DocumentFolder::Saved saved = folder.Create(name, *bytes);
+  if (saved == DocumentFolder::Saved::kWritten) MarkCodes(kind, folder.PathOf(name));
   return saved;
 }
 
@@ -108,29 +102,25 @@ const fw::ClassInfo& savePartWindow::Class() {
   return info;
 }
 
-void savePartWindow::SetDrawingTextSource(std::function<fw::String()> source) {
-  DrawingTextSource() = std::move(source);
+fw::String savePartWindow::AskText(DocumentKind kind) {
+  return "What do you want to name this " + KindName(kind) + "?";
 }
-
-fw::String savePartWindow::AskText(const fw::String& kind) {
-  return "What do you want to name this " + kind + "?";
+fw::String savePartWindow::EmptyNameText(DocumentKind kind) {
+  return "Please type in a name for this " + KindName(kind) + " project.";
 }
-fw::String savePartWindow::EmptyNameText(const fw::String& kind) {
-  return "Please type in a name for this " + kind + " project.";
+fw::String savePartWindow::UsedNameText(DocumentKind kind) {
+  return "Sorry, you already used that name. Please pick a new name for this " + KindName(kind) + " project.";
 }
-fw::String savePartWindow::UsedNameText(const fw::String& kind) {
-  return "Sorry, you already used that name. Please pick a new name for this " + kind + " project.";
-}
-fw::String savePartWindow::BadNameText(const fw::String& kind) {
+fw::String savePartWindow::BadNameText(DocumentKind kind) {
   return "Sorry, a name can't start with a dot or have a slash or a tab in it. Please pick a new name for "
          "this " +
-         kind + " project.";
+         KindName(kind) + " project.";
 }
-fw::String savePartWindow::LongNameText(const fw::String& kind) {
-  return "Sorry, that name is too long. Please pick a shorter name for this " + kind + " project.";
+fw::String savePartWindow::LongNameText(DocumentKind kind) {
+  return "Sorry, that name is too long. Please pick a shorter name for this " + KindName(kind) + " project.";
 }
-fw::String savePartWindow::NotSavedText(const fw::String& kind) {
-  return "Sorry, this " + kind + " could not be saved on the computer. Please ask a grown-up for help.";
+fw::String savePartWindow::NotSavedText(DocumentKind kind) {
+  return "Sorry, this " + KindName(kind) + " could not be saved on the computer. Please ask a grown-up for help.";
 }
 
 void savePartWindow::Layout() {
@@ -193,15 +183,15 @@ void savePartWindow::saveButton_Action() {
   }
   std::optional<DocumentFolder> folder = DocumentFolder::OfKind(typeOfFile);
   if (!folder) {
-    // An unknown kind does nothing; a missing documents folder cannot take the document.
-    if (!DocumentFolder::SubfolderOf(typeOfFile).empty()) Say(NotSavedText(typeOfFile));
+    // No documents folder: nothing can take the document.
+    Say(NotSavedText(typeOfFile));
     return;
   }
   if (folder->NameUsed(name)) {
     Say(UsedNameText(typeOfFile));
     return;
   }
-  switch (Write(*folder, typeOfFile, name)) {
+  switch (Write(*folder, KindRow(typeOfFile), name)) {
     case DocumentFolder::Saved::kWritten:
       Close();
       return;

@@ -46,8 +46,9 @@ class FolderItem {
 
   // The picture in this file, or nil when it is not a picture or larger than the limit.
   PicturePtr OpenAsPicture() const;
-  // Writes `pic` as a JPEG file; false on failure.
-  bool SaveAsJPEG(const PicturePtr& pic, int quality = 90) const;
+  // Writes `pic` as a JPEG file (at kDefaultJpegQuality unless told); false on failure.
+  static constexpr int kDefaultJpegQuality = 90;
+  bool SaveAsJPEG(const PicturePtr& pic, int quality = kDefaultJpegQuality) const;
 
   // Extended attributes, where the file system allows them (silently false otherwise).
   bool SetAttribute(const String& name, const String& value) const;

@@ -22,7 +22,7 @@ void AtRelease(void (*release)());
 void ReleaseOwnedWindows();
 
 // A new window of class T built with `args` and constructed (shown when its Visible is on),
-// kept until it is closed: NewWindow<SaveDialog>("Painting")->ShowModal().
+// kept until it is closed: NewWindow<NameDialog>("Chart")->ShowModal().
 template <class T, class... Args>
 T* NewWindow(Args&&... args) {
   auto window = std::make_unique<T>(std::forward<Args>(args)...);

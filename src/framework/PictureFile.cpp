@@ -103,18 +103,23 @@ PicturePtr PictureFile::Read(const String& path) {
   return PictureFromImage(image, false);
 }
 
-bool PictureFile::WriteJPEG(const PicturePtr& pic, const String& path, int quality) {
-  if (!pic || path.empty() || path.back() == '/') return false;
+std::optional<String> PictureFile::JpegBytes(const PicturePtr& pic, int quality) {
+  if (!pic) return std::nullopt;
   QByteArray bytes;
   {
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     QImageWriter writer(&buffer, "jpeg");
     writer.setQuality(std::clamp(quality, 0, 100));
-    if (!writer.write(PictureImage(*pic))) return false;
+    if (!writer.write(PictureImage(*pic))) return std::nullopt;
   }
-  return OutsideFileWriter::Replace(path, String(bytes.constData(), static_cast<size_t>(bytes.size())),
-                                   static_cast<int>(ModeFor(path)));
+  return String(bytes.constData(), static_cast<size_t>(bytes.size()));
+}
+
+bool PictureFile::WriteJPEG(const PicturePtr& pic, const String& path, int quality) {
+  if (!pic || path.empty() || path.back() == '/') return false;
+  std::optional<String> bytes = JpegBytes(pic, quality);
+  return bytes && OutsideFileWriter::Replace(path, *bytes, static_cast<int>(ModeFor(path)));
 }
 
 }  // namespace fw

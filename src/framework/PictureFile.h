@@ -2,6 +2,8 @@
 // broken files: the size is checked before anything is decoded.
 #pragma once
 
+#include <optional>
+
 #include "framework/Picture.h"
 #include "framework/Types.h"
 
@@ -21,6 +23,10 @@ class PictureFile {
   // repeats its scans hundreds of times keeps the decoder busy for seconds. Encoders write
   // about ten.
   static constexpr int kMaxJpegScans = 100;
+
+  // The bytes of a JPEG file of `pic` at quality 0 to 100 (clamped); nothing when `pic` is
+  // nil or does not encode. WriteJPEG writes exactly these bytes.
+  static std::optional<String> JpegBytes(const PicturePtr& pic, int quality);
 
   // Writes `pic` as a JPEG file of quality 0 to 100 (clamped). The file is written under
   // a temporary name in the same folder and renamed into place, so a failure never leaves

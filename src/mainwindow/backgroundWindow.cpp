@@ -72,7 +72,6 @@ backgroundWindow& backgroundWindow::Get() {
     Instance().reset();
     throw;
   }
-  LinkDrawingPrintSource();  // a printed drawing is the drawing page's canvas
   return *Instance();
 }
 

@@ -17,6 +17,7 @@
 #include <memory>
 
 #include "app/ActivityPage.h"
+#include "app/MainWindowLink.h"
 #include "documents/StickyNotes.h"
 #include "framework/Graphics.h"
 #include "framework/Picture.h"
@@ -42,6 +43,9 @@ class backgroundWindow : public fw::Window {
   static void Release();
   // Makes this window the application's main window (MainWindowLink).
   static void LinkAsMainWindow();
+  // This window's page and named operations, as LinkAsMainWindow links them (a test may
+  // replace one of them and link the rest).
+  static MainWindowLink::Accessors LinkOperations();
 
   // Turns the page panel to `page`: the one way the program changes the activity page.
   void ShowPage(ActivityPage page);
@@ -429,9 +433,8 @@ class backgroundWindow : public fw::Window {
   void PaintHomeFrame(fw::Graphics& g, const char* frame, const fw::PicturePtr& painting,
                       const char* placeholder);
   void ShowHomePlaceholders();
-  // Printing (backgroundWindowPrinting.cpp): where a printed drawing comes from, and the
-  // brief cancel cursor after a press that printed nothing.
-  static void LinkDrawingPrintSource();
+  // Printing (backgroundWindowPrinting.cpp): the brief cancel cursor after a press that
+  // printed nothing.
   void ShowNothingPrinted();
 
   // The notes of the notes page; nothing while there is no documents folder.

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "app/App.h"
+#include "app/DocumentKind.h"
 #include "assets/Pictures.h"
 #include "framework/Canvas.h"
 #include "framework/Date.h"
@@ -52,7 +53,7 @@ void backgroundWindow::parentsButCanvas_Paint(fw::Graphics& g) {
   g.DrawPicture(lock, 0, 0);
 }
 
-// Picks the home page's two paintings, once per run, from the "Paint" folder of the
+// Picks the home page's two paintings, once per run, from the paintings' folder of the
 // documents. Each pick draws at random among the folder's regular files; one that does not
 // open as a picture is dropped and the pick draws again, so a stray file or a damaged image
 // never leaves a frame empty while paintings exist. No candidates, no draw: the frames show
@@ -60,7 +61,7 @@ void backgroundWindow::parentsButCanvas_Paint(fw::Graphics& g) {
 void backgroundWindow::galleryPhotos() {
   App* app = App::Instance();
   if (app == nullptr || app->docsFolder == nullptr) throw fw::NilObjectException("no documents folder");
-  fw::FolderItemPtr paint = app->docsFolder->Child("Paint");
+  fw::FolderItemPtr paint = app->docsFolder->Child(KindRow(DocumentKind::kPainting).folder);
   if (paint == nullptr || !paint->Exists()) return;
   if (app->randGlobal == nullptr) throw fw::NilObjectException("no random generator");
   std::vector<fw::FolderItemPtr> candidates;

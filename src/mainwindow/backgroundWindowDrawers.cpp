@@ -6,7 +6,7 @@
 // with a line that says so, and opening it says so in a message box.
 #include <optional>
 
-#include "app/MainWindowLink.h"
+#include "app/DocumentKind.h"
 #include "assets/Cursors.h"
 #include "assets/Pictures.h"
 #include "documents/DocumentFolder.h"
@@ -25,13 +25,11 @@
 #include "layout/MemberLookup.h"
 #include "mainwindow/backgroundWindow.h"
 #include "mainwindow/savePrintNotificationModule.h"
-#include "vector/SpiniVector.h"
 
 namespace pd {
 namespace {
 
-
-void Fill(const backgroundWindow& w, const char* list, const char* kind) {
+void Fill(const backgroundWindow& w, const char* list, DocumentKind kind) {
   std::optional<DocumentFolder> folder = DocumentFolder::OfKind(kind);
   DrawerList::Fill(Member<fw::Listbox>(w, list), folder ? &*folder : nullptr);
 }
@@ -42,7 +40,7 @@ bool PaintRow(const backgroundWindow& w, const char* list, fw::Graphics& g, int 
 
 // Erase: the selected document itself, then the list again from the disk, so a refused
 // delete leaves its row.
-void EraseSelected(const backgroundWindow& w, const char* list, const char* kind) {
+void EraseSelected(const backgroundWindow& w, const char* list, DocumentKind kind) {
   const fw::String name = Member<fw::Listbox>(w, list).Text();
   if (name.empty()) return;
   if (std::optional<DocumentFolder> folder = DocumentFolder::OfKind(kind)) folder->Erase(name);
@@ -57,7 +55,7 @@ fw::String ChosenWriting(const backgroundWindow& w) {
 // no readable writing.
 bool LoadChosenWriting(backgroundWindow& w) {
   const fw::String name = ChosenWriting(w);
-  std::optional<DocumentFolder> folder = DocumentFolder::OfKind("Writing");
+  std::optional<DocumentFolder> folder = DocumentFolder::OfKind(DocumentKind::kWriting);
   if (name.empty() || !folder) return false;
   const WritingFile::Loaded loaded = WritingFile::LoadInto(Member<fw::EditField>(w, "TextField"), *folder, name);
   if (!loaded.styledText) return false;
@@ -94,15 +92,15 @@ void OpenChosenWriting(backgroundWindow& w) {
 }  // namespace
 
 void backgroundWindow::loadWritingFiles() {
-  Fill(*this, "writeFilesListBox", "Writing");
+  Fill(*this, "writeFilesListBox", DocumentKind::kWriting);
 }
 
 void backgroundWindow::loadPaintingFiles() {
-  Fill(*this, "paintLoadList", "Painting");
+  Fill(*this, "paintLoadList", DocumentKind::kPainting);
 }
 
 void backgroundWindow::loadDrawingFiles() {
-  Fill(*this, "drawLoadList", "Drawing");
+  Fill(*this, "drawLoadList", DocumentKind::kDrawing);
 }
 
 bool backgroundWindow::writeFilesListBox_CellBackgroundPaint(fw::Graphics& g, int row, int) {
@@ -127,15 +125,15 @@ bool backgroundWindow::paintLoadList_CellTextPaint(fw::Graphics&, int, int, int,
 }
 
 bool backgroundWindow::writeDeleteBut_MouseDown(int, int) {
-  EraseSelected(*this, "writeFilesListBox", "Writing");
+  EraseSelected(*this, "writeFilesListBox", DocumentKind::kWriting);
   return false;
 }
 bool backgroundWindow::drawDeleteBut_MouseDown(int, int) {
-  EraseSelected(*this, "drawLoadList", "Drawing");
+  EraseSelected(*this, "drawLoadList", DocumentKind::kDrawing);
   return false;
 }
 bool backgroundWindow::paintDeleteBut_MouseDown(int, int) {
-  EraseSelected(*this, "paintLoadList", "Painting");
+  EraseSelected(*this, "paintLoadList", DocumentKind::kPainting);
   return false;
 }
 
@@ -147,7 +145,7 @@ void backgroundWindow::writeFilesListBox_Change() {
     ShowNoWriting(*this, false);
     return;
   }
-  std::optional<DocumentFolder> folder = DocumentFolder::OfKind("Writing");
+  std::optional<DocumentFolder> folder = DocumentFolder::OfKind(DocumentKind::kWriting);
   auto& preview = Member<fw::EditField>(*this, "writeFilesPreviewText");
   if (!folder) {
     ShowNoWriting(*this, true);
@@ -199,7 +197,7 @@ void backgroundWindow::writeDeleteBut_MouseExit() {
   SetHint("");
 }
 void backgroundWindow::writeFilesPreviewText_MouseEnter() {
-  SetHint("Writing Preview");
+  SetHint(KindRow(DocumentKind::kWriting).previewHint);
 }
 void backgroundWindow::writeFilesPreviewText_MouseExit() {
   SetHint("");
@@ -208,19 +206,10 @@ void backgroundWindow::writeFilesPreviewText_MouseExit() {
 // ---- Save: the dialog for the document of the page in front.
 
 bool backgroundWindow::saveButCanvas_MouseDown(int, int) {
-  static const char* const kKinds[] = {"Writing", "Painting", "Drawing"};
   const ActivityPage page = CurrentPage();
   if (page == ActivityPage::kHome) return false;
-  if (page == ActivityPage::kWriting || page == ActivityPage::kPainting || page == ActivityPage::kDrawing) {
-    if (page == ActivityPage::kDrawing) {
-      // The drawing is the drawing page's canvas as text, taken when the dialog saves; the
-      // main window is looked up then, so the source never outlives it.
-      savePartWindow::SetDrawingTextSource([] {
-        fw::Window* main = MainWindowLink::Existing();
-        return main != nullptr ? Member<SpiniVector>(*main, "drawCanvas").SaveToString() : fw::String();
-      });
-    }
-    fw::NewWindow<savePartWindow>(kKinds[PageNumber(page) - 1]);
+  if (const DocumentKindRow* kind = DocumentOnPage(page)) {
+    fw::NewWindow<savePartWindow>(kind->kind);
   } else {
     SetMouseCursor(cancelcur());  // nothing to save here; the button's exit brings the arrow back
   }

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "app/DocumentKind.h"
 #include "assets/Pictures.h"
 #include "documents/DocumentFolder.h"
 #include "framework/Canvas.h"
@@ -30,7 +31,7 @@ struct SelectedDrawing {
 SelectedDrawing ReadSelectedDrawing(const fw::Window& w) {
   const fw::String name = Member<fw::Listbox>(w, "drawLoadList").Text();
   if (name.empty()) return {};
-  std::optional<DocumentFolder> folder = DocumentFolder::OfKind("Drawing");
+  std::optional<DocumentFolder> folder = DocumentFolder::OfKind(DocumentKind::kDrawing);
   if (!folder) return {};
   DocumentFolder::ReadResult read = folder->ReadExplained(name, DrawingText::kMaxBytes);
   std::optional<std::string> why = read.data ? DrawingText::Refusal(*read.data) : read.reason;
@@ -118,7 +119,7 @@ void backgroundWindow::drawDeleteBut_MouseExit() {
   SetHint("");
 }
 void backgroundWindow::drawLoadPreviewCanvas_MouseEnter() {
-  SetHint("Drawing Preview");
+  SetHint(KindRow(DocumentKind::kDrawing).previewHint);
 }
 void backgroundWindow::drawLoadPreviewCanvas_MouseExit() {
   SetHint("");

@@ -12,6 +12,7 @@
 #include "mainwindow/savePrintNotificationModule.h"
 #include "painting/DrawingCanvas.h"
 #include "parental/parentSettingsWindow.h"
+#include "vector/SpiniVector.h"
 
 namespace pd {
 namespace {
@@ -87,6 +88,14 @@ void ShowParentSettings(bool newTip) {
   if (newTip) settings.RefreshHelpfulTip();
 }
 
+// The drawing page's canvas rendered at the asked size into a picture of its own (the canvas's
+// drawing and hit-testing pictures stay as they are); nil before the window is built.
+fw::PicturePtr DrawingPicture(int width, int height) {
+  backgroundWindow* main = backgroundWindow::Existing();
+  auto* canvas = main != nullptr ? main->Find<SpiniVector>("drawCanvas") : nullptr;
+  return canvas != nullptr ? canvas->GetScaledPicture(width, height, 32, false) : nullptr;
+}
+
 void ShowDictionaryWord(const fw::String& word) {
   const backgroundWindow& main = backgroundWindow::Get();
   PanelMember<fw::StaticText>(main, "dictWindow1", "wordCopyText").SetText(word);
@@ -96,7 +105,11 @@ void ShowDictionaryWord(const fw::String& word) {
 }  // namespace
 
 void backgroundWindow::LinkAsMainWindow() {
-  MainWindowLink::Link({
+  MainWindowLink::Link(LinkOperations());
+}
+
+MainWindowLink::Accessors backgroundWindow::LinkOperations() {
+  return {
       .get = []() -> fw::Window& { return Get(); },
       .existing = []() -> fw::Window* { return Existing(); },
       .release = [] { Release(); },
@@ -111,6 +124,8 @@ void backgroundWindow::LinkAsMainWindow() {
       .startPaintingFrom = StartPaintingFrom,
       .paintingPicture = [] { return Painting().GetContents(); },
       .writingStyledText = [] { return Member<fw::EditField>(Get(), "TextField").StyledText(); },
+      .drawingText = [] { return Member<SpiniVector>(Get(), "drawCanvas").SaveToString(); },
+      .drawingPicture = DrawingPicture,
       .showDrawersClosed = [] { Member<fw::Canvas>(Get(), "drawerCanvas").SetBackdrop(allclosed()); },
       .showDrawingHint = [](const fw::String& hint) { Member<fw::StaticText>(Get(), "drawHintText").SetText(hint); },
       .showPuzzleDone =
@@ -123,7 +138,7 @@ void backgroundWindow::LinkAsMainWindow() {
           [](const fw::String& problem) {
             PanelMember<fw::StaticText>(Get(), "dictWindow1", "wordCopyText").SetText(problem);
           },
-  });
+  };
 }
 
 }  // namespace pd

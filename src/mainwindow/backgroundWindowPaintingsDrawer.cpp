@@ -3,6 +3,7 @@
 // entry that does not read as a picture (not a picture, cut short, unreadable) shows the "?"
 // like no selection and cannot be opened; the painting on the canvas then stays as it is.
 #include "app/App.h"
+#include "app/DocumentKind.h"
 #include "assets/Pictures.h"
 #include "framework/Canvas.h"
 #include "framework/Listbox.h"
@@ -22,7 +23,7 @@ fw::PicturePtr SelectedPainting(const fw::Window& w) {
   if (name.empty()) return nullptr;
   App* app = App::Instance();
   if (app == nullptr || app->docsFolder == nullptr) throw fw::NilObjectException("no documents folder");
-  fw::FolderItemPtr folder = app->docsFolder->Child("Paint");
+  fw::FolderItemPtr folder = app->docsFolder->Child(KindRow(DocumentKind::kPainting).folder);
   fw::FolderItemPtr file = folder == nullptr ? nullptr : folder->Child(name);
   return file == nullptr ? nullptr : file->OpenAsPicture();
 }
@@ -103,7 +104,7 @@ void backgroundWindow::paintDeleteBut_MouseExit() {
   SetHint("");
 }
 void backgroundWindow::paintLoadPreviewCanvas_MouseEnter() {
-  SetHint("Painting Preview");
+  SetHint(KindRow(DocumentKind::kPainting).previewHint);
 }
 void backgroundWindow::paintLoadPreviewCanvas_MouseExit() {
   SetHint("");

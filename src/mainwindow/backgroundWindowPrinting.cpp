@@ -2,8 +2,11 @@
 // writing, the painting or the drawing) at once on the default printer, through
 // DocumentPrinter. When nothing could be printed (no printer, a refused job, no drawing
 // picture) the pointer shows the cancel cursor for a moment, so the child sees that the press
-// did nothing. On every other page the button does nothing.
-#include "app/MainWindowLink.h"
+// did nothing. The page's kind and how it prints come from DocumentKinds; on every other page
+// the button does nothing.
+#include <optional>
+
+#include "app/DocumentKind.h"
 #include "assets/Cursors.h"
 #include "documents/DocumentPrinter.h"
 #include "framework/EditField.h"
@@ -12,8 +15,6 @@
 #include "framework/Timer.h"
 #include "layout/MemberLookup.h"
 #include "mainwindow/backgroundWindow.h"
-#include "painting/DrawingCanvas.h"
-#include "vector/SpiniVector.h"
 
 namespace pd {
 namespace {
@@ -31,48 +32,37 @@ fw::StyledDocument WritingOf(const fw::EditField& field) {
   return plain;
 }
 
-}  // namespace
-
-// ---- Where a printed drawing comes from.
-//
-// The drawing page's vector canvas rendered at the asked size, into a picture of its own (the
-// canvas's drawing and hit-testing pictures stay as they are). The main window is looked up at
-// each call, so the source never outlives it. Get() links it each time it builds the window;
-// tests may link a source of their own afterwards.
-void backgroundWindow::LinkDrawingPrintSource() {
-  DocumentPrinter::SetDrawingPictureSource([](int width, int height) -> fw::PicturePtr {
-    fw::Window* main = MainWindowLink::Existing();
-    if (main == nullptr) return nullptr;
-    auto* canvas = main->Find<SpiniVector>("drawCanvas");
-    return canvas != nullptr ? canvas->GetScaledPicture(width, height, 32, false) : nullptr;
-  });
+// The document of the page in front, printed the way its kind prints; nothing when the page
+// has no document.
+std::optional<DocumentPrinter::Outcome> PrintDocumentOnPage(backgroundWindow& w) {
+  const DocumentKindRow* kind = DocumentOnPage(w.CurrentPage());
+  switch (kind != nullptr ? kind->printing : DocumentPrinting::kNotPrinted) {
+    case DocumentPrinting::kStyledTextPages:
+      return DocumentPrinter::PrintWriting(WritingOf(Member<fw::EditField>(w, "TextField")));
+    case DocumentPrinting::kCentredPicture: {
+      auto& painting = Member<DrawingCanvas>(w, "DrawingCanvas1");
+      return DocumentPrinter::PrintPainting(painting.GetContents(), painting.Width(), painting.Height());
+    }
+    case DocumentPrinting::kPictureAtCorner: {
+      const auto& drawing = Member<fw::RectControl>(w, "drawCanvas");
+      auto& printCanvas = Member<fw::RectControl>(w, "drawPrintCanvas");
+      printCanvas.SetWidth(drawing.Width());
+      printCanvas.SetHeight(drawing.Height());
+      return DocumentPrinter::PrintDrawing(drawing.Width(), drawing.Height());
+    }
+    case DocumentPrinting::kNotPrinted:
+      break;
+  }
+  return std::nullopt;
 }
+
+}  // namespace
 
 // ---- Print.
 
 bool backgroundWindow::printButCanvas_MouseDown(int, int) {
-  DocumentPrinter::Outcome outcome;
-  switch (CurrentPage()) {
-    case ActivityPage::kWriting:
-      outcome = DocumentPrinter::PrintWriting(WritingOf(Member<fw::EditField>(*this, "TextField")));
-      break;
-    case ActivityPage::kPainting: {
-      auto& painting = Member<DrawingCanvas>(*this, "DrawingCanvas1");
-      outcome = DocumentPrinter::PrintPainting(painting.GetContents(), painting.Width(), painting.Height());
-      break;
-    }
-    case ActivityPage::kDrawing: {
-      const auto& drawing = Member<fw::RectControl>(*this, "drawCanvas");
-      auto& printCanvas = Member<fw::RectControl>(*this, "drawPrintCanvas");
-      printCanvas.SetWidth(drawing.Width());
-      printCanvas.SetHeight(drawing.Height());
-      outcome = DocumentPrinter::PrintDrawing(drawing.Width(), drawing.Height());
-      break;
-    }
-    default:
-      return false;  // no document on this page
-  }
-  if (outcome != DocumentPrinter::Outcome::kPrinted) ShowNothingPrinted();
+  const std::optional<DocumentPrinter::Outcome> outcome = PrintDocumentOnPage(*this);
+  if (outcome && *outcome != DocumentPrinter::Outcome::kPrinted) ShowNothingPrinted();
   return false;
 }
 

@@ -276,12 +276,4 @@ TEST_F(DocumentFolderTest, SaysWhyAFileWasNotRead) {
   EXPECT_EQ(DocumentFolder::SizeText(1000), "1000 bytes");
 }
 
-TEST(DocumentFolderKinds, EachKindHasItsSubfolder) {
-  EXPECT_EQ(DocumentFolder::SubfolderOf("Writing"), "Write");
-  EXPECT_EQ(DocumentFolder::SubfolderOf("Painting"), "Paint");
-  EXPECT_EQ(DocumentFolder::SubfolderOf("Drawing"), "Draw");
-  EXPECT_EQ(DocumentFolder::SubfolderOf("Notes"), "");
-  EXPECT_EQ(DocumentFolder::SubfolderOf("writing"), "");
-}
-
 }  // namespace

@@ -8,11 +8,14 @@
 
 #include <QPrinterInfo>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "app/MainWindowLink.h"
 #include "framework/Graphics.h"
 #include "framework/PrintJob.h"
+#include "framework/Window.h"
 #include "support/PrintedPdf.h"
 #include "support/ScratchDir.h"
 
@@ -73,12 +76,22 @@ class DocumentPrinting : public testing::Test {
   void SetUp() override { fw::PrintJob::SetOutputFileForTest(pdf_); }
   void TearDown() override {
     fw::PrintJob::SetOutputFileForTest("");
-    DocumentPrinter::SetDrawingPictureSource(nullptr);
+    pd::MainWindowLink::Unlink();
+  }
+
+  // A main window of the test's own whose drawing is what `render` makes at the asked size.
+  void LinkDrawing(std::function<fw::PicturePtr(int, int)> render) {
+    pd::MainWindowLink::Accessors main;
+    main.get = [this]() -> fw::Window& { return main_; };
+    main.existing = [this] { return &main_; };
+    main.drawingPicture = std::move(render);
+    pd::MainWindowLink::Link(std::move(main));
   }
 
   testing_support::ScratchDir scratch_;
   const std::string pdf_ = scratch_ / "printed.pdf";
   const QRect area_ = PrintableAreaOnSheet();
+  fw::Window main_;
 };
 
 TEST_F(DocumentPrinting, AWritingPrintsOneBlockPerPageAndEveryLineMovesOn) {
@@ -171,7 +184,7 @@ TEST_F(DocumentPrinting, APaintingStandsCentredForItsCanvasAndIsCutEvenlyWhenLar
 TEST_F(DocumentPrinting, ADrawingStartsAtThePagesTopLeftCornerAndIsCutAtTheRightAndBottom) {
   std::vector<std::pair<int, int>> asked;
   fw::PicturePtr last;
-  DocumentPrinter::SetDrawingPictureSource([&](int width, int height) {
+  LinkDrawing([&](int width, int height) {
     asked.emplace_back(width, height);
     last = Filled(width, height, fw::Color(0, 230, 0));
     fw::Graphics& g = last->GetGraphics();
@@ -197,15 +210,17 @@ TEST_F(DocumentPrinting, ADrawingStartsAtThePagesTopLeftCornerAndIsCutAtTheRight
     ExpectNear(BoundsOf(page, [](QRgb p) { return Green(p) || Black(p); }),
                QRect(area_.topLeft(), QSize(c.width, c.height)) & area_, c.name);
     ExpectNear(BoundsOf(page, Black), QRect(area_.topLeft(), QSize(4, 4)), c.name);
-    // Printing drew on the page only: the rendered drawing is as the source made it.
+    // Printing drew on the page only: the rendered drawing is as the main window made it.
     EXPECT_EQ(last->GetGraphics().Pixel(10, 10), fw::Color(0, 230, 0)) << c.name;
   }
 }
 
 TEST_F(DocumentPrinting, NoDrawingPictureMeansNothingIsPrinted) {
-  DocumentPrinter::SetDrawingPictureSource(nullptr);
+  // No main window linked, one without a drawing, and one whose drawing gives no picture.
   EXPECT_EQ(DocumentPrinter::PrintDrawing(534, 450), Outcome::kNothingToPrint);
-  DocumentPrinter::SetDrawingPictureSource([](int, int) { return fw::PicturePtr(); });
+  LinkDrawing(nullptr);
+  EXPECT_EQ(DocumentPrinter::PrintDrawing(534, 450), Outcome::kNothingToPrint);
+  LinkDrawing([](int, int) { return fw::PicturePtr(); });
   EXPECT_EQ(DocumentPrinter::PrintDrawing(534, 450), Outcome::kNothingToPrint);
   EXPECT_FALSE(std::filesystem::exists(pdf_));
 }
@@ -213,7 +228,7 @@ TEST_F(DocumentPrinting, NoDrawingPictureMeansNothingIsPrinted) {
 TEST_F(DocumentPrinting, WithoutAPrinterNothingIsPrinted) {
   fw::PrintJob::SetOutputFileForTest("");
   if (!QPrinterInfo::defaultPrinter().isNull()) GTEST_SKIP() << "this machine has a printer";
-  DocumentPrinter::SetDrawingPictureSource([](int w, int h) { return fw::Picture::New(w, h, 32); });
+  LinkDrawing([](int w, int h) { return fw::Picture::New(w, h, 32); });
   fw::StyledDocument writing;
   writing.Append(StyledRunOf("Hello", 12, fw::Color(0, 0, 0)));
   EXPECT_EQ(DocumentPrinter::PrintWriting(writing), Outcome::kNoPrinter);

@@ -18,6 +18,7 @@
 
 namespace {
 
+using pd::DocumentKind;
 using testing_support::MainWindowFixture;
 using pd::savePartWindow;
 using testing_support::ScratchDir;
@@ -29,7 +30,7 @@ class SaveDialog : public MainWindowFixture {
 };
 
 TEST_F(SaveDialog, OpensAskingForTheKindsNameWithItsLayout) {
-  auto& dialog = OpenSaveDialog("Painting");
+  auto& dialog = OpenSaveDialog(DocumentKind::kPainting);
   EXPECT_EQ(dialog.Title(), "Save");
   EXPECT_EQ(dialog.Width(), 559);
   EXPECT_EQ(dialog.Height(), 173);
@@ -70,11 +71,11 @@ TEST_F(SaveDialog, NamesBecomeFilesOnlyWhenSafeAndNew) {
       {"Story\xe2\x80\xae", false, nullptr},
       {"St\xe2\x80\x8bory", false, nullptr},
   };
-  const std::string bad = savePartWindow::BadNameText("Writing");
+  const std::string bad = savePartWindow::BadNameText(DocumentKind::kWriting);
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     const auto before = AllFiles();
-    auto& dialog = OpenSaveDialog("Writing");
+    auto& dialog = OpenSaveDialog(DocumentKind::kWriting);
     const bool closed = SaveAs(dialog, c.name);
     EXPECT_EQ(closed, c.saved);
     if (closed) {
@@ -93,7 +94,7 @@ TEST_F(SaveDialog, NamesBecomeFilesOnlyWhenSafeAndNew) {
 }
 
 TEST_F(SaveDialog, TypedNamesStopAt28CharactersAndReturnSaves) {
-  auto& dialog = OpenSaveDialog("Writing");
+  auto& dialog = OpenSaveDialog(DocumentKind::kWriting);
   auto& field = In<fw::EditField>(dialog, "fileName");
   ASSERT_TRUE(testing_support::WaitUntil([&] { return field.HasFocus(); }));
   testing_support::TypeText(std::string(29, 'z'));
@@ -108,7 +109,7 @@ TEST_F(SaveDialog, AFolderThatRefusesTheFileKeepsTheDialogAndTheWork) {
   text.SetText("my work");
   testing_support::LockedFolder locked(Docs() / "Write");
   if (!locked.Locked()) GTEST_SKIP() << "cannot make a folder read-only here";
-  auto& dialog = OpenSaveDialog("Writing");
+  auto& dialog = OpenSaveDialog(DocumentKind::kWriting);
   ASSERT_FALSE(SaveAs(dialog, "Story"));
   EXPECT_EQ(Message(dialog),
             "Sorry, this Writing could not be saved on the computer. Please ask a grown-up for help.");
@@ -118,9 +119,9 @@ TEST_F(SaveDialog, AFolderThatRefusesTheFileKeepsTheDialogAndTheWork) {
 
 TEST_F(SaveDialog, AMissingDocumentsFolderIsAFailedSave) {
   fs::remove_all(Docs() / "Draw");
-  auto& dialog = OpenSaveDialog("Drawing");
+  auto& dialog = OpenSaveDialog(DocumentKind::kDrawing);
   ASSERT_FALSE(SaveAs(dialog, "House"));
-  EXPECT_EQ(Message(dialog), savePartWindow::NotSavedText("Drawing"));
+  EXPECT_EQ(Message(dialog), savePartWindow::NotSavedText(DocumentKind::kDrawing));
   EXPECT_FALSE(fs::exists(Docs() / "Draw"));
 }
 
@@ -147,7 +148,7 @@ TEST_F(SaveDialog, AWritingKeepsEveryStyledRun) {
     text.SetSelTextSize(8);
   });
   const std::string styled = text.StyledText();
-  auto& dialog = OpenSaveDialog("Writing");
+  auto& dialog = OpenSaveDialog(DocumentKind::kWriting);
   ASSERT_TRUE(SaveAs(dialog, "Colours"));
   // The file is exactly the framework's styled-text form of the field.
   const std::string file = ScratchDir::Read((Docs() / "Write" / "Colours").string());
@@ -172,7 +173,7 @@ TEST_F(SaveDialog, AWritingKeepsEveryStyledRun) {
 }
 
 TEST_F(SaveDialog, APaintingIsAWhite521By448Jpeg) {
-  auto& dialog = OpenSaveDialog("Painting");
+  auto& dialog = OpenSaveDialog(DocumentKind::kPainting);
   ASSERT_TRUE(SaveAs(dialog, "Sun"));
   const std::string path = (Docs() / "Paint" / "Sun").string();
   auto picture = fw::FolderItem(path).OpenAsPicture();
@@ -190,11 +191,13 @@ TEST_F(SaveDialog, APaintingIsAWhite521By448Jpeg) {
 }
 
 TEST_F(SaveDialog, ADrawingIsItsTextWithTheDrawingCodes) {
-  pd::savePartWindow::SetDrawingTextSource([] { return std::string("1\0002\0003\001", 7); });
-  auto& dialog = OpenSaveDialog("Drawing");
-  const bool closed = SaveAs(dialog, "House");
-  pd::savePartWindow::SetDrawingTextSource(nullptr);
-  ASSERT_TRUE(closed);
+  // The main window's drawing, as the dialog asks for it when Save is pressed.
+  std::string drawing("1\0002\0003\001", 7);
+  pd::MainWindowLink::Accessors main = pd::backgroundWindow::LinkOperations();
+  main.drawingText = [&] { return drawing; };
+  pd::MainWindowLink::Link(main);
+  auto& dialog = OpenSaveDialog(DocumentKind::kDrawing);
+  ASSERT_TRUE(SaveAs(dialog, "House"));
   const std::string path = (Docs() / "Draw" / "House").string();
   EXPECT_EQ(ScratchDir::Read(path), std::string("1\0002\0003\001", 7));
   char value[16] = {};
@@ -204,10 +207,37 @@ TEST_F(SaveDialog, ADrawingIsItsTextWithTheDrawingCodes) {
     const ssize_t m = ::getxattr(path.c_str(), "user.mac.creator", value, sizeof value);
     EXPECT_EQ(std::string(value, static_cast<size_t>(m > 0 ? m : 0)), "ppDN");
   }
-  // With no drawing linked, the empty drawing.
-  auto& again = OpenSaveDialog("Drawing");
+  // The empty drawing is an empty file.
+  drawing.clear();
+  auto& again = OpenSaveDialog(DocumentKind::kDrawing);
   EXPECT_TRUE(SaveAs(again, "Empty"));
   EXPECT_EQ(ScratchDir::Read((Docs() / "Draw" / "Empty").string()), "");
+}
+
+// Writings and paintings carry no type and creator codes: only the drawing's are marked.
+TEST_F(SaveDialog, OnlyADrawingIsMarkedWithCodes) {
+  for (DocumentKind kind : {DocumentKind::kWriting, DocumentKind::kPainting}) {
+    auto& dialog = OpenSaveDialog(kind);
+    ASSERT_TRUE(SaveAs(dialog, "Plain"));
+  }
+  for (const char* sub : {"Write", "Paint"}) {
+    const std::string path = (Docs() / sub / "Plain").string();
+    ASSERT_TRUE(fs::is_regular_file(path)) << sub;
+    char value[16] = {};
+    EXPECT_LT(::getxattr(path.c_str(), "user.mac.type", value, sizeof value), 0) << sub;
+    EXPECT_LT(::getxattr(path.c_str(), "user.mac.creator", value, sizeof value), 0) << sub;
+  }
+}
+
+// A painting that gives no picture (nil) is a failed save: nothing is written.
+TEST_F(SaveDialog, APaintingWithoutAPictureIsNotSaved) {
+  pd::MainWindowLink::Accessors main = pd::backgroundWindow::LinkOperations();
+  main.paintingPicture = [] { return fw::PicturePtr(); };
+  pd::MainWindowLink::Link(main);
+  auto& dialog = OpenSaveDialog(DocumentKind::kPainting);
+  ASSERT_FALSE(SaveAs(dialog, "Sun"));
+  EXPECT_EQ(Message(dialog), savePartWindow::NotSavedText(DocumentKind::kPainting));
+  EXPECT_TRUE(Files("Paint").empty());
 }
 
 }  // namespace

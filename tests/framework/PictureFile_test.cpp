@@ -16,6 +16,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <optional>
 
 #include "framework/FolderItem.h"
 #include "framework/PictureImpl.h"
@@ -137,6 +138,17 @@ TEST(PictureFile, JpegRoundTripIsARealJpegOfTheRightSize) {
   EXPECT_TRUE(Near(g.Pixel(12, 12), kRed, 16));
   EXPECT_TRUE(Near(g.Pixel(50, 12), kBlue, 16));
   EXPECT_TRUE(Near(g.Pixel(30, 42), kGreen, 16));
+}
+
+// The document folder writes a painting from these bytes: they are the file WriteJPEG makes.
+TEST(PictureFile, JpegBytesAreTheFileWriteJpegWrites) {
+  fs::path dir = Folder("bytes");
+  ASSERT_TRUE(fw::PictureFile::WriteJPEG(TestPicture(), (dir / "painting.jpg").string(), 90));
+  const std::optional<std::string> bytes = fw::PictureFile::JpegBytes(TestPicture(), 90);
+  ASSERT_TRUE(bytes.has_value());
+  EXPECT_EQ(*bytes, Bytes(dir / "painting.jpg"));
+  EXPECT_EQ(ParseJpeg(*bytes).width, 64);
+  EXPECT_FALSE(fw::PictureFile::JpegBytes(nullptr, 90).has_value());
 }
 
 TEST(PictureFile, QualityIsClampedAndChangesTheSize) {

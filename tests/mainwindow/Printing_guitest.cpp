@@ -6,6 +6,7 @@
 
 #include <QPrinterInfo>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -52,12 +53,18 @@ class Printing : public MainWindowFixture {
   void SetUp() override {
     MainWindowFixture::SetUp();
     fw::PrintJob::SetOutputFileForTest(pdf_);
-    Window();  // built, with its own drawing source linked
+    Window();
   }
   void TearDown() override {
     fw::PrintJob::SetOutputFileForTest("");
-    pd::DocumentPrinter::SetDrawingPictureSource(nullptr);
     MainWindowFixture::TearDown();
+  }
+
+  // The main window linked with its drawing replaced by what `render` makes.
+  static void LinkDrawing(std::function<fw::PicturePtr(int, int)> render) {
+    pd::MainWindowLink::Accessors main = pd::backgroundWindow::LinkOperations();
+    main.drawingPicture = std::move(render);
+    pd::MainWindowLink::Link(std::move(main));
   }
 
   // Turns to `page`, puts the pointer on the print button and presses it.
@@ -115,7 +122,7 @@ TEST_F(Printing, ThePrintButtonPrintsThePaintingAndLeavesTheCanvasAsItWas) {
 
 TEST_F(Printing, ThePrintButtonPrintsTheDrawingAtTheDrawingCanvassSize) {
   std::vector<std::pair<int, int>> asked;
-  pd::DocumentPrinter::SetDrawingPictureSource([&](int width, int height) {
+  LinkDrawing([&](int width, int height) {
     asked.emplace_back(width, height);
     fw::PicturePtr drawing = fw::Picture::New(width, height, 32);
     drawing->GetGraphics().ForeColor = fw::Color(0, 0, 255);
@@ -170,7 +177,7 @@ TEST_F(Printing, OnAPageWithoutADocumentThePrintButtonDoesNothing) {
 }
 
 TEST_F(Printing, WhenNothingIsPrintedTheCancelCursorShowsForAMoment) {
-  pd::DocumentPrinter::SetDrawingPictureSource(nullptr);  // a drawing that gives no picture
+  LinkDrawing([](int, int) { return fw::PicturePtr(); });  // a drawing that gives no picture
   PressPrintOn(ActivityPage::kDrawing);
   EXPECT_FALSE(std::filesystem::exists(pdf_));
   EXPECT_EQ(CursorName(), "cancel");

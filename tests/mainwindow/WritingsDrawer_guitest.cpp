@@ -2,6 +2,8 @@
 // writings drawer's preview, Open and save-before-open window (Yes and No).
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "assets/Pictures.h"
 #include "documents/DrawerList.h"
 #include "documents/saveOverWindow.h"
@@ -321,7 +323,7 @@ TEST_F(Drawers, AfterEditsTheSaveBeforeOpenWindowAsksYesOrNo) {
       EXPECT_EQ(text.Text(), "my edits");
       EXPECT_TRUE(Window().texthaschanged);
       ASSERT_NE(save, nullptr);
-      EXPECT_EQ(save->typeOfFile, "Writing");
+      EXPECT_EQ(save->typeOfFile, pd::DocumentKind::kWriting);
       save->Close();
     } else {
       EXPECT_EQ(text.StyledText(), story);
@@ -338,13 +340,15 @@ class SaveButton : public MainWindowFixture {
 };
 
 TEST_F(SaveButton, OpensTheDialogForThePagesKindAndRefusesElsewhere) {
+  using Kind = pd::DocumentKind;
   const struct {
     int page;
-    const char* kind;    // the dialog's kind, or nullptr for none
-    const char* cursor;  // the window's cursor afterwards
+    std::optional<Kind> kind;  // the dialog's kind, or none
+    const char* cursor;        // the window's cursor afterwards
   } cases[] = {
-      {0, nullptr, "none"},   {1, "Writing", "none"}, {2, "Painting", "none"},
-      {3, "Drawing", "none"}, {4, nullptr, "cancel"}, {17, nullptr, "cancel"},
+      {0, std::nullopt, "none"},   {1, Kind::kWriting, "none"},    {2, Kind::kPainting, "none"},
+      {3, Kind::kDrawing, "none"}, {4, std::nullopt, "cancel"},    {7, std::nullopt, "cancel"},
+      {17, std::nullopt, "cancel"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.page);
@@ -358,11 +362,11 @@ TEST_F(SaveButton, OpensTheDialogForThePagesKindAndRefusesElsewhere) {
     for (fw::Window* w : fw::Window::OpenWindows()) {
       if (auto* s = dynamic_cast<pd::savePartWindow*>(w)) dialogs.push_back(s);
     }
-    if (c.kind == nullptr) {
+    if (!c.kind) {
       EXPECT_TRUE(dialogs.empty());
     } else {
       ASSERT_EQ(dialogs.size(), 1u);
-      EXPECT_EQ(dialogs[0]->typeOfFile, c.kind);
+      EXPECT_EQ(dialogs[0]->typeOfFile, *c.kind);
       dialogs[0]->Close();
       testing_support::RunEventsFor(1);
     }

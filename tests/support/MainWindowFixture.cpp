@@ -101,7 +101,7 @@ bool MainWindowFixture::StandardPointer() const {
          cursor->StandardShape() == fw::MouseCursor::Standard::Arrow;
 }
 
-pd::savePartWindow& MainWindowFixture::OpenSaveDialog(const char* kind) {
+pd::savePartWindow& MainWindowFixture::OpenSaveDialog(pd::DocumentKind kind) {
   auto* dialog = fw::NewWindow<pd::savePartWindow>(kind);
   ShowAndWait(*dialog);
   return *dialog;

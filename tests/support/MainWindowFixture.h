@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "app/App.h"
+#include "app/DocumentKind.h"
 #include "fakes/FakeDelay.h"
 #include "fakes/FakeNetworkStatus.h"
 #include "fakes/FakeOverlayWindow.h"
@@ -115,7 +116,7 @@ class MainWindowFixture : public ::testing::Test {
     kept_.push_back(window);
     return window;
   }
-  pd::savePartWindow& OpenSaveDialog(const char* kind);
+  pd::savePartWindow& OpenSaveDialog(pd::DocumentKind kind);
   static std::string Message(fw::Window& dialog);
   // Whether `window` is still open. Compares addresses only: a closed dialog may already be
   // released.
