@@ -15,6 +15,7 @@
 #include "framework/Timer.h"
 #include "layout/MemberLookup.h"
 #include "mainwindow/backgroundWindow.h"
+#include "painting/DrawingCanvas.h"
 
 namespace pd {
 namespace {
