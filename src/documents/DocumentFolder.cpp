@@ -72,21 +72,6 @@ DocumentFolder::Saved DocumentFolder::Create(const fw::String& name, const fw::S
   return CreateNew(folder, name, bytes);
 }
 
-DocumentFolder::Saved DocumentFolder::CreateThrough(
-    const fw::String& name, const std::function<bool(const fw::String&)>& write) const {
-  if (DocumentName::Check(name) != DocumentName::Problem::kNone) return Saved::kFailed;
-  const fw::OutsideFolder folder(path_);
-  if (!folder.IsOpen()) return Saved::kFailed;
-  // The name is reserved by an empty file, which the writer replaces whole.
-  const Saved reserved = CreateNew(folder, name, fw::String());
-  if (reserved != Saved::kWritten) return reserved;
-  if (!write(PathOf(name))) {
-    folder.Remove(name);
-    return Saved::kFailed;
-  }
-  return Saved::kWritten;
-}
-
 bool DocumentFolder::Erase(const fw::String& name) const {
   if (DocumentName::CheckExisting(name) != DocumentName::Problem::kNone) return false;
   const fw::OutsideFolder folder(path_);

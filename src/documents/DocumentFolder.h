@@ -48,10 +48,6 @@ class DocumentFolder {
   // True when any entry of the folder has this name, ignoring letter case.
   bool NameUsed(const fw::String& name) const;
   Saved Create(const fw::String& name, const fw::String& bytes) const;
-  // Reserves the name with an empty file made by exclusive create, then lets `write` put the
-  // document at the path (a writer that replaces the file whole, as the JPEG writer does);
-  // when it answers false the reserved file is removed.
-  Saved CreateThrough(const fw::String& name, const std::function<bool(const fw::String& path)>& write) const;
   // True when the regular file `name` was removed. Refused for folders, links and anything else.
   bool Erase(const fw::String& name) const;
   // The whole content of the regular file `name`; nothing when it is missing, not a regular

@@ -158,7 +158,6 @@ TEST_F(DocumentFolderTest, AFailedWriteLeavesNothingBehind) {
     testing_support::LockedFolder locked(Folder());
     if (!locked.Locked()) GTEST_SKIP() << "cannot make a folder read-only here";
     EXPECT_EQ(Docs().Create("Story", "text"), Saved::kFailed);
-    EXPECT_EQ(Docs().CreateThrough("Picture", [](const std::string&) { return true; }), Saved::kFailed);
   }
   EXPECT_TRUE(Docs().List().empty());
   // A disk that fills up in the middle of the write: the half-written file is removed.
@@ -170,25 +169,8 @@ TEST_F(DocumentFolderTest, AFailedWriteLeavesNothingBehind) {
   }
   EXPECT_EQ(saved, Saved::kFailed);
   EXPECT_TRUE(Docs().List().empty());
-  // A writer that fails: the reserved name is given back.
-  EXPECT_EQ(Docs().CreateThrough("Picture", [](const std::string&) { return false; }), Saved::kFailed);
-  EXPECT_FALSE(fs::exists(Folder() / "Picture"));
   // A folder that is gone.
   EXPECT_EQ(DocumentFolder((dir_.Path() / "gone").string()).Create("Story", "x"), Saved::kFailed);
-}
-
-TEST_F(DocumentFolderTest, CreateThroughHandsTheWriterThePathInsideTheFolder) {
-  std::string seen;
-  EXPECT_EQ(Docs().CreateThrough("Sun",
-                                 [&](const std::string& path) {
-                                   seen = path;
-                                   std::ofstream(path, std::ios::binary | std::ios::trunc) << "jpeg";
-                                   return true;
-                                 }),
-            Saved::kWritten);
-  EXPECT_EQ(seen, (Folder() / "Sun").string());
-  EXPECT_EQ(Read("Sun"), "jpeg");
-  EXPECT_EQ(Docs().CreateThrough("sun", [](const std::string&) { return true; }), Saved::kNameUsed);
 }
 
 // A file an older version saved under a name that is refused now still opens and erases.
