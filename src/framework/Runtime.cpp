@@ -57,4 +57,8 @@ int Runtime::Exec() { return QApplication::exec(); }
 
 void Runtime::Quit(int status) { QApplication::exit(status); }
 
+void Runtime::WaitForFontList() {
+  if (d_->fontList.joinable()) d_->fontList.join();
+}
+
 }  // namespace fw

@@ -19,6 +19,10 @@ class Runtime {
   // Runs the event loop until Quit; returns the exit status.
   int Exec();
   void Quit(int status = 0);
+  // Waits until the font list, read on its own thread from the start, is complete. That
+  // reading consults the environment, so a caller that changes the environment (tests set
+  // TZ and HOME) waits for it first.
+  void WaitForFontList();
 
  private:
   struct Impl;

@@ -35,6 +35,8 @@ int main(int argc, char** argv) {
   int status = 0;
   {
     fw::Runtime runtime(argc, argv);
+    // Tests change TZ and HOME while they run; the font list must not be reading them then.
+    runtime.WaitForFontList();
     // Windows built from layout rows find their creation pictures in the catalogue.
     pd::PictureCache::InstallAsCreationPictures();
     // The program's platform services, except that tests hear nothing: the music keyboard's
