@@ -2,11 +2,12 @@
 
 #include <cmath>
 
+#include "accessories/CalculatorResultText.h"
 #include "framework/Text.h"
 
 namespace pd {
 
-CalculatorEngine::CalculatorEngine() = default;
+CalculatorEngine::CalculatorEngine(int displayChars) : displayChars_(displayChars) {}
 
 bool CalculatorEngine::Digit(int digit) {
   if (digit < 0 || digit > 9) return false;
@@ -76,7 +77,7 @@ void CalculatorEngine::ApplyOperator() {
     DisplayValue("?");
     total_ = 0;
   } else {
-    DisplayValue(fw::Str(total_));
+    DisplayValue(CalculatorResultText(total_, displayChars_));
   }
   operand_.clear();
   operatorX_.clear();

@@ -7,6 +7,8 @@
 // ".", equals with no operator pending) change nothing, and only keys that did something
 // blink on the panel. A result that is not a number (0 / 0, infinity x 0) shows "?" and
 // restarts the total at 0; an infinite result is shown ("INF") and carried on until "C".
+// Results are shown whole in the display's characters (CalculatorResultText); the number
+// being typed is shown as typed.
 #pragma once
 
 #include "framework/Types.h"
@@ -15,8 +17,12 @@ namespace pd {
 
 class CalculatorEngine {
  public:
-  // The opening state: nothing typed, "+" pending, total 0, display "0".
-  CalculatorEngine();
+  // How many characters of "Courier" 24 bold the 215-pixel display holds.
+  static constexpr int kDisplayChars = 14;
+
+  // The opening state: nothing typed, "+" pending, total 0, display "0". Results are
+  // written in at most `displayChars` characters.
+  explicit CalculatorEngine(int displayChars = kDisplayChars);
 
   bool Digit(int digit);  // 0 to 9
   bool Dot();
@@ -41,6 +47,7 @@ class CalculatorEngine {
   fw::String operatorX_ = "+";
   double total_ = 0;
   fw::String display_ = "0";
+  int displayChars_;
 };
 
 }  // namespace pd

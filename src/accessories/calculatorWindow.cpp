@@ -1,11 +1,13 @@
 #include "accessories/calculatorWindow.h"
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <string>
 #include <utility>
 
 #include "framework/BevelButton.h"
+#include "framework/Picture.h"
 #include "framework/RedrawNow.h"
 #include "framework/StaticText.h"
 #include "framework/Text.h"
@@ -203,8 +205,38 @@ void calculatorWindow::CreateControls() {
 void calculatorWindow::Event_Open() {
   SetHasBackColor(true);
   SetBackColor(fw::Color::FromHex(0x6D9CBE));
-  engine_ = CalculatorEngine();
+  engine_ = CalculatorEngine(DisplayChars());
   ShowDisplay();
+}
+
+int calculatorWindow::DisplayChars() {
+  // Measured in the font the display really gets (the system may stand in another family
+  // for "Courier"): as many of its widest result character as the box holds. Runs of
+  // characters are measured, not one character times a count: advances are fractions of a
+  // pixel, and one character's width is rounded.
+  const auto& display = Member<fw::StaticText>(*this, "Display");
+  fw::PicturePtr scratch = fw::Picture::New(1, 1);
+  if (scratch == nullptr) return CalculatorEngine::kDisplayChars;
+  fw::Graphics& g = scratch->GetGraphics();
+  g.TextFont = display.TextFont();
+  g.TextSize = display.TextSize();
+  g.Bold = display.Bold();
+  g.Italic = display.Italic();
+  char widest = '0';
+  int widestRun = 0;
+  for (char c : fw::String("0123456789.-e?")) {
+    const int run = g.StringWidth(fw::String(10, c));
+    if (run > widestRun) {
+      widest = c;
+      widestRun = run;
+    }
+  }
+  int chars = kFewestDisplayChars;
+  while (chars < kMostDisplayChars &&
+         g.StringWidth(fw::String(static_cast<size_t>(chars) + 1, widest)) <= display.Width()) {
+    ++chars;
+  }
+  return chars;
 }
 
 void calculatorWindow::Event_Paint(fw::Graphics& g) {

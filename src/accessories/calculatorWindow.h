@@ -52,6 +52,12 @@ class calculatorWindow : public fw::ContainerControl {
   template <class Press>
   void Key(fw::BevelButton& sender, Press press);
   void ShowDisplay();
+  // How many characters of a result the display holds in its font.
+  int DisplayChars();
+  // Every double fits whole in this many characters, if need be with fewer digits.
+  static constexpr int kFewestDisplayChars = 7;
+  // More would only show the digits of the double's binary noise.
+  static constexpr int kMostDisplayChars = 24;
 
   CalculatorEngine engine_;
 };

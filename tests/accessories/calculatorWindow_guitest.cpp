@@ -10,6 +10,7 @@
 #include "app/MainWindowLink.h"
 #include "framework/BevelButton.h"
 #include "framework/EditField.h"
+#include "framework/Picture.h"
 #include "framework/StaticText.h"
 #include "support/EventLoopWait.h"
 #include "support/GuiKit.h"
@@ -134,6 +135,45 @@ TEST_F(CalculatorPanel, KeyboardAndPageChangesLeaveTheCalculationAlone) {
   EXPECT_EQ(Display(), "7");
   Type("1=");
   EXPECT_EQ(Display(), "8");
+}
+
+// Every result stands whole in the display: its text, measured in the display's own font,
+// is no wider than the box, so none of its digits is cut off at the left.
+TEST_F(CalculatorPanel, ResultsFitTheDisplayWhole) {
+  struct Case {
+    const char* keys;
+    const char* shown;
+  } cases[] = {
+      {"1/3=", "0.333333333333"},
+      {"2/3=", "0.666666666667"},
+      {"1-2/3=", "-0.33333333333"},
+      {"99999999x99999999=", "9.9999998e15"},
+      {"10000000000x10000000000=", "1e20"},
+      {"10000000000x10000000000x10000000000=", "1e30"},
+      {"1/10000000000/10000000000/10000000000=", "1e-30"},
+      {"2-3x33333333333333=", "-3.33333333e13"},
+      {"1-2/3/10000000000=", "-3.3333333e-11"},
+      {"12345678901234567890+0=", "1.23456789e19"},
+      {"5/=", "INF"},
+      {"1-2/=", "-INF"},
+      {"2-2=", "0"},
+  };
+  auto& display = In<fw::StaticText>(Calculator(), "Display");
+  fw::PicturePtr scratch = fw::Picture::New(1, 1);
+  fw::Graphics& g = scratch->GetGraphics();
+  g.TextFont = display.TextFont();
+  g.TextSize = display.TextSize();
+  g.Bold = display.Bold();
+  ASSERT_EQ(display.Width(), 215);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.keys);
+    Type(std::string("C") + c.keys);
+    EXPECT_EQ(Display(), c.shown);
+    EXPECT_LE(g.StringWidth(Display()), display.Width()) << Display();
+  }
+  // The number being typed stays as typed, however long.
+  Type("C12345678901234567890");
+  EXPECT_EQ(Display(), "12345678901234567890");
 }
 
 TEST_F(CalculatorPanel, DrawsAFrameRoundTheBluePanel) {
