@@ -277,7 +277,7 @@ void parentSettingsWindow::LoadAllSettings(const fw::String&) {
     Member<fw::CheckBox>(*this, s.control).SetValue(firstRun ? s.firstRun : prefs.*(s.field));
   }
   Member<fw::EditField>(*this, "childNameText").SetText(firstRun ? fw::String() : prefs.childName);
-  // The password is never shown: an empty field keeps the current one at Save.
+  // The stored password is never shown: an empty field keeps it at Save.
   Member<fw::EditField>(*this, "parentPasswordText").SetText("");
   if (firstRun) app->firstStart = false;
 }

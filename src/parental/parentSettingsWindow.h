@@ -5,10 +5,12 @@
 //
 // The controls are the panel's working copy of the settings: LoadAllSettings fills them from
 // App::PDActivePreferences (or with the first-run defaults), SavePrefs copies them back,
-// writes the preferences file and applies them. The parent password is never shown: its field
-// starts empty; Save with the field empty keeps the password, with text sets a new one
-// through App::SetParentPassword. A password of spaces only and a failed save are reported in
-// the help line, and the panel stays where it is.
+// writes the preferences file and applies them. The stored parent password (only its hash is
+// kept) is never shown: its field starts empty; Save with the field empty keeps the password,
+// with text sets a new one through App::SetParentPassword. The field shows what the parent
+// types, not bullets: the password is asked once, so a slip must be visible before Save. A
+// password of spaces only and a failed save are reported in the help line, and the panel
+// stays where it is.
 #pragma once
 
 #include <memory>

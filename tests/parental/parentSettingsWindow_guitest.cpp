@@ -4,12 +4,16 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <QColor>
+#include <QImage>
+#include <QWidget>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
 #include <vector>
 
 #include "app/PreferencesFile.h"
+#include "fakes/RecordingSpeechOutput.h"
 #include "framework/ChasingArrows.h"
 #include "framework/CheckBox.h"
 #include "framework/EditField.h"
@@ -18,13 +22,13 @@
 #include "framework/Random.h"
 #include "framework/ShowURL.h"
 #include "framework/Slider.h"
-#include "fakes/RecordingSpeechOutput.h"
 #include "framework/StaticText.h"
 #include "framework/Timer.h"
 #include "parental/HelpButtonCanvas.h"
 #include "parental/ParentalTexts.h"
 #include "parental/parentSettingsWindow.h"
 #include "platform/PasswordHash.h"
+#include "support/GuiKit.h"
 #include "support/MainWindowFixture.h"
 
 namespace {
@@ -95,7 +99,6 @@ TEST_F(SettingsPanel, FirstStartShowsTheFirstRunDefaultsOnceAndNeverThePassword)
   for (const SwitchRow& s : kSwitchRows) EXPECT_EQ(Box(s.control).Value(), s.firstRun) << s.control;
   EXPECT_EQ(Welcome().Text(), "");
   EXPECT_EQ(Password().Text(), "");
-  EXPECT_TRUE(Password().Password());
   EXPECT_FALSE(app_->firstStart);
   EXPECT_EQ(SettingsMember<fw::StaticText>("VersionStaticText").Text(), "Version 2.1.0");
   // The record is untouched: the defaults reach it only at Save.
@@ -210,6 +213,54 @@ TEST_F(SettingsPanel, ThePasswordFieldDecidesWhetherThePasswordChanges) {
     EXPECT_EQ(FileExists(), c.saved);
     EXPECT_EQ(app_->PDActivePreferences.childName, c.saved ? "Changed" : "")
         << "a refused save changes nothing";
+  }
+}
+
+// The new password is asked once, so the parent must see what was typed: two entries that
+// differ in one letter look different in the field. What was typed and saved is then the one
+// the quit panel takes.
+TEST_F(SettingsPanel, ANewPasswordShowsAsTypedAndIsTheOneTheQuitPanelTakes) {
+  ASSERT_TRUE(app_->SetParentPassword("Tulip7"));
+  Open();
+  Pages().SetValue(1);  // the "Password" section
+  QWidget* field = testing_support::WidgetOf(Password());
+  // The field's red text, apart from the caret and the frame.
+  const auto redText = [field] {
+    const QImage shot = field->grab().toImage();
+    std::vector<bool> red;
+    for (int y = 0; y < shot.height(); ++y) {
+      for (int x = 0; x < shot.width(); ++x) {
+        const QColor c = shot.pixelColor(x, y);
+        red.push_back(c.red() > 160 && c.green() < 120 && c.blue() < 120);
+      }
+    }
+    return red;
+  };
+  Password().SetFocus();
+  testing_support::TypeText("Daisu9");
+  EXPECT_EQ(Password().Text(), "Daisu9");
+  const std::vector<bool> slip = redText();
+  Password().SetText("");
+  testing_support::TypeText("Daisy9");
+  EXPECT_EQ(Password().Text(), "Daisy9");
+  EXPECT_NE(redText(), slip) << "a slip of one letter must show in the field";
+
+  fw::RectControl& save = SettingsMember<fw::RectControl>("saveBut");
+  testing_support::Click(Window(), Settings().Left() + save.Left() + save.Width() / 2,
+                         Settings().Top() + save.Top() + save.Height() / 2);
+  ASSERT_EQ(MainPanel().Value(), 0);
+
+  // The quit panel, as the parents button opens it: the old password no longer quits, the
+  // one typed in the settings does.
+  auto& quitField = Member<fw::EditField>("parentQuitWindow1.parentPassLoginText");
+  auto& quitTimer = Control<fw::Timer>("QuitTimer");
+  for (const char* typed : {"Tulip7", "Daisu9", "Daisy9"}) {
+    SCOPED_TRACE(typed);
+    MainPanel().SetValue(pd::PageNumber(pd::ActivityPage::kQuitPanel));
+    quitField.SetFocus();
+    testing_support::TypeText(typed);
+    testing_support::PressReturn();
+    EXPECT_EQ(quitTimer.Mode(), fw::String(typed) == "Daisy9" ? 1 : 0);
   }
 }
 
