@@ -10,7 +10,10 @@ namespace pd {
 
 PreferencesFileReader::Result PreferencesFileReader::Read(const fw::String& path) {
   Result result;
-  const fw::OutsideFileReader::Result file = fw::OutsideFileReader::Read(path, kMaxBytes);
+  // The file holds the parent password: another user's file is refused, and one that others
+  // may write is made the user's alone before it is read.
+  const fw::OutsideFileReader::Result file =
+      fw::OutsideFileReader::Read(path, kMaxBytes, fw::OutsideFileReader::Trust::kOwnerOnly);
   switch (file.outcome) {
     case fw::OutsideFileReader::Outcome::Missing:
       result.outcome = Outcome::Missing;

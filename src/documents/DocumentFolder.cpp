@@ -110,6 +110,9 @@ DocumentFolder::ReadResult DocumentFolder::ReadExplained(const fw::String& name,
       return failed("it is larger than " + SizeText(maxBytes));
     case Problem::kInvalidName:
       return failed("its name is not valid");
+    case Problem::kOtherOwner:
+    case Problem::kOpenToOthers:  // only for a read that trusts the owner alone: not asked here
+      return failed(read.reason);
     case Problem::kSystem:
       break;
   }

@@ -2,9 +2,11 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
+#include <optional>
 
 #include "framework/OutsideFolder.h"
 #include "framework/PosixFile.h"
@@ -33,7 +35,21 @@ OutsideFileReader::Result SystemFailure(int error) {
   return Failure(Problem::kSystem, std::strerror(error), error);
 }
 
-OutsideFileReader::Result ReadAt(int folderFd, const String& name, size_t maxBytes) {
+// Trust::kOwnerOnly: another user's file is refused; one that group or others may write is
+// made the owner's alone first, so what is read next is what only the owner could write.
+// The failure, or nothing when the file may be read.
+std::optional<OutsideFileReader::Result> Vet(const PosixFile& file, const struct stat& st) {
+  if (st.st_uid != ::geteuid() && st.st_uid != 0)
+    return Failure(Problem::kOtherOwner, "it belongs to another user");
+  if ((st.st_mode & (S_IWGRP | S_IWOTH)) == 0) return std::nullopt;
+  if (::fchmod(file.Fd(), S_IRUSR | S_IWUSR) != 0) {
+    return Failure(Problem::kOpenToOthers, "other users may change it", errno);
+  }
+  return std::nullopt;
+}
+
+OutsideFileReader::Result ReadAt(int folderFd, const String& name, size_t maxBytes,
+                                 OutsideFileReader::Trust trust = OutsideFileReader::Trust::kAnyone) {
   if (name.empty() || name.find('\0') != String::npos) return Failure(Problem::kInvalidName, "the name is not valid");
   // O_NONBLOCK: opening a FIFO does not wait for a writer; O_NOFOLLOW: a link is refused
   // (ELOOP) rather than followed to /dev/zero or another user's file; O_NOCTTY: a terminal
@@ -51,6 +67,9 @@ OutsideFileReader::Result ReadAt(int folderFd, const String& name, size_t maxByt
   if (!S_ISREG(st.st_mode)) return Failure(Problem::kNotRegular, "it is not a regular file");
   const auto tooLarge = [maxBytes] { return Failure(Problem::kTooLarge, "it is larger than " + SizeText(maxBytes)); };
   if (st.st_size < 0 || static_cast<unsigned long long>(st.st_size) > maxBytes) return tooLarge();
+  if (trust == OutsideFileReader::Trust::kOwnerOnly) {
+    if (auto refused = Vet(file, st)) return *refused;
+  }
 
   // The size fstat gave may be stale (the file grows while it is read, or a /proc file says
   // 0): read until the end, one byte past the cap at most.
@@ -64,8 +83,8 @@ OutsideFileReader::Result ReadAt(int folderFd, const String& name, size_t maxByt
 
 }  // namespace
 
-OutsideFileReader::Result OutsideFileReader::Read(const String& path, size_t maxBytes) {
-  return ReadAt(AT_FDCWD, path, maxBytes);
+OutsideFileReader::Result OutsideFileReader::Read(const String& path, size_t maxBytes, Trust trust) {
+  return ReadAt(AT_FDCWD, path, maxBytes, trust);
 }
 
 OutsideFileReader::Result OutsideFileReader::ReadIn(const OutsideFolder& folder, const String& name,

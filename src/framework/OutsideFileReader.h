@@ -22,14 +22,26 @@ class OutsideFileReader {
   };
   // What kept the file from being read, for callers that word it their own way.
   enum class Problem {
-    kNone,         // read
-    kMissing,      // nothing bears the name
-    kInvalidName,  // empty, or holds a NUL byte
-    kLink,         // a symbolic link (never followed)
-    kFolder,       // a folder
-    kNotRegular,   // a FIFO, a device, a socket
-    kTooLarge,     // more than the cap
-    kSystem,       // the system refused the open or a read: see `error`
+    kNone,          // read
+    kMissing,       // nothing bears the name
+    kInvalidName,   // empty, or holds a NUL byte
+    kLink,          // a symbolic link (never followed)
+    kFolder,        // a folder
+    kNotRegular,    // a FIFO, a device, a socket
+    kTooLarge,      // more than the cap
+    kSystem,        // the system refused the open or a read: see `error`
+    kOtherOwner,    // Trust::kOwnerOnly: another user's file
+    kOpenToOthers,  // Trust::kOwnerOnly: others may write it, and that could not be undone
+  };
+  // Whose file the caller will take.
+  enum class Trust {
+    kAnyone,
+    // A file that decides what the program allows (the settings with the parent password):
+    // it must be the user's own or root's (kOtherOwner otherwise, "it belongs to another
+    // user"). One that group or others may write is made the owner's alone (0600) on the
+    // opened file before it is read (kOpenToOthers, "other users may change it", when the
+    // system refuses).
+    kOwnerOnly,
   };
   struct Result {
     Outcome outcome = Outcome::Failed;
@@ -38,13 +50,14 @@ class OutsideFileReader {
     String text;
     // Why it failed, in words for the user: "it is a folder", "it is a symbolic link",
     // "it is not a regular file", "it is larger than 64 KiB", or the system's error text
-    // ("Permission denied", "Input/output error").
+    // ("Permission denied", "Input/output error"), "it belongs to another user", "other users
+    // may change it".
     String reason;
   };
 
   // Reads the file at `path`. A file larger than `maxBytes` fails. The call never waits for a
   // writer; a signal that interrupts the open or a read starts that call again.
-  static Result Read(const String& path, size_t maxBytes);
+  static Result Read(const String& path, size_t maxBytes, Trust trust = Trust::kAnyone);
   // Reads the file `name` of the open `folder` the same way (a name with "/" is the caller's
   // to refuse). A folder that is not open fails with its own error.
   static Result ReadIn(const OutsideFolder& folder, const String& name, size_t maxBytes);

@@ -2,6 +2,7 @@
 // for every test: the Documents and configuration folders are real folders.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -382,14 +383,25 @@ TEST_F(Startup, UnreadableSettingsFileStopsStartUpWithoutTouchingIt) {
        "it is a symbolic link"},
       {"over 64 KiB", [](const std::string& p) { std::ofstream(p) << std::string(64 * 1024 + 1, 'x'); },
        "it is larger than 64 KiB"},
+      // Anyone could have put their own parent password into it (root may give a file away).
+      {"another user's, writable by all",
+       [](const std::string& p) {
+         std::ofstream(p) << PrefsText(false, false, false);
+         ASSERT_EQ(::chown(p.c_str(), 4242, 4242), 0);
+         ASSERT_EQ(::chmod(p.c_str(), 0666), 0);
+       },
+       "it belongs to another user"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
+    if (std::string(c.reason) == "it belongs to another user" && ::geteuid() != 0) continue;
     TearDown();
     SetUp();
     const std::string path = home_ + "/.config/" + pd::PreferencesFile::kFileName;
     c.make(path);
     const auto before = fs::symlink_status(path).type();
+    struct stat was {};
+    ::lstat(path.c_str(), &was);
     Start();
     ASSERT_EQ(fw::MessageBoxSeam::ShownForTest().size(), 1u);
     const std::string message = fw::MessageBoxSeam::ShownForTest().front();
@@ -403,6 +415,31 @@ TEST_F(Startup, UnreadableSettingsFileStopsStartUpWithoutTouchingIt) {
     EXPECT_EQ(app_->QuitStatus(), 1);
     // No save can reach the file: the desk never ran. It is still what it was.
     EXPECT_EQ(fs::symlink_status(path).type(), before);
+    struct stat now {};
+    ::lstat(path.c_str(), &now);
+    EXPECT_EQ(now.st_mode, was.st_mode);
+    EXPECT_EQ(now.st_uid, was.st_uid);
+  }
+}
+
+// The user's own settings file that others may write is made the user's alone before it is
+// read, and then used as usual.
+TEST_F(Startup, SettingsFileOthersMayWriteIsMadePrivateAndUsed) {
+  for (mode_t mode : {0666, 0660, 0646, 0622}) {
+    SCOPED_TRACE(mode);
+    TearDown();
+    SetUp();
+    WritePrefs(PrefsText(false, false, false, "Hi Kim"));
+    const std::string path = home_ + "/.config/" + pd::PreferencesFile::kFileName;
+    ASSERT_EQ(::chmod(path.c_str(), mode), 0);
+    Start();
+    EXPECT_TRUE(fw::MessageBoxSeam::ShownForTest().empty());
+    struct stat st {};
+    ASSERT_EQ(::stat(path.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0600u);
+    EXPECT_EQ(app_->PDActivePreferences.childName, "Hi Kim");
+    EXPECT_TRUE(app_->CheckParentPassword("secret"));
+    EXPECT_TRUE(WindowsShown());
   }
 }
 

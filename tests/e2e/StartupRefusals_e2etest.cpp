@@ -113,9 +113,22 @@ TEST_F(StartupRefusals, UnreadableSettingsFileStopsStartUpAndIsLeftAlone) {
          fs::resize_file(p, 100u * 1024 * 1024);
        },
        "it is larger than 64 KiB", [](const std::string& p) { return fs::file_size(p) == 100u * 1024 * 1024; }},
+      // Anyone could have put their own parent password into it; root may give a file away.
+      {"another user's, writable by all",
+       [this](const std::string& p) {
+         WriteGoodPrefs();
+         ASSERT_EQ(::chown(p.c_str(), 4242, 4242), 0);
+         ASSERT_EQ(::chmod(p.c_str(), 0666), 0);
+       },
+       "it belongs to another user",
+       [](const std::string& p) {
+         struct stat st {};
+         return ::lstat(p.c_str(), &st) == 0 && st.st_uid == 4242 && (st.st_mode & 07777) == 0666;
+       }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
+    if (std::string(c.reason) == "it belongs to another user" && ::geteuid() != 0) continue;
     fs::remove_all(PrefsPath());
     c.make(PrefsPath());
     ProgramRun run;
@@ -135,6 +148,26 @@ TEST_F(StartupRefusals, UnreadableSettingsFileStopsStartUpAndIsLeftAlone) {
           << name;
     }
   }
+}
+
+// The user's own settings file that others may write is made the user's alone at start, and
+// the desk runs on it.
+TEST_F(StartupRefusals, SettingsFileOthersMayWriteIsMadePrivate) {
+  ASSERT_TRUE(x_.Start(1280, 1024));
+  WriteGoodPrefs();
+  ASSERT_EQ(::chmod(PrefsPath().c_str(), 0666), 0);
+  const std::string before = testing_support::ScratchDir::Read(PrefsPath());
+  ProgramRun run;
+  ASSERT_TRUE(Start(run));
+  ASSERT_TRUE(DeskShown(x_.WaitForScreen(DeskShown, 20000))) << run.Stderr();
+  struct stat st {};
+  ASSERT_EQ(::stat(PrefsPath().c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0600u);
+  EXPECT_EQ(testing_support::ScratchDir::Read(PrefsPath()), before);
+  run.Signal(SIGTERM);
+  std::optional<int> status = run.WaitForExit(10000);
+  ASSERT_TRUE(status.has_value());
+  EXPECT_TRUE(WIFEXITED(*status)) << *status;
 }
 
 // A termination request while start-up waits (here at the message about a FIFO) ends the

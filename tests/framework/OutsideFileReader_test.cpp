@@ -222,3 +222,56 @@ TEST(OutsideFileReader, FileTheUserMayNotReadFails) {
 }
 
 }  // namespace
+
+// A file the caller trusts only from the user: another user's file is refused and left as it
+// was; one that group or others may write is made the owner's alone before it is read. Root
+// may make a file of another user, so the cases that need one run as root only.
+TEST(OutsideFileReader, OwnerOnlyRefusesOtherUsersFilesAndClosesOpenOnes) {
+  testing_support::ScratchDir dir;
+  const uid_t me = ::geteuid();
+  const uid_t other = 4242;  // no user of this machine
+  struct Case {
+    const char* name;
+    uid_t owner;
+    mode_t mode;
+    Problem problem;  // kNone: read
+    mode_t after;
+  };
+  const Case cases[] = {
+      {"mine, private", me, 0600, Problem::kNone, 0600},
+      {"mine, readable by all", me, 0644, Problem::kNone, 0644},
+      {"mine, writable by all", me, 0666, Problem::kNone, 0600},
+      {"mine, writable by the group", me, 0620, Problem::kNone, 0600},
+      {"mine, writable by others only", me, 0402, Problem::kNone, 0600},
+      {"root's", 0, 0644, Problem::kNone, 0644},
+      {"another user's, private", other, 0600, Problem::kOtherOwner, 0600},
+      {"another user's, writable by all", other, 0666, Problem::kOtherOwner, 0666},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.owner != me && me != 0) continue;  // only root may give a file away
+    const std::string path = dir.Write(c.name, "Hi\nTulip7\n");
+    ASSERT_EQ(::chown(path.c_str(), c.owner, static_cast<gid_t>(-1)), 0);
+    ASSERT_EQ(::chmod(path.c_str(), c.mode), 0);
+    const OutsideFileReader::Result r =
+        OutsideFileReader::Read(path, kCap, OutsideFileReader::Trust::kOwnerOnly);
+    EXPECT_EQ(r.problem, c.problem);
+    if (c.problem == Problem::kNone) {
+      EXPECT_EQ(r.outcome, Outcome::Read);
+      EXPECT_EQ(r.text, "Hi\nTulip7\n");
+    } else {
+      EXPECT_EQ(r.outcome, Outcome::Failed);
+      EXPECT_EQ(r.reason, "it belongs to another user");
+      EXPECT_TRUE(r.text.empty());
+    }
+    struct stat st {};
+    ASSERT_EQ(::stat(path.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, c.after);
+    EXPECT_EQ(st.st_uid, c.owner);
+    // Without the trust, any regular file is read as it is.
+    ASSERT_EQ(::chmod(path.c_str(), c.mode), 0);
+    EXPECT_EQ(OutsideFileReader::Read(path, kCap).outcome, Outcome::Read);
+    ASSERT_EQ(::stat(path.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, c.mode);
+  }
+}
