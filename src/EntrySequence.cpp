@@ -11,6 +11,7 @@
 #include "assets/PictureCache.h"
 #include "assets/Pictures.h"
 #include "mainwindow/backgroundWindow.h"
+#include "painting/vidWin1.h"
 #include "parental/FirstRunHandOver.h"
 #include "platform/NotePlayer.h"
 #include "platform/SystemServices.h"
@@ -28,6 +29,9 @@ int EntrySequence::Run() {
   PictureCache::InstallAsCreationPictures();
   backgroundWindow::LinkAsMainWindow();
   FirstRunLink::Link(&FirstRunHandOver::ShowModal);
+  // The camera's settings file is the painting area's; the App clears its own settings file's
+  // and the documents' leftovers when it finds those folders.
+  vidWin1::RemoveSettingsTemporaries();
   int status = 0;
   {
     App app;

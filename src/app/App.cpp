@@ -17,6 +17,7 @@
 #include "framework/FunctionNotFoundException.h"
 #include "framework/MessageBox.h"
 #include "framework/OutsideFileWriter.h"
+#include "framework/OutsideFolder.h"
 #include "framework/PagePanel.h"
 #include "framework/Random.h"
 #include "framework/RectControl.h"
@@ -73,6 +74,7 @@ void App::Event_KioskOpen() {
     FailStart(kNoDocumentsFolderMessage);
     return;
   }
+  RemoveUnfinishedDocuments();
   // Building the main window runs its Open, which locks the user interface; it stays hidden
   // until the backdrop stands behind it.
   MainWindowLink::Get().Hide();
@@ -95,6 +97,13 @@ fw::FolderItemPtr App::FindDocumentsFolder() {
   return fw::SelectFolder("Choose a folder for the documents");
 }
 
+void App::RemoveUnfinishedDocuments() {
+  for (const DocumentKindRow& kind : DocumentKinds()) {
+    const fw::OutsideFolder folder(docsFolder->Path() + "/" + kind.folder);
+    fw::OutsideFileWriter::RemoveTemporaries(folder, fw::OutsideFileWriter::kNewFileStem);
+  }
+}
+
 bool App::CreateDocumentSubfolders() {
   if (!docsFolder->Directory()) return false;
   bool made = true;
@@ -114,6 +123,10 @@ void App::checkPrefs() {
     FailStart(kNoPreferencesFolderMessage);
     return;
   }
+  // A settings save that a kill or a power cut interrupted leaves its hidden temporary file;
+  // the settings file itself is whole either way.
+  fw::OutsideFileWriter::RemoveTemporaries(fw::OutsideFolder(safePrefsFolder->Path()),
+                                           PreferencesFile::kFileName);
   prefFileLocation = safePrefsFolder->Child(PreferencesFile::kFileName);
   if (prefFileLocation == nullptr) {
     firstStart = true;

@@ -111,6 +111,9 @@ class App : public KioskApplication {
   fw::FolderItemPtr FindDocumentsFolder();
   // Makes the documents folder's sub-folder of each document kind; false when one is missing afterwards.
   bool CreateDocumentSubfolders();
+  // Takes away the hidden temporary files of saves that never ended (the program was killed
+  // or the power went in the middle) from each kind's folder; documents are never touched.
+  void RemoveUnfinishedDocuments();
   // Quits on a road that needs no password (a failed start, QUITMethod) with `status`.
   void QuitAllowed(int status = 0);
   // A start that cannot go on: the message on stderr and in a message window, then a quit

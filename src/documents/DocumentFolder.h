@@ -3,9 +3,10 @@
 // following a symbolic link and names files relative to it, so nothing reaches outside it:
 //   - List shows regular files only (no folders, links, devices or hidden files), in the
 //     order a person expects (DocumentOrder: "apple" before "Zoo", "note 2" before "note 10");
-//   - Create makes a new file with exclusive create, never through a link and never over an
-//     existing document (also not over one whose name differs only in letter case), and
-//     removes what it made when the write fails;
+//   - Create makes a new file, never through a link and never over an existing document (also
+//     not over one whose name differs only in letter case): the bytes go to a hidden temporary
+//     file that gets the name only once it is complete on the disk (fw::OutsideFileWriter), so
+//     a crash never leaves a short document under the name, and a failed write leaves nothing;
 //   - Erase removes one listed file itself, never a folder, never recursively;
 //   - Read reads a regular file whole, without following a link or blocking, up to a limit.
 #pragma once
@@ -23,7 +24,8 @@ class DocumentFolder {
  public:
   enum class Saved {
     kWritten,   // the document is on the disk, complete
-    kNameUsed,  // a document of that name (ignoring letter case) exists; nothing changed
+    kNameUsed,  // a document of that name (ignoring letter case) exists, also one that came
+                // while this one was written; nothing changed
     kFailed,    // the folder or the write failed (gone, full, read-only); nothing is left
   };
 

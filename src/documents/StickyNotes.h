@@ -80,9 +80,10 @@ class StickyNotes {
   bool HasNext() const { return position_ + 1 <= count_; }
   bool HasPrevious() const { return position_ - 1 >= 1; }
 
-  // Writes a new note. The name test comes first, then the blank test: only "" and " " are
-  // blank. On success the count grows and the position stays; the page keeps showing the
-  // title and text just saved, so the new note is the note on view.
+  // Writes a new note. The name test comes first, then the blank test: a title that is empty
+  // or white space only (any kind of space, DocumentName::Check) is blank. On success the
+  // count grows and the position stays; the page keeps showing the title and text just saved,
+  // so the new note is the note on view.
   Added Add(const fw::String& title, const fw::String& text);
   // The message the page shows for an add that did not work ("" for kAdded).
   static fw::String MessageFor(Added result);

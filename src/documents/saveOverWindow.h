@@ -4,6 +4,8 @@
 //                 the writing; the chosen writing is not opened.
 //   No (Escape):  runs the drawer's "open the chosen writing" step, which replaces the edited
 //                 writing without saving it.
+// Only Yes and No close it: a window manager's close request (a key or a task bar of its own)
+// changes nothing, since answering it as No would throw the edited writing away unasked.
 // One instance through Get(); closing it ends the instance and the next Get() makes a new one.
 #pragma once
 
@@ -32,6 +34,8 @@ class saveOverWindow : public fw::Window {
 
   void Event_Open() override {}
   void Event_Close() override {}
+  // Refuses every close request of the window manager's.
+  bool Event_CancelClose() override { return true; }
 
  protected:
   void Layout() override;

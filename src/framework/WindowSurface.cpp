@@ -98,15 +98,17 @@ void WindowSurface::closeEvent(QCloseEvent* event) {
   // Window::Close, which hides the surface.
   event->ignore();
   if (embedded_ || window_.Destroying()) return;
+  // Every window may refuse the request in CancelClose (a question that must be answered).
+  bool cancel = false;
+  Raise([&] { cancel = window_.Event_CancelClose(); });
+  if (cancel || window_.Destroying()) return;
   // Without a close button of its own, a window answers the request as it answers Escape:
   // through its cancel button, the dialog's own way out, where it has one; otherwise not at all.
   if (!window_.CloseButton()) {
     PressKeyButton(window_, "\x1b");
     return;
   }
-  bool cancel = false;
-  Raise([&] { cancel = window_.Event_CancelClose(); });
-  if (!cancel) window_.Close();
+  window_.Close();
 }
 
 void WindowSurface::moveEvent(QMoveEvent* /*event*/) {

@@ -7,6 +7,7 @@
 #include "framework/DesignerRecord.h"
 #include "framework/OutsideFileReader.h"
 #include "framework/OutsideFileWriter.h"
+#include "framework/OutsideFolder.h"
 #include "framework/RecordBuilder.h"
 #include "framework/SingleInstance.h"
 #include "framework/StaticText.h"
@@ -92,6 +93,12 @@ fw::String SettingsPath() {
 const fw::ClassInfo& vidWin1::Class() {
   static const fw::ClassInfo info("vidWin1", &fw::Window::Class(), {}, {});
   return info;
+}
+
+void vidWin1::RemoveSettingsTemporaries() {
+  fw::FolderItemPtr folder = fw::UserFolders::Preferences();
+  if (folder == nullptr) return;
+  fw::OutsideFileWriter::RemoveTemporaries(fw::OutsideFolder(folder->Path()), kSettingsFileName);
 }
 
 vidWin1* vidWin1::Get() {

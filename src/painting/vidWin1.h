@@ -36,6 +36,10 @@ class vidWin1 : public fw::Window {
   // parents have not allowed the camera (or there is no application object).
   static vidWin1* Get();
 
+  // Takes away the hidden temporary files that a settings save interrupted by a kill or a power
+  // cut left in the preferences folder (start-up calls it); the settings file stays.
+  static void RemoveSettingsTemporaries();
+
   // The grabber; nil before Open.
   std::shared_ptr<pf::VideoGrabber> q;
 

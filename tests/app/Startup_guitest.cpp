@@ -26,6 +26,7 @@
 #include "framework/EditField.h"
 #include "framework/FolderChooser.h"
 #include "framework/MessageBox.h"
+#include "framework/OutsideFileWriter.h"
 #include "framework/PagePanel.h"
 #include "framework/RectControl.h"
 #include "framework/StaticText.h"
@@ -305,6 +306,45 @@ TEST_F(Startup, ExistingProductFolderIsReused) {
   EXPECT_TRUE(fs::is_directory(home_ + "/Documents/Pippadoon/Notes"));
   EXPECT_TRUE(fw::MessageBoxSeam::ShownForTest().empty());
   EXPECT_EQ(fw::FolderChooserSeam::ShownForTest(), 0);
+}
+
+// Saves a kill or a power cut interrupted leave hidden temporary files: start-up takes away
+// those of the program's own writers in the kinds' folders and beside the settings file, and
+// nothing else (documents, the settings, other programs' files, near misses, links).
+TEST_F(Startup, LeftoversOfInterruptedSavesAreRemoved) {
+  const std::string docs = "home/Documents/Pippadoon/";
+  const std::string config = "home/.config/";
+  const std::string saving = std::string(".") + fw::OutsideFileWriter::kNewFileStem + ".";
+  const std::string settings = "." + pd::PreferencesFile::kFileName + ".";
+  const std::vector<std::string> leftovers = {
+      docs + "Write/" + saving + "Ab12Cd", docs + "Paint/" + saving + "x0X0x0",
+      docs + "Draw/" + saving + "ZZZZZZ",  docs + "Notes/" + saving + "n0t3s9",
+      config + settings + "Q1w2E3",
+  };
+  const std::vector<std::string> kept = {
+      docs + "Write/Story",
+      docs + "Write/" + saving.substr(1) + "Ab12Cd",  // a child may name a writing so
+      docs + "Paint/.hidden",
+      docs + "Paint/" + saving + "Ab12C",
+      docs + "Draw/" + settings + "Ab12Cd",  // a settings leftover belongs beside the settings only
+      config + "other-program.conf",
+      config + ".other-program.conf.Ab12Cd",
+      config + settings + "Ab12Cd~",
+      config + saving + "Ab12Cd",  // no document is ever saved there
+  };
+  WritePrefs(PrefsText(false, false, false));
+  for (const std::string& name : leftovers) scratch_.Write(name, "half");
+  for (const std::string& name : kept) scratch_.Write(name, "keep");
+  scratch_.Write("elsewhere/target", "not yours");
+  fs::create_symlink(scratch_.Path() / "elsewhere/target", scratch_.Path() / (config + settings + "LinkAa"));
+  Start();
+  EXPECT_TRUE(WindowsShown());
+  EXPECT_EQ(app_->PDActivePreferences.childName, "Hi Sam");
+  for (const std::string& name : leftovers) EXPECT_FALSE(fs::exists(scratch_.Path() / name)) << name;
+  for (const std::string& name : kept)
+    EXPECT_EQ(testing_support::ScratchDir::Read(scratch_ / name), "keep") << name;
+  EXPECT_TRUE(fs::is_symlink(scratch_.Path() / (config + settings + "LinkAa")));
+  EXPECT_EQ(testing_support::ScratchDir::Read(scratch_ / "elsewhere/target"), "not yours");
 }
 
 TEST_F(Startup, ChosenFolderTakesTheSubfoldersDirectly) {

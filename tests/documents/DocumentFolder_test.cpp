@@ -10,8 +10,10 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "documents/DocumentName.h"
+#include "framework/OutsideFileWriter.h"
 #include "support/FileSizeLimit.h"
 #include "support/LockedFolder.h"
 #include "support/ScratchDir.h"
@@ -171,6 +173,21 @@ TEST_F(DocumentFolderTest, AFailedWriteLeavesNothingBehind) {
   EXPECT_TRUE(Docs().List().empty());
   // A folder that is gone.
   EXPECT_EQ(DocumentFolder((dir_.Path() / "gone").string()).Create("Story", "x"), Saved::kFailed);
+}
+
+// Another save (another program, a second desk) takes the name after the check and before
+// the document gets it: the answer is "name used", never "written" over it or "failed", and
+// the other document stays as it was with nothing of this one left beside it.
+TEST_F(DocumentFolderTest, ANameTakenWhileTheDocumentIsWrittenIsANameUsed) {
+  fw::OutsideFileWriter::SetBeforeNamingForTest(
+      [&](const std::string& name) { dir_.Write("Write/" + name, "theirs"); });
+  const Saved saved = Docs().Create("Story", "mine");
+  fw::OutsideFileWriter::SetBeforeNamingForTest(nullptr);
+  EXPECT_EQ(saved, Saved::kNameUsed);
+  EXPECT_EQ(Read("Story"), "theirs");
+  std::vector<std::string> entries;
+  for (const auto& e : fs::directory_iterator(Folder())) entries.push_back(e.path().filename().string());
+  EXPECT_EQ(entries, std::vector<std::string>{"Story"});
 }
 
 // A file an older version saved under a name that is refused now still opens and erases.

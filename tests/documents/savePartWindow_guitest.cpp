@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 #include <sys/xattr.h>
 
+#include <cerrno>
 #include <cstdlib>
+#include <fstream>
 
 #include "documents/savePartWindow.h"
 #include "framework/EditField.h"
 #include "framework/FolderItem.h"
+#include "framework/OutsideFileWriter.h"
 #include "framework/PushButton.h"
 #include "framework/StyledDocument.h"
 #include "support/EventLoopWait.h"
@@ -27,7 +30,29 @@ namespace fs = std::filesystem;
 class SaveDialog : public MainWindowFixture {
  protected:
   SaveDialog() : MainWindowFixture({.linked = true, .kindFolders = true}) {}
+  void TearDown() override {
+    fw::OutsideFileWriter::SetBeforeNamingForTest(nullptr);
+    MainWindowFixture::TearDown();
+  }
 };
+
+// False only when the file system of `folder` has no extended attributes: one is tried on a
+// scratch file there.
+bool ExtendedAttributesIn(const fs::path& folder) {
+  const fs::path scratch = folder / ".xattr-probe";
+  std::ofstream(scratch) << "";
+  const bool refused =
+      ::setxattr(scratch.c_str(), "user.probe", "1", 1, 0) != 0 && (errno == ENOTSUP || errno == EOPNOTSUPP);
+  fs::remove(scratch);
+  return !refused;
+}
+
+// The extended attribute `key` of the file, "<none>" when it has none.
+std::string Attribute(const std::string& path, const char* key) {
+  char value[64] = {};
+  const ssize_t n = ::getxattr(path.c_str(), key, value, sizeof value);
+  return n < 0 ? "<none>" : std::string(value, static_cast<size_t>(n));
+}
 
 TEST_F(SaveDialog, OpensAskingForTheKindsNameWithItsLayout) {
   auto& dialog = OpenSaveDialog(DocumentKind::kPainting);
@@ -200,12 +225,10 @@ TEST_F(SaveDialog, ADrawingIsItsTextWithTheDrawingCodes) {
   ASSERT_TRUE(SaveAs(dialog, "House"));
   const std::string path = (Docs() / "Draw" / "House").string();
   EXPECT_EQ(ScratchDir::Read(path), std::string("1\0002\0003\001", 7));
-  char value[16] = {};
-  const ssize_t n = ::getxattr(path.c_str(), "user.mac.type", value, sizeof value);
-  if (n >= 0) {
-    EXPECT_EQ(std::string(value, static_cast<size_t>(n)), "VCtd");
-    const ssize_t m = ::getxattr(path.c_str(), "user.mac.creator", value, sizeof value);
-    EXPECT_EQ(std::string(value, static_cast<size_t>(m > 0 ? m : 0)), "ppDN");
+  // The codes are required wherever the folder's file system keeps extended attributes.
+  if (ExtendedAttributesIn(Docs() / "Draw")) {
+    EXPECT_EQ(Attribute(path, "user.mac.type"), "VCtd");
+    EXPECT_EQ(Attribute(path, "user.mac.creator"), "ppDN");
   }
   // The empty drawing is an empty file.
   drawing.clear();
@@ -227,6 +250,19 @@ TEST_F(SaveDialog, OnlyADrawingIsMarkedWithCodes) {
     EXPECT_LT(::getxattr(path.c_str(), "user.mac.type", value, sizeof value), 0) << sub;
     EXPECT_LT(::getxattr(path.c_str(), "user.mac.creator", value, sizeof value), 0) << sub;
   }
+}
+
+// The name is free when Save is pressed and taken (by another save) before the document gets
+// it: the dialog says the name is used and stays open, and the other document is kept.
+TEST_F(SaveDialog, ANameTakenWhileSavingSaysAlreadyUsed) {
+  fw::OutsideFileWriter::SetBeforeNamingForTest(
+      [&](const std::string& name) { std::ofstream(Docs() / "Write" / name) << "theirs"; });
+  auto& dialog = OpenSaveDialog(DocumentKind::kWriting);
+  ASSERT_FALSE(SaveAs(dialog, "Story"));
+  EXPECT_EQ(Message(dialog), savePartWindow::UsedNameText(DocumentKind::kWriting));
+  EXPECT_EQ(ScratchDir::Read((Docs() / "Write" / "Story").string()), "theirs");
+  EXPECT_EQ(Files("Write"), std::vector<std::string>{"Story"});
+  dialog.Close();
 }
 
 // A painting that gives no picture (nil) is a failed save: nothing is written.

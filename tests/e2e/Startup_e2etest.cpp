@@ -137,6 +137,32 @@ TEST_F(Desk, StartsWithoutTheLibrariesOnlySomeActivitiesNeed) {
   }
 }
 
+// A kill in the middle of a save leaves the writer's hidden temporary file: the next start
+// takes those away beside the settings, the camera's settings and in the kinds' folders, and
+// leaves the settings themselves and every other file.
+TEST_F(Desk, StartRemovesTheLeftoversOfInterruptedSaves) {
+  const std::string config = "home/.config/";
+  const std::string write = "home/Documents/Pippadoon/Write/";
+  const std::string leftovers[] = {
+      config + "." + pd::PreferencesFile::kFileName + ".Ab12Cd",
+      config + ".PippadoonAVPrefs.x9Y8z7",
+      write + ".org.pippadoon.desktop.new.Q1w2E3",
+  };
+  const std::string kept[] = {config + ".other-program.Ab12Cd", write + "Story"};
+  for (const std::string& name : leftovers) scratch_.Write(name, "half");
+  for (const std::string& name : kept) scratch_.Write(name, "keep");
+  const std::string settings =
+      testing_support::ScratchDir::Read(scratch_ / (config + pd::PreferencesFile::kFileName));
+  pid_t program = StartProgram();
+  ASSERT_GT(program, 0);
+  ASSERT_TRUE(DeskShown(x_.WaitForScreen(DeskShown, 60000)));
+  for (const std::string& name : leftovers) EXPECT_FALSE(fs::exists(scratch_.Path() / name)) << name;
+  for (const std::string& name : kept)
+    EXPECT_EQ(testing_support::ScratchDir::Read(scratch_ / name), "keep") << name;
+  EXPECT_EQ(testing_support::ScratchDir::Read(scratch_ / (config + pd::PreferencesFile::kFileName)),
+            settings);
+}
+
 TEST_F(Desk, NoShortcutOrCloseRequestGetsOut) {
   ASSERT_TRUE(x_.StartWindowManager());
   pid_t program = StartProgram();

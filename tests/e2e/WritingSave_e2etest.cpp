@@ -164,4 +164,63 @@ TEST_F(WritingSaveOnScreen, TypeSaveListAndReopenAWriting) {
   EXPECT_EQ(x_.StopProgram(program, 10000), 0);
 }
 
+// The question before a drawer's open replaces edited text is answered only by Yes or No: a
+// window manager's close request leaves it up, so Return still answers Yes and the edits are
+// saved, never thrown away.
+TEST_F(WritingSaveOnScreen, ACloseRequestOnTheSaveFirstQuestionKeepsTheEdits) {
+  fw::StyledDocument story;
+  fw::StyledRun run;
+  run.text = "Once upon a time";
+  story.Append(run);
+  scratch_.Write("home/Documents/Pippadoon/Write/Story", story.Serialize());
+  pid_t program = Start();
+  ASSERT_GT(program, 0);
+  Click("writeButCanvas");
+  const QRgb white = qRgb(255, 255, 255);
+  QImage shot = x_.WaitForScreen(
+      [&](const QImage& s) { return Distance(s.pixel(RectOf("TextField").center()), white) == 0; }, 5000);
+  ASSERT_EQ(Distance(shot.pixel(RectOf("TextField").center()), white), 0) << "the writing page did not show";
+  x_.Xdotool({"type", "--delay", "20", "My edits"});
+  ASSERT_GT(InkIn(x_.WaitForScreen([&](const QImage& s) { return InkIn(s, FirstLine(), white) > 40; }, 5000),
+                  FirstLine(), white),
+            40);
+
+  const QRect firstRow(RectOf("writeFilesListBox").topLeft() + QPoint(4, 4), QSize(200, 32));
+  Click("writingDrawerBut");
+  shot =
+      x_.WaitForScreen([&](const QImage& s) { return InkIn(s, firstRow, qRgb(237, 243, 254)) > 40; }, 5000);
+  ASSERT_GT(InkIn(shot, firstRow, qRgb(237, 243, 254)), 40) << "the drawer does not list the writing";
+  ClickAt(firstRow.center());
+  const QRect open = RectOf("writeOpenBut");
+  const QImage before = shot;
+  x_.WaitForScreen(
+      [&](const QImage& s) { return Distance(s.pixel(open.center()), before.pixel(open.center())) > 30; },
+      5000);
+  Click("writeOpenBut");
+  uint32_t ask = 0;
+  ASSERT_TRUE(WaitFor(
+      [&] {
+        auto found = x_.WindowsNamed("Save Old One First?");
+        ask = found.empty() ? 0 : found.front().id;
+        return ask != 0 && x_.ActiveWindow() == ask;
+      },
+      10000))
+      << "the question did not come up active";
+  x_.RequestClose(ask);
+  // Return answers the question still there: Yes opens the save dialog for the edits.
+  x_.Xdotool({"key", "Return"});
+  ASSERT_TRUE(WaitFor([&] { return !x_.WindowsNamed("Save").empty(); }, 10000))
+      << "the question was gone before Return: the close request answered it";
+  EXPECT_TRUE(x_.WindowsNamed("Save Old One First?").empty());
+  ASSERT_TRUE(WaitFor([&] { return x_.ActiveWindow() == x_.WindowsNamed("Save").front().id; }, 10000));
+  x_.Xdotool({"type", "--delay", "20", "Edits"});
+  x_.Xdotool({"key", "Return"});
+  const fs::path saved = WriteFolder() / "Edits";
+  ASSERT_TRUE(WaitFor([&] { return fs::is_regular_file(saved) && x_.WindowsNamed("Save").empty(); }, 10000));
+  auto doc = fw::StyledDocument::Parse(ScratchDir::Read(saved.string()));
+  ASSERT_TRUE(doc.has_value());
+  EXPECT_EQ(doc->PlainText(), "My edits");
+  EXPECT_EQ(x_.StopProgram(program, 10000), 0);
+}
+
 }  // namespace

@@ -1,14 +1,20 @@
 // Writing files in the user's folders: a replaced file is the old or the new content, never a
-// mix; a new file is made only where nothing bears its name; and a write that fails, wherever
-// it fails, leaves nothing of its own behind.
+// mix; a new file is made only where nothing bears its name and bears it only once it is
+// complete; a write that fails, wherever it fails, leaves nothing of its own behind; and what
+// a killed write leaves is a temporary file that RemoveTemporaries, and nothing else, takes.
 #include "framework/OutsideFileWriter.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <csignal>
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -32,6 +38,36 @@ std::vector<std::string> Names(const fs::path& folder) {
   for (const auto& e : fs::directory_iterator(folder)) names.push_back(e.path().filename().string());
   std::sort(names.begin(), names.end());
   return names;
+}
+
+// The hidden names of a folder (what the writers leave), sorted.
+std::vector<std::string> HiddenNames(const fs::path& folder) {
+  std::vector<std::string> hidden;
+  for (const std::string& name : Names(folder)) {
+    if (name.front() == '.') hidden.push_back(name);
+  }
+  return hidden;
+}
+
+// Runs `write` in a child process whose files may grow to 4 bytes only and which the system
+// ends (SIGXFSZ) when a write goes past that: the program killed in the middle of a write.
+// True when the child ended that way.
+bool KilledInTheMiddle(const std::function<void()>& write) {
+  const pid_t child = ::fork();
+  if (child == 0) {
+    const struct rlimit noCore { 0, 0 };
+    ::setrlimit(RLIMIT_CORE, &noCore);
+    struct rlimit size {};
+    ::getrlimit(RLIMIT_FSIZE, &size);
+    size.rlim_cur = 4;
+    ::setrlimit(RLIMIT_FSIZE, &size);
+    std::signal(SIGXFSZ, SIG_DFL);
+    write();
+    ::_exit(0);
+  }
+  int status = 0;
+  if (child < 0 || ::waitpid(child, &status, 0) != child) return false;
+  return WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ;
 }
 
 mode_t ModeOf(const std::string& path) {
@@ -162,6 +198,138 @@ TEST(OutsideFileWriter, CreateInFailuresLeaveNothingBehind) {
     EXPECT_EQ(OutsideFileWriter::CreateIn(notOpen, "Story", "x"), Created::kFailed);
   }
   EXPECT_TRUE(fs::is_empty(dir.Path() / "docs"));
+}
+
+// The file gets its name only when it is whole and on the disk: just before the naming step
+// the name is free and a hidden temporary file holds every byte; afterwards only the named
+// file is there.
+TEST(OutsideFileWriter, CreateInNamesOnlyACompleteFile) {
+  ScratchDir dir;
+  const OutsideFolder folder(dir.Path().string());
+  ASSERT_TRUE(folder.IsOpen());
+  const std::string bytes(100000, 'w');
+  bool named = false;
+  std::vector<std::string> hiddenThen;
+  std::string temporaryContent;
+  OutsideFileWriter::SetBeforeNamingForTest([&](const std::string& name) {
+    named = fs::exists(fs::symlink_status(dir.Path() / name));
+    hiddenThen = HiddenNames(dir.Path());
+    if (hiddenThen.size() == 1) temporaryContent = ScratchDir::Read(dir / hiddenThen[0]);
+  });
+  const Created created = OutsideFileWriter::CreateIn(folder, "Story", bytes);
+  OutsideFileWriter::SetBeforeNamingForTest(nullptr);
+  EXPECT_EQ(created, Created::kWritten);
+  EXPECT_FALSE(named);
+  ASSERT_EQ(hiddenThen.size(), 1u);
+  EXPECT_EQ(hiddenThen[0].rfind(std::string(".") + OutsideFileWriter::kNewFileStem + ".", 0), 0u)
+      << hiddenThen[0];
+  EXPECT_EQ(temporaryContent, bytes);
+  EXPECT_EQ(Names(dir.Path()), std::vector<std::string>{"Story"});
+  EXPECT_EQ(ScratchDir::Read(dir / "Story"), bytes);
+}
+
+// Something takes the name while the file is written: it stays as it was, the answer is
+// kExists, and nothing of the new file is left.
+TEST(OutsideFileWriter, CreateInReplacesNothingThatCameMeanwhile) {
+  const struct {
+    const char* what;
+    std::function<void(const fs::path& at)> make;
+  } intruders[] = {
+      {"a file", [](const fs::path& at) { std::ofstream(at) << "theirs"; }},
+      {"a link", [](const fs::path& at) { fs::create_symlink(at.parent_path() / "target", at); }},
+      {"a dangling link",
+       [](const fs::path& at) { fs::create_symlink(at.parent_path() / "never-made", at); }},
+      {"a folder", [](const fs::path& at) { fs::create_directory(at); }},
+  };
+  for (const auto& intruder : intruders) {
+    SCOPED_TRACE(intruder.what);
+    ScratchDir dir;
+    dir.Write("target", "keep");
+    const OutsideFolder folder(dir.Path().string());
+    ASSERT_TRUE(folder.IsOpen());
+    OutsideFileWriter::SetBeforeNamingForTest(
+        [&](const std::string& name) { intruder.make(dir.Path() / name); });
+    const Created created = OutsideFileWriter::CreateIn(folder, "Story", "mine");
+    OutsideFileWriter::SetBeforeNamingForTest(nullptr);
+    EXPECT_EQ(created, Created::kExists);
+    EXPECT_EQ(Names(dir.Path()), (std::vector<std::string>{"Story", "target"}));
+    EXPECT_EQ(ScratchDir::Read(dir / "target"), "keep");
+    EXPECT_FALSE(fs::exists(dir.Path() / "never-made"));
+    if (fs::is_regular_file(fs::symlink_status(dir.Path() / "Story"))) {
+      EXPECT_EQ(ScratchDir::Read(dir / "Story"), "theirs");
+    }
+  }
+}
+
+// The program is killed in the middle of each kind of write: no file bears a half-written
+// content under its name (Replace keeps the old content, CreateIn makes no file at all), and
+// the temporary file left behind is exactly what RemoveTemporaries takes.
+TEST(OutsideFileWriter, AKilledWriteLeavesOnlyATemporaryFileThatRemoveTemporariesTakes) {
+  const std::string bytes = "more than four bytes";
+  {
+    SCOPED_TRACE("Replace");
+    ScratchDir dir;
+    const std::string path = dir.Write("settings", "old\n");
+    ASSERT_TRUE(KilledInTheMiddle([&] { OutsideFileWriter::Replace(path, bytes, 0600); }));
+    EXPECT_EQ(ScratchDir::Read(path), "old\n");
+    ASSERT_EQ(HiddenNames(dir.Path()).size(), 1u);
+    EXPECT_EQ(OutsideFileWriter::RemoveTemporaries(OutsideFolder(dir.Path().string()), "other"), 0);
+    EXPECT_EQ(OutsideFileWriter::RemoveTemporaries(OutsideFolder(dir.Path().string()), "settings"), 1);
+    EXPECT_EQ(Names(dir.Path()), std::vector<std::string>{"settings"});
+    EXPECT_EQ(ScratchDir::Read(path), "old\n");
+  }
+  {
+    SCOPED_TRACE("CreateIn");
+    ScratchDir dir;
+    const OutsideFolder folder(dir.Path().string());
+    ASSERT_TRUE(folder.IsOpen());
+    ASSERT_TRUE(KilledInTheMiddle([&] { OutsideFileWriter::CreateIn(folder, "Story", bytes); }));
+    EXPECT_FALSE(fs::exists(fs::symlink_status(dir.Path() / "Story")));
+    ASSERT_EQ(HiddenNames(dir.Path()).size(), 1u);
+    EXPECT_EQ(OutsideFileWriter::RemoveTemporaries(folder, OutsideFileWriter::kNewFileStem), 1);
+    EXPECT_TRUE(fs::is_empty(dir.Path()));
+    // The name is free for the next try.
+    EXPECT_EQ(OutsideFileWriter::CreateIn(folder, "Story", bytes), Created::kWritten);
+  }
+}
+
+// Only the writer's own temporary names go: the stem, a dot and six letters or digits, as a
+// regular file. Everything else stays, links are not followed and folders are not entered.
+TEST(OutsideFileWriter, RemoveTemporariesTakesOnlyTheWritersOwnFiles) {
+  ScratchDir dir;
+  const std::string stem = "org.example.prefs";
+  const std::vector<std::string> temporaries = {"." + stem + ".Ab12Cd", "." + stem + ".zzzzzz",
+                                                "." + stem + ".000000"};
+  const std::vector<std::string> others = {
+      stem,                       // the file itself
+      "." + stem,                 // no suffix
+      "." + stem + ".Ab12C",      // too short
+      "." + stem + ".Ab12Cde",    // too long
+      "." + stem + ".Ab-2Cd",     // not letters or digits
+      "." + stem + ".Ab 2Cd",     // a space
+      "." + stem + "XAb12Cd",     // no dot before the suffix
+      stem + ".Ab12Cd",           // not hidden
+      ".other.prefs.Ab12Cd",      // another file's
+      "." + stem + ".Ab12Cd.bak"  // more after it
+  };
+  for (const std::string& name : temporaries) dir.Write(name, "half");
+  for (const std::string& name : others) dir.Write(name, "keep");
+  dir.Write("elsewhere/target", "not yours");
+  fs::create_symlink(dir.Path() / "elsewhere/target", dir.Path() / ("." + stem + ".LinkAa"));
+  dir.Write("." + stem + ".Folder/inside", "keep");
+  const OutsideFolder folder(dir.Path().string());
+  ASSERT_TRUE(folder.IsOpen());
+  EXPECT_EQ(OutsideFileWriter::RemoveTemporaries(folder, stem), static_cast<int>(temporaries.size()));
+  for (const std::string& name : temporaries) EXPECT_FALSE(fs::exists(dir.Path() / name)) << name;
+  for (const std::string& name : others) EXPECT_EQ(ScratchDir::Read(dir / name), "keep") << name;
+  EXPECT_TRUE(fs::is_symlink(dir.Path() / ("." + stem + ".LinkAa")));
+  EXPECT_EQ(ScratchDir::Read(dir / "elsewhere/target"), "not yours");
+  EXPECT_EQ(ScratchDir::Read(dir / ("." + stem + ".Folder/inside")), "keep");
+  // An empty stem names nothing, and a folder that did not open is left alone.
+  dir.Write("..Ab12Cd", "keep");
+  EXPECT_EQ(OutsideFileWriter::RemoveTemporaries(folder, ""), 0);
+  EXPECT_TRUE(fs::exists(dir.Path() / "..Ab12Cd"));
+  EXPECT_EQ(OutsideFileWriter::RemoveTemporaries(OutsideFolder((dir.Path() / "gone").string()), stem), 0);
 }
 
 }  // namespace

@@ -620,7 +620,8 @@ TEST(WindowClose, CloseRequestsFollowCloseButtonAndCancelClose) {
     bool cancel;
     bool closes;
   };
-  for (Case c : {Case{false, false, false}, Case{true, true, false}, Case{true, false, true}}) {
+  for (Case c : {Case{false, false, false}, Case{false, true, false}, Case{true, true, false},
+                 Case{true, false, true}}) {
     fw::Window w;
     w.SetCloseButton(c.closeButton);
     int closes = 0, asked = 0;
@@ -631,7 +632,7 @@ TEST(WindowClose, CloseRequestsFollowCloseButtonAndCancelClose) {
     w.ContentWidget()->close();  // what a window manager's close button does
     EXPECT_EQ(w.ContentWidget()->isVisible(), !c.closes);
     EXPECT_EQ(closes, c.closes ? 1 : 0);
-    EXPECT_EQ(asked, c.closeButton ? 1 : 0);
+    EXPECT_EQ(asked, 1);  // every window may refuse, with a close button or without
   }
 }
 
@@ -664,14 +665,22 @@ TEST(WindowFrame, DialogsGetTitleBarsOnlyForTheButtonsTheyHave) {
 }
 
 // A window manager's close request on a dialog without a close button is answered as Escape
-// is: by the dialog's cancel button where it has one, and not at all where it has none.
+// is: by the dialog's cancel button where it has one, and not at all where it has none or
+// where the dialog refuses the request in CancelClose.
 TEST(WindowClose, ACloseRequestPressesTheCancelButtonOfADialogWithoutCloseButton) {
-  for (const bool hasCancel : {true, false}) {
-    SCOPED_TRACE(hasCancel ? "with a cancel button" : "without one");
+  const struct {
+    bool hasCancel;
+    bool refuses;
+  } cases[] = {{true, false}, {false, false}, {true, true}};
+  for (const auto& c : cases) {
+    const bool hasCancel = c.hasCancel;
+    SCOPED_TRACE(testing::Message() << (hasCancel ? "with a cancel button" : "without one")
+                                    << (c.refuses ? ", refusing" : ""));
     TestWindow w;
     w.SetFrame(1);
     w.SetCloseButton(false);
     int cancels = 0, others = 0;
+    w.InstallEventHandler<bool()>("CancelClose", [&] { return c.refuses; });
     w.create = [&](TestWindow& win) {
       auto* ok = Place<fw::PushButton>(win, "ok", 10, 10, 80, 24);
       ok->SetDefault(true);
@@ -687,10 +696,12 @@ TEST(WindowClose, ACloseRequestPressesTheCancelButtonOfADialogWithoutCloseButton
     w.Construct();
     ASSERT_TRUE(testing_support::ShowAndWait(w));
     w.ContentWidget()->close();  // what a window manager's close request does
-    EXPECT_EQ(cancels, hasCancel ? 1 : 0);
+    const bool pressed = hasCancel && !c.refuses;
+    EXPECT_EQ(cancels, pressed ? 1 : 0);
     EXPECT_EQ(others, 0);
-    EXPECT_EQ(w.IsClosed(), hasCancel);
-    if (!hasCancel) w.Close();
+    EXPECT_EQ(w.IsClosed(), pressed);
+    EXPECT_EQ(w.ContentWidget()->isVisible(), !pressed);
+    if (!pressed) w.Close();
   }
 }
 

@@ -2,6 +2,7 @@
 // writings drawer's preview, Open and save-before-open window (Yes and No).
 #include <gtest/gtest.h>
 
+#include <QWidget>
 #include <optional>
 
 #include "assets/Pictures.h"
@@ -332,6 +333,37 @@ TEST_F(Drawers, AfterEditsTheSaveBeforeOpenWindowAsksYesOrNo) {
     }
     testing_support::RunEventsFor(1);
   }
+}
+
+// The question offers no way out but Yes and No: a window manager's close request (its key, a
+// task bar) neither opens the chosen writing nor throws the edits away, and the question
+// stays to be answered.
+TEST_F(Drawers, ACloseRequestLeavesTheSaveBeforeOpenQuestionAndTheEdits) {
+  const std::string story = Writing("Once upon a time");
+  Put("Write", "Story", story);
+  auto& text = Control<fw::EditField>("TextField");
+  ASSERT_TRUE(testing_support::ShowAndWait(Window()));
+  text.SetText("my edits");
+  Window().writingDrawerBut_MouseDown(0, 0);
+  Choose("Story");
+  Window().writeOpenBut_MouseDown(0, 0);
+  pd::saveOverWindow* ask = AskWindow();
+  ASSERT_NE(ask, nullptr);
+  ASSERT_TRUE(testing_support::ShowAndWait(*ask));
+  ask->ContentWidget()->close();  // the close event a window manager's request delivers
+  testing_support::RunEventsFor(50);
+  ASSERT_EQ(AskWindow(), ask);
+  EXPECT_TRUE(ask->ContentWidget()->isVisible());
+  EXPECT_EQ(text.Text(), "my edits");
+  EXPECT_TRUE(Window().texthaschanged);
+  EXPECT_EQ(Page(), 4);
+  for (fw::Window* w : fw::Window::OpenWindows()) EXPECT_EQ(dynamic_cast<pd::savePartWindow*>(w), nullptr);
+  // No still answers, and only then is the chosen writing opened.
+  testing_support::PressEscape();
+  ASSERT_TRUE(testing_support::WaitUntil([&] { return AskWindow() == nullptr; }));
+  EXPECT_EQ(text.StyledText(), story);
+  EXPECT_EQ(Page(), 1);
+  testing_support::RunEventsFor(1);
 }
 
 class SaveButton : public MainWindowFixture {
