@@ -19,7 +19,8 @@ struct Significant {
 };
 
 // Rounded to 15 significant digits first, as the framework's number text is, so the noise
-// of binary fractions never decides a later rounding (2.675 rounds to 2.68).
+// of binary fractions never decides a later rounding (1.0000000000015, stored a little
+// below, still rounds up to 1.000000000002).
 Significant ToSignificant(double magnitude) {
   char buf[64];
   const auto res = std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific, 14);
