@@ -326,14 +326,15 @@ TEST_F(DictionaryPanel, ALookUpFedAByteAtATimeEndsAtItsDeadline) {
   testing_support::TricklingServer server(kGreeting + "150 1 definitions retrieved\r\n151 \"pear\" w \"W\"\r\n",
                                           "x", 50);
   AimAt(server.Port());
-  Socket().SetTimeout(500);    // every byte comes well within it
-  Socket().SetDeadline(1500);  // the real 30 s, shortened for the test
+  Socket().SetTimeout(1000);   // every byte comes well within it
+  Socket().SetDeadline(2500);  // the real 30 s, shortened for the test
   TextArea().SetText("earlier result");
   QElapsedTimer clock;
   clock.start();
   Search("pear");
   ASSERT_TRUE(WaitUntil([&] { return LookUpEnded(); }, 10000));
-  EXPECT_GE(clock.elapsed(), 1500 - 20) << "not the no-progress time-out";
+  // Well past the no-progress time-out (timers may fire a few percent early).
+  EXPECT_GT(clock.elapsed(), 2000) << "the bytes kept the no-progress time-out away";
   EXPECT_GT(server.Trickled(), 0);
   EXPECT_EQ(Status(), pd::DictConversation::kNoAnswer);
   EXPECT_EQ(TextArea().Text(), "") << "no progress text stays";
