@@ -8,10 +8,11 @@
 //   downloadUpdateBut_Action    -> DownloadPressed()
 //
 // Text from the server reaches only plain-text controls; the release notes are held to the
-// rule for text from outside (fw::OutsideText) first, and longer notes end with kNotesCut. The download button is enabled only
-// after a check that found a newer version with a web address to download it from, and is
-// disabled while a check runs; the address goes to ShowURL, which opens only http and https
-// addresses in the browser. Nothing is downloaded or run by the program itself.
+// rule for text from outside (fw::OutsideText) first, and longer notes end with kNotesCut.
+// The download button is enabled only after a check that found a newer version with a web
+// address to download it from, and is disabled while a check runs; the address goes to
+// ShowURL, which opens only http and https addresses in the browser. Nothing is downloaded or
+// run by the program itself.
 #pragma once
 
 #include <cstdint>

@@ -15,8 +15,8 @@
 #include "support/PythonHttpServer.h"
 #include "support/ScratchDir.h"
 #include "support/ScriptedTcpServer.h"
-#include "support/TricklingServer.h"
 #include "support/TestHome.h"
+#include "support/TricklingServer.h"
 
 namespace {
 

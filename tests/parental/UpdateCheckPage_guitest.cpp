@@ -212,7 +212,8 @@ TEST(UpdateCheckPage, ReleaseNotesTooLongToShowAreCut) {
   };
   const std::vector<Case> cases = {
       {"900,000 letters without a space", std::string(900000, 'w'), std::string(unbroken, 'w') + cutLine, ""},
-      {"100,000 escaped entities", Repeated("&amp;lt;", 100000), Repeated("&lt;", unbroken / 4) + cutLine, ""},
+      {"100,000 escaped entities", Repeated("&amp;lt;", 100000), Repeated("&lt;", unbroken / 4) + cutLine,
+       ""},
       {"more characters than a field holds, with spaces", Repeated("word ", 180000), "",
        Repeated("word ", 180000)},
   };
