@@ -19,8 +19,9 @@
 //     "221 "  the server's goodbye: the heading "Here is what <word> means..." goes above the
 //             text and the look-up is done; nothing later is read
 //     any other line waits where it is (the socket's no-progress time-out then ends the look-up)
-//   Failed(why)   the connection could not be made, broke, went silent or sent too much, or the
-//                 look-up was stopped: finished, with Problem() the status line's message
+//   Failed(why)   the connection could not be made, broke, went silent, ran out of time or sent
+//                 too much, or the look-up was stopped: finished, with Problem() the status
+//                 line's message
 //
 // A look-up that fails takes its own progress text ("Looking Up Word...", "Finding
 // Definition...") out of the text area, so nothing there claims it is still going on; a
@@ -59,7 +60,8 @@ class DictConversation {
   // How a look-up ended without the server's goodbye, as the connection saw it.
   enum class Failure {
     kNoConnection,  // refused, unknown host, no network module
-    kSilence,       // nothing arrived for the connection's no-progress time
+    kSilence,       // nothing arrived for the connection's no-progress time, or the look-up
+                    // outlasted its deadline
     kClosed,        // the server closed the connection or it broke
     kTooMuch,       // the replies grew beyond the connection's limit
     kStopped,       // the panel stopped showing while the look-up was under way

@@ -15,6 +15,9 @@ struct DictServer {
   static constexpr int32_t kPort = 2628;
   // A look-up ends with an error when the server sends nothing for this long...
   static constexpr int32_t kNoProgressTimeoutMs = 15000;
+  // ... when this long has passed since the request, however much the server sends (a server
+  // that sends a byte now and then keeps the no-progress time away for ever)...
+  static constexpr int32_t kLookUpDeadlineMs = 30000;
   // ... or when its replies grow beyond this many bytes.
   static constexpr int64_t kMaxReplyBytes = 1 << 20;
 };

@@ -19,6 +19,7 @@ DictSocket::DictSocket() {
   SetAddress(DictServer::kHost);
   SetPort(DictServer::kPort);
   SetTimeout(DictServer::kNoProgressTimeoutMs);
+  SetDeadline(DictServer::kLookUpDeadlineMs);
   SetMaxReceiveBytes(DictServer::kMaxReplyBytes);
 }
 

@@ -7,9 +7,11 @@
 // with the server's goodbye ("221"), when the heading goes above the text and the main
 // window's dictWindow1 shows the word in wordCopyText and its first letter, upper-cased, in
 // startLetterText; or on the error path (refused connection, a close before the goodbye,
-// DictServer::kNoProgressTimeoutMs without a byte, more than DictServer::kMaxReplyBytes, a
-// server that says it is unavailable, or Stop), which closes the connection and puts a short
-// message (DictConversation::Problem) in dictWindow1's wordCopyText instead of "Looking...".
+// DictServer::kNoProgressTimeoutMs without a byte, DictServer::kLookUpDeadlineMs since the
+// request, more than DictServer::kMaxReplyBytes, a server that says it is unavailable, or
+// Stop), which closes the connection and puts a short message (DictConversation::Problem) in
+// dictWindow1's wordCopyText instead of "Looking...". Tests shorten the times with the
+// connection's SetTimeout and SetDeadline.
 #pragma once
 
 #include "accessories/DictConversation.h"
@@ -23,7 +25,8 @@ namespace pd {
 
 class DictSocket : public fw::TCPSocket {
  public:
-  // Connects to DictServer::kHost at DictServer::kPort, with its time-out and reply limit.
+  // Connects to DictServer::kHost at DictServer::kPort, with its time-out, deadline and reply
+  // limit.
   DictSocket();
 
   static const fw::ClassInfo& Class();

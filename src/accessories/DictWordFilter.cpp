@@ -48,7 +48,7 @@ fw::String DictWordFilter::Refusal(const fw::String& word) {
   }
   if (HasSpaceOrControl(word)) return kNoSpaces;
   if (word.empty()) return kTypeAWord;
-  if (!DictConversation::FitsCommandLine(word)) return kNotAllowed;
+  if (!DictConversation::FitsCommandLine(word)) return kTooLong;
   return {};
 }
 

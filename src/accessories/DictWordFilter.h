@@ -6,7 +6,8 @@
 //      included) or DEL: "No spaces allowed." (nothing that could end or split the command
 //      line ever reaches the server);
 //   3. the empty text: "Type a word.";
-//   4. a word too long for one DICT command line: "Sorry, this word is not allowed.".
+//   4. a word too long for one DICT command line: "Sorry, this word is too long." (the child
+//      can shorten it; nothing about the word itself is refused).
 // A word that passes answers "".
 #pragma once
 
@@ -20,6 +21,7 @@ struct DictWordFilter {
   static constexpr const char* kNotAllowed = "Sorry, this word is not allowed.";
   static constexpr const char* kNoSpaces = "No spaces allowed.";
   static constexpr const char* kTypeAWord = "Type a word.";
+  static constexpr const char* kTooLong = "Sorry, this word is too long.";
   static constexpr const char* kNotConnected = "Not connected to Internet.";
 
   // The message refusing `word`, or "" when it may be looked up.

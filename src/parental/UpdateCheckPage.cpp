@@ -1,7 +1,10 @@
 #include "parental/UpdateCheckPage.h"
 
+#include <string_view>
+
 #include "framework/ChasingArrows.h"
 #include "framework/EditField.h"
+#include "framework/OutsideText.h"
 #include "framework/PushButton.h"
 #include "framework/ShowURL.h"
 #include "framework/StaticText.h"
@@ -9,6 +12,24 @@
 #include "parental/MacPADVersionCheckSocket.h"
 
 namespace pd {
+namespace {
+
+// Room under the text ceiling for the line end and the line that say the notes were cut.
+constexpr size_t kMaxNotesCharacters =
+    fw::OutsideText::kMaxCharacters - 1 - std::string_view(UpdateCheckPage::kNotesCut).size();
+
+// The server's notes as the field may show them: in the order they were sent (a direction
+// control never turns the rest of a line around) and held to the rule for text from outside
+// (fw::OutsideText), so that no reply holds the parent's desk up while the field lays it out.
+// Longer notes keep their beginning and end with a line that says the rest was cut.
+fw::String NotesForField(const fw::String& notes) {
+  const fw::OutsideText::Fitted fitted =
+      fw::OutsideText::Fit(fw::WithoutDirectionControls(notes), kMaxNotesCharacters);
+  if (!fitted.cut) return fitted.text;
+  return fitted.text + "\r" + UpdateCheckPage::kNotesCut;
+}
+
+}  // namespace
 
 const fw::String UpdateCheckPage::kNoUpdates = "No new updates available.";
 const fw::String UpdateCheckPage::kNewUpdate = "New update is available.";
@@ -35,9 +56,9 @@ void UpdateCheckPage::Finished(int32_t code) {
   c_.progressIndicator.SetVisible(false);
   c_.versionText.SetTextColor(fw::RGB(255, 0, 0));
   // The server's text shows in the order it was sent: a direction control in it never turns
-  // the rest of a line around.
+  // the rest of a line around. The version is short already (VersionFileReader cuts it).
   c_.versionText.SetText(fw::WithoutDirectionControls(socket_.NewVersion()));
-  c_.releaseNotesField.SetText(fw::WithoutDirectionControls(socket_.ReleaseNotes()));
+  c_.releaseNotesField.SetText(NotesForField(socket_.ReleaseNotes()));
   c_.downloadButton.SetEnabled(false);
   switch (code) {
     case 0:

@@ -7,10 +7,12 @@
 //   versionSocket_Finished      -> Finished(code)
 //   downloadUpdateBut_Action    -> DownloadPressed()
 //
-// Text from the server reaches only plain-text controls. The download button is enabled only
-// after a check that found a newer version with a web address to download it from, and is
-// disabled while a check runs; the address goes to ShowURL, which opens only http and https
-// addresses in the browser. Nothing is downloaded or run by the program itself.
+// Text from the server reaches only plain-text controls; the release notes are held to the
+// rule for text from outside (fw::OutsideText) first, and longer notes end with kNotesCut.
+// The download button is enabled only after a check that found a newer version with a web
+// address to download it from, and is disabled while a check runs; the address goes to
+// ShowURL, which opens only http and https addresses in the browser. Nothing is downloaded or
+// run by the program itself.
 #pragma once
 
 #include <cstdint>
@@ -42,6 +44,8 @@ class UpdateCheckPage {
   static const fw::String kNoUpdates;      // "No new updates available."
   static const fw::String kNewUpdate;      // "New update is available."
   static const fw::String kCouldNotCheck;  // the two-line apology shown for a failed check
+  // The last line of release notes too long to show whole.
+  static constexpr const char* kNotesCut = "(The rest of the notes was cut off: they were too long to show.)";
 
   UpdateCheckPage(const Controls& controls, MacPADVersionCheckSocket& socket);
 

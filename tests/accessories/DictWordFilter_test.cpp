@@ -9,6 +9,12 @@ namespace {
 
 using pd::DictWordFilter;
 
+std::string Repeated(const std::string& piece, int times) {
+  std::string s;
+  for (int i = 0; i < times; ++i) s += piece;
+  return s;
+}
+
 TEST(DictWordFilter, ListHoldsTheProgramsWordsOnce) {
   const auto& words = DictWordFilter::Words();
   EXPECT_EQ(words.size(), 106u);
@@ -21,6 +27,7 @@ TEST(DictWordFilter, RefusesWithTheFirstMessageThatApplies) {
   const std::string kNotAllowed = DictWordFilter::kNotAllowed;
   const std::string kNoSpaces = DictWordFilter::kNoSpaces;
   const std::string kTypeAWord = DictWordFilter::kTypeAWord;
+  const std::string kTooLong = "Sorry, this word is too long.";
   struct Case {
     std::string word;
     std::string message;
@@ -56,11 +63,17 @@ TEST(DictWordFilter, RefusesWithTheFirstMessageThatApplies) {
       // Empty.
       {"", kTypeAWord},
       // Longer than a DICT command line allows (1024 bytes with "DEFINE ! " and CR LF).
-      {std::string(2000, 'a'), kNotAllowed},
+      // Only the length is wrong, so the message says so.
+      {std::string(5000, 'a'), kTooLong},
+      {std::string(2000, 'a'), kTooLong},
       {std::string(1013, 'a'), ""},
-      {std::string(1014, 'a'), kNotAllowed},
-      {std::string(1011, 'a') + "'", kNotAllowed},  // quoted: two bytes more
+      {std::string(1014, 'a'), kTooLong},
+      {std::string(1011, 'a') + "'", kTooLong},  // quoted: two bytes more
       {std::string(1010, 'a') + "'", ""},
+      {Repeated("\u00e9", 507), kTooLong},  // 507 letters, but 1014 bytes
+      {Repeated("\u00e9", 506) + "a", ""},
+      // A long word that also breaks an earlier rule gets that rule's message.
+      {std::string(5000, 'a') + " ", kNoSpaces},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(DictWordFilter::Refusal(c.word), c.message) << "word \"" << c.word.substr(0, 40) << "\"";

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QScrollBar>
 #include <QTextEdit>
@@ -29,6 +30,7 @@
 #include "support/LoopbackPort.h"
 #include "support/MainWindowFixture.h"
 #include "support/ScriptedLineServer.h"
+#include "support/TricklingServer.h"
 
 namespace {
 
@@ -82,6 +84,8 @@ TEST_F(DictionaryPanel, OpensReadyForAWord) {
   EXPECT_EQ(Letter(), "");
   EXPECT_EQ(Socket().Address(), "localhost");
   EXPECT_EQ(Socket().Port(), 2628);
+  EXPECT_EQ(Socket().Timeout(), 15000) << "silence ends a look-up";
+  EXPECT_EQ(Socket().Deadline(), 30000) << "so does a look-up that goes on too long";
   EXPECT_EQ(Socket().theField, &TextArea());
   EXPECT_TRUE(TextArea().ReadOnly());
   EXPECT_EQ(In<fw::BevelButton>(Dictionary(), "BevelButton1").Icon(), pd::binocularsUp());
@@ -98,7 +102,8 @@ TEST_F(DictionaryPanel, RefusedWordsNeverReachTheServer) {
   } cases[] = {
       {"SEX", "Sorry, this word is not allowed."}, {"sex ", "No spaces allowed."},
       {"wo\trd", "No spaces allowed."},           {"", "Type a word."},
-      {std::string(2000, 'a'), "Sorry, this word is not allowed."},
+      {std::string(5000, 'a'), "Sorry, this word is too long."},
+      {std::string(1014, 'a'), "Sorry, this word is too long."},
   };
   for (const auto& c : cases) {
     Search(c.word);
@@ -312,6 +317,29 @@ TEST_F(DictionaryPanel, EveryFailedLookUpEndsWithAMessageInTheStatusLine) {
     }
     EXPECT_EQ(Letter(), "");
   }
+}
+
+// A server that sends a byte now and then keeps the no-progress time-out away for ever, and
+// the reply limit would take days at that rate: the look-up ends at its deadline, counted from
+// the request, as one the dictionary did not answer.
+TEST_F(DictionaryPanel, ALookUpFedAByteAtATimeEndsAtItsDeadline) {
+  testing_support::TricklingServer server(kGreeting + "150 1 definitions retrieved\r\n151 \"pear\" w \"W\"\r\n",
+                                          "x", 50);
+  AimAt(server.Port());
+  Socket().SetTimeout(1000);   // every byte comes well within it
+  Socket().SetDeadline(2500);  // the real 30 s, shortened for the test
+  TextArea().SetText("earlier result");
+  QElapsedTimer clock;
+  clock.start();
+  Search("pear");
+  ASSERT_TRUE(WaitUntil([&] { return LookUpEnded(); }, 10000));
+  // Well past the no-progress time-out (timers may fire a few percent early).
+  EXPECT_GT(clock.elapsed(), 2000) << "the bytes kept the no-progress time-out away";
+  EXPECT_GT(server.Trickled(), 0);
+  EXPECT_EQ(Status(), pd::DictConversation::kNoAnswer);
+  EXPECT_EQ(TextArea().Text(), "") << "no progress text stays";
+  EXPECT_EQ(Letter(), "");
+  EXPECT_TRUE(WaitUntil([&] { return server.ClientClosed(); }));
 }
 
 TEST_F(DictionaryPanel, LeavingThePageStopsALookUp) {

@@ -16,6 +16,7 @@
 #include "support/ScratchDir.h"
 #include "support/ScriptedTcpServer.h"
 #include "support/TestHome.h"
+#include "support/TricklingServer.h"
 
 namespace {
 
@@ -351,6 +352,21 @@ TEST(MacPADVersionCheckSocket, ChecksWithoutAUsableConnectionFinishWithCode2) {
     EXPECT_EQ(out.messages, std::vector<std::string>{c.message});
     EXPECT_EQ(s.NewVersion(), "");
   }
+}
+
+// The check's time-out counts from the request: a server that sends a byte now and then does
+// not put it off.
+TEST(MacPADVersionCheckSocket, ACheckFedAByteAtATimeEndsAtItsTimeout) {
+  testing_support::TricklingServer server("HTTP/1.0 200 OK\r\n\r\n<?xml version=\"1.0\"?>", " ", 50);
+  MacPADVersionCheckSocket s;
+  s.SetTimeout(1000);  // the real 15 s, shortened for the test
+  Outcomes out(s);
+  s.CheckVersion(server.Url(kUpdatePath), "2.1");
+  ASSERT_TRUE(WaitUntil([&] { return !out.codes.empty(); }));
+  EXPECT_GT(server.Trickled(), 0);
+  EXPECT_EQ(out.codes, std::vector<int32_t>{2});
+  EXPECT_EQ(out.messages, std::vector<std::string>{"Socket error 110"});
+  EXPECT_TRUE(WaitUntil([&] { return server.ClientClosed(); }));
 }
 
 TEST(MacPADVersionCheckSocket, ASecondCheckAbandonsTheFirst) {

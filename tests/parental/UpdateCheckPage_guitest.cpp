@@ -3,6 +3,7 @@
 // works.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -11,6 +12,7 @@
 
 #include "framework/ChasingArrows.h"
 #include "framework/EditField.h"
+#include "framework/OutsideText.h"
 #include "framework/PushButton.h"
 #include "framework/ShowURL.h"
 #include "framework/StaticText.h"
@@ -20,6 +22,8 @@
 #include "support/EventLoopWait.h"
 #include "support/GuiKit.h"
 #include "support/LoopbackPort.h"
+#include "support/PythonHttpServer.h"
+#include "support/ScratchDir.h"
 #include "support/ScriptedTcpServer.h"
 #include "support/TestHome.h"
 
@@ -45,6 +49,20 @@ std::string VersionFile(const std::string& version, const std::string& notes, co
          version + "</string><key>productReleaseNotes</key><string>" + notes +
          "</string><key>productDownloadURL</key><array><string>" + download +
          "</string></array></dict></plist>";
+}
+
+std::string Repeated(const std::string& piece, size_t times) {
+  std::string s;
+  s.reserve(piece.size() * times);
+  for (size_t i = 0; i < times; ++i) s += piece;
+  return s;
+}
+
+// Characters as the field counts them (the notes here are ASCII but for the cut line).
+size_t Characters(const std::string& utf8) {
+  size_t n = 0;
+  for (unsigned char c : utf8) n += (c & 0xC0) != 0x80;
+  return n;
 }
 
 template <class T>
@@ -176,6 +194,64 @@ TEST(UpdateCheckPage, ShowsEachOutcome) {
     p.ClickDownload();
     testing_support::RunEventsFor(20);
     EXPECT_EQ(p.opened, c.opens.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.opens});
+  }
+}
+
+// Release notes from the server are held to the rule for text from outside once their entities
+// are decoded: 900,000 letters without a space (under the reply limit) and 100,000 "&amp;lt;"
+// (400,000 characters once decoded) once held the parent's desk up for seconds while the field
+// laid them out. The field shows their beginning and a line that says the rest was cut.
+TEST(UpdateCheckPage, ReleaseNotesTooLongToShowAreCut) {
+  const std::string cutLine = std::string("\r") + UpdateCheckPage::kNotesCut;
+  const size_t unbroken = fw::OutsideText::kMaxUnbrokenCharacters;
+  struct Case {
+    std::string name;
+    std::string notes;  // as the file has them
+    std::string shown;  // the field's text, or "" for "a beginning of the decoded notes"
+    std::string decoded;
+  };
+  const std::vector<Case> cases = {
+      {"900,000 letters without a space", std::string(900000, 'w'), std::string(unbroken, 'w') + cutLine, ""},
+      {"100,000 escaped entities", Repeated("&amp;lt;", 100000), Repeated("&lt;", unbroken / 4) + cutLine,
+       ""},
+      {"more characters than a field holds, with spaces", Repeated("word ", 180000), "",
+       Repeated("word ", 180000)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    testing_support::ScratchDir root;
+    std::filesystem::create_directories(root.Path() / "downloads/pippadoon");
+    {
+      std::ofstream file(root / ("." + kPath), std::ios::binary);
+      file << "<?xml version=\"1.0\"?><plist><dict><key>productVersion</key><string>2.2</string>"
+              "<key>productReleaseNotes</key><string>"
+           << c.notes
+           << "</string><key>productDownloadURL</key><array><string>https://example.org/d</string></array>"
+              "</dict></plist>";
+    }
+    ASSERT_LT(std::filesystem::file_size(root / ("." + kPath)), 1024u * 1024u) << "under the reply limit";
+    testing_support::PythonHttpServer server;
+    ASSERT_TRUE(server.Start(root.Path().string()));
+    UpdatesPage p;
+    ASSERT_TRUE(testing_support::ShowAndWait(p.window));
+    p.Check(server.Url(kPath));
+    EXPECT_EQ(p.finished, std::vector<int32_t>{5});
+    EXPECT_EQ(p.checking->Text(), "New update is available.");
+    EXPECT_TRUE(p.download->Enabled());
+    const std::string shown = p.notes->Text();
+    if (Characters(shown) > fw::OutsideText::kMaxCharacters) {
+      ADD_FAILURE() << "the field holds " << Characters(shown) << " characters";
+      continue;
+    }
+    if (!c.shown.empty()) {
+      EXPECT_EQ(shown, c.shown);
+    } else {
+      ASSERT_GT(shown.size(), cutLine.size());
+      EXPECT_EQ(shown.substr(shown.size() - cutLine.size()), cutLine);
+      const std::string kept = shown.substr(0, shown.size() - cutLine.size());
+      EXPECT_EQ(c.decoded.compare(0, kept.size(), kept), 0) << "the notes' beginning";
+      EXPECT_GT(kept.size(), fw::OutsideText::kMaxCharacters - 200) << "as much as fits";
+    }
   }
 }
 
