@@ -32,6 +32,7 @@
 // and writes every different picture the screen showed, in order, as PNG files named by their
 // time, with how many pixels each still differs from the settled picture and where: what a
 // start draws late.
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <QApplication>
@@ -163,7 +164,15 @@ Sample Measure(const ScreenWatch& watch, const std::vector<uint32_t>& before, co
     prefs.parentPassword = "bench";
     home.WriteConfigFile(pd::PreferencesFile::kFileName, pd::PreferencesFile::Format(prefs));
   }
-  if (who.paintings >= 0) MakePaintings(home, who.paintings);
+  if (who.paintings >= 0) {
+    MakePaintings(home, who.paintings);
+    // The files on the disk before the clock starts, not written back while the program starts.
+    const int fd = ::open(home.Root().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+      ::syncfs(fd);
+      ::close(fd);
+    }
+  }
   Sample out;
   const auto start = Clock::now();
   ChildProcess child;
