@@ -18,10 +18,11 @@ String Normalized(String path) {
   return path;
 }
 
-// Names of the visible entries of a folder in byte order. Names starting with "." are
-// hidden files by convention (and our own temporary files), so they are not listed.
+// The folder reads of ListNames so far (FolderItemSeam).
 std::atomic<int> listings{0};
 
+// Names of the visible entries of a folder in byte order. Names starting with "." are
+// hidden files by convention (and our own temporary files), so they are not listed.
 std::vector<String> ListNames(const String& path) {
   listings.fetch_add(1, std::memory_order_relaxed);
   std::vector<String> names;
