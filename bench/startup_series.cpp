@@ -1,7 +1,8 @@
 // Start-up of the program against plain toolkit windows, over many runs, on the X display in
 // $DISPLAY (a private Xvfb with a window manager):
 //   startup_series <path to pippadoon> [runs] [more programs to compare ...]
-//   startup_series --frames <folder> <path to pippadoon>
+//   startup_series [--paintings <count>] --frames <folder> <path to pippadoon>
+//   startup_series --paintings <count> <path to pippadoon> [runs] [more programs to compare ...]
 // Every start is watched by a frame grabber that reads the whole screen from the moment the
 // process is started until one picture has stayed unchanged for 1.5 s; the start-up time is from
 // starting the process to the first appearance of that settled picture (support/ScreenWatch.h).
@@ -21,9 +22,17 @@
 // 95 % interval of the median. A start that does not settle within 30 s counts as failed.
 // Everything started runs with a private home that is removed afterwards.
 //
-// `--frames` starts the program once and writes every different picture the screen showed, in
-// order, as PNG files named by their time, with how many pixels each still differs from the
-// settled picture and where: what a start draws late.
+// `--paintings` starts each program twice in every run, each time in a new private home whose
+// documents hold the program's paintings' folder: once empty, once with <count> small paintings
+// (JPEG files of 120 x 90 in eight colours) that the bench writes before the clock starts. It
+// adds each program's time with the paintings as a multiple of its time with the empty folder
+// in the same run.
+//
+// `--frames` starts the program once (with `--paintings`, in a home with that many paintings)
+// and writes every different picture the screen showed, in order, as PNG files named by their
+// time, with how many pixels each still differs from the settled picture and where: what a
+// start draws late.
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <QApplication>
@@ -40,7 +49,11 @@
 #include <thread>
 #include <vector>
 
+#include "app/DocumentKind.h"
 #include "app/PreferencesFile.h"
+#include "app/ProgramInfo.h"
+#include "framework/Picture.h"
+#include "framework/PictureFile.h"
 #include "support/ChildProcess.h"
 #include "support/PrivateHome.h"
 #include "support/ProcStat.h"
@@ -94,9 +107,52 @@ struct Contestant {
   std::string shortName;  // in the lines of the runs
   std::vector<std::string> argv;
   bool program = false;  // the program is given a preferences file, as a child's desk has
+  int paintings = -1;     // its paintings' folder is made with this many paintings (-1: not made)
+  int emptyTwin = -1;     // with paintings: the index in the programs of the same program's empty-folder start
   std::vector<double> ms, cpu, rss;
   int failed = 0;
 };
+
+// Small JPEG paintings in eight colours, written once and copied for every start.
+const std::vector<std::string>& PaintingFiles() {
+  static const std::vector<std::string> files = [] {
+    const fw::Color colours[] = {{200, 40, 40},  {40, 160, 60},  {40, 70, 200},  {230, 190, 40},
+                                 {150, 60, 180}, {30, 170, 170}, {240, 120, 30}, {90, 90, 90}};
+    std::vector<std::string> out;
+    for (const fw::Color& c : colours) {
+      fw::PicturePtr pic = fw::Picture::New(120, 90, 32);
+      pic->GetGraphics().ForeColor = c;
+      pic->GetGraphics().FillRect(0, 0, 120, 90);
+      pic->GetGraphics().ForeColor = fw::Color(255, 255, 255);
+      pic->GetGraphics().FillOval(30, 15, 60, 60);
+      std::optional<std::string> bytes = fw::PictureFile::JpegBytes(pic, 80);
+      if (!bytes) {
+        std::fprintf(stderr, "cannot make a JPEG painting\n");
+        std::abort();
+      }
+      out.push_back(std::move(*bytes));
+    }
+    return out;
+  }();
+  return files;
+}
+
+// The program's paintings' folder in `home`, with `count` paintings "painting 1.jpg" and on.
+void MakePaintings(const PrivateHome& home, int count) {
+  const fs::path folder =
+      home.DocumentsFolder() / pd::ProgramInfo::kProductName / pd::KindRow(pd::DocumentKind::kPainting).folder;
+  fs::create_directories(folder);
+  const std::vector<std::string>& files = PaintingFiles();
+  for (int i = 0; i < count; ++i) {
+    const fs::path file = folder / ("painting " + std::to_string(i + 1) + ".jpg");
+    std::FILE* f = std::fopen(file.c_str(), "wb");
+    const std::string& bytes = files[static_cast<size_t>(i) % files.size()];
+    if (f == nullptr || std::fwrite(bytes.data(), 1, bytes.size(), f) != bytes.size() || std::fclose(f) != 0) {
+      std::fprintf(stderr, "cannot write %s\n", file.c_str());
+      std::abort();
+    }
+  }
+}
 
 // Starts `who` and watches the screen until it settles; `before` is the empty desk.
 Sample Measure(const ScreenWatch& watch, const std::vector<uint32_t>& before, const Contestant& who,
@@ -107,6 +163,15 @@ Sample Measure(const ScreenWatch& watch, const std::vector<uint32_t>& before, co
     pd::PDPreferences prefs;
     prefs.parentPassword = "bench";
     home.WriteConfigFile(pd::PreferencesFile::kFileName, pd::PreferencesFile::Format(prefs));
+  }
+  if (who.paintings >= 0) {
+    MakePaintings(home, who.paintings);
+    // The files on the disk before the clock starts, not written back while the program starts.
+    const int fd = ::open(home.Root().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+      ::syncfs(fd);
+      ::close(fd);
+    }
   }
   Sample out;
   const auto start = Clock::now();
@@ -140,11 +205,11 @@ QImage ImageOf(const std::vector<uint32_t>& pixels, int w, int h) {
 }
 
 // One start of `exe`; every different picture it showed goes to `folder`.
-int WriteFrames(const RootPixels& screen, const std::string& folder, const std::string& exe) {
+int WriteFrames(const RootPixels& screen, const std::string& folder, const std::string& exe, int paintings) {
   const ScreenWatch watch(screen);
   std::vector<uint32_t> before;
   if (!watch.Grab(before)) return 1;
-  Contestant program{"program", "prog", {exe}, true, {}, {}, {}, 0};
+  Contestant program{"program", "prog", {exe}, true, paintings, -1, {}, {}, {}, 0};
   std::vector<ScreenFrame> frames;
   std::vector<uint32_t> settled;
   const Sample s = Measure(watch, before, program, nullptr, &frames, &settled);
@@ -196,11 +261,19 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "no X display\n");
     return 2;
   }
-  if (argc == 4 && std::string(argv[1]) == "--frames") return WriteFrames(screen, argv[2], argv[3]);
+  // `--paintings <count>` goes before the other arguments.
+  int paintings = -1;
+  if (argc > 2 && std::string(argv[1]) == "--paintings") {
+    paintings = std::max(0, std::atoi(argv[2]));
+    argc -= 2;
+    argv += 2;
+  }
+  if (argc == 4 && std::string(argv[1]) == "--frames") return WriteFrames(screen, argv[2], argv[3], paintings);
   if (argc < 2) {
     std::fprintf(stderr,
                  "usage: startup_series <path to pippadoon> [runs] [more programs ...]\n"
-                 "       startup_series --frames <folder> <path to pippadoon>\n");
+                 "       startup_series --paintings <count> <path to pippadoon> [runs] [more programs ...]\n"
+                 "       startup_series [--paintings <count>] --frames <folder> <path to pippadoon>\n");
     return 2;
   }
   const int runs = argc > 2 ? std::max(1, std::atoi(argv[2])) : 20;
@@ -217,7 +290,15 @@ int main(int argc, char** argv) {
   std::vector<Contestant> programs;
   for (int i = 1; i < argc; ++i) {
     if (i == 2) continue;
-    programs.push_back({argv[i], "#" + std::to_string(programs.size() + 1), {argv[i]}, true, {}, {}, {}, 0});
+    if (paintings < 0) {
+      programs.push_back({argv[i], "#" + std::to_string(programs.size() + 1), {argv[i]}, true, -1, -1, {}, {}, {}, 0});
+      continue;
+    }
+    const int empty = static_cast<int>(programs.size());
+    programs.push_back({std::string(argv[i]) + ", empty paintings' folder", "#" + std::to_string(empty + 1),
+                        {argv[i]}, true, 0, -1, {}, {}, {}, 0});
+    programs.push_back({std::string(argv[i]) + ", " + std::to_string(paintings) + " paintings",
+                        "#" + std::to_string(empty + 2), {argv[i]}, true, paintings, empty, {}, {}, {}, 0});
   }
   // The program's settled desk, from one start of the first program before the runs.
   std::vector<uint32_t> shot;
@@ -235,9 +316,9 @@ int main(int argc, char** argv) {
     }
   }
   std::vector<Contestant> plains = {
-      {"white full-screen window", "white", {self, "--plain-window"}, false, {}, {}, {}, 0},
-      {"full-screen window showing the desk (BMP)", "bmp", {self, "--plain-window", bmp}, false, {}, {}, {}, 0},
-      {"full-screen window showing the desk (PNG)", "png", {self, "--plain-window", png}, false, {}, {}, {}, 0}};
+      {"white full-screen window", "white", {self, "--plain-window"}, false, -1, -1, {}, {}, {}, 0},
+      {"full-screen window showing the desk (BMP)", "bmp", {self, "--plain-window", bmp}, false, -1, -1, {}, {}, {}, 0},
+      {"full-screen window showing the desk (PNG)", "png", {self, "--plain-window", png}, false, -1, -1, {}, {}, {}, 0}};
   std::vector<Contestant*> all;
   for (Contestant& c : plains) all.push_back(&c);
   for (Contestant& c : programs) all.push_back(&c);
@@ -250,6 +331,8 @@ int main(int argc, char** argv) {
   // Each program's time over the first program's in the same run: the load, which the two share
   // within a run, cancels out of it better than out of the ratio to a plain window.
   std::vector<std::vector<double>> againstFirst(programs.size());
+  // With paintings: each program's time over its own empty-folder start in the same run.
+  std::vector<std::vector<double>> againstEmpty(programs.size());
   std::vector<double> grabMs, loads;
   std::vector<std::vector<double>> programFirstChange(programs.size()), offShot(programs.size());
   int desksMissed = 0;
@@ -290,6 +373,9 @@ int main(int argc, char** argv) {
         cpuRatio[p][k].push_back(s.cpuMs / got[k].cpuMs);
       }
       if (p > 0 && got[firstProgram].ms > 0) againstFirst[p].push_back(s.ms / got[firstProgram].ms);
+      const int twin = programs[p].emptyTwin;
+      if (twin >= 0 && got[firstProgram + static_cast<size_t>(twin)].ms > 0)
+        againstEmpty[p].push_back(s.ms / got[firstProgram + static_cast<size_t>(twin)].ms);
     }
   }
   const Summary load(loads);
@@ -313,6 +399,13 @@ int main(int argc, char** argv) {
       const auto [low, high] = paired.MedianInterval95();
       std::printf("    against #1 in the same runs: %4.3f (95 %% interval %4.3f to %4.3f, %zu runs)\n", paired.Median(),
                   low, high, paired.Count());
+    }
+    if (!againstEmpty[p].empty()) {
+      const Summary paired(againstEmpty[p]);
+      const auto [low, high] = paired.MedianInterval95();
+      std::printf("    against the same program with an empty paintings' folder in the same runs: %4.3f (95 %% interval"
+                  " %4.3f to %4.3f, min %4.3f, max %4.3f, %zu runs)\n",
+                  paired.Median(), low, high, paired.Min(), paired.Max(), paired.Count());
     }
   }
   return 0;

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 
 namespace fw {
@@ -17,9 +18,13 @@ String Normalized(String path) {
   return path;
 }
 
+// The folder reads of ListNames so far (FolderItemSeam).
+std::atomic<int> listings{0};
+
 // Names of the visible entries of a folder in byte order. Names starting with "." are
 // hidden files by convention (and our own temporary files), so they are not listed.
 std::vector<String> ListNames(const String& path) {
+  listings.fetch_add(1, std::memory_order_relaxed);
   std::vector<String> names;
   DIR* dir = ::opendir(path.c_str());
   if (dir == nullptr) return names;
@@ -104,6 +109,14 @@ FolderItemPtr FolderItem::Item(int index) const {
   return Child(names[static_cast<size_t>(index) - 1]);
 }
 
+std::vector<FolderItemPtr> FolderItem::Items() const {
+  std::vector<FolderItemPtr> items;
+  for (const String& name : ListNames(path_)) {
+    if (FolderItemPtr child = Child(name)) items.push_back(std::move(child));
+  }
+  return items;
+}
+
 bool FolderItem::CreateAsFolder() const {
   if (::mkdir(path_.c_str(), 0777) == 0) return true;
   return errno == EEXIST && Directory();
@@ -136,6 +149,14 @@ String FolderItem::Attribute(const String& name) const {
     if (errno != ERANGE) return {};  // ERANGE: the value grew in between; ask again
   }
   return {};
+}
+
+int FolderItemSeam::ListingsForTest() {
+  return listings.load(std::memory_order_relaxed);
+}
+
+void FolderItemSeam::ResetForTest() {
+  listings.store(0, std::memory_order_relaxed);
 }
 
 }  // namespace fw

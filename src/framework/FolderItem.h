@@ -38,6 +38,9 @@ class FolderItem {
   // Each call reads the folder anew, so the answers follow changes on the disk.
   int Count() const;
   FolderItemPtr Item(int index) const;  // 1-based; nil outside 1..Count
+  // Every entry, Item(1) to Item(Count()), from one read of the folder. A walk over the
+  // entries takes them from here: Item(i) for each i reads the whole folder every time.
+  std::vector<FolderItemPtr> Items() const;
 
   bool CreateAsFolder() const;  // true when the folder exists afterwards
   // Deletes this entry only: an empty folder or a file, never recursively and never
@@ -63,6 +66,14 @@ class FolderItem {
 
  private:
   String path_;
+};
+
+// How many times the folder listings of FolderItem (Count, Item, Items) read a folder, for
+// tests that check a walk over a folder reads it once.
+class FolderItemSeam {
+ public:
+  static int ListingsForTest();
+  static void ResetForTest();
 };
 
 }  // namespace fw

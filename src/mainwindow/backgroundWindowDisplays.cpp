@@ -64,11 +64,10 @@ void backgroundWindow::galleryPhotos() {
   fw::FolderItemPtr paint = app->docsFolder->Child(KindRow(DocumentKind::kPainting).folder);
   if (paint == nullptr || !paint->Exists()) return;
   if (app->randGlobal == nullptr) throw fw::NilObjectException("no random generator");
+  // One read of the folder for all its entries, in the folder's order.
   std::vector<fw::FolderItemPtr> candidates;
-  const int count = paint->Count();
-  for (int i = 1; i <= count; ++i) {
-    fw::FolderItemPtr entry = paint->Item(i);
-    if (entry != nullptr && entry->IsRegularFile()) candidates.push_back(entry);
+  for (fw::FolderItemPtr& entry : paint->Items()) {
+    if (entry->IsRegularFile()) candidates.push_back(std::move(entry));
   }
   auto pick = [&]() -> fw::PicturePtr {
     while (!candidates.empty()) {

@@ -54,6 +54,18 @@ TEST(FolderItem, ListsVisibleEntriesInByteOrder) {
   fs::create_directory(dir.Path() / ".cache");
   const FolderItemPtr folder = FolderItem::FromPath(dir.Path());
   EXPECT_EQ(Listing(folder), (std::vector<std::string>{"10", "9", "B", "Z", "a", "a b", "b", "sub", "ä"}));
+  // Items gives the same entries in the same order, from a single read of the folder.
+  fw::FolderItemSeam::ResetForTest();
+  const std::vector<FolderItemPtr> items = folder->Items();
+  EXPECT_EQ(fw::FolderItemSeam::ListingsForTest(), 1);
+  std::vector<std::string> itemNames;
+  for (const FolderItemPtr& item : items) {
+    itemNames.push_back(item->Name());
+    EXPECT_EQ(item->Parent()->Path(), folder->Path());
+  }
+  EXPECT_EQ(itemNames, Listing(folder));
+  EXPECT_TRUE(folder->Child("a")->Items().empty());
+  EXPECT_TRUE(folder->Child("missing")->Items().empty());
   EXPECT_EQ(folder->Item(0), nullptr);
   EXPECT_EQ(folder->Item(folder->Count() + 1), nullptr);
   EXPECT_EQ(folder->Item(-1), nullptr);

@@ -100,7 +100,11 @@ TEST_F(FrameDisplays, HomePaintingsComeOnlyFromPicturesOfThePaintFolder) {
       if (c.subfolder) std::filesystem::create_directories(scratch_ / "Pippadoon/Paint/Old");
       app_->randGlobal = std::make_shared<fw::Random>(seed);
 
+      fw::FolderItemSeam::ResetForTest();
       auto& w = Window();
+      // Building the window picks both paintings from one read of the folder, however many
+      // entries it has (none without the folder).
+      EXPECT_EQ(fw::FolderItemSeam::ListingsForTest(), std::string(c.name) == "no Paint folder" ? 0 : 1);
       // Before any paint, each frame's "?" already stands as its Paint handler will leave it,
       // so the page's first paint is its whole picture.
       EXPECT_EQ(Control("frontComingSoonText2").Visible(), w.randomPainting == nullptr);
