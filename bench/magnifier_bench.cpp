@@ -39,6 +39,7 @@
 #include "platform/ScreenChanges.h"
 #include "platform/ScreenSource.h"
 #include "platform/SystemServices.h"
+#include "platform/X11ScreenSource.h"
 #include "MagnifierSamples.h"
 #include "OtherClientDrawing.h"
 #include "support/ChildProcess.h"
@@ -72,9 +73,26 @@ class UnwatchedScreen : public pf::ScreenChanges {
   void Stop() override {}
 };
 
+// The real screen, read from the X server, with one pixel of every other read turned: each read
+// differs from the one before, so every tick paints, as when the square's picture changes.
+class ChangingScreen : public pf::ScreenSource {
+ public:
+  bool Grab(int left, int top, fw::Picture& into) override {
+    if (!screen_.Grab(left, top, into)) return false;
+    odd_ = !odd_;
+    if (odd_) into.GetRGBSurface().SetPixel(0, 0, fw::Color(1, 2, 3));
+    return true;
+  }
+
+ private:
+  pf::X11ScreenSource screen_;
+  bool odd_ = false;
+};
+
 // One tick of the panel's timer in this process, on the real screen.
 void MeasureTicks() {
   pf::ScreenChanges::Install(std::make_shared<UnwatchedScreen>());
+  pf::ScreenSource::Install(std::make_shared<ChangingScreen>());
   pd::RegisterProgramClasses();
   fw::Window window;
   window.SetWidth(1024);
@@ -112,6 +130,7 @@ void MeasureTicks() {
               grab.Percentile(99));
   timer.SetMode(fw::Timer::kModeOff);
   pf::ScreenChanges::Install(nullptr);
+  pf::ScreenSource::Install(nullptr);
 }
 
 // The screen as the X server holds it.
@@ -317,11 +336,19 @@ void MeasureProgram(const std::string& exe, pid_t server) {
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
   }
   PrintLatency("another client drawing under the square over the panel to the panel showing it", overChanges);
+  // Before each move the panel shows one colour other than the art's: over the panel its
+  // picture of itself keeps the colour of the pointer's sample, which would otherwise still be
+  // the art's from the move before.
   std::vector<double> movesOut;
   for (int k = 0; k < 10 && !art.isNull(); ++k) {
     moveTo(over);
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));  // settles and rests over the panel
     const uint32_t colour = screen.At(art.x(), art.y());
+    const uint32_t before = colour != 0x00ff00u ? 0x00ff00u : 0x0000ffu;
+    if (!testing_support::FillAsAnotherClient("", underPointer, before) ||
+        MsUntilSampleShows(screen, 40, 40, before, Clock::now()) < 0) {
+      continue;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));  // settles and rests over the panel
     const auto from = Clock::now();
     warpTo(art);
     movesOut.push_back(MsUntilSampleShows(screen, 49, 49, colour, from));
