@@ -7,9 +7,9 @@
 // the desk shows; the magnifier page opened with xdotool and, once it shows the square around
 // the pointer, the CPU time it (and the X server, given its process id) uses and how often its
 // threads wake, over ten seconds with the pointer still; how long a pointer move and another
-// client's drawing under the square take to show on the panel; and the CPU over ten
-// seconds with the pointer over the panel (the square then shows the panel itself, which changes
-// with every tick).
+// client's drawing under the square take to show on the panel; and, with the pointer still over
+// the panel itself (the square then shows the panel, whose picture of itself settles), the CPU,
+// another client's drawing under the pointer and a move away.
 #include <xcb/xcb.h>
 
 #include <QApplication>
@@ -39,6 +39,7 @@
 #include "platform/ScreenChanges.h"
 #include "platform/ScreenSource.h"
 #include "platform/SystemServices.h"
+#include "platform/X11ScreenSource.h"
 #include "MagnifierSamples.h"
 #include "OtherClientDrawing.h"
 #include "support/ChildProcess.h"
@@ -72,9 +73,26 @@ class UnwatchedScreen : public pf::ScreenChanges {
   void Stop() override {}
 };
 
+// The real screen, read from the X server, with one pixel of every other read turned: each read
+// differs from the one before, so every tick paints, as when the square's picture changes.
+class ChangingScreen : public pf::ScreenSource {
+ public:
+  bool Grab(int left, int top, fw::Picture& into) override {
+    if (!screen_.Grab(left, top, into)) return false;
+    odd_ = !odd_;
+    if (odd_) into.GetRGBSurface().SetPixel(0, 0, fw::Color(1, 2, 3));
+    return true;
+  }
+
+ private:
+  pf::X11ScreenSource screen_;
+  bool odd_ = false;
+};
+
 // One tick of the panel's timer in this process, on the real screen.
 void MeasureTicks() {
   pf::ScreenChanges::Install(std::make_shared<UnwatchedScreen>());
+  pf::ScreenSource::Install(std::make_shared<ChangingScreen>());
   pd::RegisterProgramClasses();
   fw::Window window;
   window.SetWidth(1024);
@@ -112,6 +130,7 @@ void MeasureTicks() {
               grab.Percentile(99));
   timer.SetMode(fw::Timer::kModeOff);
   pf::ScreenChanges::Install(nullptr);
+  pf::ScreenSource::Install(nullptr);
 }
 
 // The screen as the X server holds it.
@@ -294,9 +313,50 @@ void MeasureProgram(const std::string& exe, pid_t server) {
   std::this_thread::sleep_for(std::chrono::milliseconds(200));
   PrintUsage("magnifier page shown, pointer still again", UsageOver(pid, server, 10));
 
-  // Over the panel itself the picture changes with every tick.
-  moveTo(QPoint(700, 400));
-  PrintUsage("magnifier page shown, pointer over the panel", UsageOver(pid, server, 10));
+  // Over the panel itself: the square holds the panel's own picture. Once the picture of the
+  // picture has settled (the panel shows the square as it is), the CPU with the pointer still
+  // there; then another client fills the middle of the square under the pointer, alternately
+  // white and red, until the panel's sample (40, 40) shows it (its cell lies outside the filled
+  // rectangle; the whole square then soon holds that colour); and a move from there to the
+  // window's art.
+  const QPoint over = kPanel + QPoint(321, 220);
+  moveTo(over);
+  if (!WaitForScreen([&](const QImage& s) { return WrongSamples(s, over) == 0; }, 30000)) {
+    std::fprintf(stderr, "the picture over the panel did not settle\n");
+  }
+  std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  PrintUsage("magnifier page shown, pointer still over the panel", UsageOver(pid, server, 10));
+  const QRect underPointer(over - QPoint(15, 15), QSize(30, 30));
+  std::vector<double> overChanges;
+  for (int k = 0; k < 20; ++k) {
+    const uint32_t colour = k % 2 == 0 ? 0xffffffu : 0xff0000u;
+    const auto from = Clock::now();
+    if (!testing_support::FillAsAnotherClient("", underPointer, colour)) break;
+    overChanges.push_back(MsUntilSampleShows(screen, 40, 40, colour, from));
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  }
+  PrintLatency("another client drawing under the square over the panel to the panel showing it", overChanges);
+  // Before each move the panel shows one colour other than the art's: over the panel its
+  // picture of itself keeps the colour of the pointer's sample, which would otherwise still be
+  // the art's from the move before.
+  std::vector<double> movesOut;
+  for (int k = 0; k < 10 && !art.isNull(); ++k) {
+    moveTo(over);
+    const uint32_t colour = screen.At(art.x(), art.y());
+    const uint32_t before = colour != 0x00ff00u ? 0x00ff00u : 0x0000ffu;
+    if (!testing_support::FillAsAnotherClient("", underPointer, before) ||
+        MsUntilSampleShows(screen, 40, 40, before, Clock::now()) < 0) {
+      continue;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));  // settles and rests over the panel
+    const auto from = Clock::now();
+    warpTo(art);
+    movesOut.push_back(MsUntilSampleShows(screen, 49, 49, colour, from));
+  }
+  PrintLatency("pointer move (warped) from over the panel to the panel showing the new square", movesOut);
+  moveTo(over);
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  PrintUsage("magnifier page shown, pointer still over the panel again", UsageOver(pid, server, 10));
   program.Stop();
 }
 

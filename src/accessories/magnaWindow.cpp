@@ -1,6 +1,7 @@
 #include "accessories/magnaWindow.h"
 
 #include "accessories/flickerFreeCanvas.h"
+#include "framework/SamePixels.h"
 #include "framework/System.h"
 #include "layout/HandlerTable.h"
 #include "layout/LayoutValues.h"
@@ -107,8 +108,13 @@ void magnaWindow::Timer1_Action() {
   xx = fw::System::MouseX();
   yy = fw::System::MouseY();
   auto& canvas = Member<flickerFreeCanvas>(*this, "Canvas1");
+  // A square like the one the canvas has is not painted again. Over the panel itself the square
+  // holds the panel: every paint would be a drawing in the square, read and painted again at
+  // the next tick for ever. Unpainted, the picture of the picture settles after a few ticks
+  // and the timer rests as anywhere else.
+  const bool asShown = canvas.pic != nullptr && fw::SamePixels(*canvas.pic, *p);
   canvas.pic = p;
-  canvas.Redraw();
+  if (!asShown) canvas.Redraw();
 }
 
 bool magnaWindow::ShowsTheSquareAsItIs() const {

@@ -8,7 +8,9 @@
 // A tick that would show what the panel already shows does nothing: when the pointer is where
 // the shown square was read around and nothing was drawn in that square since it was read
 // (pf::ScreenChanges), the timer rests, its Mode kept, until the pointer moves
-// (pf::PointerMotion) or something is drawn in the square. A still desk costs nothing.
+// (pf::PointerMotion) or something is drawn in the square. A still desk costs nothing. A square
+// read again that is the picture the canvas already has is not painted: with the pointer over
+// the panel the square shows the panel, and painting it would be a drawing in the square.
 #pragma once
 
 #include <cstdint>

@@ -2,9 +2,16 @@
 // the previous tick found the mouse (the pointer's point at pixel 49, 49), black where the
 // square leaves the screen, shows it stretched over the whole panel, and keeps its last
 // picture when the screen cannot be read. With the pointer still and nothing drawn in the
-// square the timer rests until the pointer moves or something is drawn there.
+// square the timer rests until the pointer moves or something is drawn there. Over its own
+// panel (the screen being the shown window, whose paints are drawings on it) the picture of the
+// picture settles and the timer rests too.
 #include <gtest/gtest.h>
 
+#include <QEvent>
+#include <QImage>
+#include <QPoint>
+#include <QRect>
+#include <QWidget>
 #include <memory>
 #include <tuple>
 
@@ -14,6 +21,7 @@
 #include "fakes/FakeScreenSource.h"
 #include "fakes/RecordingGraphics.h"
 #include "framework/ClassRegistry.h"
+#include "framework/SamePixels.h"
 #include "framework/Timer.h"
 #include "framework/Window.h"
 #include "mainwindow/RegisterProgramClasses.h"
@@ -247,6 +255,154 @@ TEST_F(Magnifier, APanelDestroyedWhileItRestsLeavesNoWakeUp) {
   host_.reset();
   EXPECT_FALSE(pf::PointerMotion::WakeDue(panel));
   EXPECT_FALSE(changes_->WakeDue());
+}
+
+// The screen is the host window, shown where the toolkit put it: a read gives what the window
+// shows, the magnifier's own canvas included, and black off the window. Another client may lay
+// a rectangle of one colour over it (a window of its own on top).
+class MirrorScreen : public pf::ScreenSource {
+ public:
+  explicit MirrorScreen(fw::Window& window) : window_(window) {}
+
+  bool Grab(int left, int top, fw::Picture& into) override {
+    ++grabs_;
+    grabbing_ = true;
+    const QImage shown = testing_support::Grab(window_);
+    grabbing_ = false;
+    const QPoint origin = window_.ContentWidget()->mapToGlobal(QPoint(0, 0));
+    fw::RGBSurface& s = into.GetRGBSurface();
+    for (int y = 0; y < into.Height(); ++y) {
+      for (int x = 0; x < into.Width(); ++x) {
+        const QPoint at(left + x, top + y);
+        fw::Color c(0, 0, 0);
+        if (laid_.contains(at)) {
+          c = laidColour_;
+        } else if (shown.rect().contains(at - origin)) {
+          c = testing_support::PixelAt(shown, at.x() - origin.x(), at.y() - origin.y());
+        }
+        s.SetPixel(x, y, c);
+      }
+    }
+    return true;
+  }
+
+  void Lay(QRect area, fw::Color colour) {
+    laid_ = area;
+    laidColour_ = colour;
+  }
+  // The window is being rendered for a read: its paints now are not shown on the screen.
+  bool Grabbing() const { return grabbing_; }
+  int Grabs() const { return grabs_; }
+
+ private:
+  fw::Window& window_;
+  QRect laid_;
+  fw::Color laidColour_;
+  bool grabbing_ = false;
+  int grabs_ = 0;
+};
+
+// Each paint of the canvas on the screen, told to the screen's changes as a drawing over the
+// canvas, as the X server reports the program's own paints.
+class CanvasPaints : public QObject {
+ public:
+  CanvasPaints(QWidget* canvas, const MirrorScreen& screen, FakeScreenChanges& changes)
+      : canvas_(canvas), screen_(screen), changes_(changes) {
+    canvas_->installEventFilter(this);
+  }
+  ~CanvasPaints() override { canvas_->removeEventFilter(this); }
+  int count = 0;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() != QEvent::Paint || screen_.Grabbing()) return false;
+    ++count;
+    const QPoint at = canvas_->mapToGlobal(QPoint(0, 0));
+    changes_.Draw(at.x(), at.y(), canvas_->width(), canvas_->height());
+    return false;
+  }
+
+ private:
+  QWidget* canvas_;
+  const MirrorScreen& screen_;
+  FakeScreenChanges& changes_;
+};
+
+// The host window shown and its timer running on the event loop, the screen being the window.
+class MagnifierOnItsScreen : public Magnifier {
+ protected:
+  void SetUp() override {
+    Magnifier::SetUp();
+    mirror_ = std::make_shared<MirrorScreen>(*host_);
+    pf::ScreenSource::Install(mirror_);
+    ASSERT_TRUE(testing_support::ShowAndWait(*host_));
+    paints_ = std::make_unique<CanvasPaints>(testing_support::WidgetOf(*canvas_), *mirror_, *changes_);
+  }
+  void TearDown() override {
+    paints_.reset();
+    Magnifier::TearDown();
+  }
+
+  // The screen point at (x, y) of the canvas (which covers the panel), inside it or not.
+  QPoint OnCanvas(int x, int y) const { return testing_support::WidgetOf(*canvas_)->mapToGlobal(QPoint(x, y)); }
+  // The pointer put at `at` and left there until the timer rests.
+  bool RestsWithThePointerAt(QPoint at) {
+    testing_support::PlacePointer(at.x(), at.y());
+    return testing_support::WaitUntil([&] { return timer_->Resting() && panel_->xx == at.x() && panel_->yy == at.y(); },
+                                      20000);
+  }
+  // What the screen holds now in the square around `at`.
+  fw::PicturePtr SquareNow(QPoint at) {
+    fw::PicturePtr square = fw::Picture::New(100, 100, 32);
+    mirror_->Grab(at.x() - 49, at.y() - 49, *square);
+    return square;
+  }
+
+  std::shared_ptr<MirrorScreen> mirror_;
+  std::unique_ptr<CanvasPaints> paints_;
+};
+
+// Over the panel the square holds the panel's own picture: each paint is a drawing in the
+// square. A read like the picture shown is not painted, so after a few rounds the picture of
+// the picture no longer changes and the timer rests. Another client's drawing under the still
+// pointer still shows, and the timer rests again.
+TEST_F(MagnifierOnItsScreen, OverItsOwnPanelThePictureSettlesAndTheTimerRests) {
+  const QPoint pointer = OnCanvas(321, 220);
+  ASSERT_TRUE(RestsWithThePointerAt(pointer)) << "still painting its own picture after " << mirror_->Grabs()
+                                              << " reads and " << paints_->count << " paints";
+  ASSERT_NE(canvas_->pic, nullptr);
+  EXPECT_TRUE(fw::SamePixels(*canvas_->pic, *SquareNow(pointer))) << "the canvas shows the square as it is";
+  const int grabs = mirror_->Grabs(), paints = paints_->count;
+  testing_support::RunEventsFor(200);
+  EXPECT_TRUE(timer_->Resting());
+  EXPECT_EQ(mirror_->Grabs(), grabs) << "nothing read at rest";
+  EXPECT_EQ(paints_->count, paints) << "nothing painted at rest";
+
+  const fw::Color red(255, 0, 0);
+  const QRect laid(pointer - QPoint(15, 15), QSize(30, 30));
+  mirror_->Lay(laid, red);
+  changes_->Draw(laid.x(), laid.y(), laid.width(), laid.height());
+  ASSERT_TRUE(testing_support::WaitUntil(
+      [&] { return timer_->Resting() && canvas_->pic != nullptr && canvas_->pic->GetRGBSurface().Pixel(49, 49) == red; },
+      20000))
+      << "what the other client laid under the pointer shows, and the timer rests again";
+  EXPECT_TRUE(fw::SamePixels(*canvas_->pic, *SquareNow(pointer)));
+  for (const auto& [i, j] : {std::pair{34, 34}, {63, 63}, {34, 63}, {63, 34}}) {
+    EXPECT_EQ(canvas_->pic->GetRGBSurface().Pixel(i, j), red) << i << "," << j;
+  }
+}
+
+// Something drawn in the square that leaves it as it was: the square is read again, the canvas
+// is not painted, and the timer rests again.
+TEST_F(MagnifierOnItsScreen, ASquareReadAgainUnchangedIsNotPaintedAgain) {
+  const QPoint pointer = OnCanvas(700, 520);  // beside the panel, on the window
+  ASSERT_TRUE(RestsWithThePointerAt(pointer));
+  const int grabs = mirror_->Grabs(), paints = paints_->count;
+  changes_->Draw(pointer.x() - 10, pointer.y() - 10, 20, 20);
+  ASSERT_TRUE(testing_support::WaitUntil([&] { return mirror_->Grabs() > grabs && timer_->Resting(); }, 20000));
+  testing_support::RunEventsFor(50);
+  EXPECT_EQ(paints_->count, paints);
+  EXPECT_TRUE(timer_->Resting());
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // square of the screen around the pointer, moved there with xdotool, stretched over the panel
 // (6.43 pixels across and 4.4 down per screen pixel). The known pattern is the desk itself:
 // the main window's corner on the black backdrop, taken from a screenshot of the same screen.
+// Another client's drawing under the still pointer shows, also with the pointer over the panel.
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -106,6 +107,27 @@ TEST(MagnifierOnScreen, ShowsTheSquareAroundThePointerEnlarged) {
   EXPECT_EQ(WrongSamples(after, still), 0);
   EXPECT_GE(testing_support::SamplesOfColour(after, kPanel, qRgb(255, 255, 255)), whiteBefore + 20 * 20)
       << "what the other client drew shows in the panel";
+
+  // The pointer still over the panel itself: the square holds the panel's own picture, which
+  // settles (the magnifier then does nothing here either). Another client fills the middle of
+  // the square, under the pointer: the panel shows it, and, since the panel now shows that
+  // colour all around the pointer, the whole square soon holds it.
+  const QPoint over = kPanel + QPoint(321, 220);
+  x.Xdotool({"mousemove", std::to_string(over.x()), std::to_string(over.y())});
+  const QImage settled = x.WaitForScreen([&](const QImage& s) { return WrongSamples(s, over) == 0; }, 30000);
+  ASSERT_EQ(WrongSamples(settled, over), 0) << "the picture of the panel in the panel settles";
+  const QRgb green = qRgb(0x12, 0xab, 0x34);
+  ASSERT_LT(testing_support::SamplesOfColour(settled, kPanel, green), 100 * 100);
+  ASSERT_TRUE(
+      testing_support::FillAsAnotherClient(x.DisplayName(), QRect(over - QPoint(15, 15), QSize(30, 30)), 0x12ab34));
+  const QImage filled = x.WaitForScreen(
+      [&](const QImage& s) {
+        return WrongSamples(s, over) == 0 && testing_support::SamplesOfColour(s, kPanel, green) == 100 * 100;
+      },
+      30000);
+  EXPECT_EQ(WrongSamples(filled, over), 0);
+  EXPECT_EQ(testing_support::SamplesOfColour(filled, kPanel, green), 100 * 100)
+      << "what the other client drew under the pointer shows in the panel";
   EXPECT_TRUE(x.Running(program));
 }
 
