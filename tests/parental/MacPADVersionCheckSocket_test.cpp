@@ -343,10 +343,13 @@ TEST(MacPADVersionCheckSocket, ChecksWithoutAUsableConnectionFinishWithCode2) {
                  : "http://127.0.0.1:" + std::to_string(testing_support::FreeLoopbackPort()) + kUpdatePath;
     MacPADVersionCheckSocket s;
     EXPECT_EQ(s.Timeout(), 15000);
-    s.SetTimeout(300);  // the real 15 s, shortened for the test
+    // The real 15 s, shortened only where the time-out is what ends the check: the others
+    // end by themselves, and a short time-out could end them first on a busy machine.
+    const bool endsByTimeout = c.message == "Socket error 110";
+    if (endsByTimeout) s.SetTimeout(300);
     Outcomes out(s);
     s.CheckVersion(url, "2.1");
-    ASSERT_TRUE(WaitUntil([&] { return !out.codes.empty(); }));
+    ASSERT_TRUE(WaitUntil([&] { return !out.codes.empty(); }, 20000));
     testing_support::RunEventsFor(400);
     EXPECT_EQ(out.codes, std::vector<int32_t>{2});
     EXPECT_EQ(out.messages, std::vector<std::string>{c.message});
