@@ -50,7 +50,9 @@ struct ErrorManager {
   bool ranOut;
 };
 
-[[noreturn]] void OnError(j_common_ptr cinfo) { std::longjmp(reinterpret_cast<ErrorManager*>(cinfo->err)->jump, 1); }
+[[noreturn]] void OnError(j_common_ptr cinfo) {
+  std::longjmp(reinterpret_cast<ErrorManager*>(cinfo->err)->jump, 1);
+}
 
 void OnMessage(j_common_ptr cinfo, int level) {
   auto* err = reinterpret_cast<ErrorManager*>(cinfo->err);
@@ -137,7 +139,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Check(declared.isValid() && !declared.isEmpty() &&
           int64_t(declared.width()) * declared.height() <= fw::FolderItem::kMaxPicturePixels);
     if (jpeg) {
-      Check(fw::JpegScanWalk::Walk(bytes, fw::PictureFile::kMaxJpegScans).end == fw::JpegScanWalk::End::Complete);
+      Check(fw::JpegScanWalk::Walk(bytes, fw::PictureFile::kMaxJpegScans).end ==
+            fw::JpegScanWalk::End::Complete);
     }
   }
   if (size >= 2 && data[0] == 0xFF && data[1] == 0xD8) CheckWalk(bytes);

@@ -42,7 +42,8 @@ JpegScanWalk::Result JpegScanWalk::Walk(std::string_view bytes, int scanLimit) {
       // A restart marker, or one the decoder skips or refuses without reading further; walking
       // on never counts fewer scans than the decoder reads. A second start-of-image, the
       // reserved markers and the hierarchical ones stop it for good.
-      if (marker == 0xD8 || marker == 0xC8 || marker == 0xDE || marker == 0xDF || (marker >= 0xF0 && marker <= 0xFD)) {
+      if (marker == 0xD8 || marker == 0xC8 || marker == 0xDE || marker == 0xDF ||
+          (marker >= 0xF0 && marker <= 0xFD)) {
         r.length = i;
         return r;  // Broken
       }

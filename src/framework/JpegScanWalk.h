@@ -19,8 +19,8 @@ class JpegScanWalk {
   };
   struct Result {
     End end = End::Broken;
-    int scans = 0;       // start-of-scan segments met (one past the limit at most)
-    size_t length = 0;   // bytes walked: up to and with the end-of-image marker when Complete
+    int scans = 0;      // start-of-scan segments met (one past the limit at most)
+    size_t length = 0;  // bytes walked: up to and with the end-of-image marker when Complete
   };
 
   // Walks `bytes` as a JPEG file. Between segments the decoder skips any byte that is not

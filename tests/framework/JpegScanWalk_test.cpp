@@ -46,35 +46,42 @@ TEST(JpegScanWalk, FindsTheScansAndTheEndAsTheDecoderDoes) {
   const Case cases[] = {
       {"start and end only", kSoi + kEoi, End::Complete, 0},
       {"three scans", head + Scans(3) + kEoi, End::Complete, 3},
-      {"a stray 0x00 after the first segment", kSoi + kApp0 + B({0x00}) + kTables + Scans(3) + kEoi, End::Complete, 3},
+      {"a stray 0x00 after the first segment", kSoi + kApp0 + B({0x00}) + kTables + Scans(3) + kEoi,
+       End::Complete, 3},
       {"stray text between every segment",
        kSoi + "junk" + kApp0 + "x" + kTables + "y" + kScan + "z" + kScan + "!!" + kEoi, End::Complete, 2},
-      {"0xFF fill bytes before the markers", kSoi + B({0xFF, 0xFF}) + kApp0 + B({0xFF}) + kTables + B({0xFF, 0xFF}) +
-                                                 kScan + B({0xFF, 0xFF, 0xFF}) + kEoi,
+      {"0xFF fill bytes before the markers",
+       kSoi + B({0xFF, 0xFF}) + kApp0 + B({0xFF}) + kTables + B({0xFF, 0xFF}) + kScan +
+           B({0xFF, 0xFF, 0xFF}) + kEoi,
        End::Complete, 1},
-      {"fill bytes ending in 0x00 between segments", kSoi + kApp0 + B({0xFF, 0xFF, 0xFF, 0x00}) + kTables + Scans(2) + kEoi,
-       End::Complete, 2},
+      {"fill bytes ending in 0x00 between segments",
+       kSoi + kApp0 + B({0xFF, 0xFF, 0xFF, 0x00}) + kTables + Scans(2) + kEoi, End::Complete, 2},
       {"stray bytes then fill bytes", kSoi + kApp0 + B({0x00, 0x7F, 0xFF, 0xFF}) + kTables + Scans(2) + kEoi,
        End::Complete, 2},
       {"stuffed bytes and fill bytes in the scan data",
-       head + Seg(0xDA, "s") + B({0xFF, 0xFF, 0x00, 0x01, 0xFF, 0x00, 0xFF, 0xFF, 0xD0}) + kScan + kEoi, End::Complete,
-       2},
+       head + Seg(0xDA, "s") + B({0xFF, 0xFF, 0x00, 0x01, 0xFF, 0x00, 0xFF, 0xFF, 0xD0}) + kScan + kEoi,
+       End::Complete, 2},
       {"restart markers and the temporary marker between segments",
        head + B({0xFF, 0xD0, 0xFF, 0xD7, 0xFF, 0x01}) + kScan + kEoi, End::Complete, 1},
       {"markers without a length the decoder steps over", head + B({0xFF, 0x02, 0xFF, 0xBF}) + kScan + kEoi,
        End::Complete, 1},
-      {"a start of scan inside another scan's data", head + Seg(0xDA, "s") + B({0x11}) + kScan + kEoi, End::Complete, 2},
-      {"an end-of-image pair inside a comment", head + Seg(0xFE, B({0xFF, 0xD9})) + kScan + kEoi, End::Complete, 1},
+      {"a start of scan inside another scan's data", head + Seg(0xDA, "s") + B({0x11}) + kScan + kEoi,
+       End::Complete, 2},
+      {"an end-of-image pair inside a comment", head + Seg(0xFE, B({0xFF, 0xD9})) + kScan + kEoi,
+       End::Complete, 1},
       {"a scan header inside an application segment", head + Seg(0xE1, Seg(0xDA, "xx")) + kScan + kEoi,
        End::Complete, 1},
-      {"a comment of length 0 is two bytes", head + B({0xFF, 0xFE, 0x00, 0x00}) + Scans(2) + kEoi, End::Complete, 2},
-      {"an application segment of length 1", head + B({0xFF, 0xE5, 0x00, 0x01}) + Scans(2) + kEoi, End::Complete, 2},
+      {"a comment of length 0 is two bytes", head + B({0xFF, 0xFE, 0x00, 0x00}) + Scans(2) + kEoi,
+       End::Complete, 2},
+      {"an application segment of length 1", head + B({0xFF, 0xE5, 0x00, 0x01}) + Scans(2) + kEoi,
+       End::Complete, 2},
       {"the number-of-lines segment", head + kScan + Seg(0xDC, B({0x00, 0x30})) + kEoi, End::Complete, 1},
       {"scans up to the limit", head + Scans(5) + kEoi, End::Complete, 5},
       {"one scan past the limit", head + Scans(6) + kEoi, End::TooManyScans, 6},
       {"far past the limit after a stray byte", kSoi + kApp0 + B({0x00}) + kTables + Scans(50) + kEoi,
        End::TooManyScans, 6},
-      {"cut inside a scan's data", (head + Scans(2)).substr(0, (head + Scans(2)).size() - 3), End::CutShort, 2},
+      {"cut inside a scan's data", (head + Scans(2)).substr(0, (head + Scans(2)).size() - 3), End::CutShort,
+       2},
       {"cut after the last scan, no end marker", head + Scans(2), End::CutShort, 2},
       {"cut inside a segment's length", head + B({0xFF, 0xDB, 0x00}), End::CutShort, 0},
       {"cut after a marker", head + B({0xFF, 0xC4}), End::CutShort, 0},
@@ -100,7 +107,8 @@ TEST(JpegScanWalk, FindsTheScansAndTheEndAsTheDecoderDoes) {
 // is not read, and its length says where the picture ends.
 TEST(JpegScanWalk, EndsAtTheFirstEndOfImage) {
   const std::string picture = kSoi + kApp0 + kTables + Scans(2) + kEoi;
-  for (const std::string& after : {std::string(), std::string(100, '\0'), Scans(40), kSoi + Scans(9) + kEoi}) {
+  for (const std::string& after :
+       {std::string(), std::string(100, '\0'), Scans(40), kSoi + Scans(9) + kEoi}) {
     const fw::JpegScanWalk::Result r = fw::JpegScanWalk::Walk(picture + after, 5);
     EXPECT_EQ(r.end, End::Complete);
     EXPECT_EQ(r.scans, 2);

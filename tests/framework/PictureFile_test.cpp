@@ -340,7 +340,8 @@ TEST(PictureFile, JpegWithMoreScansThanEncodersWriteIsRefused) {
 // The JPEG with `gap` put right after its JFIF segment, where the decoder skips it.
 std::string JpegWithGapAfterApp0(const std::string& b, const std::string& gap) {
   EXPECT_EQ(JpegMarker(b, 0xE0), 2u);
-  const size_t after = 4 + ((size_t(static_cast<unsigned char>(b[4])) << 8) | static_cast<unsigned char>(b[5]));
+  const size_t after =
+      4 + ((size_t(static_cast<unsigned char>(b[4])) << 8) | static_cast<unsigned char>(b[5]));
   return b.substr(0, after) + gap + b.substr(after);
 }
 
@@ -381,7 +382,8 @@ size_t MiddleOfScanData(const std::string& b, bool last) {
   for (size_t sos = JpegMarker(b, 0xDA); sos != std::string::npos; sos = b.find("\xFF\xDA", sos + 2)) {
     const size_t start = sos + 2 + ((size_t(at(sos + 2)) << 8) | at(sos + 3));
     size_t end = start;
-    while (end + 1 < b.size() && !(at(end) == 0xFF && at(end + 1) != 0x00 && (at(end + 1) & 0xF8) != 0xD0)) ++end;
+    while (end + 1 < b.size() && !(at(end) == 0xFF && at(end + 1) != 0x00 && (at(end + 1) & 0xF8) != 0xD0))
+      ++end;
     if (end - start > 8) middle = (start + end) / 2;
     if (!last && middle != std::string::npos) break;
   }
