@@ -14,9 +14,11 @@ class PictureFile {
   // The picture in the file at `path`, or nil when it is not a regular file (a symbolic
   // link is refused, not followed), is empty or larger than FolderItem::kMaxPictureFileBytes,
   // is not a raster picture (BMP, GIF, JPEG, PNG, PBM/PGM/PPM), declares more than
-  // FolderItem::kMaxPicturePixels pixels, is a JPEG of more than kMaxJpegScans scans, or
-  // does not decode. Transparent parts of the
-  // file are laid onto white; the picture has no mask. A JPEG's orientation tag is applied.
+  // FolderItem::kMaxPicturePixels pixels, is a JPEG of more than kMaxJpegScans scans or one
+  // that ends before its end-of-image marker (cut short: the decoder would fill the rest
+  // grey), or does not decode (PictureCheck judges the bytes before decoding). Transparent
+  // parts of the file are laid onto white; the picture has no mask. A JPEG's orientation tag
+  // is applied.
   static PicturePtr Read(const String& path);
 
   // Every scan of a progressive JPEG is decoded over the whole picture: a small file that

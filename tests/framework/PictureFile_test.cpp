@@ -337,6 +337,89 @@ TEST(PictureFile, JpegWithMoreScansThanEncodersWriteIsRefused) {
   }
 }
 
+// The JPEG with `gap` put right after its JFIF segment, where the decoder skips it.
+std::string JpegWithGapAfterApp0(const std::string& b, const std::string& gap) {
+  EXPECT_EQ(JpegMarker(b, 0xE0), 2u);
+  const size_t after =
+      4 + ((size_t(static_cast<unsigned char>(b[4])) << 8) | static_cast<unsigned char>(b[5]));
+  return b.substr(0, after) + gap + b.substr(after);
+}
+
+// Bytes between segments that the decoder skips (a stray byte, 0xFF fill bytes, a stuffed
+// 0x00 after them, a comment of length 0) hide no scan from the count: the repeated scans are
+// still refused, and the picture with its own scans still reads through the same gaps.
+TEST(PictureFile, JpegScansAreCountedPastWhatTheDecoderSkips) {
+  fs::path dir = Folder("scan-gaps");
+  const std::string progressive = Jpeg(true);
+  const std::string repeated = JpegWithScansRepeated(progressive, 200);
+  const struct {
+    const char* name;
+    std::string gap;
+  } gaps[] = {
+      {"a stray 0x00", std::string(1, '\0')},
+      {"stray text", "left over"},
+      {"fill bytes ending in 0x00", std::string("\xFF\xFF\xFF\x00", 4)},
+      {"a stray byte and fill bytes", std::string("\x00\xFF\xFF", 3)},
+      {"a comment of length 0", std::string("\xFF\xFE\x00\x00", 4)},
+  };
+  for (const auto& g : gaps) {
+    SCOPED_TRACE(g.name);
+    const fs::path path = dir / "painting";
+    WriteBytes(path, JpegWithGapAfterApp0(repeated, g.gap));
+    EXPECT_FALSE(fw::PictureFile::Read(path.string()));
+    WriteBytes(path, JpegWithGapAfterApp0(progressive, g.gap));
+    fw::PicturePtr pic = fw::PictureFile::Read(path.string());
+    ASSERT_TRUE(pic);
+    EXPECT_TRUE(Near(pic->GetGraphics().Pixel(12, 12), kRed, 16));
+  }
+}
+
+// The middle of the entropy-coded data of the JPEG's first scan, or of the last one with more
+// than a few bytes of data.
+size_t MiddleOfScanData(const std::string& b, bool last) {
+  const auto at = [&b](size_t i) { return static_cast<unsigned char>(b[i]); };
+  size_t middle = std::string::npos;
+  for (size_t sos = JpegMarker(b, 0xDA); sos != std::string::npos; sos = b.find("\xFF\xDA", sos + 2)) {
+    const size_t start = sos + 2 + ((size_t(at(sos + 2)) << 8) | at(sos + 3));
+    size_t end = start;
+    while (end + 1 < b.size() && !(at(end) == 0xFF && at(end + 1) != 0x00 && (at(end + 1) & 0xF8) != 0xD0))
+      ++end;
+    if (end - start > 8) middle = (start + end) / 2;
+    if (!last && middle != std::string::npos) break;
+  }
+  EXPECT_NE(middle, std::string::npos);
+  return middle;
+}
+
+// A JPEG cut short decodes to a picture grey where its data is missing: it is not read, and
+// neither is one that lacks only its end marker. Bytes after the end marker do no harm.
+TEST(PictureFile, JpegCutShortIsNotAPicture) {
+  fs::path dir = Folder("cut");
+  for (bool progressive : {false, true}) {
+    const std::string whole = Jpeg(progressive);
+    const size_t end = whole.size() - 2;
+    struct Case {
+      const char* name;
+      std::string bytes;
+      bool reads;
+    };
+    const Case cases[] = {
+        {"whole", whole, true},
+        {"with bytes after the end marker", whole + std::string(300, '\x55'), true},
+        {"cut in the first scan's data", whole.substr(0, MiddleOfScanData(whole, false)), false},
+        {"cut in the last scan's data", whole.substr(0, MiddleOfScanData(whole, true)), false},
+        {"without the end marker", whole.substr(0, end), false},
+        {"without the last byte", whole.substr(0, end + 1), false},
+    };
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(progressive ? "progressive, " : "baseline, ") + c.name);
+      const fs::path path = dir / "painting.jpg";
+      WriteBytes(path, c.bytes);
+      EXPECT_EQ(fw::PictureFile::Read(path.string()) != nullptr, c.reads);
+    }
+  }
+}
+
 TEST(PictureFile, ReadingRefusesWhatIsNotAPlainPicture) {
   fs::path dir = Folder("refused");
   fs::path good = dir / "good.jpg";
