@@ -7,6 +7,9 @@
 // with their data, click-built paths of up to 40 points and paths with curves. Each operation
 // runs 21 times; the median, the fastest and the slowest run are printed, wall clock and the
 // thread's processor time (which does not count waiting for a core on a busy machine).
+// Last, the same drawing topped up with one stroke to both caps (DrawingText::kMaxShapes shapes,
+// kMaxPoints points) is measured as the canvas measures it at every press that may add
+// (DrawingText::Measure).
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
@@ -89,5 +92,26 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "the drawing did not save back as it was\n");
     return 1;
   }
-  return 0;
+
+  pd::ShapeList full;
+  MakeDrawing(full, static_cast<int>(pd::DrawingText::kMaxShapes) - 1);
+  const size_t fields = pd::DrawingText::Measure(full).pointFields;
+  if (fields < 2 * pd::DrawingText::kMaxPoints) {
+    pd::ShapeRecord stroke;
+    stroke.Type = 6;
+    std::mt19937 random(23);
+    stroke.Coord = Point(random);
+    for (size_t p = 1; p < (2 * pd::DrawingText::kMaxPoints - fields) / 2; ++p) stroke.Coord += "," + Point(random);
+    full.Append(stroke);
+  }
+  const pd::DrawingText::Use use = pd::DrawingText::Measure(full);
+  std::printf("at the caps: %zu shapes, %zu points, text of %zu bytes (counted as at most %zu)\n", use.shapes,
+              use.pointFields / 2, pd::DrawingText::Save(full).size(), use.bytes);
+  if (!use.WithinCaps() || pd::DrawingText::Refusal(pd::DrawingText::Save(full))) {
+    std::fprintf(stderr, "the drawing at the caps is not one the drawer opens\n");
+    return 1;
+  }
+  size_t measured = 0;
+  Time("Measure (a press at the caps)", [&] { measured += pd::DrawingText::Measure(full).shapes; });
+  return measured > 0 ? 0 : 1;
 }

@@ -104,7 +104,7 @@ std::vector<LayoutRow> DrawingPageRows() {
              {Rgb("FillColor", 0xFFFFFF), Int("BorderWidth", 1), Rgb("TopLeftColor", 0x000000),
               Rgb("BottomRightColor", 0x000000)}),
       OnPage(56, "drawCanvas", "SpiniVector", 168, 51, 534, 450, VectorCanvasStart(),
-             {"MouseExit", "MouseEnter", "SelChanged"}),
+             {"MouseExit", "MouseEnter", "SelChanged", "DrawingFull"}),
       OnPage(94, "StaticText6", "StaticText", 48, 363, 47, 12, SwatchLabel("In")),
       OnPage(95, "StaticText7", "StaticText", 105, 363, 47, 12, SwatchLabel("Out")),
       OnPage(110, "Slider2", "PDSliderClass", 48, 335, 72, 16,

@@ -254,6 +254,7 @@ class backgroundWindow : public fw::Window {
   void drawCanvas_MouseExit();
   void drawCanvas_MouseEnter();
   void drawCanvas_SelChanged(int);
+  void drawCanvas_DrawingFull();
   void paintClearBut_MouseEnter();
   void paintClearBut_MouseExit();
   bool paintClearBut_MouseDown(int, int);

@@ -263,6 +263,13 @@ void backgroundWindow::drawCanvas_MouseEnter() {
   SetHint("Draw!");
 }
 
+// The canvas added nothing: the drawing holds as much as the drawer can open again. The hint
+// line, where the child's eyes already look for what the page says, tells it until the mouse
+// leaves the canvas.
+void backgroundWindow::drawCanvas_DrawingFull() {
+  SetHint("Your Drawing Is Full!");
+}
+
 void backgroundWindow::drawCanvas_MouseExit() {
   SetMouseCursor(fw::System::Cursors().StandardPointer());
   SetHint("");

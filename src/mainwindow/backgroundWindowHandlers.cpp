@@ -147,6 +147,7 @@ const HandlerTable<backgroundWindow>& Handlers() {
       PD_HANDLER(backgroundWindow, drawCanvas, MouseExit),
       PD_HANDLER(backgroundWindow, drawCanvas, MouseEnter),
       PD_HANDLER(backgroundWindow, drawCanvas, SelChanged),
+      PD_HANDLER(backgroundWindow, drawCanvas, DrawingFull),
       PD_HANDLER(backgroundWindow, paintClearBut, MouseEnter),
       PD_HANDLER(backgroundWindow, paintClearBut, MouseExit),
       PD_HANDLER(backgroundWindow, paintClearBut, MouseDown),

@@ -55,7 +55,33 @@ size_t FindIgnoringCase(std::string_view text, std::string_view find, size_t fro
   return std::string_view::npos;
 }
 
+// The longest text of a colour ("255-255-255").
+constexpr size_t kLongestColour = 11;
+// A record besides its point list and parameters, at its longest: the kind, two colours, the
+// pen width, the fill flag, six field ends and the record end.
+constexpr size_t kRecordFrame = DrawingText::kLongestInt + 2 * kLongestColour + DrawingText::kLongestInt + 1 + 6 + 1;
+
+DrawingText::Use RecordUse(std::string_view coord, std::string_view data) {
+  return {1, DrawingText::PointFields(coord), kRecordFrame + coord.size() + data.size()};
+}
+
 }  // namespace
+
+size_t DrawingText::PointFields(std::string_view list) {
+  return list.empty() ? 0 : 1 + static_cast<size_t>(std::count(list.begin(), list.end(), ','));
+}
+
+DrawingText::Use DrawingText::Measure(const ShapeRecord& shape) {
+  return RecordUse(shape.Coord, shape.data);
+}
+
+DrawingText::Use DrawingText::Measure(const ShapeList& shapes) {
+  Use use;
+  for (int i = 1; i <= shapes.N(); ++i) {
+    use = use + RecordUse(shapes.Coord[static_cast<size_t>(i)], shapes.data[static_cast<size_t>(i)]);
+  }
+  return use;
+}
 
 std::string DrawingText::Save(const ShapeList& shapes) {
   std::string out;
@@ -96,7 +122,7 @@ std::optional<std::string> DrawingText::Refusal(std::string_view text) {
     if (from != std::string_view::npos) {
       const size_t to = record.find(kFieldEnd, from + 1);
       const std::string_view points = record.substr(from + 1, to == std::string_view::npos ? to : to - from - 1);
-      if (!points.empty()) fields += 1 + static_cast<size_t>(std::count(points.begin(), points.end(), ','));
+      fields += PointFields(points);
       if (fields > 2 * kMaxPoints) return "it has more than " + std::to_string(kMaxPoints) + " points";
     }
     start = end + 1;
@@ -145,7 +171,9 @@ bool DrawingText::Drop(ShapeList& shapes, std::string_view clipboard) {
   // One shape is one record: a character 1 would end it in the drawing text and split the
   // pasted shape into several when the drawing is saved and opened again.
   const std::string_view record = std::string_view(text).substr(0, text.find(kRecordEnd));
-  shapes.Append(ReadRecord(record));
+  const ShapeRecord shape = ReadRecord(record);
+  if (!(Measure(shapes) + Measure(shape)).WithinCaps()) return false;
+  shapes.Append(shape);
   ShapeGeometry(shapes).OffSetShape(shapes.N(), 5, 5);
   shapes.RenderAndRefresh();
   return true;

@@ -15,8 +15,10 @@
 //
 // A drawing file comes from outside: before anything is read, a text of more than kMaxShapes
 // records or kMaxPoints points is refused as a whole (the drawer shows why), so that no file
-// holds the event loop up for long. The caps sit far above the largest drawing a child makes,
-// and a drawing at the caps loads and renders well within a second (bench/outside_input_bench).
+// holds the event loop up for long; a drawing at the caps loads and renders well within a
+// second (bench/outside_input_bench). A child scribbling long enough reaches them, so the
+// canvas measures a drawing before it adds a shape or points (Measure) and adds nothing that
+// would take it past a cap or past kMaxBytes: whatever the drawing page saves opens again.
 #pragma once
 
 #include <cstddef>
@@ -40,6 +42,30 @@ class DrawingText {
   // The most points all point lists together may hold (a point is two fields; a curve entry
   // counts as its three points).
   static constexpr size_t kMaxPoints = 100000;
+  // The longest text of a 32-bit integer ("-2147483648").
+  static constexpr size_t kLongestInt = 11;
+
+  // What a drawing's text takes of the caps: records, point-list fields (two a point, as
+  // Refusal counts them) and bytes.
+  struct Use {
+    size_t shapes = 0;
+    size_t pointFields = 0;
+    size_t bytes = 0;  // never less than the text's length
+    Use operator+(const Use& more) const {
+      return {shapes + more.shapes, pointFields + more.pointFields, bytes + more.bytes};
+    }
+    // Whether a text of this use is one the drawer reads and opens.
+    bool WithinCaps() const {
+      return shapes <= kMaxShapes && pointFields <= 2 * kMaxPoints && bytes <= kMaxBytes;
+    }
+  };
+  // The use of the text Save writes for `shapes`, or of one more record. Bytes are counted
+  // without writing the numbers: each of the kind, pen width and colours as its longest text.
+  static Use Measure(const ShapeList& shapes);
+  static Use Measure(const ShapeRecord& shape);
+  // The fields of a point list as the caps count them: none for the empty list, otherwise one
+  // more than its commas.
+  static size_t PointFields(std::string_view list);
 
   // Why the text is no drawing to load ("it has more than 5000 shapes", "it has more than
   // 100000 points"); nothing when it keeps to the caps. Reads the text once, builds nothing.
@@ -59,7 +85,8 @@ class DrawingText {
   static std::string ClipboardText(const ShapeList& shapes, int index);
   // DropClipboard with the clipboard's text: when it holds the marker (any letter case), every
   // marker is removed, the rest is read as one record up to its first character 1, appended,
-  // moved 5 pixels right and down, and the drawing rendered. Answers whether a shape was added.
+  // moved 5 pixels right and down, and the drawing rendered; nothing when the shape would take
+  // the drawing past a cap. Answers whether a shape was added.
   static bool Drop(ShapeList& shapes, std::string_view clipboard);
 };
 

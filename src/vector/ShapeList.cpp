@@ -89,26 +89,28 @@ void ShapeList::RenderAndRefresh() {
   if (renderer_) renderer_();
 }
 
-void ShapeList::InitNewShape(int x, int y) {
+ShapeRecord ShapeList::NewShape(int kind, int x, int y) const {
   ShapeRecord shape;
   const std::string point = VectorNumbers::WriteInt(x) + "," + VectorNumbers::WriteInt(y);
-  if (IsBoxKind(curTool)) {
+  if (IsBoxKind(kind)) {
     shape.Coord = point + "," + point;
-    if (curTool == toolPolygon || curTool == toolShapeBurst) shape.data = VectorNumbers::WriteInt(newNumSides) + ",0";
-    curHandle = 4;
-  } else if (curTool == ToolLine) {
+    if (kind == toolPolygon || kind == toolShapeBurst) shape.data = VectorNumbers::WriteInt(newNumSides) + ",0";
+  } else if (kind == ToolLine) {
     shape.Coord = point + "," + point;
-    curHandle = 2;
   } else {
     shape.Coord = point;
-    curHandle = 4;
   }
   shape.Clr = newClr;
   shape.Bord = newBord;
   shape.fill = newFill;
   shape.fillClr = newFillClr;
-  shape.Type = curTool;
-  Append(shape);
+  shape.Type = kind;
+  return shape;
+}
+
+void ShapeList::InitNewShape(int x, int y) {
+  Append(NewShape(curTool, x, y));
+  curHandle = curTool == ToolLine && !IsBoxKind(curTool) ? 2 : 4;
 }
 
 void ShapeList::LeaveRotateMode() {

@@ -117,7 +117,9 @@ class ShapeList {
 
   // --- shape records, tools and stacking order ---
 
-  // Appends shape N + 1 from the pending settings for a press at (x, y) with curTool.
+  // The shape of kind `kind` that a press at (x, y) starts, from the pending settings.
+  ShapeRecord NewShape(int kind, int x, int y) const;
+  // Appends NewShape(curTool, x, y) as shape N + 1 and takes the handle its drag moves.
   void InitNewShape(int x, int y);
   // Leaves rotation mode when it is on, ends a click-built path (it stays as built, an open
   // path) and takes the tool.

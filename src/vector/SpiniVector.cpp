@@ -98,7 +98,8 @@ const fw::ClassInfo& SpiniVector::Class() {
                                       Held("popOutDist"),
                                       Field("crot", &S::crot),
                                   },
-                                  {fw::Ev<void(int)>("SelChanged"), fw::Ev<void(int)>("ShapeChanged")});
+                                  {fw::Ev<void(int)>("SelChanged"), fw::Ev<void(int)>("ShapeChanged"),
+                                   fw::Ev<void()>("DrawingFull")});
   return info;
 }
 

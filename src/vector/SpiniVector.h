@@ -4,7 +4,7 @@
 // record keys); the operations on them are ShapeGeometry and DrawingText, which the methods
 // below forward to under the canvas's own names. Painting, hit testing and the gestures are
 // VectorCanvasEngine's: the control gives it its own persistent graphics as the screen, the
-// mouse events and the keys, and raises SelChanged and ShapeChanged for it.
+// mouse events and the keys, and raises SelChanged, ShapeChanged and DrawingFull for it.
 #pragma once
 
 #include <string>
@@ -35,6 +35,8 @@ class SpiniVector : public fw::Canvas, public VectorCanvasEngine {
   virtual void Event_SelChanged(int index) { RaiseEvent<void>("SelChanged", index); }
   // Raised with the selection at the end of every release.
   virtual void Event_ShapeChanged(int index) { RaiseEvent<void>("ShapeChanged", index); }
+  // Raised when a gesture adds nothing because the drawing is full (VectorCanvasEngine).
+  virtual void Event_DrawingFull() { RaiseEvent<void>("DrawingFull"); }
 
   // pic only: the handles and marks are on the persistent layer above, so a paint never draws
   // there and never asks for another paint. The system clipboard is left alone.
@@ -74,6 +76,7 @@ class SpiniVector : public fw::Canvas, public VectorCanvasEngine {
   bool HandlesMouse() const override { return true; }
   void ShapeSelected(int index) override { Event_SelChanged(index); }
   void GestureEnded(int index) override { Event_ShapeChanged(index); }
+  void DrawingFull() override { Event_DrawingFull(); }
 };
 
 }  // namespace pd

@@ -21,6 +21,11 @@
 // Gestures (MouseDown/Drag/Up/Move) repaint the screen from `pic` and draw the shape being
 // edited on it; `pic` and `mask` are rendered again once, at the release. See
 // docs/architecture.md, "Vector canvas".
+//
+// A full drawing. The drawer opens no drawing past the caps of DrawingText, so a gesture adds
+// no shape, point or curve that would take the drawing past them: a press that would start a
+// shape starts none, a stroke or path stops growing, a segment stays straight, and DrawingFull
+// is raised each time, for the page to tell the child. Moving, reshaping and erasing go on.
 #pragma once
 
 #include <cstdint>
@@ -29,6 +34,7 @@
 
 #include "framework/Graphics.h"
 #include "framework/Picture.h"
+#include "vector/DrawingText.h"
 #include "vector/ShapeGeometry.h"
 #include "vector/ShapeList.h"
 
@@ -142,6 +148,8 @@ class VectorCanvasEngine : public ShapeList {
   virtual void ShapeSelected(int /*index*/) {}
   // A gesture ended with its release (ShapeChanged).
   virtual void GestureEnded(int /*index*/) {}
+  // A gesture added nothing because the drawing is full (DrawingFull).
+  virtual void DrawingFull() {}
 
  private:
   // The renderer of ShapeList's "render and refresh".
@@ -158,13 +166,19 @@ class VectorCanvasEngine : public ShapeList {
   bool ArrowDown(int x, int y);
   void PathClick(int x, int y, bool shift);
   void TraceTo(int x, int y, bool shift);
-  // "," x "," y appended to the point list of shape index.
-  void AppendPoint(int index, int x, int y);
+  // "," x "," y appended to the point list of shape index, when the drawing has room for it.
+  bool AppendPoint(int index, int x, int y);
+  // Counts `more` into the drawing's use when it stays within the caps; otherwise raises
+  // DrawingFull and answers false.
+  bool TakeRoom(const DrawingText::Use& more);
 
   fw::Graphics* screen_ = nullptr;
   int width_ = 0;
   int height_ = 0;
   fw::PicturePtr scratch_;  // GetLineSeg's surface
+  // The drawing text's use, measured at a press that may add and counted on through its
+  // gesture, so that a long stroke is not measured again at every point.
+  DrawingText::Use use_;
 };
 
 }  // namespace pd

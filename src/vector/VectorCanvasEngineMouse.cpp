@@ -20,13 +20,22 @@ constexpr int kInMaskGrey = 254;
 
 }  // namespace
 
-void VectorCanvasEngine::AppendPoint(int index, int x, int y) {
-  if (!IsShape(index)) return;
-  std::string& coord = Coord[static_cast<size_t>(index)];
-  coord += ',';
-  coord += N::WriteInt(x);
-  coord += ',';
-  coord += N::WriteInt(y);
+bool VectorCanvasEngine::TakeRoom(const DrawingText::Use& more) {
+  const DrawingText::Use after = use_ + more;
+  if (!after.WithinCaps()) {
+    DrawingFull();
+    return false;
+  }
+  use_ = after;
+  return true;
+}
+
+bool VectorCanvasEngine::AppendPoint(int index, int x, int y) {
+  if (!IsShape(index)) return false;
+  const std::string point = ',' + N::WriteInt(x) + ',' + N::WriteInt(y);
+  if (!TakeRoom({0, 2, point.size()})) return false;
+  Coord[static_cast<size_t>(index)] += point;
+  return true;
 }
 
 void VectorCanvasEngine::SetTool(int tool) {
@@ -84,13 +93,16 @@ bool VectorCanvasEngine::MouseDown(int x, int y, Keys keys) {
   Screen().PenWidth = 1;
   Screen().PenHeight = 1;
   if (curTool == ToolArrow) return ArrowDown(x, y);
+  use_ = DrawingText::Measure(*this);
   if (connecting) {
     PathClick(x, y, keys.shift);
     return false;
   }
   if (curTool == ToolFreehand) {
+    const int kind = closeFreehand ? ToolPoly : toolOpenPoly;
+    if (!TakeRoom(DrawingText::Measure(NewShape(kind, x, y)))) return false;
     tracing = true;
-    curTool = closeFreehand ? ToolPoly : toolOpenPoly;
+    curTool = kind;
     startX = x;
     startY = y;
     InitNewShape(x, y);
@@ -103,10 +115,15 @@ bool VectorCanvasEngine::MouseDown(int x, int y, Keys keys) {
       const int k = GetLineSeg(curShape, x, y);
       ShapeGeometry geometry(*this);
       if (k < 0) geometry.EditCurve(curShape, -k, false, keys.option);
-      if (k > 0) geometry.EditCurve(curShape, k, true, keys.option);
+      // A curve takes two control points more: four fields, each at most an integer's text
+      // and its comma, and the curve's mark.
+      if (k > 0 && TakeRoom({0, 4, 4 * (DrawingText::kLongestInt + 1) + 1})) {
+        geometry.EditCurve(curShape, k, true, keys.option);
+      }
     }
     return false;
   }
+  if (!TakeRoom(DrawingText::Measure(NewShape(curTool, x, y)))) return false;
   InitNewShape(x, y);
   PX = x;
   PY = y;
@@ -206,7 +223,7 @@ void VectorCanvasEngine::PathClick(int x, int y, bool shift) {
     RefreshInto(Screen());
     return;
   }
-  AppendPoint(curShape, x, y);
+  if (!AppendPoint(curShape, x, y)) return;
   // The new side goes into pic in the shape's own colour and pen; the next pointer move
   // brings it to the screen.
   SetSettings(curShape);
@@ -257,7 +274,7 @@ void VectorCanvasEngine::MouseDrag(int x, int y, Keys keys) {
 
 void VectorCanvasEngine::TraceTo(int x, int y, bool shift) {
   if (shift) ShapeGeometry::AdjustPoint(startX, startY, x, y);
-  if (!(ShapeGeometry::GetDist(x, y, startX, startY) > 6.0f) || !IsShape(curShape)) return;
+  if (!(ShapeGeometry::GetDist(x, y, startX, startY) > 6.0f) || !AppendPoint(curShape, x, y)) return;
   // The side in the stroke's own colour and pen, on the screen and into pic, as it will be
   // painted at the release.
   SetSettings(curShape);
@@ -267,7 +284,6 @@ void VectorCanvasEngine::TraceTo(int x, int y, bool shift) {
   screen.PenHeight = Bord[static_cast<size_t>(curShape)];
   screen.DrawLine(startX, startY, x, y);
   PicG().DrawLine(startX, startY, x, y);
-  AppendPoint(curShape, x, y);
   startX = x;
   startY = y;
 }

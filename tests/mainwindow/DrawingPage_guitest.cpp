@@ -9,6 +9,7 @@
 #include <string>
 
 #include "assets/Pictures.h"
+#include "documents/savePartWindow.h"
 #include "framework/Canvas.h"
 #include "framework/CheckBox.h"
 #include "framework/EditField.h"
@@ -17,6 +18,7 @@
 #include "framework/Slider.h"
 #include "support/GuiKit.h"
 #include "support/MainWindowFixture.h"
+#include "vector/DrawingText.h"
 #include "vector/SpiniVector.h"
 
 namespace {
@@ -290,6 +292,94 @@ TEST_F(DrawingsDrawerTest, DrawingsPastTheCapsShowWhyAndCannotBeOpened) {
   }
   std::ifstream in(std::filesystem::path(scratch_ / "Pippadoon/Draw/a-separators"), std::ios::binary);
   EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), separators);
+}
+
+// ---- A full drawing.
+
+// The drawing's text of `shapes` empty records and one stroke of `points` points, above the
+// canvas where no press lands.
+std::string FilledDrawing(size_t shapes, size_t points) {
+  std::string stroke;
+  for (size_t p = 0; p < points; ++p) stroke += (p == 0 ? "" : ",") + std::to_string(p % 500) + ",-40";
+  return std::string(shapes, '\1') + "8\0"s + stroke + "\0\0" "0-0-0\0" "1\0" "0-0-0\0" "f\1"s;
+}
+
+class FullDrawingTest : public DrawingsDrawerTest {
+ protected:
+  // The drawing named `name` opened from the drawer, as the child opens it.
+  bool OpenFromDrawer(const std::string& name) {
+    Window().loadDrawingFiles();
+    auto& list = Control<fw::Listbox>("drawLoadList");
+    for (int row = 0; row < list.ListCount(); ++row) {
+      if (list.List(row) == name) list.SetListIndex(row);
+    }
+    if (list.Text() != name || !Control("drawOpenBut").Visible()) return false;
+    Window().drawOpenBut_MouseDown(5, 5);
+    return Page() == 3;
+  }
+  // Window coordinates of a canvas point.
+  static int X(int x) { return kCanvasLeft + x; }
+  static int Y(int y) { return kCanvasTop + y; }
+  void Press(int x, int y) {
+    testing_support::MouseMove(Window(), X(x), Y(y));
+    testing_support::MousePress(Window(), X(x), Y(y));
+  }
+  void Move(int x, int y) { testing_support::MouseMove(Window(), X(x), Y(y)); }
+  void Release(int x, int y) { testing_support::MouseRelease(Window(), X(x), Y(y)); }
+};
+
+// Drawing on, with the window's own mouse events, after opening a drawing that is nearly full:
+// the canvas stops adding where the drawer would refuse, the hint line tells the child, and the
+// drawing saved through the save dialog opens again from the drawer as it was drawn.
+TEST_F(FullDrawingTest, ADrawingDrawnFullOpensAgainFromTheDrawer) {
+  ASSERT_TRUE(testing_support::ShowAndWait(Window()));
+  const size_t maxShapes = pd::DrawingText::kMaxShapes, maxPoints = pd::DrawingText::kMaxPoints;
+  struct Case {
+    const char* what;
+    std::string start;       // the drawing opened first
+    int toolX, toolY;        // a press in the tool's cell of the grid
+    bool clicks;             // a path built by clicks rather than drags
+  };
+  const Case cases[] = {
+      {"freehand strokes past the point cap", FilledDrawing(10, maxPoints - 45), 10, 215, false},
+      {"rectangles past the shape cap", FilledDrawing(maxShapes - 4, 100), 10, 60, false},
+      {"lines past the point cap", FilledDrawing(10, maxPoints - 5), 60, 10, false},
+      {"bursts past the shape cap", FilledDrawing(maxShapes - 3, 100), 60, 220, false},
+      {"a polygon's corners past the point cap", FilledDrawing(10, maxPoints - 6), 60, 110, true},
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string name = "full" + std::to_string(++n);
+    Save(name + "-start", c.start);
+    ASSERT_TRUE(OpenFromDrawer(name + "-start"));
+    Window().drawToolbarCanvas_MouseDown(c.toolX, c.toolY);
+    Window().drawCanvas_MouseEnter();
+    ASSERT_EQ(Hint(), "Draw!");
+    // Six strokes or shapes, each a zigzag of twenty moves across the canvas; for the polygon
+    // one path of sixty corners.
+    if (c.clicks) {
+      for (int corner = 0; corner < 60; ++corner) {
+        Press(20 + 6 * corner, corner % 2 == 0 ? 100 : 200);
+        Release(20 + 6 * corner, corner % 2 == 0 ? 100 : 200);
+      }
+    } else {
+      for (int stroke = 0; stroke < 6; ++stroke) {
+        Press(20, 60 + 40 * stroke);
+        for (int move = 1; move <= 20; ++move) Move(20 + 20 * move, 60 + 40 * stroke + (move % 2) * 30);
+        Release(420, 60 + 40 * stroke);
+      }
+    }
+    EXPECT_EQ(Hint(), "Your Drawing Is Full!");
+    const std::string drawn = Drawing().SaveToString();
+    EXPECT_GT(drawn.size(), c.start.size()) << "the drawing took what it had room for";
+    ASSERT_TRUE(SaveAs(OpenSaveDialog(pd::DocumentKind::kDrawing), name));
+
+    Drawing().ClearImage();
+    ASSERT_TRUE(OpenFromDrawer(name)) << "the drawer opens the saved drawing";
+    EXPECT_EQ(Drawing().SaveToString(), drawn);
+    Window().drawCanvas_MouseExit();
+  }
 }
 
 }  // namespace

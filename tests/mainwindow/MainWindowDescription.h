@@ -202,7 +202,7 @@ inline const std::vector<std::pair<std::string, std::vector<std::string>>>& Boun
       {"drawFilledRect", {"Open", "MouseExit", "MouseEnter", "MouseDown"}},
       {"drawClearCanvas", {"MouseEnter", "MouseExit", "MouseDown"}},
       {"drawClearSelCanvas", {"MouseExit", "MouseEnter", "MouseDown"}},
-      {"drawCanvas", {"MouseExit", "MouseEnter", "SelChanged"}},
+      {"drawCanvas", {"MouseExit", "MouseEnter", "SelChanged", "DrawingFull"}},
       {"paintClearBut", {"MouseEnter", "MouseExit", "MouseDown"}},
       {"paintFreehandBut", {"MouseEnter", "MouseExit", "MouseDown"}},
       {"paintOvalBut", {"MouseEnter", "MouseExit", "MouseDown"}},

@@ -204,7 +204,7 @@ TEST_F(BackgroundWindowTest, BindsExactlyTheHandlersOfTheClassAndNoOthers) {
     EXPECT_EQ(object->BoundEvents(), want) << name;
     bindings += object->BoundEvents().size();
   }
-  EXPECT_EQ(bindings, 268u);
+  EXPECT_EQ(bindings, 269u);
   EXPECT_EQ(expected.size(), 92u);
 }
 

@@ -51,10 +51,12 @@ class EngineCanvas : public pd::VectorCanvasEngine {
   fw::PicturePtr screen;
   std::vector<int> selected;  // SelChanged
   std::vector<int> ended;     // ShapeChanged
+  int full = 0;               // DrawingFull
 
  protected:
   void ShapeSelected(int index) override { selected.push_back(index); }
   void GestureEnded(int index) override { ended.push_back(index); }
+  void DrawingFull() override { ++full; }
 };
 
 }  // namespace vectortest

@@ -2,6 +2,7 @@
 // the shape clipboard text.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <fstream>
 #include <optional>
 #include <sstream>
@@ -218,6 +219,80 @@ TEST(DrawingText, TextsPastTheShapeOrPointCapAreRefusedWholeAndLeaveTheDrawing) 
       EXPECT_EQ(pd::DrawingText::Save(s), kTwoRecords) << "the drawing stays as it was";
       EXPECT_EQ(s.renders, renders);
     }
+  }
+}
+
+// What the canvas measures before it adds agrees with what the drawer checks: a drawing is within
+// the caps exactly when its saved text is one the drawer reads (kMaxBytes) and Refusal accepts,
+// and the bytes counted are never fewer than the text's.
+TEST(DrawingText, TheMeasureOfADrawingAgreesWithTheDrawersChecks) {
+  const size_t shapes = pd::DrawingText::kMaxShapes, points = pd::DrawingText::kMaxPoints;
+  // The longest numbers a record can hold.
+  const pd::ShapeRecord longest{INT32_MIN, "-2147483648,-2147483648", "-2147483648,-0.123456789012345678",
+                                fw::Color(255, 255, 255), INT32_MIN, fw::Color(255, 255, 255), true};
+  const pd::ShapeRecord empty{};
+  const struct {
+    const char* what;
+    std::string text;                   // loaded first (within the caps)
+    std::vector<pd::ShapeRecord> more;  // then appended
+  } cases[] = {
+      {"the example", kTwoRecords, {}},
+      {"an empty drawing", "", {}},
+      {"the longest numbers", "", {longest, longest}},
+      {"empty point lists count no points", std::string(shapes - 1, '\1'), {empty}},
+      {"one shape past the cap", std::string(shapes, '\1'), {empty}},
+      {"points at the cap", Strokes(2, points / 2), {}},
+      {"one point past the cap", Strokes(2, points / 2), {{6, "1,1", "", {}, 1, {}, false}}},
+      {"a curve at the cap", Strokes(1, points - 5), {{5, "*1,2,3,4,5,6,7,8,9,10", "", {}, 1, {}, false}}},
+      {"a curve past the cap", Strokes(1, points - 4), {{5, "*1,2,3,4,5,6,7,8,9,10", "", {}, 1, {}, false}}},
+      {"parameters past the byte cap",
+       "",
+       {{7, "1,1,2,2", std::string(pd::DrawingText::kMaxBytes, '5'), {}, 1, {}, false}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    CountingList s;
+    ASSERT_TRUE(pd::DrawingText::Load(s, c.text));
+    for (const pd::ShapeRecord& r : c.more) s.Append(r);
+    const std::string text = pd::DrawingText::Save(s);
+    const pd::DrawingText::Use use = pd::DrawingText::Measure(s);
+    EXPECT_EQ(use.shapes, static_cast<size_t>(s.N()));
+    EXPECT_GE(use.bytes, text.size());
+    EXPECT_LE(use.bytes, text.size() + 60 * use.shapes) << "close enough to count on";
+    EXPECT_EQ(use.WithinCaps(), !pd::DrawingText::Refusal(text) && text.size() <= pd::DrawingText::kMaxBytes);
+    if (!c.more.empty()) {
+      CountingList t;
+      pd::DrawingText::Load(t, c.text);
+      pd::DrawingText::Use sum = pd::DrawingText::Measure(t);
+      for (const pd::ShapeRecord& r : c.more) sum = sum + pd::DrawingText::Measure(r);
+      EXPECT_EQ(sum.shapes, use.shapes);
+      EXPECT_EQ(sum.pointFields, use.pointFields);
+      EXPECT_EQ(sum.bytes, use.bytes);
+    }
+  }
+}
+
+// A pasted shape is added only while the drawing has room for it.
+TEST(DrawingText, AFullDrawingTakesNoPastedShape) {
+  const std::string line = pd::DrawingText::ClipboardText(CountingList({{1, "5,5,60,40", ""}}), 1);
+  const struct {
+    const char* what;
+    std::string text;
+    bool added;
+  } cases[] = {
+      {"room for one more shape", std::string(pd::DrawingText::kMaxShapes - 1, '\1'), true},
+      {"every shape taken", std::string(pd::DrawingText::kMaxShapes, '\1'), false},
+      {"room for its two points", Strokes(1, pd::DrawingText::kMaxPoints - 2), true},
+      {"room for one point", Strokes(1, pd::DrawingText::kMaxPoints - 1), false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    CountingList s;
+    ASSERT_TRUE(pd::DrawingText::Load(s, c.text));
+    const int n = s.N();
+    EXPECT_EQ(pd::DrawingText::Drop(s, line), c.added);
+    EXPECT_EQ(s.N(), n + (c.added ? 1 : 0));
+    EXPECT_EQ(pd::DrawingText::Refusal(pd::DrawingText::Save(s)), std::nullopt);
   }
 }
 

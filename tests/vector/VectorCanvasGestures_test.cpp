@@ -1,10 +1,12 @@
 // Mouse editing of the vector canvas, scripted as the framework delivers the events (a press,
 // drags and a release only after a press that answered true), and checked through the drawing
-// text; the curve tool's segment search against its tolerance table; and the sound behaviour
-// where the old editor went wrong (paths ended by a tool change, stale handle marks).
+// text; the curve tool's segment search against its tolerance table; a full drawing, which
+// takes no more; and the sound behaviour where the old editor went wrong (paths ended by a
+// tool change, stale handle marks).
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -323,6 +325,108 @@ TEST(VectorCanvasGestures, TheSegmentUnderThePointKeepsTheHitTestingPicture) {
   wide.RenderToPicture();
   EXPECT_EQ(wide.GetLineSeg(1, 55, 15), 0);
   EXPECT_EQ(wide.GetLineSeg(1, 80, 40), 0) << "inside the filled path";
+}
+
+// A drawing with room for `shapesLeft` more shapes and `pointsLeft` more points once `shapes`
+// are added after it: records of kind 0, which have no painter, take the rest (one holds the
+// points), so that renders stay quick. Answers the text of that filling, which the drawing
+// text starts with.
+std::string FillUpTo(EngineCanvas& canvas, size_t shapesLeft, size_t pointsLeft,
+                     const std::vector<ShapeSetup>& shapes) {
+  size_t shapePoints = 0;
+  for (const ShapeSetup& s : shapes) shapePoints += (std::count(s.coord.begin(), s.coord.end(), ',') + 1) / 2;
+  std::string points;
+  for (size_t p = 0; p < pd::DrawingText::kMaxPoints - pointsLeft - shapePoints; ++p) points += "5,50,";
+  points.pop_back();
+  canvas.Add({0, points});
+  for (size_t i = 1 + shapes.size() + shapesLeft; i < pd::DrawingText::kMaxShapes; ++i) canvas.Add({0, ""});
+  std::string filling = pd::DrawingText::Save(canvas);
+  for (const ShapeSetup& s : shapes) canvas.Add(s);
+  canvas.RenderToPicture();
+  return filling;
+}
+
+TEST(VectorCanvasGestures, AFullDrawingTakesNoMoreShapesPointsOrCurvesAndSaysSo) {
+  struct Case {
+    const char* what;
+    size_t shapesLeft, pointsLeft;
+    std::vector<ShapeSetup> before;
+    std::vector<Event> events;
+    std::string after;  // the drawing text after the filling
+    int full;           // DrawingFull raised
+  };
+  const Case cases[] = {
+      {"a stroke stops growing at the point cap",
+       10,
+       3,
+       {},
+       {{'t', 8}, {'d', 10, 10}, {'m', 20, 10}, {'m', 30, 10}, {'m', 40, 10}, {'m', 50, 10}, {'u', 50, 10}},
+       Record(6, "10,10,20,10,30,10"),
+       2},
+      {"a stroke with one point left is its press point",
+       10,
+       1,
+       {},
+       {{'t', 8}, {'d', 10, 10}, {'m', 20, 10}, {'u', 20, 10}},
+       Record(6, "10,10"),
+       1},
+      {"no stroke starts with no point left",
+       10,
+       0,
+       {},
+       {{'t', 8}, {'d', 10, 10}, {'m', 20, 10}, {'u', 20, 10}},
+       "",
+       1},
+      {"a line takes its two points", 10, 2, {}, {{'t', 1}, {'d', 10, 10}, {'m', 50, 50}, {'u', 50, 50}},
+       Record(1, "10,10,50,50"), 0},
+      {"a rectangle needs two points", 10, 1, {}, {{'t', 2}, {'d', 10, 10}, {'m', 50, 50}, {'u', 50, 50}}, "", 1},
+      {"no tool starts a shape past the shape cap",
+       0,
+       100,
+       {},
+       {{'t', 1}, {'d', 10, 10}, {'m', 50, 50}, {'u', 50, 50}, {'t', 2}, {'d', 10, 10}, {'m', 50, 50}, {'u', 50, 50},
+        {'t', 3}, {'d', 10, 10}, {'m', 50, 50}, {'u', 50, 50}, {'t', 4}, {'d', 10, 10}, {'m', 50, 50}, {'u', 50, 50},
+        {'t', 5}, {'d', 10, 10}, {'d', 50, 10}, {'d', 10, 10}, {'t', 6}, {'d', 10, 10}, {'d', 50, 10},
+        {'t', 7}, {'d', 10, 10}, {'m', 50, 50}, {'u', 50, 50}, {'t', 8}, {'d', 10, 10}, {'m', 50, 50}, {'u', 50, 50},
+        {'t', 9}, {'d', 10, 10}, {'m', 50, 50}, {'u', 50, 50}},
+       "",
+       12},
+      {"the last shape fits", 1, 100, {}, {{'t', 3}, {'d', 10, 10}, {'m', 50, 50}, {'u', 50, 50}},
+       Record(3, "10,10,50,50"), 0},
+      {"a polygon takes no corner past the point cap, and still closes",
+       10,
+       2,
+       {},
+       {{'t', 5}, {'d', 10, 10}, {'u', 10, 10}, {'d', 100, 10}, {'d', 100, 100}, {'d', 12, 11}},
+       Record(5, "10,10,100,10"),
+       1},
+      {"a side stays straight when its curve would pass the point cap",
+       10,
+       1,
+       {{5, "10,10,100,10,100,100"}},
+       {{'t', 0}, {'d', 100, 55}, {'u', 100, 55}, {'t', 10}, {'d', 55, 10}},
+       Record(5, "10,10,100,10,100,100"),
+       1},
+      {"... and bends with two points left",
+       10,
+       2,
+       {{5, "10,10,100,10,100,100"}},
+       {{'t', 0}, {'d', 100, 55}, {'u', 100, 55}, {'t', 10}, {'d', 55, 10}},
+       Record(5, "*10,10,10,35,100,35,100,10,100,100"),
+       0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EngineCanvas canvas;
+    const std::string filling = FillUpTo(canvas, c.shapesLeft, c.pointsLeft, c.before);
+    ASSERT_EQ(pd::DrawingText::Refusal(pd::DrawingText::Save(canvas)), std::nullopt);
+    Play(canvas, c.events);
+    const std::string after = pd::DrawingText::Save(canvas);
+    EXPECT_EQ(pd::DrawingText::Refusal(after), std::nullopt) << "the drawer opens what was drawn";
+    ASSERT_EQ(after.substr(0, filling.size()), filling);
+    EXPECT_EQ(after.substr(filling.size()), c.after);
+    EXPECT_EQ(canvas.full, c.full);
+  }
 }
 
 }  // namespace
