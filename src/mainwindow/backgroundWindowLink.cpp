@@ -4,6 +4,7 @@
 #include "app/MainWindowLink.h"
 #include "assets/Pictures.h"
 #include "framework/EditField.h"
+#include "framework/OutsideText.h"
 #include "framework/StaticText.h"
 #include "framework/Text.h"
 #include "framework/Timer.h"
@@ -38,7 +39,10 @@ void ApplySettings(const PDPreferences& p) {
   enable("writeButCanvas", p.writeEnabled);
   auto* welcome = main.Find<fw::StaticText>("welcomeText");
   if (welcome == nullptr) throw fw::NilObjectException("no control welcomeText");
-  welcome->SetText(p.childName.empty() ? fw::String("Welcome to Pippadoon") : p.childName);
+  // The message comes from the settings file, which may hold 64 KiB on its one line: held to the
+  // rule for text from outside, so a line without breaks cannot hold up the desk's first showing.
+  welcome->SetText(p.childName.empty() ? fw::String("Welcome to Pippadoon")
+                                       : fw::OutsideText::Fit(p.childName).text);
   enable("dictionaryBut", p.dictionaryEnabled);
   enable("drawButCanvas", p.drawEnabled);
   enable("puzzleButCanvas", p.gamesEnabled);

@@ -27,6 +27,7 @@
 #include "framework/FolderChooser.h"
 #include "framework/MessageBox.h"
 #include "framework/OutsideFileWriter.h"
+#include "framework/OutsideText.h"
 #include "framework/PagePanel.h"
 #include "framework/RectControl.h"
 #include "framework/StaticText.h"
@@ -630,12 +631,18 @@ TEST_F(Startup, EnablePrefSettingsSwitchesExactlyItsTenControls) {
 TEST_F(Startup, EnablePrefSettingsSetsTheWelcomeLine) {
   WritePrefs(PrefsText(false, false, false));
   Start();
+  const std::string unbroken(65000, 'a');
   const std::pair<std::string, std::string> cases[] = {
-      {"", "Welcome to Pippadoon"}, {" ", " "}, {"Hello Mia!", "Hello Mia!"}};
+      {"", "Welcome to Pippadoon"},
+      {" ", " "},
+      {"Hello Mia!", "Hello Mia!"},
+      // A settings file's line without a break: only as much as the rule for text from outside
+      // lets on screen.
+      {unbroken, unbroken.substr(0, fw::OutsideText::kMaxUnbrokenCharacters)}};
   for (const auto& [message, shown] : cases) {
     app_->PDActivePreferences.childName = message;
     app_->enablePrefSettings();
-    EXPECT_EQ(Main()->Find<fw::StaticText>("welcomeText")->Text(), shown) << "'" << message << "'";
+    EXPECT_EQ(Main()->Find<fw::StaticText>("welcomeText")->Text(), shown) << "'" << message.substr(0, 40) << "'";
   }
 }
 
