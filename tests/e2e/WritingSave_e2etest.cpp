@@ -86,6 +86,18 @@ class WritingSaveOnScreen : public testing::Test {
     x_.Xdotool({"mousemove", std::to_string(p.x()), std::to_string(p.y()), "click", "1"});
   }
   void Click(const char* control) { ClickAt(RectOf(control).center()); }
+  // The window of that title once it is up and has the keyboard; 0 when it is not within 10 s.
+  uint32_t WaitForActiveWindow(const char* title) {
+    uint32_t id = 0;
+    const bool up = WaitFor(
+        [&] {
+          auto found = x_.WindowsNamed(title);
+          id = found.empty() ? 0 : found.front().id;
+          return id != 0 && x_.ActiveWindow() == id;
+        },
+        10000);
+    return up ? id : 0;
+  }
   // The first line of the writing field, inside its frame.
   QRect FirstLine() const {
     QRect field = RectOf("TextField");
@@ -111,15 +123,8 @@ TEST_F(WritingSaveOnScreen, TypeSaveListAndReopenAWriting) {
   ASSERT_GT(InkIn(shot, FirstLine(), white), 40) << "the typed sentence did not show";
 
   Click("saveButCanvas");
-  uint32_t dialog = 0;
-  ASSERT_TRUE(WaitFor(
-      [&] {
-        auto found = x_.WindowsNamed("Save");
-        dialog = found.empty() ? 0 : found.front().id;
-        return dialog != 0 && x_.ActiveWindow() == dialog;
-      },
-      10000))
-      << "the save dialog did not come up active";
+  const uint32_t dialog = WaitForActiveWindow("Save");
+  ASSERT_NE(dialog, 0u) << "the save dialog did not come up active";
   // No title bar, so no button of the window manager's: the dialog's only way out is Save.
   EXPECT_EQ(x_.Property32(dialog, "_NET_FRAME_EXTENTS"), (std::vector<uint32_t>{0, 0, 0, 0}));
   const std::vector<uint32_t> motif = x_.Property32(dialog, "_MOTIF_WM_HINTS");
@@ -197,15 +202,8 @@ TEST_F(WritingSaveOnScreen, ACloseRequestOnTheSaveFirstQuestionKeepsTheEdits) {
       [&](const QImage& s) { return Distance(s.pixel(open.center()), before.pixel(open.center())) > 30; },
       5000);
   Click("writeOpenBut");
-  uint32_t ask = 0;
-  ASSERT_TRUE(WaitFor(
-      [&] {
-        auto found = x_.WindowsNamed("Save Old One First?");
-        ask = found.empty() ? 0 : found.front().id;
-        return ask != 0 && x_.ActiveWindow() == ask;
-      },
-      10000))
-      << "the question did not come up active";
+  const uint32_t ask = WaitForActiveWindow("Save Old One First?");
+  ASSERT_NE(ask, 0u) << "the question did not come up active";
   x_.RequestClose(ask);
   // Return answers the question still there: Yes opens the save dialog for the edits.
   x_.Xdotool({"key", "Return"});
