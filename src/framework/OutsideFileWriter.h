@@ -7,7 +7,9 @@
 //   - CreateIn makes a new file in an open folder and never replaces anything (documents): a
 //     crash in the middle leaves no file under the name, only a hidden temporary one.
 // A program killed in the middle of a write leaves its temporary file behind; start-up takes
-// those away with RemoveTemporaries.
+// those away with RemoveTemporaries. A running write holds a lock on its temporary file from
+// before its first byte until the file has its name or is gone, and the lock goes with the
+// process: the clean-up of a second start of the program on the same home leaves it alone.
 #pragma once
 
 #include <functional>
@@ -44,14 +46,18 @@ class OutsideFileWriter {
 
   // Removes the temporary files a write of this writer left in `folder` when the program was
   // killed in the middle of it: regular files named "." + `stem` + "." and six letters or
-  // digits, where `stem` is the name of a file written by Replace or kNewFileStem. Nothing
-  // else is touched: no other name, no link (itself or its target), no folder. Returns how
-  // many went.
+  // digits, where `stem` is the name of a file written by Replace or kNewFileStem, that no
+  // running write holds (see above). Nothing else is touched: no other name, no link (itself
+  // or its target), no folder. Returns how many went.
   static int RemoveTemporaries(const OutsideFolder& folder, const String& stem);
 
-  // Called by CreateIn with the name just before it gives the complete temporary file its
-  // name; nullptr for none. Lets a test make something take the name at that moment.
+  // Called by CreateIn and Replace with the name just before they give the complete temporary
+  // file its name; nullptr for none. Lets a test make something take the name at that moment,
+  // or hold a write there.
   static void SetBeforeNamingForTest(std::function<void(const String& name)> hook);
+  // True: CreateIn names its file as it does where the file system has no rename that
+  // replaces nothing (a second link, then the temporary name removed).
+  static void SetNamingByLinkForTest(bool byLink);
 };
 
 }  // namespace fw

@@ -3,10 +3,13 @@
 // not there at all counts as missing.
 #include "framework/OutsideFileReader.h"
 
+#include <fcntl.h>
+#include <grp.h>
 #include <gtest/gtest.h>
 #include <pthread.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -16,7 +19,9 @@
 #include <fstream>
 #include <functional>
 #include <sstream>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "framework/OutsideFolder.h"
 #include "framework/PosixFile.h"
@@ -273,5 +278,95 @@ TEST(OutsideFileReader, OwnerOnlyRefusesOtherUsersFilesAndClosesOpenOnes) {
     EXPECT_EQ(OutsideFileReader::Read(path, kCap).outcome, Outcome::Read);
     ASSERT_EQ(::stat(path.c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 07777, c.mode);
+  }
+}
+
+// The rules as the program meets them, run by a user who is not root: root's file is taken
+// when others cannot write it and refused when they can (the user cannot make it private),
+// and the user's own file that others may write is made private and read. The parent, as
+// root, lays out the files; a child process drops to an unprivileged user and reads them.
+TEST(OutsideFileReader, OwnerOnlyAsAnotherUserTakesRootsFileOnlyWhenOthersCannotWriteIt) {
+  if (::geteuid() != 0) GTEST_SKIP() << "only root can lay out root's files for another user";
+  const uid_t user = 65534;  // nobody
+  const gid_t group = 65534;
+  struct Case {
+    const char* name;
+    uid_t owner;
+    mode_t mode;
+    Problem problem;  // kNone: read
+    const char* reason;
+    mode_t after;
+  };
+  const Case cases[] = {
+      {"root's, readable by all", 0, 0644, Problem::kNone, "", 0644},
+      {"root's, writable by all", 0, 0666, Problem::kOpenToOthers, "other users may change it", 0666},
+      {"root's, writable by the group", 0, 0664, Problem::kOpenToOthers, "other users may change it", 0664},
+      {"root's, writable by others", 0, 0646, Problem::kOpenToOthers, "other users may change it", 0646},
+      {"the user's, writable by all", user, 0666, Problem::kNone, "", 0600},
+      {"another user's", 4242, 0644, Problem::kOtherOwner, "it belongs to another user", 0644},
+  };
+  // The test home is root's alone: a folder of its own that the user may enter.
+  struct OpenFolder {
+    std::string path = (fs::temp_directory_path() / "pippadoon-owner-XXXXXX").string();
+    ~OpenFolder() {
+      std::error_code ec;
+      fs::remove_all(path, ec);
+    }
+  } made;
+  const std::string& folder = made.path;
+  ASSERT_NE(::mkdtemp(made.path.data()), nullptr);
+  ASSERT_EQ(::chmod(folder.c_str(), 0755), 0);
+  for (const Case& c : cases) {
+    const std::string path = folder + "/" + c.name;
+    std::ofstream(path) << "Hi\nTulip7\n";
+    ASSERT_EQ(::chown(path.c_str(), c.owner, 0), 0);
+    ASSERT_EQ(::chmod(path.c_str(), c.mode), 0);
+  }
+
+  // The child writes one line per case: the problem's number, the reason, and whether the
+  // text read is the file's.
+  int answers[2];
+  ASSERT_EQ(::pipe2(answers, O_CLOEXEC), 0);
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    ::close(answers[0]);
+    if (::setgroups(0, nullptr) != 0 || ::setgid(group) != 0 || ::setuid(user) != 0 || ::geteuid() != user)
+      ::_exit(2);
+    for (const Case& c : cases) {
+      const OutsideFileReader::Result r =
+          OutsideFileReader::Read(folder + "/" + c.name, kCap, OutsideFileReader::Trust::kOwnerOnly);
+      const std::string line = std::to_string(static_cast<int>(r.problem)) + "|" + r.reason + "|" +
+                               (r.text == "Hi\nTulip7\n" ? "text" : "none") + "\n";
+      if (::write(answers[1], line.data(), line.size()) != static_cast<ssize_t>(line.size())) ::_exit(3);
+    }
+    ::_exit(0);
+  }
+  ::close(answers[1]);
+  std::string all;
+  char buffer[512];
+  for (ssize_t n; (n = ::read(answers[0], buffer, sizeof buffer)) != 0;) {
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) break;
+    all.append(buffer, static_cast<size_t>(n));
+  }
+  ::close(answers[0]);
+  int status = -1;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+
+  std::vector<std::string> lines;
+  std::istringstream in(all);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  ASSERT_EQ(lines.size(), std::size(cases));
+  for (size_t i = 0; i < lines.size(); ++i) {
+    const Case& c = cases[i];
+    SCOPED_TRACE(c.name);
+    const bool read = c.problem == Problem::kNone;
+    EXPECT_EQ(lines[i], std::to_string(static_cast<int>(c.problem)) + "|" + c.reason + "|" + (read ? "text" : "none"));
+    struct stat st {};
+    ASSERT_EQ(::stat((folder + "/" + c.name).c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, c.after);
+    EXPECT_EQ(st.st_uid, c.owner);
   }
 }

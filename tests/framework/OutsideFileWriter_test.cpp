@@ -1,9 +1,11 @@
 // Writing files in the user's folders: a replaced file is the old or the new content, never a
 // mix; a new file is made only where nothing bears its name and bears it only once it is
 // complete; a write that fails, wherever it fails, leaves nothing of its own behind; and what
-// a killed write leaves is a temporary file that RemoveTemporaries, and nothing else, takes.
+// a killed write leaves is a temporary file that RemoveTemporaries, and nothing else, takes,
+// while the one a running write holds stays.
 #include "framework/OutsideFileWriter.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -69,6 +71,22 @@ bool KilledInTheMiddle(const std::function<void()>& write) {
   if (child < 0 || ::waitpid(child, &status, 0) != child) return false;
   return WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ;
 }
+
+// CreateIn names its files as on a file system without a rename that replaces nothing, for
+// one scope.
+class NamingByLink {
+ public:
+  explicit NamingByLink(bool on) { OutsideFileWriter::SetNamingByLinkForTest(on); }
+  ~NamingByLink() { OutsideFileWriter::SetNamingByLinkForTest(false); }
+  NamingByLink(const NamingByLink&) = delete;
+  NamingByLink& operator=(const NamingByLink&) = delete;
+};
+
+// Both ways CreateIn gives a file its name.
+const struct {
+  const char* what;
+  bool byLink;
+} kNamingWays[] = {{"rename", false}, {"link", true}};
 
 mode_t ModeOf(const std::string& path) {
   struct stat st {};
@@ -204,32 +222,37 @@ TEST(OutsideFileWriter, CreateInFailuresLeaveNothingBehind) {
 // the name is free and a hidden temporary file holds every byte; afterwards only the named
 // file is there.
 TEST(OutsideFileWriter, CreateInNamesOnlyACompleteFile) {
-  ScratchDir dir;
-  const OutsideFolder folder(dir.Path().string());
-  ASSERT_TRUE(folder.IsOpen());
-  const std::string bytes(100000, 'w');
-  bool named = false;
-  std::vector<std::string> hiddenThen;
-  std::string temporaryContent;
-  OutsideFileWriter::SetBeforeNamingForTest([&](const std::string& name) {
-    named = fs::exists(fs::symlink_status(dir.Path() / name));
-    hiddenThen = HiddenNames(dir.Path());
-    if (hiddenThen.size() == 1) temporaryContent = ScratchDir::Read(dir / hiddenThen[0]);
-  });
-  const Created created = OutsideFileWriter::CreateIn(folder, "Story", bytes);
-  OutsideFileWriter::SetBeforeNamingForTest(nullptr);
-  EXPECT_EQ(created, Created::kWritten);
-  EXPECT_FALSE(named);
-  ASSERT_EQ(hiddenThen.size(), 1u);
-  EXPECT_EQ(hiddenThen[0].rfind(std::string(".") + OutsideFileWriter::kNewFileStem + ".", 0), 0u)
-      << hiddenThen[0];
-  EXPECT_EQ(temporaryContent, bytes);
-  EXPECT_EQ(Names(dir.Path()), std::vector<std::string>{"Story"});
-  EXPECT_EQ(ScratchDir::Read(dir / "Story"), bytes);
+  for (const auto& way : kNamingWays) {
+    SCOPED_TRACE(way.what);
+    const NamingByLink naming(way.byLink);
+    ScratchDir dir;
+    const OutsideFolder folder(dir.Path().string());
+    ASSERT_TRUE(folder.IsOpen());
+    const std::string bytes(100000, 'w');
+    bool named = false;
+    std::vector<std::string> hiddenThen;
+    std::string temporaryContent;
+    OutsideFileWriter::SetBeforeNamingForTest([&](const std::string& name) {
+      named = fs::exists(fs::symlink_status(dir.Path() / name));
+      hiddenThen = HiddenNames(dir.Path());
+      if (hiddenThen.size() == 1) temporaryContent = ScratchDir::Read(dir / hiddenThen[0]);
+    });
+    const Created created = OutsideFileWriter::CreateIn(folder, "Story", bytes);
+    OutsideFileWriter::SetBeforeNamingForTest(nullptr);
+    EXPECT_EQ(created, Created::kWritten);
+    EXPECT_FALSE(named);
+    ASSERT_EQ(hiddenThen.size(), 1u);
+    EXPECT_EQ(hiddenThen[0].rfind(std::string(".") + OutsideFileWriter::kNewFileStem + ".", 0), 0u)
+        << hiddenThen[0];
+    EXPECT_EQ(temporaryContent, bytes);
+    EXPECT_EQ(Names(dir.Path()), std::vector<std::string>{"Story"});
+    EXPECT_EQ(ScratchDir::Read(dir / "Story"), bytes);
+  }
 }
 
 // Something takes the name while the file is written: it stays as it was, the answer is
-// kExists, and nothing of the new file is left.
+// kExists (never kWritten: the naming failed, whichever way it went), and nothing of the new
+// file is left.
 TEST(OutsideFileWriter, CreateInReplacesNothingThatCameMeanwhile) {
   const struct {
     const char* what;
@@ -241,22 +264,25 @@ TEST(OutsideFileWriter, CreateInReplacesNothingThatCameMeanwhile) {
        [](const fs::path& at) { fs::create_symlink(at.parent_path() / "never-made", at); }},
       {"a folder", [](const fs::path& at) { fs::create_directory(at); }},
   };
-  for (const auto& intruder : intruders) {
-    SCOPED_TRACE(intruder.what);
-    ScratchDir dir;
-    dir.Write("target", "keep");
-    const OutsideFolder folder(dir.Path().string());
-    ASSERT_TRUE(folder.IsOpen());
-    OutsideFileWriter::SetBeforeNamingForTest(
-        [&](const std::string& name) { intruder.make(dir.Path() / name); });
-    const Created created = OutsideFileWriter::CreateIn(folder, "Story", "mine");
-    OutsideFileWriter::SetBeforeNamingForTest(nullptr);
-    EXPECT_EQ(created, Created::kExists);
-    EXPECT_EQ(Names(dir.Path()), (std::vector<std::string>{"Story", "target"}));
-    EXPECT_EQ(ScratchDir::Read(dir / "target"), "keep");
-    EXPECT_FALSE(fs::exists(dir.Path() / "never-made"));
-    if (fs::is_regular_file(fs::symlink_status(dir.Path() / "Story"))) {
-      EXPECT_EQ(ScratchDir::Read(dir / "Story"), "theirs");
+  for (const auto& way : kNamingWays) {
+    for (const auto& intruder : intruders) {
+      SCOPED_TRACE(std::string(intruder.what) + ", named by " + way.what);
+      const NamingByLink naming(way.byLink);
+      ScratchDir dir;
+      dir.Write("target", "keep");
+      const OutsideFolder folder(dir.Path().string());
+      ASSERT_TRUE(folder.IsOpen());
+      OutsideFileWriter::SetBeforeNamingForTest(
+          [&](const std::string& name) { intruder.make(dir.Path() / name); });
+      const Created created = OutsideFileWriter::CreateIn(folder, "Story", "mine");
+      OutsideFileWriter::SetBeforeNamingForTest(nullptr);
+      EXPECT_EQ(created, Created::kExists);
+      EXPECT_EQ(Names(dir.Path()), (std::vector<std::string>{"Story", "target"}));
+      EXPECT_EQ(ScratchDir::Read(dir / "target"), "keep");
+      EXPECT_FALSE(fs::exists(dir.Path() / "never-made"));
+      if (fs::is_regular_file(fs::symlink_status(dir.Path() / "Story"))) {
+        EXPECT_EQ(ScratchDir::Read(dir / "Story"), "theirs");
+      }
     }
   }
 }
@@ -290,6 +316,81 @@ TEST(OutsideFileWriter, AKilledWriteLeavesOnlyATemporaryFileThatRemoveTemporarie
     EXPECT_TRUE(fs::is_empty(dir.Path()));
     // The name is free for the next try.
     EXPECT_EQ(OutsideFileWriter::CreateIn(folder, "Story", bytes), Created::kWritten);
+  }
+}
+
+// A second start of the program on the same home cleans up while this one saves: a child
+// process writes each kind of file and stops just before naming it, the clean-up runs, and
+// then the child goes on. The temporary file the running write holds stays and the save
+// completes; a leftover of a killed write beside it still goes.
+TEST(OutsideFileWriter, RemoveTemporariesLeavesAWriteInProgressAlone) {
+  const std::string bytes = "the whole new content\n";
+  const struct {
+    const char* what;
+    std::string stem;
+    std::function<bool(const ScratchDir& dir, const OutsideFolder& folder)> write;
+    std::string name;
+  } writes[] = {
+      {"CreateIn", OutsideFileWriter::kNewFileStem,
+       [&](const ScratchDir&, const OutsideFolder& folder) {
+         return OutsideFileWriter::CreateIn(folder, "Story", bytes) == Created::kWritten;
+       },
+       "Story"},
+      {"Replace", "settings",
+       [&](const ScratchDir& dir, const OutsideFolder&) {
+         return OutsideFileWriter::Replace(dir / "settings", bytes, 0600);
+       },
+       "settings"},
+  };
+  for (const auto& write : writes) {
+    SCOPED_TRACE(write.what);
+    ScratchDir dir;
+    if (write.name == "settings") dir.Write("settings", "old\n");
+    const std::string leftover = "." + write.stem + ".Left00";
+    dir.Write(leftover, "half");
+    const OutsideFolder folder(dir.Path().string());
+    ASSERT_TRUE(folder.IsOpen());
+    int ready[2];
+    int go[2];
+    ASSERT_EQ(::pipe2(ready, O_CLOEXEC), 0);
+    ASSERT_EQ(::pipe2(go, O_CLOEXEC), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      ::close(ready[0]);
+      ::close(go[1]);
+      // Says it is ready and waits for the parent (or its end) before naming the file.
+      OutsideFileWriter::SetBeforeNamingForTest([&](const std::string&) {
+        char c = 'r';
+        if (::write(ready[1], &c, 1) != 1) ::_exit(3);
+        if (::read(go[0], &c, 1) != 1) ::_exit(4);
+      });
+      ::_exit(write.write(dir, folder) ? 0 : 1);
+    }
+    ::close(ready[1]);
+    ::close(go[0]);
+    char c = 0;
+    const bool childReady = ::read(ready[0], &c, 1) == 1;
+    EXPECT_TRUE(childReady);
+    std::vector<std::string> hiddenThen = HiddenNames(dir.Path());
+    const int removed = OutsideFileWriter::RemoveTemporaries(folder, write.stem);
+    const std::vector<std::string> hiddenAfter = HiddenNames(dir.Path());
+    // The child goes on only on the word: the pipe's end alone makes it give up.
+    if (childReady) {
+      EXPECT_EQ(::write(go[1], "g", 1), 1);
+    }
+    ::close(go[1]);
+    ::close(ready[0]);
+    int status = -1;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+
+    EXPECT_EQ(removed, 1);
+    ASSERT_EQ(hiddenThen.size(), 2u);  // the leftover and the child's temporary file
+    hiddenThen.erase(std::remove(hiddenThen.begin(), hiddenThen.end(), leftover), hiddenThen.end());
+    EXPECT_EQ(hiddenAfter, hiddenThen);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    EXPECT_EQ(ScratchDir::Read(dir / write.name), bytes);
+    EXPECT_EQ(Names(dir.Path()), std::vector<std::string>{write.name});
   }
 }
 
