@@ -4,12 +4,16 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <condition_variable>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -27,6 +31,7 @@
 #include "framework/FolderChooser.h"
 #include "framework/MessageBox.h"
 #include "framework/OutsideFileWriter.h"
+#include "framework/OutsideFolder.h"
 #include "framework/OutsideText.h"
 #include "framework/PagePanel.h"
 #include "framework/RectControl.h"
@@ -346,6 +351,82 @@ TEST_F(Startup, LeftoversOfInterruptedSavesAreRemoved) {
     EXPECT_EQ(testing_support::ScratchDir::Read(scratch_ / name), "keep") << name;
   EXPECT_TRUE(fs::is_symlink(scratch_.Path() / (config + settings + "LinkAa")));
   EXPECT_EQ(testing_support::ScratchDir::Read(scratch_ / "elsewhere/target"), "not yours");
+}
+
+// Another desk on the same home is saving a writing and its settings while this one starts:
+// each save holds its complete temporary file just before naming it while start-up cleans
+// up. The clean-up leaves both, both saves complete, and nothing is left behind.
+TEST_F(Startup, SavesInProgressOfAnotherDeskSurviveTheStart) {
+  const std::string writings = home_ + "/Documents/Pippadoon/Write";
+  fs::create_directories(writings);
+  WritePrefs(PrefsText(false, false, false));
+  const std::string prefsPath = home_ + "/.config/" + pd::PreferencesFile::kFileName;
+  const std::string otherPrefs = PrefsText(false, false, false, "Hi Kim");
+
+  std::mutex mutex;
+  std::condition_variable changed;
+  int holding = 0;
+  int finished = 0;
+  bool go = false;
+  const std::thread::id starting = std::this_thread::get_id();
+  fw::OutsideFileWriter::SetBeforeNamingForTest([&](const std::string&) {
+    if (std::this_thread::get_id() == starting) return;  // this desk's own saves go on
+    std::unique_lock<std::mutex> lock(mutex);
+    ++holding;
+    changed.notify_all();
+    changed.wait(lock, [&] { return go; });
+  });
+  const auto done = [&] {
+    const std::lock_guard<std::mutex> lock(mutex);
+    ++finished;
+    changed.notify_all();
+  };
+  fw::OutsideFileWriter::Created document = fw::OutsideFileWriter::Created::kFailed;
+  bool settings = false;
+  std::thread saveDocument([&] {
+    document = fw::OutsideFileWriter::CreateIn(fw::OutsideFolder(writings), "Story", "Once upon");
+    done();
+  });
+  std::thread saveSettings([&] {
+    settings = fw::OutsideFileWriter::Replace(prefsPath, otherPrefs, 0600);
+    done();
+  });
+  {
+    std::unique_lock<std::mutex> lock(mutex);
+    changed.wait(lock, [&] { return holding + finished == 2; });
+  }
+  // The temporary files the two saves hold, in the writings' folder and beside the settings.
+  const auto temporaries = [&] {
+    std::vector<std::string> names;
+    for (const std::string& folder : {writings, home_ + "/.config"}) {
+      for (const auto& e : fs::directory_iterator(folder)) {
+        if (e.path().filename().string().front() == '.') names.push_back(e.path().string());
+      }
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+  };
+  const std::vector<std::string> held = temporaries();
+  Start();
+  const std::vector<std::string> afterStart = temporaries();
+  {
+    const std::lock_guard<std::mutex> lock(mutex);
+    go = true;
+    changed.notify_all();
+  }
+  saveDocument.join();
+  saveSettings.join();
+  fw::OutsideFileWriter::SetBeforeNamingForTest(nullptr);
+
+  EXPECT_TRUE(WindowsShown());
+  EXPECT_EQ(app_->PDActivePreferences.childName, "Hi Sam");  // the settings as they were
+  EXPECT_EQ(held.size(), 2u);
+  EXPECT_EQ(afterStart, held);
+  EXPECT_EQ(document, fw::OutsideFileWriter::Created::kWritten);
+  EXPECT_EQ(testing_support::ScratchDir::Read(writings + "/Story"), "Once upon");
+  EXPECT_TRUE(settings);
+  EXPECT_EQ(testing_support::ScratchDir::Read(prefsPath), otherPrefs);
+  EXPECT_TRUE(temporaries().empty());
 }
 
 TEST_F(Startup, ChosenFolderTakesTheSubfoldersDirectly) {
