@@ -5,17 +5,23 @@
 // the program (main window centred in front of the black backdrop) and for an empty toolkit
 // window in the same run; the program's resident memory after start-up; and the CPU time the
 // idle program uses over ten seconds with the big cursor on and off, the pointer still (and,
-// given its process id, what the X server uses over the same ten seconds). The empty window
+// given its process id, what the X server uses over the same ten seconds); and the same with the
+// desk locked (the standard security) while another client's override-redirect windows (a
+// notification over the desk, a tool tip in the black margin) stay up. The empty window
 // and the program each run with a private home that is removed afterwards.
 #include <QApplication>
+#include <QRect>
 #include <QWidget>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <string>
+#include <vector>
 #include <thread>
 
+#include "OtherClientPopup.h"
 #include "app/PreferencesFile.h"
 #include "support/ChildProcess.h"
 #include "support/PrivateHome.h"
@@ -50,12 +56,19 @@ struct Run {
   double serverIdleCpuPercent = -1;
 };
 
-Run MeasureProgram(const std::string& exe, bool bigCursor, const RootPixels& screen, pid_t server) {
+// How the program runs while it is measured.
+struct Setting {
+  bool bigCursor = false;
+  bool lockedWithPopups = false;  // the desk locked, another client's popups up over it
+};
+
+Run MeasureProgram(const std::string& exe, Setting setting, const RootPixels& screen, pid_t server) {
   const int sw = screen.Width(), sh = screen.Height();
   PrivateHome home("pippadoon-bench");
   pd::PDPreferences prefs;
   prefs.parentPassword = "bench";
-  prefs.KidFriendlyCursor = bigCursor;
+  prefs.KidFriendlyCursor = setting.bigCursor;
+  prefs.UseStandardSecurity = setting.lockedWithPopups;
   home.WriteConfigFile(pd::PreferencesFile::kFileName, pd::PreferencesFile::Format(prefs));
   const int cx = sw / 2, cy = sh / 2;
   const uint32_t before = screen.At(cx, cy);
@@ -72,6 +85,11 @@ Run MeasureProgram(const std::string& exe, bool bigCursor, const RootPixels& scr
            screen.At((sw - 1024) / 2, (sh - 768) / 2) != 0 &&
            screen.At((sw + 1024) / 2 - 1, (sh + 768) / 2 - 1) != 0;
   });
+  std::vector<std::unique_ptr<testing_support::OtherClientPopup>> popups;
+  if (setting.lockedWithPopups) {
+    for (QRect area : {QRect(cx + 60, cy, 200, 60), QRect(20, 20, 20, 20)})
+      popups.push_back(std::make_unique<testing_support::OtherClientPopup>("", area, 0xff00ff));
+  }
   std::this_thread::sleep_for(std::chrono::seconds(2));
   run.rssKiB = ResidentKiB(pid);
   const double cpu0 = CpuSeconds(pid);
@@ -109,18 +127,22 @@ int main(int argc, char** argv) {
   std::this_thread::sleep_for(std::chrono::milliseconds(300));
 
   const pid_t server = argc > 2 ? static_cast<pid_t>(std::atol(argv[2])) : 0;
-  Run off = MeasureProgram(argv[1], false, screen, server);
+  Run off = MeasureProgram(argv[1], {}, screen, server);
   std::this_thread::sleep_for(std::chrono::milliseconds(300));
-  Run on = MeasureProgram(argv[1], true, screen, server);
+  Run on = MeasureProgram(argv[1], {.bigCursor = true}, screen, server);
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  Run popups = MeasureProgram(argv[1], {.lockedWithPopups = true}, screen, server);
 
   std::printf("empty toolkit window, first frame:        %8.1f ms\n", emptyMs);
   std::printf("program, first full frame:                %8.1f ms\n", off.firstFrameMs);
   std::printf("program, resident memory after start-up:  %8ld KiB\n", off.rssKiB);
   std::printf("program idle CPU over 10 s, big cursor off: %6.2f %%\n", off.idleCpuPercent);
   std::printf("program idle CPU over 10 s, big cursor on:  %6.2f %%\n", on.idleCpuPercent);
+  std::printf("program idle CPU over 10 s, locked, another client's popups up: %6.2f %%\n", popups.idleCpuPercent);
   if (server > 0) {
     std::printf("X server CPU over the same 10 s, big cursor off: %6.2f %%\n", off.serverIdleCpuPercent);
     std::printf("X server CPU over the same 10 s, big cursor on:  %6.2f %%\n", on.serverIdleCpuPercent);
+    std::printf("X server CPU over the same 10 s, locked, popups up: %6.2f %%\n", popups.serverIdleCpuPercent);
   }
   std::printf("program (big cursor on), first full frame: %7.1f ms, resident %ld KiB\n", on.firstFrameMs,
               on.rssKiB);

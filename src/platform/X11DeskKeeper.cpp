@@ -141,15 +141,17 @@ struct X11DeskKeeper::Impl {
         case XCB_MAP_NOTIFY: {
           auto* m = reinterpret_cast<xcb_map_notify_event_t*>(e);
           unmappedSince.erase(m->window);
-          // The program's own menus, tool tips and big cursor come and go by themselves.
-          changed |= !(m->override_redirect && Ours(m->window));
+          // Override-redirect windows are left as they are: the program's own menus, tool tips
+          // and big cursor come and go by themselves, and so do other clients' popups.
+          changed |= !m->override_redirect;
           break;
         }
         case XCB_CONFIGURE_NOTIFY: {
           auto* cfg = reinterpret_cast<xcb_configure_notify_event_t*>(e);
           if (cfg->window == root) screen = QRect(0, 0, cfg->width, cfg->height);
-          // The big cursor's overlay moves with every motion of the mouse: no change of the desk.
-          changed |= !(cfg->override_redirect && Ours(cfg->window));
+          // The big cursor's overlay moves with every motion of the mouse, another client's tool
+          // tip too: no change of the desk.
+          changed |= !cfg->override_redirect;
           break;
         }
         case XCB_PROPERTY_NOTIFY: {
@@ -366,7 +368,13 @@ struct X11DeskKeeper::Impl {
       if (tops.count(child) != 0 || Ours(child)) continue;
       Reply<xcb_get_window_attributes_reply_t> a(
           xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, child), nullptr));
-      if (!a || a->map_state != XCB_MAP_STATE_VIEWABLE || a->_class != XCB_WINDOW_CLASS_INPUT_OUTPUT) continue;
+      // Another client's override-redirect window (a notification, an input method's box, a
+      // tool tip, a screen locker) is stacked by its client alone: the window manager keeps the
+      // windows it manages, the program's too, below it. Raising against it would never end,
+      // and has left the backdrop in front of the main window; it is left where it is.
+      if (!a || a->override_redirect || a->map_state != XCB_MAP_STATE_VIEWABLE ||
+          a->_class != XCB_WINDOW_CLASS_INPUT_OUTPUT)
+        continue;
       Reply<xcb_get_geometry_reply_t> g(xcb_get_geometry_reply(c, xcb_get_geometry(c, child), nullptr));
       if (g && QRect(g->x, g->y, g->width + 2 * g->border_width, g->height + 2 * g->border_width).intersects(screen))
         foreign = true;

@@ -7,7 +7,9 @@
 //   - a desk window the program shows but the screen does not (minimised, unmapped by another
 //     client, left on another desktop) is shown again;
 //   - a window of another client standing above the backdrop is covered again: the program's
-//     windows are raised, the backdrop first, in their own order;
+//     windows are raised, the backdrop first, in their own order. Another client's
+//     override-redirect window (a notification, a tool tip, a screen locker) is left in front:
+//     the window manager stacks no window above it, so raising against it would never end;
 //   - the keyboard focus held by another client or by the backdrop goes back to the window in
 //     front (the modal window, else the one the program showed last);
 //   - every desk window stays on all desktops and above normal windows (with a window manager).

@@ -5,14 +5,19 @@
 #include <gtest/gtest.h>
 
 #include <QRect>
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "app/PreferencesFile.h"
 #include "support/DeskOnScreen.h"
+#include "support/OtherClientPopup.h"
 #include "support/ScratchDir.h"
+#include "support/ScreenStacking.h"
 #include "support/XServer.h"
 
 namespace {
@@ -20,6 +25,8 @@ namespace {
 namespace fs = std::filesystem;
 using testing_support::DeskShown;
 using testing_support::MainWindowArea;
+using testing_support::OtherClientPopup;
+using testing_support::ScreenStacking;
 using testing_support::XServer;
 
 class DeskInFront : public testing::Test {
@@ -156,6 +163,145 @@ TEST_F(DeskInFront, AClickOnTheBackdropLeavesTheKeysWithTheMainWindow) {
   const QImage refused = x_.WaitForScreen(
       [&](const QImage& s) { return testing_support::QuitPanelRefusalShown(s, origin); }, 10000);
   EXPECT_TRUE(testing_support::QuitPanelRefusalShown(refused, origin)) << "the keys did not reach the quit panel";
+}
+
+// Another client's override-redirect windows stay where their client put them, in front of the
+// desk, and the desk stays whole around them: a notification over the desk, others in the black
+// margin, and a screen locker over the whole screen. The program neither covers them nor restacks its
+// windows against them, and it still covers another client's managed window meanwhile.
+class PopupsOverTheDesk : public DeskInFront {
+ protected:
+  static constexpr uint32_t kPopupColour = 0xff00ff;
+  static constexpr int kBand = 6;
+
+  // The screen as it shows the idle desk: the same twice in a row.
+  QImage SettledScreen() const {
+    QImage last;
+    QImage shot;
+    XServer::WaitFor([&] {
+      last = shot;
+      shot = x_.Screenshot();
+      return !shot.isNull() && shot == last;
+    }, 30000);
+    return shot;
+  }
+
+  // The frames of the program's windows (the root's children holding them) and the backdrop's.
+  std::set<uint32_t> ProgramFrames(ScreenStacking& stack, uint32_t* backdrop, uint32_t* main) const {
+    std::set<uint32_t> frames;
+    for (const auto& w : x_.WindowsNamed("Pippadoon")) {
+      const uint32_t top = stack.TopOf(w.id);
+      if (top == 0) continue;
+      frames.insert(top);
+      if (w.width == 1280 && w.height == 1024) *backdrop = top;
+      if (w.width == 1024 && w.height == 768) *main = top;
+    }
+    return frames;
+  }
+
+  // Empty when the popups stand in front of everything, showing in full, the program's windows
+  // stand in front of the backdrop with the main window active, and the screen around the
+  // popups shows what `desk` (the settled desk before them) showed.
+  std::string NotAsExpected(ScreenStacking& stack, const std::vector<std::unique_ptr<OtherClientPopup>>& popups,
+                            const QImage& desk) const {
+    if (!x_.Running(program_)) return "the program has ended";
+    uint32_t backdrop = 0, main = 0;
+    const std::set<uint32_t> frames = ProgramFrames(stack, &backdrop, &main);
+    if (backdrop == 0 || main == 0) return "the backdrop or the main window is not on the screen";
+    const std::vector<uint32_t> order = stack.Order();
+    auto at = [&](uint32_t w) { return std::find(order.begin(), order.end(), w) - order.begin(); };
+    for (uint32_t frame : frames) {
+      if (frame != backdrop && at(frame) < at(backdrop)) return "a window of the program stands behind the backdrop";
+      for (const auto& popup : popups) {
+        if (at(popup->Id()) >= static_cast<long>(order.size())) return "a popup is not on the screen";
+        if (at(popup->Id()) < at(frame)) return "a window of the program stands in front of a popup";
+      }
+    }
+    if (x_.ActiveWindow() != MainWindow()) return "the main window is not active";
+    const QImage shot = x_.Screenshot();
+    if (shot.size() != desk.size()) return "no screenshot";
+    auto inPopup = [&](QPoint p) {
+      return std::any_of(popups.begin(), popups.end(), [&](const auto& popup) { return popup->Area().contains(p); });
+    };
+    auto where = [](QPoint p) { return " at " + std::to_string(p.x()) + "," + std::to_string(p.y()); };
+    // Around each popup, a band as wide as kBand, and the main window's corners and centre and
+    // the margin's points DeskShown looks at: as on the desk before (the desk's clock lies
+    // elsewhere). In each popup: the popup's colour.
+    std::vector<QPoint> around;
+    const QRect window = MainWindowArea(shot.size());
+    for (QPoint p : {window.center(), window.topLeft(), window.topRight(), window.bottomLeft(), window.bottomRight(),
+                     QPoint(0, 0), QPoint(shot.width() - 1, shot.height() - 1), window.topLeft() - QPoint(1, 1),
+                     window.bottomRight() + QPoint(1, 1)})
+      around.push_back(p);
+    for (const auto& popup : popups) {
+      const QRect band = popup->Area().adjusted(-kBand, -kBand, kBand, kBand) & shot.rect();
+      for (int y = band.top(); y <= band.bottom(); ++y) {
+        for (int x = band.left(); x <= band.right(); ++x) {
+          const QPoint p(x, y);
+          if (popup->Area().contains(p)) {
+            if (!testing_support::SameColour(shot.pixel(p), kPopupColour)) return "a popup is covered" + where(p);
+          } else {
+            around.push_back(p);
+          }
+        }
+      }
+    }
+    for (QPoint p : around) {
+      if (!inPopup(p) && shot.pixel(p) != desk.pixel(p)) return "the desk does not show" + where(p);
+    }
+    return {};
+  }
+};
+
+TEST_F(PopupsOverTheDesk, StayInFrontOfTheWholeDesk) {
+  struct Case {
+    const char* name;
+    std::vector<QRect> popups;
+  };
+  const Case cases[] = {
+      {"a notification over the desk, one in the margin and a tool tip in the margin",
+       {QRect(700, 500, 200, 60), QRect(900, 900, 200, 60), QRect(20, 20, 20, 20)}},
+      {"a screen locker over the whole screen", {QRect(0, 0, 1280, 1024)}},
+  };
+  const QImage desk = SettledScreen();
+  ScreenStacking stack(x_.DisplayName());
+  ASSERT_TRUE(stack.Ok());
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<std::unique_ptr<OtherClientPopup>> popups;
+    for (QRect area : c.popups) {
+      popups.push_back(std::make_unique<OtherClientPopup>(x_.DisplayName(), area, kPopupColour));
+      ASSERT_TRUE(popups.back()->Ok());
+    }
+    std::string why;
+    EXPECT_TRUE(XServer::WaitFor([&] { return (why = NotAsExpected(stack, popups, desk)).empty(); }, 30000)) << why;
+    // Nobody restacks or activates windows while they stay, moved about as a tool tip is: the
+    // program's windows stay where they stand. A keeper that restacks against a popup does so
+    // at each change it looks at, and again after each repair: seen within its longest pause
+    // (2 s) between two looks.
+    uint32_t backdrop = 0, main = 0;
+    const std::set<uint32_t> frames = ProgramFrames(stack, &backdrop, &main);
+    stack.RestacksOf(frames);
+    const QPoint at = c.popups.front().topLeft();
+    ASSERT_TRUE(popups.front()->MoveTo(at + QPoint(0, 1)));
+    ASSERT_TRUE(popups.front()->MoveTo(at));
+    int restacks = 0;
+    EXPECT_FALSE(XServer::WaitFor([&] { return (restacks += stack.RestacksOf(frames)) > 0; }, 4000))
+        << restacks << " restacks or activations";
+    EXPECT_EQ(NotAsExpected(stack, popups, desk), "");
+    // Gone again: the desk is whole.
+    popups.clear();
+    EXPECT_EQ(WaitForDesk(), "");
+  }
+  // Another client's window still goes behind the desk while a popup stays in front of both.
+  std::vector<std::unique_ptr<OtherClientPopup>> popups;
+  popups.push_back(std::make_unique<OtherClientPopup>(x_.DisplayName(), QRect(700, 500, 200, 60), kPopupColour));
+  const uint32_t other = x_.OpenOtherClientWindow(400, 300, 480, 400, "other client", {"ABOVE"});
+  ASSERT_NE(other, 0u);
+  ASSERT_TRUE(XServer::WaitFor([&] { return x_.Viewable(other); }, 30000));
+  x_.Xdotool({"windowactivate", std::to_string(other)});
+  std::string why;
+  EXPECT_TRUE(XServer::WaitFor([&] { return (why = NotAsExpected(stack, popups, desk)).empty(); }, 60000)) << why;
 }
 
 // On a screen whose size can change (as a monitor's display mode does): the backdrop covers the
