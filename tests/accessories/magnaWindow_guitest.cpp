@@ -378,15 +378,15 @@ class MagnifierOnItsScreen : public Magnifier {
     return testing_support::WaitUntil([&] { return timer_->Resting() && panel_->xx == at.x() && panel_->yy == at.y(); },
                                       20000);
   }
-  // Runs the event loop until the tick the timer had due, if it still ticks, and every paint
-  // asked of the window have happened, however slow the machine. A single shot of three periods
-  // started now fires after a tick due before it; then a spot of the window beside the panel,
+  // Runs the event loop for `periods` of the timer and on until every tick due by then and every
+  // paint asked of the window have happened, however slow the machine: a single shot of that
+  // length fires after any tick due before it, then a spot of the window beside the panel,
   // marked for painting, is painted in the same round as every paint asked before it. False
   // when that took more than 20 s.
-  bool DueTicksAndPaintsDone() {
+  bool RunTicksAndPaints(int periods) {
     QObject context;  // ends the single shot with this call
     bool shot = false;
-    QTimer::singleShot(3 * timer_->Period(), Qt::PreciseTimer, &context, [&] { shot = true; });
+    QTimer::singleShot(periods * timer_->Period(), Qt::PreciseTimer, &context, [&] { shot = true; });
     if (!testing_support::WaitUntil([&] { return shot; }, 20000)) return false;
     QWidget* window = host_->ContentWidget();
     const QRect spot(window->width() - 4, window->height() - 4, 4, 4);
@@ -416,8 +416,8 @@ TEST_F(MagnifierOnItsScreen, OverItsOwnPanelThePictureSettlesAndTheTimerRests) {
   ASSERT_NE(canvas_->pic, nullptr);
   EXPECT_TRUE(fw::SamePixels(*canvas_->pic, *SquareNow(pointer))) << "the canvas shows the square as it is";
   const int grabs = mirror_->Grabs(), paints = paints_->count;
-  ASSERT_TRUE(DueTicksAndPaintsDone());
-  EXPECT_TRUE(timer_->Resting()) << "woken by a paint of its own";
+  ASSERT_TRUE(RunTicksAndPaints(20));
+  EXPECT_TRUE(timer_->Resting());
   EXPECT_EQ(mirror_->Grabs(), grabs) << "nothing read at rest";
   EXPECT_EQ(paints_->count, paints) << "nothing painted at rest";
 
@@ -443,7 +443,7 @@ TEST_F(MagnifierOnItsScreen, ASquareReadAgainUnchangedIsNotPaintedAgain) {
   const int grabs = mirror_->Grabs(), paints = paints_->count;
   changes_->Draw(pointer.x() - 10, pointer.y() - 10, 20, 20);
   ASSERT_TRUE(testing_support::WaitUntil([&] { return mirror_->Grabs() > grabs && timer_->Resting(); }, 20000));
-  ASSERT_TRUE(DueTicksAndPaintsDone());
+  ASSERT_TRUE(RunTicksAndPaints(5));
   EXPECT_EQ(paints_->count, paints);
   EXPECT_TRUE(timer_->Resting());
 }
