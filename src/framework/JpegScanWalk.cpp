@@ -39,11 +39,11 @@ JpegScanWalk::Result JpegScanWalk::Walk(std::string_view bytes, int scanLimit) {
       return r;
     }
     if (!HasLength(marker)) {
-      // A restart marker, or one the decoder skips or refuses without reading further; walking
-      // on never counts fewer scans than the decoder reads. A second start-of-image, the
-      // reserved markers and the hierarchical ones stop it for good.
-      if (marker == 0xD8 || marker == 0xC8 || marker == 0xDE || marker == 0xDF ||
-          (marker >= 0xF0 && marker <= 0xFD)) {
+      // A restart marker or the temporary marker (0x01): the decoder steps over these two bytes.
+      // A second start-of-image, the reserved markers (0x02 to 0xBF, 0xC8, 0xF0 to 0xFD) and the
+      // hierarchical ones stop it for good, wherever they lie.
+      if (marker == 0xD8 || (marker >= 0x02 && marker <= 0xBF) || marker == 0xC8 || marker == 0xDE ||
+          marker == 0xDF || (marker >= 0xF0 && marker <= 0xFD)) {
         r.length = i;
         return r;  // Broken
       }

@@ -9,8 +9,10 @@
 
 #include <QEvent>
 #include <QImage>
+#include <QPaintEvent>
 #include <QPoint>
 #include <QRect>
+#include <QTimer>
 #include <QWidget>
 #include <memory>
 #include <tuple>
@@ -328,6 +330,31 @@ class CanvasPaints : public QObject {
   FakeScreenChanges& changes_;
 };
 
+// Paints of a spot of a widget, but for those of a read of the screen.
+class SpotPaints : public QObject {
+ public:
+  SpotPaints(QWidget* widget, QRect spot, const MirrorScreen& screen)
+      : widget_(widget), spot_(spot), screen_(screen) {
+    widget_->installEventFilter(this);
+  }
+  ~SpotPaints() override { widget_->removeEventFilter(this); }
+  int count = 0;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint && !screen_.Grabbing() &&
+        static_cast<QPaintEvent*>(event)->region().intersects(spot_)) {
+      ++count;
+    }
+    return false;
+  }
+
+ private:
+  QWidget* widget_;
+  QRect spot_;
+  const MirrorScreen& screen_;
+};
+
 // The host window shown and its timer running on the event loop, the screen being the window.
 class MagnifierOnItsScreen : public Magnifier {
  protected:
@@ -351,6 +378,22 @@ class MagnifierOnItsScreen : public Magnifier {
     return testing_support::WaitUntil([&] { return timer_->Resting() && panel_->xx == at.x() && panel_->yy == at.y(); },
                                       20000);
   }
+  // Runs the event loop for `periods` of the timer and on until every tick due by then and every
+  // paint asked of the window have happened, however slow the machine: a single shot of that
+  // length fires after any tick due before it, then a spot of the window beside the panel,
+  // marked for painting, is painted in the same round as every paint asked before it. False
+  // when that took more than 20 s.
+  bool RunTicksAndPaints(int periods) {
+    QObject context;  // ends the single shot with this call
+    bool shot = false;
+    QTimer::singleShot(periods * timer_->Period(), Qt::PreciseTimer, &context, [&] { shot = true; });
+    if (!testing_support::WaitUntil([&] { return shot; }, 20000)) return false;
+    QWidget* window = host_->ContentWidget();
+    const QRect spot(window->width() - 4, window->height() - 4, 4, 4);
+    SpotPaints painted(window, spot, *mirror_);
+    window->update(spot);
+    return testing_support::WaitUntil([&] { return painted.count > 0; }, 20000);
+  }
   // What the screen holds now in the square around `at`.
   fw::PicturePtr SquareNow(QPoint at) {
     fw::PicturePtr square = fw::Picture::New(100, 100, 32);
@@ -373,7 +416,7 @@ TEST_F(MagnifierOnItsScreen, OverItsOwnPanelThePictureSettlesAndTheTimerRests) {
   ASSERT_NE(canvas_->pic, nullptr);
   EXPECT_TRUE(fw::SamePixels(*canvas_->pic, *SquareNow(pointer))) << "the canvas shows the square as it is";
   const int grabs = mirror_->Grabs(), paints = paints_->count;
-  testing_support::RunEventsFor(200);
+  ASSERT_TRUE(RunTicksAndPaints(20));
   EXPECT_TRUE(timer_->Resting());
   EXPECT_EQ(mirror_->Grabs(), grabs) << "nothing read at rest";
   EXPECT_EQ(paints_->count, paints) << "nothing painted at rest";
@@ -400,7 +443,7 @@ TEST_F(MagnifierOnItsScreen, ASquareReadAgainUnchangedIsNotPaintedAgain) {
   const int grabs = mirror_->Grabs(), paints = paints_->count;
   changes_->Draw(pointer.x() - 10, pointer.y() - 10, 20, 20);
   ASSERT_TRUE(testing_support::WaitUntil([&] { return mirror_->Grabs() > grabs && timer_->Resting(); }, 20000));
-  testing_support::RunEventsFor(50);
+  ASSERT_TRUE(RunTicksAndPaints(5));
   EXPECT_EQ(paints_->count, paints);
   EXPECT_TRUE(timer_->Resting());
 }

@@ -74,13 +74,23 @@ class WritingSaveOnScreen : public testing::Test {
     ASSERT_TRUE(x_.StartWindowManager());
   }
 
+  // The program started, once its main window shows; -1 when it did not start or show.
   pid_t Start() {
     pid_t pid = x_.StartProgram(
         exe_, {}, {{"HOME", scratch_ / "home"}, {"XDG_CONFIG_HOME", scratch_ / "home/.config"}});
-    x_.WaitForScreen(
-        [](const QImage& s) { return Distance(s.pixel(kOrigin + QPoint(512, 300)), qRgb(0, 0, 0)) > 30; },
-        20000);
+    const auto windowShown = [](const QImage& s) {
+      return Distance(s.pixel(kOrigin + QPoint(512, 300)), qRgb(0, 0, 0)) > 30;
+    };
+    if (pid > 0 && !Shows(windowShown, 20000)) {
+      ADD_FAILURE() << "the main window did not show";
+      return -1;
+    }
     return pid;
+  }
+  // Whether the screen comes to show `pred` within `ms`.
+  template <class Pred>
+  bool Shows(Pred pred, int ms) {
+    return pred(x_.WaitForScreen(pred, ms));
   }
   void ClickAt(QPoint p) {
     x_.Xdotool({"mousemove", std::to_string(p.x()), std::to_string(p.y()), "click", "1"});
@@ -160,9 +170,10 @@ TEST_F(WritingSaveOnScreen, TypeSaveListAndReopenAWriting) {
   ClickAt(firstRow.center());
   const QRect open = RectOf("writeOpenBut");
   const QImage before = shot;
-  shot = x_.WaitForScreen(
+  ASSERT_TRUE(Shows(
       [&](const QImage& s) { return Distance(s.pixel(open.center()), before.pixel(open.center())) > 30; },
-      5000);
+      5000))
+      << "choosing the writing did not show the Open button";
   Click("writeOpenBut");
   shot = x_.WaitForScreen([&](const QImage& s) { return InkIn(s, FirstLine(), white) > 40; }, 5000);
   EXPECT_GT(InkIn(shot, FirstLine(), white), 40) << "the writing did not come back onto the page";
@@ -198,9 +209,10 @@ TEST_F(WritingSaveOnScreen, ACloseRequestOnTheSaveFirstQuestionKeepsTheEdits) {
   ClickAt(firstRow.center());
   const QRect open = RectOf("writeOpenBut");
   const QImage before = shot;
-  x_.WaitForScreen(
+  ASSERT_TRUE(Shows(
       [&](const QImage& s) { return Distance(s.pixel(open.center()), before.pixel(open.center())) > 30; },
-      5000);
+      5000))
+      << "choosing the writing did not show the Open button";
   Click("writeOpenBut");
   const uint32_t ask = WaitForActiveWindow("Save Old One First?");
   ASSERT_NE(ask, 0u) << "the question did not come up active";

@@ -31,7 +31,7 @@ TEST(SamePixels, EveryPixelsColourAndTheSizeCount) {
     bool same;
   };
   const Case cases[] = {
-      {"a copy", [] { return Pattern(); }, true},
+      {"another picture drawn alike", [] { return Pattern(); }, true},
       {"the first pixel changed",
        [] {
          auto p = Pattern();
@@ -82,6 +82,8 @@ TEST(SamePixels, EveryPixelsColourAndTheSizeCount) {
        },
        true},
   };
+  // Each case makes a picture of its own: a picture compared with itself is the same whatever
+  // the comparison looks at.
   const fw::PicturePtr pattern = Pattern();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -90,7 +92,6 @@ TEST(SamePixels, EveryPixelsColourAndTheSizeCount) {
     EXPECT_EQ(fw::SamePixels(*pattern, *other), c.same);
     EXPECT_EQ(fw::SamePixels(*other, *pattern), c.same);
   }
-  EXPECT_TRUE(fw::SamePixels(*pattern, *pattern));
 }
 
 }  // namespace

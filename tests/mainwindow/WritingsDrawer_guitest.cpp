@@ -351,7 +351,8 @@ TEST_F(Drawers, ACloseRequestLeavesTheSaveBeforeOpenQuestionAndTheEdits) {
   ASSERT_NE(ask, nullptr);
   ASSERT_TRUE(testing_support::ShowAndWait(*ask));
   ask->ContentWidget()->close();  // the close event a window manager's request delivers
-  testing_support::RunEventsFor(50);
+  // Whatever the close event set going through the event loop has run before the checks.
+  ASSERT_TRUE(testing_support::RunPostedEvents());
   ASSERT_EQ(AskWindow(), ask);
   EXPECT_TRUE(ask->ContentWidget()->isVisible());
   EXPECT_EQ(text.Text(), "my edits");
