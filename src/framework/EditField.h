@@ -123,8 +123,8 @@ class EditField : public RectControl {
   // Loads what StyledText gave. Anything else is loaded as plain text, never as markup.
   void SetStyledText(const String& data);
 
-  // The selection to the clipboard (never from a password or secret field); the clipboard's plain text
-  // at the insertion point, held to Mask and LimitText like typing.
+  // The selection to the clipboard (never from a password or secret field); the clipboard's
+  // plain text at the insertion point, held to Mask and LimitText like typing.
   void Copy();
   void Paste();
 

@@ -100,7 +100,8 @@ class ParentPasswordOnScreen : public testing::Test {
     scratch_.Write(PrefsName(), pd::PreferencesFile::Format(prefs));
     ASSERT_TRUE(x_.Start(1280, 1024));
     ASSERT_TRUE(x_.StartWindowManager());
-    program_ = x_.StartProgram(exe_, {}, {{"HOME", scratch_ / "home"}, {"XDG_CONFIG_HOME", scratch_ / "home/.config"}});
+    program_ = x_.StartProgram(exe_, {},
+                               {{"HOME", scratch_ / "home"}, {"XDG_CONFIG_HOME", scratch_ / "home/.config"}});
     ASSERT_GT(program_, 0);
     ASSERT_TRUE(testing_support::DeskShown(x_.WaitForScreen(testing_support::DeskShown, 60000)))
         << "the desk did not show";
@@ -177,8 +178,9 @@ TEST_F(ParentPasswordOnScreen, TheNewPasswordNeverReachesTheSelectionsOrAMiddleC
   const QImage desk = x_.Screenshot();
   Input({"mousemove", X(kOrigin.x() + testing_support::kParentsButton.x()),
          X(kOrigin.y() + testing_support::kParentsButton.y()), "click", "1", "mousemove", "5", "5"});
-  ASSERT_TRUE(XServer::WaitFor([&] { return testing_support::QuitPanelOpened(x_.Screenshot(), desk, kOrigin); }))
-      << "the quit panel did not open";
+  ASSERT_TRUE(XServer::WaitFor([&] {
+    return testing_support::QuitPanelOpened(x_.Screenshot(), desk, kOrigin);
+  })) << "the quit panel did not open";
   Input({"key", "--delay", "30", "s", "e", "c", "r", "e", "t", "ctrl+a", "ctrl+c"});
   ASSERT_TRUE(XServer::WaitFor([&] { return HighlightIn(x_.Screenshot(), kQuitField); }))
       << "the quit panel's field shows no selection";
@@ -188,9 +190,10 @@ TEST_F(ParentPasswordOnScreen, TheNewPasswordNeverReachesTheSelectionsOrAMiddleC
   std::vector<std::string> open = At(kPreferencesButton.center());
   open.insert(open.end(), {"click", "1", "mousemove", "5", "5"});
   Input(open);
-  ASSERT_TRUE(XServer::WaitFor(
-      [&] { return testing_support::PixelsAre(x_.Screenshot(), {kSectionList.topLeft() + QPoint(65, 280)}, qRgb(255, 255, 255)); }))
-      << "the parents' settings did not open";
+  ASSERT_TRUE(XServer::WaitFor([&] {
+    return testing_support::PixelsAre(x_.Screenshot(), {kSectionList.topLeft() + QPoint(65, 280)},
+                                      qRgb(255, 255, 255));
+  })) << "the parents' settings did not open";
   std::vector<std::string> passwordPage = At(kPasswordSection);
   passwordPage.insert(passwordPage.end(), {"click", "1", "mousemove", "5", "5"});
   Input(passwordPage);
@@ -204,8 +207,9 @@ TEST_F(ParentPasswordOnScreen, TheNewPasswordNeverReachesTheSelectionsOrAMiddleC
   click.insert(click.end(), {"click", "1"});
   ASSERT_TRUE(MouseStep(click));
   Input({"type", "--delay", "30", "Tulip7"});
-  ASSERT_TRUE(XServer::WaitFor([&] { return RedTextEnd(x_.Screenshot(), kPasswordField) > kPasswordField.left() + 30; }))
-      << "the typed password does not show";
+  ASSERT_TRUE(XServer::WaitFor([&] {
+    return RedTextEnd(x_.Screenshot(), kPasswordField) > kPasswordField.left() + 30;
+  })) << "the typed password does not show";
 
   // Selected with the mouse: a double click on a word (as when the parent means to retype it),
   // a triple click, a drag across the text, a drag of the selection out of the field.
@@ -226,8 +230,9 @@ TEST_F(ParentPasswordOnScreen, TheNewPasswordNeverReachesTheSelectionsOrAMiddleC
   EXPECT_TRUE(HighlightIn(x_.Screenshot(), kPasswordField)) << "the drag selected nothing";
   ExpectNothingToPaste("dragging across the text");
   std::vector<std::string> dragAway = At(onText);
-  dragAway.insert(dragAway.end(), {"mousedown", "1", "mousemove", X(onText.x() + 30), X(onText.y()), "mousemove",
-                                   X(kPasswordField.right() + 60), X(onText.y()), "mouseup", "1"});
+  dragAway.insert(dragAway.end(),
+                  {"mousedown", "1", "mousemove", X(onText.x() + 30), X(onText.y()), "mousemove",
+                   X(kPasswordField.right() + 60), X(onText.y()), "mouseup", "1"});
   ASSERT_TRUE(MouseStep(dragAway));
   ExpectNothingToPaste("dragging the selection away");
 
@@ -261,9 +266,9 @@ TEST_F(ParentPasswordOnScreen, TheNewPasswordNeverReachesTheSelectionsOrAMiddleC
   std::vector<std::string> toWriting = At(RectOf("writeButCanvas").center());
   toWriting.insert(toWriting.end(), {"click", "1", "mousemove", "5", "5"});
   Input(toWriting);
-  ASSERT_TRUE(XServer::WaitFor(
-      [&] { return testing_support::PixelsAre(x_.Screenshot(), {writing.center()}, qRgb(255, 255, 255)); }))
-      << "the writing page did not show";
+  ASSERT_TRUE(XServer::WaitFor([&] {
+    return testing_support::PixelsAre(x_.Screenshot(), {writing.center()}, qRgb(255, 255, 255));
+  })) << "the writing page did not show";
   Input({"type", "--delay", "30", "Hello"});
   ASSERT_TRUE(XServer::WaitFor([&] { return DarkIn(x_.Screenshot(), firstLine) > 20; }))
       << "the typed word does not show";
