@@ -96,14 +96,13 @@ fw::String CalculatorResultText(double value, int maxChars) {
     }
   }
 
-  // The exponent form. Rounding up may add a digit to the power of ten (9.99e99 -> 1e100),
-  // which leaves one digit less for the rest: then it is rounded again for that power.
-  const auto roundFor = [&](int power) {
-    const int width = room - static_cast<int>(("e" + std::to_string(power)).size());
-    return Round(exact, width >= 3 ? width - 1 : 1);
-  };
-  Significant rounded = roundFor(exact.exponent);
-  if (rounded.exponent != exact.exponent) rounded = roundFor(rounded.exponent);
+  // The exponent form, its digits rounded to the room its own power of ten leaves. Rounding
+  // that carries into the next power leaves the single digit 1 (9.99e99 -> 1e100,
+  // 9.999999995e-10 -> 1e-9), which fits whether that power is written longer or shorter; it
+  // is never rounded again for that power: more digits there would undo the carry and bring
+  // back the power that did not fit.
+  const int width = room - static_cast<int>(("e" + std::to_string(exact.exponent)).size());
+  const Significant rounded = Round(exact, width >= 3 ? width - 1 : 1);
   fw::String mantissa = rounded.digits.substr(0, 1);
   if (rounded.digits.size() > 1) mantissa += "." + rounded.digits.substr(1);
   return sign + mantissa + "e" + std::to_string(rounded.exponent);

@@ -104,6 +104,7 @@ const ClassInfo& EditField::Class() {
                                   Prop("Format", &EditField::SetFormat),              // 47
                                   Unwritten("_editfield48"),                          // 48
                                   Prop("Mask", &EditField::SetMask),                  // 49
+                                  Prop("Secret", &EditField::SetSecret),              // 4a
                               },
                               {
                                   Ev<void()>("TextChange"),
@@ -213,10 +214,17 @@ void EditField::SetPassword(bool v) {
   UpdateMode();
 }
 
+void EditField::SetSecret(bool v) {
+  secret_ = v;
+  box_->SetSealed(v);
+  UpdateMode();
+}
+
 void EditField::UpdateMode() {
   {
     Quiet q(quiet_);
-    box_->SetMode((multiLine_ || styled_) && !password_, multiLine_ && !password_);
+    const bool oneLine = password_ || secret_;
+    box_->SetMode((multiLine_ || styled_) && !oneLine, multiLine_ && !oneLine);
   }
   ContentMaybeChanged();
   SelectionMaybeChanged();

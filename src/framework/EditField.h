@@ -1,5 +1,5 @@
 // A text entry field: one line or (MultiLine) many, plain or (Styled) with fonts, sizes, styles
-// and colours per character. Designer keys 20 to 49.
+// and colours per character. Designer keys 20 to 4a.
 //
 // Text the program sees uses a single carriage return as the line end. Positions (SelStart,
 // SelLength, ScrollPosition) count characters (Unicode code points) and lines from 0. Plain
@@ -56,6 +56,11 @@ class EditField : public RectControl {
   // Typed characters shown as bullets. A password field is always one line and plain.
   bool Password() const { return password_; }
   void SetPassword(bool v);
+  // The text shows as typed but never leaves the field: no copy or cut (keys, Copy, a context
+  // menu), no drag, no selection handed to the X primary selection. For a secret shown so a
+  // slip can be seen. Like a password field, always one line and plain.
+  bool Secret() const { return secret_; }
+  void SetSecret(bool v);
   bool Styled() const { return styled_; }
   void SetStyled(bool v);
   bool AcceptTabs() const { return acceptTabs_; }
@@ -118,8 +123,8 @@ class EditField : public RectControl {
   // Loads what StyledText gave. Anything else is loaded as plain text, never as markup.
   void SetStyledText(const String& data);
 
-  // The selection to the clipboard (never from a password field); the clipboard's plain text
-  // at the insertion point, held to Mask and LimitText like typing.
+  // The selection to the clipboard (never from a password or secret field); the clipboard's
+  // plain text at the insertion point, held to Mask and LimitText like typing.
   void Copy();
   void Paste();
 
@@ -146,6 +151,7 @@ class EditField : public RectControl {
   bool multiLine_ = false;
   bool readOnly_ = false;
   bool password_ = false;
+  bool secret_ = false;
   bool styled_ = false;
   bool acceptTabs_ = false;
   Color textColor_{0, 0, 0};

@@ -15,6 +15,7 @@
 #include "framework/Beep.h"
 #include "framework/EditArea.h"
 #include "framework/KeyTranslation.h"
+#include "framework/LineEditor.h"
 
 namespace fw {
 
@@ -107,7 +108,7 @@ QColor ToQColor(Color c) {
 }  // namespace
 
 EditFieldWidget::EditFieldWidget()
-    : stack_(new QStackedLayout(this)), line_(new QLineEdit()), area_(new EditArea()) {
+    : stack_(new QStackedLayout(this)), line_(new LineEditor()), area_(new EditArea()) {
   stack_->setContentsMargins(0, 0, 0, 0);
   stack_->addWidget(line_);
   stack_->addWidget(area_);
@@ -360,6 +361,10 @@ void EditFieldWidget::SetPassword(bool v) {
   line_->setEchoMode(v ? QLineEdit::Password : QLineEdit::Normal);
 }
 
+void EditFieldWidget::SetSealed(bool v) {
+  line_->SetSealed(v);
+}
+
 void EditFieldWidget::SetAcceptTabs(bool v) {
   area_->setTabChangesFocus(!v);
 }
@@ -528,7 +533,7 @@ void EditFieldWidget::LoadDocument(const StyledDocument& doc) {
 void EditFieldWidget::Copy() {
   if (InArea()) {
     area_->copy();
-  } else {
+  } else if (!line_->Sealed()) {
     line_->copy();  // a password field gives nothing
   }
 }

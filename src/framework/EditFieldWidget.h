@@ -10,13 +10,13 @@
 #include "framework/OutsideText.h"
 #include "framework/StyledDocument.h"
 
-class QLineEdit;
 class QStackedLayout;
 class QTextCharFormat;
 
 namespace fw {
 
 class EditArea;
+class LineEditor;
 
 class EditFieldWidget : public QWidget {
  public:
@@ -71,6 +71,8 @@ class EditFieldWidget : public QWidget {
   void SetScrollBars(bool horizontal, bool vertical);
   void SetReadOnly(bool v);
   void SetPassword(bool v);
+  // The line edit's text never leaves it (see LineEditor); the field keeps to the line edit.
+  void SetSealed(bool v);
   void SetAcceptTabs(bool v);
   void SetLimit(int limit);
   void SetMask(const String& mask);
@@ -110,7 +112,7 @@ class EditFieldWidget : public QWidget {
   }
 
   QStackedLayout* stack_;
-  QLineEdit* line_;
+  LineEditor* line_;
   EditArea* area_;
   Callbacks callbacks_;
   StyledRun fieldStyle_;

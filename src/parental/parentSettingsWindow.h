@@ -8,7 +8,8 @@
 // writes the preferences file and applies them. The stored parent password (only its hash is
 // kept) is never shown: its field starts empty; Save with the field empty keeps the password,
 // with text sets a new one through App::SetParentPassword. The field shows what the parent
-// types, not bullets: the password is asked once, so a slip must be visible before Save. A
+// types, not bullets: the password is asked once, so a slip must be visible before Save; its
+// text never leaves the field (EditField::Secret), so no selection of it is pasted elsewhere. A
 // password of spaces only and a failed save are reported in the help line, and the panel
 // stays where it is.
 #pragma once

@@ -51,10 +51,12 @@ std::vector<LayoutRow> parentSettingsWindowRows() {
       Check(5, "MusicCheckbox", 3, 186, 151, 90, "Music", true, kHoverOpen),
       Check(6, "gamesCheckbox", 3, 288, 88, 118, "Games", true, kHoverOpen),
       // A new password shows as it is typed (red bold, like the first-run assistant's two
-      // fields), so a slip is seen before Save; the stored one is never put into it.
+      // fields), so a slip is seen before Save; the stored one is never put into it. What it
+      // shows never leaves it (Secret): selecting it puts nothing where a child could paste it.
       At(7, "parentPasswordText", "EditField", 1, 380, 95, 153, 22,
          {Bool("Bold", true), Int("LimitText", kPasswordLength), Str("Mask", kPasswordMask),
-          Rgb("TextColor", 0xFF0000), Rgb("BackColor", 0xFFFFFF), Bool("UseFocusRing", true)},
+          Rgb("TextColor", 0xFF0000), Rgb("BackColor", 0xFFFFFF), Bool("UseFocusRing", true),
+          Bool("Secret", true)},
          kHoverOpen),
       At(8, "StaticText1", "StaticText", 1, 218, 96, 150, 20,
          {Str("Text", "Parent Password:"), Bool("Bold", true), Int("TextAlign", 2),

@@ -43,6 +43,7 @@ const Case kCases[] = {
     {1.0 / 30000, "0.000033333333"},
     {1.0000000000015, "1.000000000002"},   // from its 15 digits, not its binary value
     {9999999999999.99, "10000000000000"},  // rounding up carries into a new digit
+    {12345678901234.5, "12345678901235"},  // all fourteen digits before the point fit
     {-0.1 / 3, "-0.03333333333"},
     // The exponent form once the digits before the point, or the zeros after it, do not fit.
     {99999999.0 * 99999999.0, "9.9999998e15"},
@@ -56,6 +57,8 @@ const Case kCases[] = {
     {1.0 / 300000, "3.333333333e-6"},
     {-2.0 / 3e-200, "-6.6666667e199"},
     {9.99999999999999e99, "1e100"},  // rounding up lengthens the power of ten
+    {9999999995.0 / 1e19, "1e-9"},   // ... or shortens it: the carry stands
+    {9.99999999e-100, "1e-99"},
     {std::numeric_limits<double>::max(), "1.79769313e308"},
     {-std::numeric_limits<double>::max(), "-1.7976931e308"},
     {std::numeric_limits<double>::denorm_min(), "4.9406565e-324"},

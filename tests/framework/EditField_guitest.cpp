@@ -5,6 +5,7 @@
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QScrollBar>
@@ -438,6 +439,68 @@ TEST_F(EditFieldTest, PasswordFieldHidesItsTextAndKeepsItOffTheClipboard) {
   f->SetPassword(false);
   EXPECT_NE(AreaOf(*f), nullptr);  // multi-line again, with the text
   EXPECT_EQ(f->Text(), "Secret1");
+}
+
+// A secret field shows what is typed, and can be selected and retyped, but its text never
+// reaches the clipboard: not by the copy and cut keys, nor Copy, nor a context menu. (The X
+// primary selection, which this platform lacks, is checked on a real X server end to end.)
+TEST_F(EditFieldTest, SecretFieldShowsItsTextButKeepsItOffTheClipboard) {
+  fw::EditField* f = Add("secret", kLine);
+  f->SetSecret(true);
+  f->SetMultiLine(true);  // a secret field stays one line whatever else it is set to
+  ASSERT_NE(LineOf(*f), nullptr);
+  ASSERT_TRUE(Show());
+  ASSERT_TRUE(Focus(*f));
+  QTest::keyClicks(Editor(*f), "Tulip7");
+  EXPECT_EQ(LineOf(*f)->displayText(), "Tulip7");
+  QGuiApplication::clipboard()->setText("before");
+  EventLog log;
+  log.Attach(*f);
+  const std::pair<Qt::Key, Qt::KeyboardModifier> keys[] = {{Qt::Key_C, Qt::ControlModifier},
+                                                           {Qt::Key_Insert, Qt::ControlModifier},
+                                                           {Qt::Key_X, Qt::ControlModifier},
+                                                           {Qt::Key_Delete, Qt::ShiftModifier}};
+  for (const auto& [key, modifier] : keys) {
+    SCOPED_TRACE(QKeySequence(key | modifier).toString().toStdString());
+    QTest::keyClick(Editor(*f), Qt::Key_A, Qt::ControlModifier);
+    ASSERT_EQ(f->SelLength(), 6);
+    QTest::keyClick(Editor(*f), key, modifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "before");
+    EXPECT_EQ(f->Text(), "Tulip7");
+  }
+  f->Copy();
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), "before");
+  EXPECT_EQ(log.Count("text"), 0) << "the text never changed";
+  // No context menu offers to copy it.
+  const QPoint inside = Editor(*f)->rect().center();
+  QContextMenuEvent menu(QContextMenuEvent::Mouse, inside, Editor(*f)->mapToGlobal(inside));
+  QApplication::sendEvent(Editor(*f), &menu);
+  EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+  if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
+  // Selecting and retyping work as anywhere: with the keys, and with a double click.
+  QTest::keyClick(Editor(*f), Qt::Key_End);
+  QTest::keyClick(Editor(*f), Qt::Key_Left, Qt::ShiftModifier);
+  QTest::keyClick(Editor(*f), Qt::Key_Left, Qt::ShiftModifier);
+  EXPECT_EQ(f->SelText(), "p7");
+  QTest::keyClicks(Editor(*f), "s");
+  EXPECT_EQ(f->Text(), "Tulis");
+  QTest::keyClick(Editor(*f), Qt::Key_Backspace);
+  QTest::keyClick(Editor(*f), Qt::Key_Home);
+  QTest::keyClick(Editor(*f), Qt::Key_Delete);
+  EXPECT_EQ(f->Text(), "uli");
+  QTest::mouseDClick(Editor(*f), Qt::LeftButton, Qt::NoModifier, QPoint(8, Editor(*f)->height() / 2));
+  EXPECT_EQ(f->SelText(), "uli");
+  QTest::keyClicks(Editor(*f), "Rose5");
+  EXPECT_EQ(f->Text(), "Rose5");
+  EXPECT_EQ(LineOf(*f)->displayText(), "Rose5");
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), "before");
+  // Not secret any more: its text copies like any other.
+  f->SetSecret(false);
+  f->SetSelStart(0);
+  f->SetSelLength(4);
+  f->Copy();
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), "Rose");
+  EXPECT_NE(AreaOf(*f), nullptr);  // multi-line again, with the text
 }
 
 TEST_F(EditFieldTest, CopyAndPasteGoThroughTheClipboardAsPlainText) {

@@ -501,6 +501,47 @@ std::vector<uint32_t> XServer::Property32(uint32_t window, const std::string& na
   return values;
 }
 
+std::optional<std::string> XServer::SelectionText(const std::string& selection, int timeoutMs) const {
+  std::optional<std::string> text;
+  xcb_connection_t* c = xcb_connect(DisplayName().c_str(), nullptr);
+  if (xcb_connection_has_error(c) == 0) {
+    // The owner writes its answer into a property of a window of the asker's.
+    const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
+    const xcb_window_t asker = xcb_generate_id(c);
+    xcb_create_window(c, XCB_COPY_FROM_PARENT, asker, screen->root, 0, 0, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_ONLY,
+                      XCB_COPY_FROM_PARENT, 0, nullptr);
+    const xcb_atom_t into = Atom(c, "PIPPADOON_TEST_SELECTION");
+    xcb_convert_selection(c, asker, Atom(c, selection.c_str()), Atom(c, "UTF8_STRING"), into, XCB_CURRENT_TIME);
+    xcb_flush(c);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    while (!text && std::chrono::steady_clock::now() < deadline && xcb_connection_has_error(c) == 0) {
+      xcb_generic_event_t* e = xcb_poll_for_event(c);
+      if (e == nullptr) {
+        SleepMs(10);
+        continue;
+      }
+      if ((e->response_type & 0x7f) == XCB_SELECTION_NOTIFY) {
+        // The server answers for a selection without owner; the owner answers with property
+        // None when it refuses.
+        text = std::string();
+        const auto* notify = reinterpret_cast<const xcb_selection_notify_event_t*>(e);
+        if (notify->property != XCB_NONE) {
+          xcb_get_property_reply_t* p = xcb_get_property_reply(
+              c, xcb_get_property(c, 1, asker, notify->property, XCB_GET_PROPERTY_TYPE_ANY, 0, 1 << 16), nullptr);
+          if (p != nullptr && p->format == 8) {
+            text->assign(static_cast<const char*>(xcb_get_property_value(p)),
+                         static_cast<size_t>(xcb_get_property_value_length(p)));
+          }
+          std::free(p);
+        }
+      }
+      std::free(e);
+    }
+  }
+  xcb_disconnect(c);
+  return text;
+}
+
 void XServer::KillServerOnly() {
   if (xvfb_ <= 0) return;
   ::kill(xvfb_, SIGKILL);

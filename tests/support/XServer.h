@@ -9,6 +9,7 @@
 #include <chrono>
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -99,6 +100,11 @@ class XServer {
   // The 32-bit values of `window`'s property `name` (_NET_FRAME_EXTENTS, _MOTIF_WM_HINTS, ...),
   // whatever their type; empty when it has none.
   std::vector<uint32_t> Property32(uint32_t window, const std::string& name) const;
+  // What another client gets when it asks for the selection `selection` ("PRIMARY", what a
+  // middle click pastes, or "CLIPBOARD") as UTF-8 text, as a paste does: the text, or "" when
+  // no client owns the selection or its owner gives no text. Nothing when no answer came within
+  // `timeoutMs` (the owner is busy or stuck).
+  std::optional<std::string> SelectionText(const std::string& selection, int timeoutMs = 10000) const;
 
  private:
   static void SleepMs(int ms);
