@@ -88,8 +88,13 @@ int main(int argc, char** argv) {
     app.randGlobal = std::make_shared<fw::Random>(1);
     app.docsFolder = fw::FolderItem::FromPath(docs.string());
     auto& window = pd::backgroundWindow::Get();
+    window.Show();
     window.paintingDrawerBut_MouseDown(5, 5);
     window.ContentWidget()->repaint();
+    if (!window.ContentWidget()->isVisible()) {
+      std::fprintf(stderr, "the window is not shown\n");
+      return 1;
+    }
     auto* list = window.Find<fw::Listbox>("paintLoadList");
     if (list == nullptr) {
       std::fprintf(stderr, "no paintings list\n");
