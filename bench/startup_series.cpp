@@ -3,6 +3,7 @@
 //   startup_series <path to pippadoon> [runs] [more programs to compare ...]
 //   startup_series [--paintings <count>] --frames <folder> <path to pippadoon>
 //   startup_series --paintings <count> <path to pippadoon> [runs] [more programs to compare ...]
+//   startup_series --paintings photo|declared-4096 <path to pippadoon> [runs] [more programs ...]
 // Every start is watched by a frame grabber that reads the whole screen from the moment the
 // process is started until one picture has stayed unchanged for 1.5 s; the start-up time is from
 // starting the process to the first appearance of that settled picture (support/ScreenWatch.h).
@@ -26,7 +27,10 @@
 // documents hold the program's paintings' folder: once empty, once with <count> small paintings
 // (JPEG files of 120 x 90 in eight colours) that the bench writes before the clock starts. It
 // adds each program's time with the paintings as a multiple of its time with the empty folder
-// in the same run.
+// in the same run. `--paintings photo` puts one photo of 4000 x 3000 (a JPEG of about 5 MB, as a
+// camera writes one) in place of the paintings, `--paintings declared-4096` one file of 3.5 KB
+// that declares a picture of 4096 x 4096 (the start of a JPEG of one colour and its end-of-image
+// marker).
 //
 // `--frames` starts the program once (with `--paintings`, in a home with that many paintings)
 // and writes every different picture the screen showed, in order, as PNG files named by their
@@ -54,6 +58,7 @@
 #include "app/ProgramInfo.h"
 #include "framework/Picture.h"
 #include "framework/PictureFile.h"
+#include "support/BigPictures.h"
 #include "support/ChildProcess.h"
 #include "support/PrivateHome.h"
 #include "support/ProcStat.h"
@@ -113,6 +118,18 @@ struct Contestant {
   int failed = 0;
 };
 
+// What `--paintings` puts in the paintings' folder: <count> small paintings, or one picture.
+enum class PaintingsKind { Small, Photo, Declared4096 };
+PaintingsKind paintingsKind = PaintingsKind::Small;
+
+// The one picture of `--paintings photo` or `--paintings declared-4096`, made once.
+const std::string& BigPicture() {
+  static const std::string bytes = paintingsKind == PaintingsKind::Photo
+                                       ? bench_support::PhotoJpeg(4000, 3000)
+                                       : bench_support::DeclaredSquareJpeg(4096, 3500);
+  return bytes;
+}
+
 // Small JPEG paintings in eight colours, written once and copied for every start.
 const std::vector<std::string>& PaintingFiles() {
   static const std::vector<std::string> files = [] {
@@ -146,7 +163,8 @@ void MakePaintings(const PrivateHome& home, int count) {
   for (int i = 0; i < count; ++i) {
     const fs::path file = folder / ("painting " + std::to_string(i + 1) + ".jpg");
     std::FILE* f = std::fopen(file.c_str(), "wb");
-    const std::string& bytes = files[static_cast<size_t>(i) % files.size()];
+    const std::string& bytes =
+        paintingsKind == PaintingsKind::Small ? files[static_cast<size_t>(i) % files.size()] : BigPicture();
     if (f == nullptr || std::fwrite(bytes.data(), 1, bytes.size(), f) != bytes.size() || std::fclose(f) != 0) {
       std::fprintf(stderr, "cannot write %s\n", file.c_str());
       std::abort();
@@ -264,7 +282,13 @@ int main(int argc, char** argv) {
   // `--paintings <count>` goes before the other arguments.
   int paintings = -1;
   if (argc > 2 && std::string(argv[1]) == "--paintings") {
-    paintings = std::max(0, std::atoi(argv[2]));
+    const std::string what = argv[2];
+    if (what == "photo" || what == "declared-4096") {
+      paintingsKind = what == "photo" ? PaintingsKind::Photo : PaintingsKind::Declared4096;
+      paintings = 1;
+    } else {
+      paintings = std::max(0, std::atoi(argv[2]));
+    }
     argc -= 2;
     argv += 2;
   }
@@ -273,6 +297,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr,
                  "usage: startup_series <path to pippadoon> [runs] [more programs ...]\n"
                  "       startup_series --paintings <count> <path to pippadoon> [runs] [more programs ...]\n"
+                 "       startup_series --paintings photo|declared-4096 <path to pippadoon> [runs] [more ...]\n"
                  "       startup_series [--paintings <count>] --frames <folder> <path to pippadoon>\n");
     return 2;
   }
@@ -297,7 +322,10 @@ int main(int argc, char** argv) {
     const int empty = static_cast<int>(programs.size());
     programs.push_back({std::string(argv[i]) + ", empty paintings' folder", "#" + std::to_string(empty + 1),
                         {argv[i]}, true, 0, -1, {}, {}, {}, 0});
-    programs.push_back({std::string(argv[i]) + ", " + std::to_string(paintings) + " paintings",
+    const std::string held = paintingsKind == PaintingsKind::Photo          ? "a 4000 x 3000 photo"
+                             : paintingsKind == PaintingsKind::Declared4096 ? "a 3.5 KB file declaring 4096 x 4096"
+                                                                           : std::to_string(paintings) + " paintings";
+    programs.push_back({std::string(argv[i]) + ", " + held,
                         "#" + std::to_string(empty + 2), {argv[i]}, true, paintings, empty, {}, {}, {}, 0});
   }
   // The program's settled desk, from one start of the first program before the runs.

@@ -49,6 +49,9 @@ class FolderItem {
 
   // The picture in this file, or nil when it is not a picture or larger than the limit.
   PicturePtr OpenAsPicture() const;
+  // The same, decoded no larger than needed to show it stretched to width x height
+  // (PictureFile::ReadToShow): for a frame or a preview, not for editing the picture.
+  PicturePtr OpenAsPictureToShow(int width, int height) const;
   // Writes `pic` as a JPEG file (at kDefaultJpegQuality unless told); false on failure.
   static constexpr int kDefaultJpegQuality = 90;
   bool SaveAsJPEG(const PicturePtr& pic, int quality = kDefaultJpegQuality) const;

@@ -10,6 +10,11 @@ PicturePtr FolderItem::OpenAsPicture() const {
   return PictureFile::Read(path_);
 }
 
+PicturePtr FolderItem::OpenAsPictureToShow(int width, int height) const {
+  if (!Exists() || Directory() || Length() > kMaxPictureFileBytes) return nullptr;
+  return PictureFile::ReadToShow(path_, width, height);
+}
+
 bool FolderItem::SaveAsJPEG(const PicturePtr& pic, int quality) const {
   if (pic == nullptr) return false;
   return PictureFile::WriteJPEG(pic, path_, quality);

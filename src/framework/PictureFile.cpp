@@ -25,9 +25,18 @@ mode_t ModeFor(const String& path) {
   return 0666 & ~mask;
 }
 
-}  // namespace
+// The largest reduction (8, 4 or 2; 1 for none) that the JPEG decoder can make while it
+// decodes and that still leaves at least `shown` pixels of a picture of `size`.
+int ReductionToShow(QSize size, QSize shown) {
+  for (int reduction : {8, 4, 2}) {
+    if (size.width() / reduction >= shown.width() && size.height() / reduction >= shown.height()) return reduction;
+  }
+  return 1;
+}
 
-PicturePtr PictureFile::Read(const String& path) {
+// Reads the picture at `path` as PictureFile::Read describes; a JPEG is decoded reduced when
+// `shown` (the size it is shown at, after its orientation) is valid and the file is larger.
+PicturePtr ReadPicture(const String& path, QSize shown) {
   const OutsideFileReader::Result file =
       OutsideFileReader::Read(path, static_cast<size_t>(FolderItem::kMaxPictureFileBytes));
   if (file.outcome != OutsideFileReader::Outcome::Read || file.text.empty()) return nullptr;
@@ -38,12 +47,30 @@ PicturePtr PictureFile::Read(const String& path) {
   buffer.open(QIODevice::ReadOnly);
   QImageReader reader(&buffer);
   if (PictureCheck::Judge(reader, file.text) != PictureCheck::Verdict::Decode) return nullptr;
+  const QByteArray format = reader.format().toLower();
+  if (shown.isValid() && (format == "jpeg" || format == "jpg")) {
+    // The reduction applies to the picture as stored, before the orientation tag turns it.
+    if (reader.transformation() & QImageIOHandler::TransformationRotate90) shown.transpose();
+    const QSize size = reader.size();
+    const int reduction = ReductionToShow(size, shown);
+    if (reduction > 1) reader.setScaledSize(QSize(size.width() / reduction, size.height() / reduction));
+  }
   reader.setAllocationLimit(static_cast<int>(FolderItem::kMaxPicturePixels * 4 / (1024 * 1024)) + 1);
   reader.setAutoTransform(true);
   QImage image = reader.read();
   if (image.isNull() || int64_t(image.width()) * image.height() > FolderItem::kMaxPicturePixels)
     return nullptr;
   return PictureFromImage(image, false);
+}
+
+}  // namespace
+
+PicturePtr PictureFile::Read(const String& path) {
+  return ReadPicture(path, QSize());
+}
+
+PicturePtr PictureFile::ReadToShow(const String& path, int width, int height) {
+  return ReadPicture(path, QSize(std::max(width, 1), std::max(height, 1)));
 }
 
 std::optional<String> PictureFile::JpegBytes(const PicturePtr& pic, int quality) {

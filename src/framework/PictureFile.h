@@ -21,6 +21,15 @@ class PictureFile {
   // is applied.
   static PicturePtr Read(const String& path);
 
+  // The picture in the file at `path` as Read gives it (the same checks, the same refusals),
+  // for showing stretched to `width` x `height`: a JPEG that is at least twice that size is
+  // decoded smaller, at the least of 1/2, 1/4 or 1/8 of its size that still has at least
+  // `width` x `height` pixels once its orientation is applied. The decoder reduces a JPEG while
+  // it decodes, for a fraction of the time and memory of the whole picture; drawn stretched to
+  // the shown size, the reduced picture looks as the whole one does. Other formats are decoded
+  // whole.
+  static PicturePtr ReadToShow(const String& path, int width, int height);
+
   // Every scan of a progressive JPEG is decoded over the whole picture: a small file that
   // repeats its scans hundreds of times keeps the decoder busy for seconds. Encoders write
   // about ten.

@@ -1,5 +1,6 @@
 // What the frame shows by itself: the clock and date tiles, the parents' padlock and the two
 // paintings of the home page.
+#include <algorithm>
 #include <vector>
 
 #include "app/App.h"
@@ -69,10 +70,27 @@ void backgroundWindow::galleryPhotos() {
   for (fw::FolderItemPtr& entry : paint->Items()) {
     if (entry->IsRegularFile()) candidates.push_back(std::move(entry));
   }
+  // Each frame stretches its painting over itself, so a painting is read no larger than the two
+  // frames need (a camera's photo is decoded at a fraction of its size). Either pick fits either
+  // frame: when the second pick draws the file of the first, the first's picture serves both.
+  const auto& frame1 = Member<fw::Canvas>(*this, "recentPaintingCanvas");
+  const auto& frame2 = Member<fw::Canvas>(*this, "Canvas3");
+  const int width = std::max(frame1.Width(), frame2.Width());
+  const int height = std::max(frame1.Height(), frame2.Height());
+  fw::FolderItemPtr firstFile;
+  fw::PicturePtr firstPicture;
   auto pick = [&]() -> fw::PicturePtr {
     while (!candidates.empty()) {
       int k = app->randGlobal->InRange(0, static_cast<int>(candidates.size()) - 1);
-      if (fw::PicturePtr picture = candidates[static_cast<size_t>(k)]->OpenAsPicture()) return picture;
+      const fw::FolderItemPtr& file = candidates[static_cast<size_t>(k)];
+      if (file == firstFile) return firstPicture;
+      if (fw::PicturePtr picture = file->OpenAsPictureToShow(width, height)) {
+        if (firstFile == nullptr) {
+          firstFile = file;
+          firstPicture = picture;
+        }
+        return picture;
+      }
       candidates.erase(candidates.begin() + k);
     }
     return nullptr;

@@ -16,16 +16,28 @@
 namespace pd {
 namespace {
 
-// The selected painting file read as a picture; nil when nothing is selected or the file is not
-// a readable picture.
-fw::PicturePtr SelectedPainting(const fw::Window& w) {
+// The selected painting file; nil when nothing is selected.
+fw::FolderItemPtr SelectedPaintingFile(const fw::Window& w) {
   const fw::String name = Member<fw::Listbox>(w, "paintLoadList").Text();
   if (name.empty()) return nullptr;
   App* app = App::Instance();
   if (app == nullptr || app->docsFolder == nullptr) throw fw::NilObjectException("no documents folder");
   fw::FolderItemPtr folder = app->docsFolder->Child(KindRow(DocumentKind::kPainting).folder);
-  fw::FolderItemPtr file = folder == nullptr ? nullptr : folder->Child(name);
+  return folder == nullptr ? nullptr : folder->Child(name);
+}
+
+// The selected painting file read whole, for the canvas; nil when nothing is selected or the file
+// is not a readable picture.
+fw::PicturePtr SelectedPainting(const fw::Window& w) {
+  fw::FolderItemPtr file = SelectedPaintingFile(w);
   return file == nullptr ? nullptr : file->OpenAsPicture();
+}
+
+// The same for the preview, which stretches it to its own size: read no larger than that (a
+// camera's photo is decoded at a fraction of its size).
+fw::PicturePtr SelectedPaintingToPreview(const fw::Window& w, const fw::Canvas& preview) {
+  fw::FolderItemPtr file = SelectedPaintingFile(w);
+  return file == nullptr ? nullptr : file->OpenAsPictureToShow(preview.Width(), preview.Height());
 }
 
 // Every painting fills the whole preview, whatever its proportions.
@@ -38,7 +50,7 @@ void DrawStretched(fw::Graphics& g, const fw::PicturePtr& pic, int width, int he
 void backgroundWindow::paintLoadList_Change() {
   auto& preview = Member<fw::Canvas>(*this, "paintLoadPreviewCanvas");
   const bool selected = !Member<fw::Listbox>(*this, "paintLoadList").Text().empty();
-  paintPreviewPic = SelectedPainting(*this);
+  paintPreviewPic = SelectedPaintingToPreview(*this, preview);
   // The preview's drawing layer keeps what was drawn on it: it is cleared for every choice.
   preview.GetGraphics().ClearRect(0, 0, preview.Width(), preview.Height());
   preview.SetBackdrop(nullptr);

@@ -20,6 +20,7 @@
 
 #include "framework/FolderItem.h"
 #include "framework/PictureImpl.h"
+#include "support/PhotoFixtures.h"
 #include "support/TestHome.h"
 
 namespace {
@@ -303,6 +304,7 @@ TEST(PictureFile, DeclaredHugePicturesAreRefusedBeforeDecoding) {
     WriteBytes(path, c.bytes + std::string(64, '\0'));
     auto start = std::chrono::steady_clock::now();
     EXPECT_FALSE(fw::PictureFile::Read(path.string())) << c.name;
+    EXPECT_FALSE(fw::PictureFile::ReadToShow(path.string(), 32, 24)) << c.name;
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2)) << c.name;
   }
   // A file larger than the byte limit is refused unread (a sparse file costs no disk).
@@ -334,6 +336,7 @@ TEST(PictureFile, JpegWithMoreScansThanEncodersWriteIsRefused) {
     WriteBytes(path, c.bytes);
     fw::PicturePtr pic = fw::PictureFile::Read(path.string());
     EXPECT_EQ(pic != nullptr, c.reads);
+    EXPECT_EQ(fw::PictureFile::ReadToShow(path.string(), 32, 24) != nullptr, c.reads);
   }
 }
 
@@ -416,6 +419,7 @@ TEST(PictureFile, JpegCutShortIsNotAPicture) {
       const fs::path path = dir / "painting.jpg";
       WriteBytes(path, c.bytes);
       EXPECT_EQ(fw::PictureFile::Read(path.string()) != nullptr, c.reads);
+      EXPECT_EQ(fw::PictureFile::ReadToShow(path.string(), 16, 12) != nullptr, c.reads);
     }
   }
 }
@@ -450,7 +454,10 @@ TEST(PictureFile, ReadingRefusesWhatIsNotAPlainPicture) {
       {"device", "/dev/zero"},
       {"empty path", ""},
   };
-  for (const auto& c : cases) EXPECT_FALSE(fw::PictureFile::Read(c.path)) << c.name;
+  for (const auto& c : cases) {
+    EXPECT_FALSE(fw::PictureFile::Read(c.path)) << c.name;
+    EXPECT_FALSE(fw::PictureFile::ReadToShow(c.path, 16, 12)) << c.name;
+  }
   // A JPEG whose data turned to NUL bytes decodes to something or nothing, without harm.
   fw::PicturePtr damaged = fw::PictureFile::Read((dir / "zeros-inside.jpg").string());
   if (damaged) {
@@ -486,6 +493,61 @@ TEST(PictureFile, ReadsOtherRasterFormatsAndLaysTransparencyOnWhite) {
   fw::PicturePtr red = fw::PictureFile::Read((dir / "red.gif").string());
   ASSERT_TRUE(red);
   EXPECT_EQ(red->GetGraphics().Pixel(0, 0), kRed);
+}
+
+// Read for showing at a size: a JPEG is decoded at the least of 1/2, 1/4 or 1/8 of its size
+// that still covers the shown size, in the direction it is shown (a photo taken with the camera
+// on its side is stored across and shown upright); other formats, and JPEGs not twice the shown
+// size, are read whole. Whatever the size, the picture shows what the whole one shows.
+TEST(PictureFile, ReadToShowDecodesAJpegNoLargerThanNeeded) {
+  fs::path dir = Folder("to-show");
+  struct Case {
+    const char* name;
+    std::string bytes;
+    int showWidth, showHeight;
+    int width, height;  // of the picture read
+  };
+  const std::string photo = testing_support::PhotoJpeg(1000, 760);
+  const fs::path photoPath = dir / "photo.jpg";
+  WriteBytes(photoPath, photo);
+  QByteArray png;
+  QBuffer pngBuffer(&png);
+  pngBuffer.open(QIODevice::WriteOnly);
+  ASSERT_TRUE(fw::PictureImage(*fw::PictureFile::Read(photoPath.string())).save(&pngBuffer, "png"));
+  const Case cases[] = {
+      {"an eighth covers it", photo, 120, 90, 125, 95},
+      {"a quarter covers it", photo, 237, 184, 250, 190},
+      {"a half, exactly the shown size", photo, 500, 380, 500, 380},
+      {"a half is one pixel short", photo, 501, 380, 1000, 760},
+      {"shown larger than the file", photo, 1200, 900, 1000, 760},
+      {"a half is short the other way", photo, 400, 381, 1000, 760},
+      // Stored 760 x 1000, shown 1000 x 760 after its orientation tag (6: turn right).
+      {"on its side, shown wide", testing_support::PhotoJpeg(1000, 760, 6), 237, 184, 250, 190},
+      // Stored 760 x 1000 and shown so (3: upside down); the shown size fits it a quarter, not
+      // an eighth.
+      {"upside down, shown tall", testing_support::PhotoJpeg(760, 1000, 3), 95, 240, 190, 250},
+      {"a png is read whole", std::string(png.constData(), size_t(png.size())), 120, 90, 1000, 760},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const fs::path path = dir / "photo";
+    WriteBytes(path, c.bytes);
+    fw::PicturePtr whole = fw::PictureFile::Read(path.string());
+    fw::PicturePtr shown = fw::PictureFile::ReadToShow(path.string(), c.showWidth, c.showHeight);
+    ASSERT_TRUE(whole && shown);
+    EXPECT_EQ(shown->Width(), c.width);
+    EXPECT_EQ(shown->Height(), c.height);
+    // Both stretched to the shown size look the same, the red corner at the top left.
+    auto stretched = [&](const fw::PicturePtr& pic) {
+      fw::PicturePtr out = fw::Picture::New(c.showWidth, c.showHeight, 32);
+      out->GetGraphics().DrawPicture(pic, 0, 0, c.showWidth, c.showHeight, 0, 0, pic->Width(), pic->Height());
+      return out;
+    };
+    const testing_support::PictureDifference d = testing_support::DifferenceOffEdges(stretched(whole), stretched(shown), 48);
+    EXPECT_LT(d.mean, 3.0);
+    EXPECT_LT(d.farShare, 0.005);
+    EXPECT_TRUE(Near(shown->GetGraphics().Pixel(2, 2), fw::Color(230, 20, 20), 24));
+  }
 }
 
 }  // namespace

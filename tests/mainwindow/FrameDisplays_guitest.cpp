@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "framework/Canvas.h"
 #include "framework/Date.h"
 #include "framework/FolderItem.h"
+#include "framework/PictureFile.h"
 #include "framework/Random.h"
 #include "framework/System.h"
 #include "framework/Timer.h"
@@ -20,6 +22,7 @@
 #include "support/EventLoopWait.h"
 #include "support/GuiKit.h"
 #include "support/MainWindowFixture.h"
+#include "support/PhotoFixtures.h"
 
 namespace {
 
@@ -161,6 +164,61 @@ TEST_F(FrameDisplays, HomeFramesStretchThePaintingOrShowTheQuestionMark) {
     EXPECT_TRUE(Control(f.label).Visible());
     EXPECT_EQ(blank->GetRGBSurface().Pixel(canvas.Width() / 2, canvas.Height() / 2),
               fw::Color(255, 255, 255));
+  }
+}
+
+// A camera's photo is read no larger than the frames need, and once when it is the only painting
+// (both frames show it); each frame looks as it did when the whole photo was decoded for it: the
+// same stretch over the frame, the same orientation.
+TEST_F(FrameDisplays, HomeFramesReadAPhotoOnceAtTheSizeTheyShow) {
+  struct Case {
+    const char* name;
+    int width, height, orientation;  // the photo as shown
+    int readWidth, readHeight;       // what the frames hold: a quarter covers both (237 x 184)
+  };
+  const Case cases[] = {
+      {"a photo", 1600, 1200, 1, 400, 300},
+      {"a photo taken with the camera on its side", 1200, 1600, 6, 300, 400},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    pd::backgroundWindow::Release();
+    std::filesystem::remove_all(scratch_ / "Pippadoon/Paint");
+    const std::string path =
+        scratch_.Write("Pippadoon/Paint/photo.jpg", testing_support::PhotoJpeg(c.width, c.height, c.orientation));
+    auto& w = Window();
+    ASSERT_NE(w.randomPainting, nullptr);
+    EXPECT_EQ(w.randomPainting, w.randomPainting2) << "one painting: one picture for both frames";
+    EXPECT_EQ(w.randomPainting->Width(), c.readWidth);
+    EXPECT_EQ(w.randomPainting->Height(), c.readHeight);
+    const fw::PicturePtr whole = fw::PictureFile::Read(path);
+    ASSERT_NE(whole, nullptr);
+    struct Frame {
+      const char* canvas;
+      void (pd::backgroundWindow::*paint)(fw::Graphics&);
+      fw::PicturePtr pd::backgroundWindow::*painting;
+    };
+    const Frame frames[] = {
+        {"recentPaintingCanvas", &pd::backgroundWindow::recentPaintingCanvas_Paint,
+         &pd::backgroundWindow::randomPainting},
+        {"Canvas3", &pd::backgroundWindow::Canvas3_Paint, &pd::backgroundWindow::randomPainting2},
+    };
+    for (const Frame& f : frames) {
+      SCOPED_TRACE(f.canvas);
+      auto& canvas = Control<fw::Canvas>(f.canvas);
+      auto painted = [&](const fw::PicturePtr& painting) {
+        Window().*f.painting = painting;
+        auto target = fw::Picture::New(canvas.Width(), canvas.Height(), 32);
+        (Window().*f.paint)(target->GetGraphics());
+        return target;
+      };
+      const fw::PicturePtr read = Window().*f.painting;
+      const testing_support::PictureDifference d = testing_support::DifferenceOffEdges(painted(whole), painted(read), 48);
+      EXPECT_LT(d.mean, 3.0);
+      EXPECT_LT(d.farShare, 0.005);
+      // The red corner of the photo at the frame's top left.
+      EXPECT_TRUE(Near(painted(read)->GetRGBSurface().Pixel(3, 3), fw::Color(230, 20, 20)));
+    }
   }
 }
 

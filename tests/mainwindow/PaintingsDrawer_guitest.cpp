@@ -15,6 +15,7 @@
 #include "framework/PictureFile.h"
 #include "support/GuiKit.h"
 #include "support/MainWindowFixture.h"
+#include "support/PhotoFixtures.h"
 
 namespace {
 
@@ -151,6 +152,56 @@ TEST_F(PaintingsDrawerTest, UnreadableEntriesLeaveThePaintingAsItWas) {
   List().SetListIndex(-1);
   Window().paintLoadList_DoubleClick();
   EXPECT_EQ(Page(), 6) << "a double-click without a selection opens nothing";
+}
+
+// A camera's photo is previewed from a picture read no larger than the 277 x 201 preview, which
+// looks as the whole photo stretched over the preview did (the same stretch, the same
+// orientation); opening it puts the whole photo on the canvas.
+TEST_F(PaintingsDrawerTest, PreviewReadsAPhotoAtItsSizeAndOpeningReadsItWhole) {
+  struct Case {
+    const char* name;
+    int width, height, orientation;  // the photo as shown
+    int previewWidth, previewHeight;  // the preview's picture: a quarter covers the preview
+  };
+  const Case cases[] = {
+      {"a photo", 1600, 1200, 1, 400, 300},
+      {"a photo taken with the camera on its side", 1200, 1600, 6, 300, 400},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string path = (paint_ / "Photo").string();
+    std::ofstream(path, std::ios::binary) << testing_support::PhotoJpeg(c.width, c.height, c.orientation);
+    Window().paintingDrawerBut_MouseDown(5, 5);
+    Select("Photo");
+    EXPECT_EQ(State(), "preview open erase");
+    const fw::PicturePtr read = Window().paintPreviewPic;
+    ASSERT_NE(read, nullptr);
+    EXPECT_EQ(read->Width(), c.previewWidth);
+    EXPECT_EQ(read->Height(), c.previewHeight);
+    const fw::PicturePtr whole = fw::PictureFile::Read(path);
+    ASSERT_NE(whole, nullptr);
+    auto& preview = Control<fw::Canvas>("paintLoadPreviewCanvas");
+    auto painted = [&](const fw::PicturePtr& painting) {
+      Window().paintPreviewPic = painting;
+      auto target = fw::Picture::New(preview.Width(), preview.Height(), 32);
+      Window().paintLoadPreviewCanvas_Paint(target->GetGraphics());
+      return target;
+    };
+    const testing_support::PictureDifference d = testing_support::DifferenceOffEdges(painted(whole), painted(read), 48);
+    EXPECT_LT(d.mean, 3.0);
+    EXPECT_LT(d.farShare, 0.005);
+    EXPECT_TRUE(Reddish(painted(read)->GetRGBSurface().Pixel(3, 3))) << "the red corner at the top left";
+    Window().paintPreviewPic = read;
+
+    EXPECT_FALSE(Window().paintOpenBut_MouseDown(5, 5));
+    EXPECT_EQ(Page(), 2);
+    ASSERT_EQ(Painting().shapes().size(), 1u);
+    const auto* opened = dynamic_cast<pd::sPicture*>(Painting().shapes()[0].get());
+    ASSERT_NE(opened, nullptr);
+    ASSERT_NE(opened->thing, nullptr);
+    EXPECT_EQ(opened->thing->Width(), c.width) << "the canvas gets the whole photo";
+    EXPECT_EQ(opened->thing->Height(), c.height);
+  }
 }
 
 TEST_F(PaintingsDrawerTest, HoverHintsOfTheDrawer) {
