@@ -2,6 +2,7 @@
 // path. Program code passes FolderItemPtr (nil is "no item").
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -52,6 +53,9 @@ class FolderItem {
   // The same, decoded no larger than needed to show it stretched to width x height
   // (PictureFile::ReadToShow): for a frame or a preview, not for editing the picture.
   PicturePtr OpenAsPictureToShow(int width, int height) const;
+  // OpenAsPictureToShow begun on a worker thread (PictureFile::ReadToShowAhead): the function
+  // given takes the picture, nil as OpenAsPictureToShow would answer.
+  std::function<PicturePtr()> StartOpeningAsPictureToShow(int width, int height) const;
   // Writes `pic` as a JPEG file (at kDefaultJpegQuality unless told); false on failure.
   static constexpr int kDefaultJpegQuality = 90;
   bool SaveAsJPEG(const PicturePtr& pic, int quality = kDefaultJpegQuality) const;

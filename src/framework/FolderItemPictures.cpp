@@ -15,6 +15,11 @@ PicturePtr FolderItem::OpenAsPictureToShow(int width, int height) const {
   return PictureFile::ReadToShow(path_, width, height);
 }
 
+std::function<PicturePtr()> FolderItem::StartOpeningAsPictureToShow(int width, int height) const {
+  if (!Exists() || Directory() || Length() > kMaxPictureFileBytes) return [] { return PicturePtr(); };
+  return PictureFile::ReadToShowAhead(path_, width, height);
+}
+
 bool FolderItem::SaveAsJPEG(const PicturePtr& pic, int quality) const {
   if (pic == nullptr) return false;
   return PictureFile::WriteJPEG(pic, path_, quality);

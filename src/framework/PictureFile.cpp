@@ -7,6 +7,7 @@
 #include <QImageWriter>
 #include <algorithm>
 
+#include "framework/DrawingAhead.h"
 #include "framework/FolderItem.h"
 #include "framework/OutsideFileReader.h"
 #include "framework/OutsideFileWriter.h"
@@ -34,19 +35,20 @@ int ReductionToShow(QSize size, QSize shown) {
   return 1;
 }
 
-// Reads the picture at `path` as PictureFile::Read describes; a JPEG is decoded reduced when
-// `shown` (the size it is shown at, after its orientation) is valid and the file is larger.
-PicturePtr ReadPicture(const String& path, QSize shown) {
+// Reads the image at `path` as PictureFile::Read describes, a null image when it refuses it; a
+// JPEG is decoded reduced when `shown` (the size it is shown at, after its orientation) is valid
+// and the file is larger. Touches nothing shared: it may run on any thread.
+QImage ReadImage(const String& path, QSize shown) {
   const OutsideFileReader::Result file =
       OutsideFileReader::Read(path, static_cast<size_t>(FolderItem::kMaxPictureFileBytes));
-  if (file.outcome != OutsideFileReader::Outcome::Read || file.text.empty()) return nullptr;
+  if (file.outcome != OutsideFileReader::Outcome::Read || file.text.empty()) return QImage();
   // The decoder reads the bytes where they are; `file` outlives every use of them.
   const QByteArray data = QByteArray::fromRawData(file.text.data(), static_cast<qsizetype>(file.text.size()));
   QBuffer buffer;
   buffer.setData(data);
   buffer.open(QIODevice::ReadOnly);
   QImageReader reader(&buffer);
-  if (PictureCheck::Judge(reader, file.text) != PictureCheck::Verdict::Decode) return nullptr;
+  if (PictureCheck::Judge(reader, file.text) != PictureCheck::Verdict::Decode) return QImage();
   const QByteArray format = reader.format().toLower();
   if (shown.isValid() && (format == "jpeg" || format == "jpg")) {
     // The reduction applies to the picture as stored, before the orientation tag turns it.
@@ -59,8 +61,13 @@ PicturePtr ReadPicture(const String& path, QSize shown) {
   reader.setAutoTransform(true);
   QImage image = reader.read();
   if (image.isNull() || int64_t(image.width()) * image.height() > FolderItem::kMaxPicturePixels)
-    return nullptr;
-  return PictureFromImage(image, false);
+    return QImage();
+  return image;
+}
+
+PicturePtr ReadPicture(const String& path, QSize shown) {
+  const QImage image = ReadImage(path, shown);
+  return image.isNull() ? nullptr : PictureFromImage(image, false);
 }
 
 }  // namespace
@@ -71,6 +78,16 @@ PicturePtr PictureFile::Read(const String& path) {
 
 PicturePtr PictureFile::ReadToShow(const String& path, int width, int height) {
   return ReadPicture(path, QSize(std::max(width, 1), std::max(height, 1)));
+}
+
+std::function<PicturePtr()> PictureFile::ReadToShowAhead(const String& path, int width, int height) {
+  const QSize shown(std::max(width, 1), std::max(height, 1));
+  std::function<QImage()> take = DrawingAhead::Start([path, shown] { return ReadImage(path, shown); });
+  // The picture is made from the image by the thread that takes it.
+  return [take = std::move(take)] {
+    const QImage image = take();
+    return image.isNull() ? nullptr : PictureFromImage(image, false);
+  };
 }
 
 std::optional<String> PictureFile::JpegBytes(const PicturePtr& pic, int quality) {

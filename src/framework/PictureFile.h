@@ -2,6 +2,7 @@
 // broken files: the size is checked before anything is decoded.
 #pragma once
 
+#include <functional>
 #include <optional>
 
 #include "framework/Picture.h"
@@ -29,6 +30,12 @@ class PictureFile {
   // the shown size, the reduced picture looks as the whole one does. Other formats are decoded
   // whole.
   static PicturePtr ReadToShow(const String& path, int width, int height);
+
+  // ReadToShow begun now on a worker thread, beside what the caller does meanwhile; the
+  // function given takes its picture (waiting while the worker reads, or reading there and then
+  // when no worker has begun yet). The file is read once. Call the function once, on the thread
+  // that started the read; dropping it uncalled is safe while the worker reads.
+  static std::function<PicturePtr()> ReadToShowAhead(const String& path, int width, int height);
 
   // Every scan of a progressive JPEG is decoded over the whole picture: a small file that
   // repeats its scans hundreds of times keeps the decoder busy for seconds. Encoders write

@@ -108,6 +108,7 @@ const std::vector<LayoutRow>& backgroundWindow::Rows() {
 }
 
 void backgroundWindow::Layout() {
+  StartReadingPaintings();
   SetBackdrop(dmmainbck3());
   if (RecordObserver()) RecordObserver()(*this);
   fw::DesignerRecord::Apply(*this, WindowRecord(Class()));

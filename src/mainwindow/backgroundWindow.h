@@ -14,11 +14,14 @@
 
 #include <functional>
 #include <initializer_list>
+#include <map>
 #include <memory>
+#include <vector>
 
 #include "app/ActivityPage.h"
 #include "app/MainWindowLink.h"
 #include "documents/StickyNotes.h"
+#include "framework/FolderItem.h"
 #include "framework/Graphics.h"
 #include "framework/Picture.h"
 #include "framework/Window.h"
@@ -398,6 +401,13 @@ class backgroundWindow : public fw::Window {
   // The drawing page's objects were made and opened after the window opened.
   void DrawingPageMade();
   bool startDrawingWhenMade_ = false;
+  // The home page's paintings (backgroundWindowDisplays.cpp): the paintings' folder's files and
+  // the reads of the likely picks, begun on a worker thread as the window begins to build and
+  // taken by galleryPhotos.
+  void StartReadingPaintings();
+  std::vector<fw::FolderItemPtr> paintingFiles_;
+  bool paintingFilesListed_ = false;
+  std::map<const fw::FolderItem*, std::function<fw::PicturePtr()>> paintingReads_;
   // Binds one event of a control to its handler method (backgroundWindowHandlers.cpp).
   void BindHandler(fw::Object& object, const fw::String& control, const fw::String& event);
 

@@ -1,6 +1,9 @@
 // What the frame shows by itself: the clock and date tiles, the parents' padlock and the two
 // paintings of the home page.
 #include <algorithm>
+#include <functional>
+#include <map>
+#include <utility>
 #include <vector>
 
 #include "app/App.h"
@@ -11,6 +14,8 @@
 #include "framework/Random.h"
 #include "framework/StaticText.h"
 #include "framework/Text.h"
+#include "framework/FolderItem.h"
+#include "layout/LayoutRow.h"
 #include "layout/MemberLookup.h"
 #include "mainwindow/backgroundWindow.h"
 
@@ -54,6 +59,57 @@ void backgroundWindow::parentsButCanvas_Paint(fw::Graphics& g) {
   g.DrawPicture(lock, 0, 0);
 }
 
+namespace {
+
+// The regular files of the paintings' folder of the documents, in the folder's order, from one
+// read of the folder; nothing when there is no such folder.
+std::vector<fw::FolderItemPtr> PaintingFiles(const App& app) {
+  std::vector<fw::FolderItemPtr> files;
+  fw::FolderItemPtr paint = app.docsFolder->Child(KindRow(DocumentKind::kPainting).folder);
+  if (paint == nullptr || !paint->Exists()) return files;
+  for (fw::FolderItemPtr& entry : paint->Items()) {
+    if (entry->IsRegularFile()) files.push_back(std::move(entry));
+  }
+  return files;
+}
+
+// Each frame stretches its painting over itself, so a painting is read no larger than the two
+// frames need (a camera's photo is decoded at a fraction of its size): the larger of the two
+// frames' widths and heights, as the window's rows place them.
+std::pair<int, int> HomeFramesSize(const std::vector<LayoutRow>& rows) {
+  int width = 1;
+  int height = 1;
+  for (const LayoutRow& row : rows) {
+    if (row.name != "recentPaintingCanvas" && row.name != "Canvas3") continue;
+    width = std::max(width, row.width);
+    height = std::max(height, row.height);
+  }
+  return {width, height};
+}
+
+}  // namespace
+
+// Reading the paintings is most of what a start with a camera's photo costs, so the pictures
+// galleryPhotos will pick are read on a worker thread while the window builds its objects. The
+// draws stay galleryPhotos' own: here the picks it makes when every file opens are foreseen on a
+// copy of the generator. When a file does not open, galleryPhotos draws on and reads what the
+// further draws give itself; a foreseen read it does not use is dropped.
+void backgroundWindow::StartReadingPaintings() {
+  App* app = App::Instance();
+  if (app == nullptr || app->docsFolder == nullptr || app->randGlobal == nullptr) return;  // galleryPhotos says
+  paintingFiles_ = PaintingFiles(*app);
+  paintingFilesListed_ = true;
+  if (paintingFiles_.empty()) return;
+  const auto [width, height] = HomeFramesSize(Rows());
+  fw::Random foreseen = *app->randGlobal;
+  for (int pick = 0; pick < 2; ++pick) {
+    const int k = foreseen.InRange(0, static_cast<int>(paintingFiles_.size()) - 1);
+    const fw::FolderItemPtr& file = paintingFiles_[static_cast<size_t>(k)];
+    if (paintingReads_.count(file.get()) == 0)
+      paintingReads_[file.get()] = file->StartOpeningAsPictureToShow(width, height);
+  }
+}
+
 // Picks the home page's two paintings, once per run, from the paintings' folder of the
 // documents. Each pick draws at random among the folder's regular files; one that does not
 // open as a picture is dropped and the pick draws again, so a stray file or a damaged image
@@ -62,21 +118,21 @@ void backgroundWindow::parentsButCanvas_Paint(fw::Graphics& g) {
 void backgroundWindow::galleryPhotos() {
   App* app = App::Instance();
   if (app == nullptr || app->docsFolder == nullptr) throw fw::NilObjectException("no documents folder");
-  fw::FolderItemPtr paint = app->docsFolder->Child(KindRow(DocumentKind::kPainting).folder);
-  if (paint == nullptr || !paint->Exists()) return;
+  // The folder was read, and the likely picks begun, when the window began to build.
+  std::vector<fw::FolderItemPtr> candidates = paintingFilesListed_ ? std::move(paintingFiles_) : PaintingFiles(*app);
+  std::map<const fw::FolderItem*, std::function<fw::PicturePtr()>> readsAhead = std::move(paintingReads_);
+  paintingFiles_.clear();
+  paintingReads_.clear();
+  paintingFilesListed_ = false;
+  if (candidates.empty()) return;
   if (app->randGlobal == nullptr) throw fw::NilObjectException("no random generator");
-  // One read of the folder for all its entries, in the folder's order.
-  std::vector<fw::FolderItemPtr> candidates;
-  for (fw::FolderItemPtr& entry : paint->Items()) {
-    if (entry->IsRegularFile()) candidates.push_back(std::move(entry));
-  }
-  // Each frame stretches its painting over itself, so a painting is read no larger than the two
-  // frames need (a camera's photo is decoded at a fraction of its size). Either pick fits either
-  // frame: when the second pick draws the file of the first, the first's picture serves both.
-  const auto& frame1 = Member<fw::Canvas>(*this, "recentPaintingCanvas");
-  const auto& frame2 = Member<fw::Canvas>(*this, "Canvas3");
-  const int width = std::max(frame1.Width(), frame2.Width());
-  const int height = std::max(frame1.Height(), frame2.Height());
+  // Either pick fits either frame: when the second pick draws the file of the first, the first's
+  // picture serves both.
+  const auto [width, height] = HomeFramesSize(Rows());
+  auto open = [&, width = width, height = height](const fw::FolderItemPtr& file) {
+    auto ahead = readsAhead.find(file.get());
+    return ahead != readsAhead.end() ? ahead->second() : file->OpenAsPictureToShow(width, height);
+  };
   fw::FolderItemPtr firstFile;
   fw::PicturePtr firstPicture;
   auto pick = [&]() -> fw::PicturePtr {
@@ -84,7 +140,7 @@ void backgroundWindow::galleryPhotos() {
       int k = app->randGlobal->InRange(0, static_cast<int>(candidates.size()) - 1);
       const fw::FolderItemPtr& file = candidates[static_cast<size_t>(k)];
       if (file == firstFile) return firstPicture;
-      if (fw::PicturePtr picture = file->OpenAsPictureToShow(width, height)) {
+      if (fw::PicturePtr picture = open(file)) {
         if (firstFile == nullptr) {
           firstFile = file;
           firstPicture = picture;

@@ -9,6 +9,7 @@
 #include <QBuffer>
 #include <QImage>
 #include <QImageWriter>
+#include <QThreadPool>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -551,3 +552,40 @@ TEST(PictureFile, ReadToShowDecodesAJpegNoLargerThanNeeded) {
 }
 
 }  // namespace
+
+// A read begun ahead is read at once on a worker: once the workers are done, the file can be
+// gone and the picture is still what ReadToShow gives (a photo reduced, a non-picture nil). One
+// dropped untaken while its worker reads is let go safely.
+TEST(PictureFile, ReadToShowAheadReadsOnAWorkerWhatReadToShowReads) {
+  fs::path dir = Folder("ahead");
+  struct Case {
+    const char* name;
+    std::string bytes;
+    int width, height;  // of the picture read; 0 for none
+  };
+  const Case cases[] = {
+      {"a photo", testing_support::PhotoJpeg(1600, 1200), 400, 300},
+      {"not a picture", "not a picture", 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const fs::path path = dir / "painting.jpg";
+    WriteBytes(path, c.bytes);
+    const fw::PicturePtr shown = fw::PictureFile::ReadToShow(path.string(), 237, 184);
+    std::function<fw::PicturePtr()> take = fw::PictureFile::ReadToShowAhead(path.string(), 237, 184);
+    QThreadPool::globalInstance()->waitForDone();
+    fs::remove(path);
+    const fw::PicturePtr ahead = take();
+    ASSERT_EQ(ahead != nullptr, c.width > 0);
+    ASSERT_EQ(shown != nullptr, c.width > 0);
+    if (ahead == nullptr) continue;
+    EXPECT_EQ(ahead->Width(), c.width);
+    EXPECT_EQ(ahead->Height(), c.height);
+    EXPECT_EQ(fw::PictureImage(*ahead), fw::PictureImage(*shown));
+  }
+  WriteBytes(dir / "photo.jpg", testing_support::PhotoJpeg(4000, 3000));
+  for (int i = 0; i < 4; ++i) {
+    std::function<fw::PicturePtr()> dropped = fw::PictureFile::ReadToShowAhead((dir / "photo.jpg").string(), 237, 184);
+  }
+  QThreadPool::globalInstance()->waitForDone();
+}

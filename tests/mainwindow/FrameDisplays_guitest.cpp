@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -219,6 +220,45 @@ TEST_F(FrameDisplays, HomeFramesReadAPhotoOnceAtTheSizeTheyShow) {
       // The red corner of the photo at the frame's top left.
       EXPECT_TRUE(Near(painted(read)->GetRGBSurface().Pixel(3, 3), fw::Color(230, 20, 20)));
     }
+  }
+}
+
+// The paintings are read on a worker thread while the window builds its objects: by the window's
+// own record the photo has been read (once its workers are done, the file can be gone and the
+// frames still show it). A window given up while a read is in flight lets the read end safely,
+// and the next window reads the photo again.
+TEST_F(FrameDisplays, HomeFramesReadThePhotoWhileTheWindowBuilds) {
+  const std::string photo = testing_support::PhotoJpeg(1600, 1200);
+  struct Case {
+    const char* name;
+    bool failBuilding;  // the window's building ends in an exception right after the read began
+  };
+  for (const Case& c : {Case{"read beside the building", false}, Case{"window given up while reading", true}}) {
+    SCOPED_TRACE(c.name);
+    pd::backgroundWindow::Release();
+    std::filesystem::remove_all(scratch_ / "Pippadoon/Paint");
+    const std::string path = scratch_.Write("Pippadoon/Paint/photo.jpg", photo);
+    pd::backgroundWindow::SetRecordObserverForTest([&](const fw::Object& object) {
+      if (dynamic_cast<const pd::backgroundWindow*>(&object) == nullptr) return;
+      if (c.failBuilding) throw std::runtime_error("building failed");
+      testing_support::WaitForWorkerThreads();
+      std::filesystem::remove(path);
+    });
+    if (c.failBuilding) {
+      EXPECT_THROW(pd::backgroundWindow::Get(), std::runtime_error);
+      EXPECT_EQ(pd::backgroundWindow::Existing(), nullptr);
+      pd::backgroundWindow::SetRecordObserverForTest({});
+      testing_support::WaitForWorkerThreads();
+    } else {
+      Window();
+      pd::backgroundWindow::SetRecordObserverForTest({});
+    }
+    auto& w = Window();
+    ASSERT_NE(w.randomPainting, nullptr);
+    EXPECT_EQ(w.randomPainting, w.randomPainting2);
+    EXPECT_EQ(w.randomPainting->Width(), 400);
+    EXPECT_FALSE(Control("frontComingSoonText2").Visible());
+    EXPECT_FALSE(Control("frontComingSoonText1").Visible());
   }
 }
 

@@ -4,6 +4,7 @@
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QThread>
+#include <QThreadPool>
 
 namespace testing_support {
 namespace {
@@ -46,6 +47,10 @@ void RunEventsFor(int ms) {
 bool RunPostedEvents(int rounds, int ms) {
   const PostedMarker marker(rounds);
   return WaitUntil([&] { return marker.Arrived(); }, ms);
+}
+
+void WaitForWorkerThreads() {
+  QThreadPool::globalInstance()->waitForDone();
 }
 
 }  // namespace testing_support

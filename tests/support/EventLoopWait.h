@@ -14,5 +14,7 @@ void RunEventsFor(int ms);
 // each time it arrives. However slow the machine, a "nothing happened" check made afterwards
 // comes after whatever an action posted. False when that took more than `ms`.
 bool RunPostedEvents(int rounds = 3, int ms = 5000);
+// Waits until the toolkit's worker threads have done all they were given.
+void WaitForWorkerThreads();
 
 }  // namespace testing_support
