@@ -14,6 +14,18 @@ class DrawingAhead {
   // Queues `draw` on the toolkit's thread pool and gives the function that takes its image.
   // `draw` runs once, on whichever thread begins it; it must touch nothing another thread uses.
   static std::function<QImage()> Start(std::function<QImage()> draw);
+
+  // A drawing started by StartWatched: `take` as Start gives it, and `done`, which answers
+  // without waiting whether the drawing is over (taking it then does not wait).
+  struct Watched {
+    std::function<QImage()> take;
+    std::function<bool()> done;
+  };
+  // Start, for a caller that goes on without the drawing and is told when it is over:
+  // `whenDone` runs once on the application's thread, through its event loop and the dispatch
+  // guard, after the drawing is over, whichever thread drew it. Without a running application
+  // it never runs.
+  static Watched StartWatched(std::function<QImage()> draw, std::function<void()> whenDone);
 };
 
 }  // namespace fw

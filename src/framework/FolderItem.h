@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "framework/Picture.h"
+#include "framework/PictureAhead.h"
 #include "framework/Types.h"
 
 namespace fw {
@@ -53,9 +54,11 @@ class FolderItem {
   // The same, decoded no larger than needed to show it stretched to width x height
   // (PictureFile::ReadToShow): for a frame or a preview, not for editing the picture.
   PicturePtr OpenAsPictureToShow(int width, int height) const;
-  // OpenAsPictureToShow begun on a worker thread (PictureFile::ReadToShowAhead): the function
-  // given takes the picture, nil as OpenAsPictureToShow would answer.
-  std::function<PicturePtr()> StartOpeningAsPictureToShow(int width, int height) const;
+  // OpenAsPictureToShow begun on a worker thread (PictureFile::ReadToShowAhead): the answer
+  // takes the picture, nil as OpenAsPictureToShow would answer, and `whenRead` runs on the
+  // application's thread once the read has ended. What is refused before reading (no file, a
+  // folder, too large) begins no read: the answer is over at once and `whenRead` does not run.
+  PictureAhead StartOpeningAsPictureToShow(int width, int height, std::function<void()> whenRead = nullptr) const;
   // Writes `pic` as a JPEG file (at kDefaultJpegQuality unless told); false on failure.
   static constexpr int kDefaultJpegQuality = 90;
   bool SaveAsJPEG(const PicturePtr& pic, int quality = kDefaultJpegQuality) const;

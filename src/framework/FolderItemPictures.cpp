@@ -1,5 +1,8 @@
 // FolderItem's picture files, read and written by PictureFile.
 #include "framework/FolderItem.h"
+
+#include <utility>
+
 #include "framework/PictureFile.h"
 
 namespace fw {
@@ -15,9 +18,9 @@ PicturePtr FolderItem::OpenAsPictureToShow(int width, int height) const {
   return PictureFile::ReadToShow(path_, width, height);
 }
 
-std::function<PicturePtr()> FolderItem::StartOpeningAsPictureToShow(int width, int height) const {
-  if (!Exists() || Directory() || Length() > kMaxPictureFileBytes) return [] { return PicturePtr(); };
-  return PictureFile::ReadToShowAhead(path_, width, height);
+PictureAhead FolderItem::StartOpeningAsPictureToShow(int width, int height, std::function<void()> whenRead) const {
+  if (!Exists() || Directory() || Length() > kMaxPictureFileBytes) return PictureAhead();
+  return PictureFile::ReadToShowAhead(path_, width, height, std::move(whenRead));
 }
 
 bool FolderItem::SaveAsJPEG(const PicturePtr& pic, int quality) const {

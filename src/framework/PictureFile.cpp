@@ -80,14 +80,18 @@ PicturePtr PictureFile::ReadToShow(const String& path, int width, int height) {
   return ReadPicture(path, QSize(std::max(width, 1), std::max(height, 1)));
 }
 
-std::function<PicturePtr()> PictureFile::ReadToShowAhead(const String& path, int width, int height) {
+PictureAhead PictureFile::ReadToShowAhead(const String& path, int width, int height,
+                                          std::function<void()> whenRead) {
   const QSize shown(std::max(width, 1), std::max(height, 1));
-  std::function<QImage()> take = DrawingAhead::Start([path, shown] { return ReadImage(path, shown); });
+  DrawingAhead::Watched read =
+      DrawingAhead::StartWatched([path, shown] { return ReadImage(path, shown); }, std::move(whenRead));
   // The picture is made from the image by the thread that takes it.
-  return [take = std::move(take)] {
-    const QImage image = take();
-    return image.isNull() ? nullptr : PictureFromImage(image, false);
-  };
+  return PictureAhead(
+      [take = std::move(read.take)] {
+        const QImage image = take();
+        return image.isNull() ? nullptr : PictureFromImage(image, false);
+      },
+      std::move(read.done));
 }
 
 std::optional<String> PictureFile::JpegBytes(const PicturePtr& pic, int quality) {

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "framework/Picture.h"
+#include "framework/PictureAhead.h"
 #include "framework/Types.h"
 
 namespace fw {
@@ -31,11 +32,14 @@ class PictureFile {
   // whole.
   static PicturePtr ReadToShow(const String& path, int width, int height);
 
-  // ReadToShow begun now on a worker thread, beside what the caller does meanwhile; the
-  // function given takes its picture (waiting while the worker reads, or reading there and then
-  // when no worker has begun yet). The file is read once. Call the function once, on the thread
-  // that started the read; dropping it uncalled is safe while the worker reads.
-  static std::function<PicturePtr()> ReadToShowAhead(const String& path, int width, int height);
+  // ReadToShow begun now on a worker thread, beside what the caller does meanwhile; the answer
+  // takes its picture (waiting while the worker reads, or reading there and then when no worker
+  // has begun yet). The file is read once. Take it on the thread that started the read;
+  // dropping it untaken is safe while the worker reads. `whenRead`, when given, runs once on the
+  // application's thread, through its event loop, after the read has ended: a caller that went on
+  // without the picture takes it then, without waiting.
+  static PictureAhead ReadToShowAhead(const String& path, int width, int height,
+                                      std::function<void()> whenRead = nullptr);
 
   // Every scan of a progressive JPEG is decoded over the whole picture: a small file that
   // repeats its scans hundreds of times keeps the decoder busy for seconds. Encoders write

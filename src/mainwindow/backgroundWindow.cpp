@@ -191,7 +191,7 @@ void backgroundWindow::Timer1_Action() {
     if (++stillTicks_ >= kStillTicksBeforeRest) {
       stillTicks_ = 0;
       Member<fw::Timer>(*this, "Timer1").Rest();
-      pf::PointerMotion::WakeOnNextMotion(this, [this, alive = std::weak_ptr<int>(followerAlive_)] {
+      pf::PointerMotion::WakeOnNextMotion(this, [this, alive = std::weak_ptr<int>(alive_)] {
         if (alive.expired()) return;
         if (auto* follower = Find<fw::Timer>("Timer1")) follower->Wake();
       });

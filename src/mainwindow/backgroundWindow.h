@@ -111,6 +111,9 @@ class backgroundWindow : public fw::Window {
   void loadPaintingFiles();
   void loadDrawingFiles();
   void galleryPhotos();
+  // True while the home frames wait for their paintings' reads: they show neither a painting
+  // nor their "?" yet.
+  bool HomePaintingsWaiting() const { return homePaintingsWaiting_; }
   void noteNumberUpdate();
   void StopUnneededTimers();
   // The music page has just been shown: its keyboard sets up the note player the first time.
@@ -403,11 +406,15 @@ class backgroundWindow : public fw::Window {
   bool startDrawingWhenMade_ = false;
   // The home page's paintings (backgroundWindowDisplays.cpp): the paintings' folder's files and
   // the reads of the likely picks, begun on a worker thread as the window begins to build and
-  // taken by galleryPhotos.
+  // taken by galleryPhotos, at once when they are over by the time the home frames open, else
+  // when the last of them ends (the window shows meanwhile, its frames waiting).
   void StartReadingPaintings();
+  bool PaintingReadsOver() const;
+  void PaintingReadEnded();
   std::vector<fw::FolderItemPtr> paintingFiles_;
   bool paintingFilesListed_ = false;
-  std::map<const fw::FolderItem*, std::function<fw::PicturePtr()>> paintingReads_;
+  std::map<const fw::FolderItem*, fw::PictureAhead> paintingReads_;
+  bool homePaintingsWaiting_ = false;
   // Binds one event of a control to its handler method (backgroundWindowHandlers.cpp).
   void BindHandler(fw::Object& object, const fw::String& control, const fw::String& event);
 
@@ -457,8 +464,8 @@ class backgroundWindow : public fw::Window {
   int followedY_ = 0;
   int stillTicks_ = 0;  // follower ticks in a row with the pointer where it was
   static constexpr int kStillTicksBeforeRest = 50;
-  // Lives as long as the window: a wake-up that comes later finds it gone.
-  std::shared_ptr<int> followerAlive_ = std::make_shared<int>(0);
+  // Lives as long as the window: a wake-up or a read's end that comes later finds it gone.
+  std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 
   // The cancel cursor ShowNothingPrinted put up, and the cursor it puts back.
   fw::MouseCursorPtr nothingPrintedCursor_;

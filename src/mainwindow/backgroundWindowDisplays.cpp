@@ -105,9 +105,29 @@ void backgroundWindow::StartReadingPaintings() {
   for (int pick = 0; pick < 2; ++pick) {
     const int k = foreseen.InRange(0, static_cast<int>(paintingFiles_.size()) - 1);
     const fw::FolderItemPtr& file = paintingFiles_[static_cast<size_t>(k)];
-    if (paintingReads_.count(file.get()) == 0)
-      paintingReads_[file.get()] = file->StartOpeningAsPictureToShow(width, height);
+    if (paintingReads_.count(file.get()) == 0) {
+      paintingReads_[file.get()] =
+          file->StartOpeningAsPictureToShow(width, height, [this, alive = std::weak_ptr<int>(alive_)] {
+            if (!alive.expired()) PaintingReadEnded();
+          });
+    }
   }
+}
+
+bool backgroundWindow::PaintingReadsOver() const {
+  return std::all_of(paintingReads_.begin(), paintingReads_.end(),
+                     [](const auto& read) { return read.second.Over(); });
+}
+
+// The last read the frames waited for has ended: the picks are made now, with the pictures read,
+// and the frames show them (or their "?").
+void backgroundWindow::PaintingReadEnded() {
+  if (!homePaintingsWaiting_ || !PaintingReadsOver()) return;
+  homePaintingsWaiting_ = false;
+  galleryPhotos();
+  ShowHomePlaceholders();
+  Member<fw::Canvas>(*this, "recentPaintingCanvas").Refresh(false);
+  Member<fw::Canvas>(*this, "Canvas3").Refresh(false);
 }
 
 // Picks the home page's two paintings, once per run, from the paintings' folder of the
@@ -120,7 +140,7 @@ void backgroundWindow::galleryPhotos() {
   if (app == nullptr || app->docsFolder == nullptr) throw fw::NilObjectException("no documents folder");
   // The folder was read, and the likely picks begun, when the window began to build.
   std::vector<fw::FolderItemPtr> candidates = paintingFilesListed_ ? std::move(paintingFiles_) : PaintingFiles(*app);
-  std::map<const fw::FolderItem*, std::function<fw::PicturePtr()>> readsAhead = std::move(paintingReads_);
+  std::map<const fw::FolderItem*, fw::PictureAhead> readsAhead = std::move(paintingReads_);
   paintingFiles_.clear();
   paintingReads_.clear();
   paintingFilesListed_ = false;
@@ -131,7 +151,7 @@ void backgroundWindow::galleryPhotos() {
   const auto [width, height] = HomeFramesSize(Rows());
   auto open = [&, width = width, height = height](const fw::FolderItemPtr& file) {
     auto ahead = readsAhead.find(file.get());
-    return ahead != readsAhead.end() ? ahead->second() : file->OpenAsPictureToShow(width, height);
+    return ahead != readsAhead.end() ? ahead->second.Take() : file->OpenAsPictureToShow(width, height);
   };
   fw::FolderItemPtr firstFile;
   fw::PicturePtr firstPicture;
@@ -155,23 +175,36 @@ void backgroundWindow::galleryPhotos() {
   if (fw::PicturePtr second = pick()) randomPainting2 = second;
 }
 
+// The picks are made here when the reads begun with the window are over (the usual case: a
+// painting of the desk reads in a few milliseconds). A read still going on (a camera's photo
+// takes most of a start) is not waited for: the window shows meanwhile, and the frames show
+// their paintings, or their "?", when the last read ends (PaintingReadEnded). Without any
+// candidate there is no read, and the "?" labels stand from the first paint.
 void backgroundWindow::recentPaintingCanvas_Open() {
+  if (!PaintingReadsOver()) {
+    homePaintingsWaiting_ = true;
+    Member<fw::StaticText>(*this, "frontComingSoonText2").SetVisible(false);
+    Member<fw::StaticText>(*this, "frontComingSoonText1").SetVisible(false);
+    return;
+  }
   galleryPhotos();
   ShowHomePlaceholders();
 }
 
 // Each frame's "?" stands exactly when the frame's Paint handler will find no painting; the picks
-// are made once, just above, so that is known before the page first paints. Set here, the labels
-// are part of the page's first paint. Left to the Paint handlers alone, a label shown while its
-// frame paints is drawn only by a later paint, and a start showed the page without them first.
+// are made once, just before, so that is known before the frames paint them. Set here, the labels
+// are part of that paint. Left to the Paint handlers alone, a label shown while its frame paints
+// is drawn only by a later paint, and a start showed the page without them first.
 void backgroundWindow::ShowHomePlaceholders() {
   Member<fw::StaticText>(*this, "frontComingSoonText2").SetVisible(randomPainting == nullptr);
   Member<fw::StaticText>(*this, "frontComingSoonText1").SetVisible(randomPainting2 == nullptr);
 }
 
-// A painting is stretched over the whole frame; without one the "?" label stands there.
+// A painting is stretched over the whole frame; without one the "?" label stands there. A frame
+// waiting for its painting's read stays as it is.
 void backgroundWindow::PaintHomeFrame(fw::Graphics& g, const char* frame, const fw::PicturePtr& painting,
                                       const char* placeholder) {
+  if (homePaintingsWaiting_) return;
   auto& label = Member<fw::StaticText>(*this, placeholder);
   if (painting == nullptr) {
     label.SetVisible(true);

@@ -9,6 +9,10 @@
 #include <condition_variable>
 #include <mutex>
 #include <thread>
+#include <vector>
+
+#include "framework/Dispatch.h"
+#include "support/EventLoopWait.h"
 
 namespace {
 
@@ -84,6 +88,58 @@ TEST(DrawingAhead, DrawsOnceAndTheFirstToBeginIsTheOneThatDraws) {
     ASSERT_EQ(image.size(), QSize(3, 2));
     EXPECT_EQ(image.pixel(2, 1), 0xff102030u);
     EXPECT_EQ(drewOn == std::this_thread::get_id(), when == When::kNoWorkerFree);
+  }
+}
+
+// A watched drawing answers without waiting whether it is over, and tells the application's
+// thread once it is, through the event loop (never from the worker, never inside the taking),
+// whoever drew it; what the message throws is caught by the dispatch guard.
+TEST(DrawingAhead, WatchedDrawingTellsTheApplicationsThreadOnceItIsOver) {
+  for (When when : {When::kWorkerDrawing, When::kNoWorkerFree}) {
+    SCOPED_TRACE(static_cast<int>(when));
+    QThreadPool* pool = QThreadPool::globalInstance();
+    Latch blockerRuns, releaseBlocker;
+    if (when == When::kNoWorkerFree) {
+      pool->setMaxThreadCount(1);
+      pool->start([&] {
+        blockerRuns.Open();
+        releaseBlocker.Wait();
+      });
+      blockerRuns.Wait();
+    }
+    Latch began, mayFinish;
+    std::vector<std::thread::id> told;
+    const int swallowed = fw::Dispatch::SwallowedCount();
+    fw::DrawingAhead::Watched watched = fw::DrawingAhead::StartWatched(
+        [&] {
+          began.Open();
+          if (when == When::kWorkerDrawing) mayFinish.Wait();
+          return Filled(0xff405060u);
+        },
+        [&] {
+          told.push_back(std::this_thread::get_id());
+          throw fw::NilObjectException("told");
+        });
+    if (when == When::kWorkerDrawing) {
+      began.Wait();
+      EXPECT_FALSE(watched.done());
+      mayFinish.Open();
+    } else {
+      EXPECT_FALSE(watched.done());
+    }
+    const QImage image = watched.take();
+    EXPECT_TRUE(watched.done());
+    EXPECT_EQ(image.pixel(0, 0), 0xff405060u);
+    if (when == When::kNoWorkerFree) {
+      releaseBlocker.Open();
+      pool->waitForDone();
+      pool->setMaxThreadCount(QThread::idealThreadCount());
+    }
+    pool->waitForDone();
+    EXPECT_TRUE(told.empty());
+    ASSERT_TRUE(testing_support::RunPostedEvents());
+    EXPECT_EQ(told, std::vector<std::thread::id>{std::this_thread::get_id()});
+    EXPECT_EQ(fw::Dispatch::SwallowedCount(), swallowed + 1);
   }
 }
 

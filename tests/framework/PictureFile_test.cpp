@@ -18,9 +18,12 @@
 #include <functional>
 #include <iterator>
 #include <optional>
+#include <thread>
+#include <vector>
 
 #include "framework/FolderItem.h"
 #include "framework/PictureImpl.h"
+#include "support/EventLoopWait.h"
 #include "support/PhotoFixtures.h"
 #include "support/TestHome.h"
 
@@ -553,8 +556,9 @@ TEST(PictureFile, ReadToShowDecodesAJpegNoLargerThanNeeded) {
 
 }  // namespace
 
-// A read begun ahead is read at once on a worker: once the workers are done, the file can be
-// gone and the picture is still what ReadToShow gives (a photo reduced, a non-picture nil). One
+// A read begun ahead is read at once on a worker: once the workers are done, the read is over,
+// the file can be gone and the picture is still what ReadToShow gives (a photo reduced, a
+// non-picture nil), and the caller is told on its own thread through the event loop. One
 // dropped untaken while its worker reads is let go safely.
 TEST(PictureFile, ReadToShowAheadReadsOnAWorkerWhatReadToShowReads) {
   fs::path dir = Folder("ahead");
@@ -572,10 +576,17 @@ TEST(PictureFile, ReadToShowAheadReadsOnAWorkerWhatReadToShowReads) {
     const fs::path path = dir / "painting.jpg";
     WriteBytes(path, c.bytes);
     const fw::PicturePtr shown = fw::PictureFile::ReadToShow(path.string(), 237, 184);
-    std::function<fw::PicturePtr()> take = fw::PictureFile::ReadToShowAhead(path.string(), 237, 184);
+    std::vector<std::thread::id> told;
+    fw::PictureAhead read = fw::PictureFile::ReadToShowAhead(path.string(), 237, 184,
+                                                             [&] { told.push_back(std::this_thread::get_id()); });
     QThreadPool::globalInstance()->waitForDone();
+    EXPECT_TRUE(read.Over());
+    EXPECT_TRUE(told.empty()) << "told through the event loop, not from the worker";
+    ASSERT_TRUE(testing_support::RunPostedEvents());
+    EXPECT_EQ(told, std::vector<std::thread::id>{std::this_thread::get_id()});
     fs::remove(path);
-    const fw::PicturePtr ahead = take();
+    const fw::PicturePtr ahead = read.Take();
+    EXPECT_EQ(read.Take(), nullptr) << "taken once";
     ASSERT_EQ(ahead != nullptr, c.width > 0);
     ASSERT_EQ(shown != nullptr, c.width > 0);
     if (ahead == nullptr) continue;
@@ -585,7 +596,7 @@ TEST(PictureFile, ReadToShowAheadReadsOnAWorkerWhatReadToShowReads) {
   }
   WriteBytes(dir / "photo.jpg", testing_support::PhotoJpeg(4000, 3000));
   for (int i = 0; i < 4; ++i) {
-    std::function<fw::PicturePtr()> dropped = fw::PictureFile::ReadToShowAhead((dir / "photo.jpg").string(), 237, 184);
+    fw::PictureAhead dropped = fw::PictureFile::ReadToShowAhead((dir / "photo.jpg").string(), 237, 184);
   }
   QThreadPool::globalInstance()->waitForDone();
 }

@@ -3,6 +3,8 @@
 // follower's timer at opening, and the big cursor's follower.
 #include <gtest/gtest.h>
 
+#include <QPoint>
+#include <QWidget>
 #include <cstdlib>
 #include <filesystem>
 #include <stdexcept>
@@ -24,6 +26,7 @@
 #include "support/GuiKit.h"
 #include "support/MainWindowFixture.h"
 #include "support/PhotoFixtures.h"
+#include "support/BusyWorkerThreads.h"
 
 namespace {
 
@@ -45,6 +48,12 @@ class FrameDisplays : public MainWindowFixture {
   }
   static bool IsColour(const fw::PicturePtr& pic, fw::Color c) {
     return pic != nullptr && Near(pic->GetRGBSurface().Pixel(pic->Width() / 2, pic->Height() / 2), c);
+  }
+  // The main window once the reads of its home paintings are over and the frames show them.
+  pd::backgroundWindow& WindowWithPaintings() {
+    auto& w = Window();
+    EXPECT_TRUE(testing_support::WaitUntil([&] { return !w.HomePaintingsWaiting(); }));
+    return w;
   }
 };
 
@@ -106,11 +115,19 @@ TEST_F(FrameDisplays, HomePaintingsComeOnlyFromPicturesOfThePaintFolder) {
 
       fw::FolderItemSeam::ResetForTest();
       auto& w = Window();
+      // Without a candidate nothing is read: the "?" labels stand from the page's first paint.
+      const bool candidates = !c.paintings.empty() || !c.strays.empty();
+      if (!candidates) {
+        EXPECT_FALSE(w.HomePaintingsWaiting());
+        EXPECT_TRUE(Control("frontComingSoonText2").Visible());
+        EXPECT_TRUE(Control("frontComingSoonText1").Visible());
+      }
+      ASSERT_TRUE(testing_support::WaitUntil([&] { return !w.HomePaintingsWaiting(); }));
       // Building the window picks both paintings from one read of the folder, however many
       // entries it has (none without the folder).
       EXPECT_EQ(fw::FolderItemSeam::ListingsForTest(), std::string(c.name) == "no Paint folder" ? 0 : 1);
-      // Before any paint, each frame's "?" already stands as its Paint handler will leave it,
-      // so the page's first paint is its whole picture.
+      // Before the frames paint their picks, each frame's "?" already stands as its Paint
+      // handler will leave it, so that paint is the frames' whole picture.
       EXPECT_EQ(Control("frontComingSoonText2").Visible(), w.randomPainting == nullptr);
       EXPECT_EQ(Control("frontComingSoonText1").Visible(), w.randomPainting2 == nullptr);
       for (const auto& pick : {w.randomPainting, w.randomPainting2}) {
@@ -150,7 +167,7 @@ TEST_F(FrameDisplays, HomeFramesStretchThePaintingOrShowTheQuestionMark) {
     SCOPED_TRACE(f.canvas);
     auto& canvas = Control<fw::Canvas>(f.canvas);
     auto target = fw::Picture::New(canvas.Width(), canvas.Height(), 32);
-    ASSERT_NE(Window().*f.painting, nullptr);
+    ASSERT_NE(WindowWithPaintings().*f.painting, nullptr);
     (Window().*f.paint)(target->GetGraphics());
     EXPECT_FALSE(Control(f.label).Visible());
     for (auto [x, y] : {std::pair{0, 0},
@@ -187,7 +204,7 @@ TEST_F(FrameDisplays, HomeFramesReadAPhotoOnceAtTheSizeTheyShow) {
     std::filesystem::remove_all(scratch_ / "Pippadoon/Paint");
     const std::string path =
         scratch_.Write("Pippadoon/Paint/photo.jpg", testing_support::PhotoJpeg(c.width, c.height, c.orientation));
-    auto& w = Window();
+    auto& w = WindowWithPaintings();
     ASSERT_NE(w.randomPainting, nullptr);
     EXPECT_EQ(w.randomPainting, w.randomPainting2) << "one painting: one picture for both frames";
     EXPECT_EQ(w.randomPainting->Width(), c.readWidth);
@@ -253,12 +270,65 @@ TEST_F(FrameDisplays, HomeFramesReadThePhotoWhileTheWindowBuilds) {
       Window();
       pd::backgroundWindow::SetRecordObserverForTest({});
     }
-    auto& w = Window();
+    auto& w = WindowWithPaintings();
     ASSERT_NE(w.randomPainting, nullptr);
     EXPECT_EQ(w.randomPainting, w.randomPainting2);
     EXPECT_EQ(w.randomPainting->Width(), 400);
     EXPECT_FALSE(Control("frontComingSoonText2").Visible());
     EXPECT_FALSE(Control("frontComingSoonText1").Visible());
+  }
+}
+
+// A read still going on when the home frames open is not waited for: the window is built and
+// shows while it goes on (here it cannot even begin, every worker being busy), and the frames
+// show neither a painting nor their "?" meanwhile. When the read ends the frames show what it
+// gave, on screen, with nothing else repainting them: the photo, or the "?" for a file that
+// was no picture after all.
+TEST_F(FrameDisplays, HomeShowsWhileAPaintingIsReadAndItsFramesFillInWhenTheReadEnds) {
+  struct Case {
+    const char* name;
+    std::string bytes;
+    bool picture;
+  };
+  const Case cases[] = {
+      {"a photo", testing_support::PhotoJpeg(1600, 1200), true},
+      {"a file that is no picture", "not a picture", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    pd::backgroundWindow::Release();
+    std::filesystem::remove_all(scratch_ / "Pippadoon/Paint");
+    scratch_.Write("Pippadoon/Paint/painting.jpg", c.bytes);
+    testing_support::BusyWorkerThreads busy;
+    auto& w = Window();
+    EXPECT_TRUE(w.HomePaintingsWaiting());
+    EXPECT_EQ(w.randomPainting, nullptr);
+    EXPECT_FALSE(Control("frontComingSoonText2").Visible());
+    EXPECT_FALSE(Control("frontComingSoonText1").Visible());
+    ASSERT_TRUE(testing_support::ShowAndWait(w));
+    // A frame that paints meanwhile leaves its area and its label as they are.
+    auto& canvas = Control<fw::Canvas>("recentPaintingCanvas");
+    auto target = fw::Picture::New(canvas.Width(), canvas.Height(), 32);
+    w.recentPaintingCanvas_Paint(target->GetGraphics());
+    EXPECT_EQ(target->GetRGBSurface().Pixel(3, 3), fw::Color(255, 255, 255));
+    EXPECT_FALSE(Control("frontComingSoonText2").Visible());
+    const QPoint corner = testing_support::WidgetOf(canvas)->mapTo(w.ContentWidget(), QPoint(3, 3));
+    const fw::Color before = testing_support::PixelAt(testing_support::OnScreen(w), corner.x(), corner.y());
+    EXPECT_FALSE(Near(before, fw::Color(230, 20, 20)));
+
+    busy.Release();
+    ASSERT_TRUE(testing_support::WaitUntil([&] { return !w.HomePaintingsWaiting(); }));
+    EXPECT_EQ(w.randomPainting != nullptr, c.picture);
+    EXPECT_EQ(w.randomPainting, w.randomPainting2);
+    EXPECT_EQ(Control("frontComingSoonText2").Visible(), !c.picture);
+    EXPECT_EQ(Control("frontComingSoonText1").Visible(), !c.picture);
+    if (c.picture) {
+      EXPECT_EQ(w.randomPainting->Width(), 400);
+      EXPECT_TRUE(testing_support::WaitUntil([&] {
+        return Near(testing_support::PixelAt(testing_support::OnScreen(w), corner.x(), corner.y()),
+                    fw::Color(230, 20, 20));
+      })) << "the frame shows the photo once its read ends";
+    }
   }
 }
 

@@ -4,6 +4,8 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QPixmap>
+#include <QScreen>
 #include <QTest>
 #include <QWidget>
 #include <QWindow>
@@ -48,6 +50,16 @@ void Click(fw::Window& window, int x, int y) {
 
 QImage Grab(fw::Window& window) {
   return window.ContentWidget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+QImage OnScreen(fw::Window& window) {
+  QWidget* content = window.ContentWidget();
+  QWidget* top = content->window();
+  const QPoint at = content->mapTo(top, QPoint(0, 0));
+  return top->screen()
+      ->grabWindow(top->winId(), at.x(), at.y(), content->width(), content->height())
+      .toImage()
+      .convertToFormat(QImage::Format_RGB32);
 }
 
 fw::Color PixelAt(const QImage& image, int x, int y) {

@@ -35,6 +35,8 @@ void PlacePointer(int screenX, int screenY);
 
 // What the window shows now (painted synchronously), as RGB32.
 QImage Grab(fw::Window& window);
+// What the window last put on the screen, as RGB32: its paints so far, none made for the asking.
+QImage OnScreen(fw::Window& window);
 fw::Color PixelAt(const QImage& image, int x, int y);
 
 // The widget behind a control.
