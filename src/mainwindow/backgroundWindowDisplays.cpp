@@ -119,8 +119,10 @@ bool backgroundWindow::PaintingReadsOver() const {
                      [](const auto& read) { return read.second.Over(); });
 }
 
-// The last read the frames waited for has ended: the picks are made now, with the pictures read,
-// and the frames show them (or their "?").
+// Once the last read the frames wait for has ended, the picks are made with the pictures read and
+// the frames show them (or their "?"). Told by each read's end, and asked by each frame's paint:
+// a read that ends while the window is busy before its first paint is shown by that paint, not
+// by one after it.
 void backgroundWindow::PaintingReadEnded() {
   if (!homePaintingsWaiting_ || !PaintingReadsOver()) return;
   homePaintingsWaiting_ = false;
@@ -201,9 +203,10 @@ void backgroundWindow::ShowHomePlaceholders() {
 }
 
 // A painting is stretched over the whole frame; without one the "?" label stands there. A frame
-// waiting for its painting's read stays as it is.
+// waiting for a read that has not ended stays as it is.
 void backgroundWindow::PaintHomeFrame(fw::Graphics& g, const char* frame, const fw::PicturePtr& painting,
                                       const char* placeholder) {
+  PaintingReadEnded();
   if (homePaintingsWaiting_) return;
   auto& label = Member<fw::StaticText>(*this, placeholder);
   if (painting == nullptr) {

@@ -22,11 +22,11 @@
 #include "mainwindow/backgroundWindow.h"
 #include "fakes/FakeOverlayWindow.h"
 #include "platform/PointerMotion.h"
+#include "support/BusyWorkerThreads.h"
 #include "support/EventLoopWait.h"
 #include "support/GuiKit.h"
 #include "support/MainWindowFixture.h"
 #include "support/PhotoFixtures.h"
-#include "support/BusyWorkerThreads.h"
 
 namespace {
 
@@ -283,16 +283,20 @@ TEST_F(FrameDisplays, HomeFramesReadThePhotoWhileTheWindowBuilds) {
 // shows while it goes on (here it cannot even begin, every worker being busy), and the frames
 // show neither a painting nor their "?" meanwhile. When the read ends the frames show what it
 // gave, on screen, with nothing else repainting them: the photo, or the "?" for a file that
-// was no picture after all.
+// was no picture after all. A frame that paints after the read ended, before the window was
+// told, shows the photo in that paint.
 TEST_F(FrameDisplays, HomeShowsWhileAPaintingIsReadAndItsFramesFillInWhenTheReadEnds) {
+  const std::string photo = testing_support::PhotoJpeg(1600, 1200);
   struct Case {
     const char* name;
     std::string bytes;
     bool picture;
+    bool paintFirst;  // a frame paints once the read has ended, before the window is told
   };
   const Case cases[] = {
-      {"a photo", testing_support::PhotoJpeg(1600, 1200), true},
-      {"a file that is no picture", "not a picture", false},
+      {"a photo", photo, true, false},
+      {"a photo, a frame painting first", photo, true, true},
+      {"a file that is no picture", "not a picture", false, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -317,6 +321,12 @@ TEST_F(FrameDisplays, HomeShowsWhileAPaintingIsReadAndItsFramesFillInWhenTheRead
     EXPECT_FALSE(Near(before, fw::Color(230, 20, 20)));
 
     busy.Release();
+    if (c.paintFirst) {
+      testing_support::WaitForWorkerThreads();
+      w.recentPaintingCanvas_Paint(target->GetGraphics());
+      EXPECT_FALSE(w.HomePaintingsWaiting());
+      EXPECT_TRUE(Near(target->GetRGBSurface().Pixel(3, 3), fw::Color(230, 20, 20)));
+    }
     ASSERT_TRUE(testing_support::WaitUntil([&] { return !w.HomePaintingsWaiting(); }));
     EXPECT_EQ(w.randomPainting != nullptr, c.picture);
     EXPECT_EQ(w.randomPainting, w.randomPainting2);
