@@ -196,14 +196,17 @@ void backgroundWindow::recentPaintingCanvas_Open() {
 // Each frame's "?" stands exactly when the frame's Paint handler will find no painting; the picks
 // are made once, just before, so that is known before the frames paint them. Set here, the labels
 // are part of that paint. Left to the Paint handlers alone, a label shown while its frame paints
-// is drawn only by a later paint, and a start showed the page without them first.
+// is drawn only by a later paint, and a start showed the page without them first. (Only picks
+// made in a frame's own paint, when a read ended just before it, leave a "?" that must stand
+// to the paint after.)
 void backgroundWindow::ShowHomePlaceholders() {
   Member<fw::StaticText>(*this, "frontComingSoonText2").SetVisible(randomPainting == nullptr);
   Member<fw::StaticText>(*this, "frontComingSoonText1").SetVisible(randomPainting2 == nullptr);
 }
 
 // A painting is stretched over the whole frame; without one the "?" label stands there. A frame
-// waiting for a read that has not ended stays as it is.
+// waiting for a read that has not ended stays as it is. `painting` is the window's own member,
+// so picks made just here are what the frame paints.
 void backgroundWindow::PaintHomeFrame(fw::Graphics& g, const char* frame, const fw::PicturePtr& painting,
                                       const char* placeholder) {
   PaintingReadEnded();
