@@ -8,10 +8,12 @@
 #include <atomic>
 #include <condition_variable>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <vector>
 
 #include "framework/Dispatch.h"
+#include "support/BusyWorkerThreads.h"
 #include "support/EventLoopWait.h"
 
 namespace {
@@ -48,17 +50,9 @@ enum class When { kWorkerFinished, kWorkerDrawing, kNoWorkerFree };
 TEST(DrawingAhead, DrawsOnceAndTheFirstToBeginIsTheOneThatDraws) {
   for (When when : {When::kWorkerFinished, When::kWorkerDrawing, When::kNoWorkerFree}) {
     SCOPED_TRACE(static_cast<int>(when));
-    QThreadPool* pool = QThreadPool::globalInstance();
-    Latch blockerRuns, releaseBlocker;
-    if (when == When::kNoWorkerFree) {
-      // Every worker busy: the drawing stays queued behind them.
-      pool->setMaxThreadCount(1);
-      pool->start([&] {
-        blockerRuns.Open();
-        releaseBlocker.Wait();
-      });
-      blockerRuns.Wait();
-    }
+    // Every worker busy: the drawing stays queued behind them.
+    std::optional<testing_support::BusyWorkerThreads> busy;
+    if (when == When::kNoWorkerFree) busy.emplace();
     std::atomic<int> draws{0};
     std::thread::id drewOn;
     Latch began, mayFinish, finished;
@@ -78,12 +72,8 @@ TEST(DrawingAhead, DrawsOnceAndTheFirstToBeginIsTheOneThatDraws) {
     }
     const QImage image = take();
     if (releaser.joinable()) releaser.join();
-    if (when == When::kNoWorkerFree) {
-      releaseBlocker.Open();
-      pool->waitForDone();
-      pool->setMaxThreadCount(QThread::idealThreadCount());
-    }
-    pool->waitForDone();
+    busy.reset();
+    QThreadPool::globalInstance()->waitForDone();
     EXPECT_EQ(draws.load(), 1);
     ASSERT_EQ(image.size(), QSize(3, 2));
     EXPECT_EQ(image.pixel(2, 1), 0xff102030u);
@@ -97,16 +87,9 @@ TEST(DrawingAhead, DrawsOnceAndTheFirstToBeginIsTheOneThatDraws) {
 TEST(DrawingAhead, WatchedDrawingTellsTheApplicationsThreadOnceItIsOver) {
   for (When when : {When::kWorkerDrawing, When::kNoWorkerFree}) {
     SCOPED_TRACE(static_cast<int>(when));
-    QThreadPool* pool = QThreadPool::globalInstance();
-    Latch blockerRuns, releaseBlocker;
-    if (when == When::kNoWorkerFree) {
-      pool->setMaxThreadCount(1);
-      pool->start([&] {
-        blockerRuns.Open();
-        releaseBlocker.Wait();
-      });
-      blockerRuns.Wait();
-    }
+    // Every worker busy: the drawing stays queued behind them.
+    std::optional<testing_support::BusyWorkerThreads> busy;
+    if (when == When::kNoWorkerFree) busy.emplace();
     Latch began, mayFinish;
     std::vector<std::thread::id> told;
     const int swallowed = fw::Dispatch::SwallowedCount();
@@ -130,12 +113,8 @@ TEST(DrawingAhead, WatchedDrawingTellsTheApplicationsThreadOnceItIsOver) {
     const QImage image = watched.take();
     EXPECT_TRUE(watched.done());
     EXPECT_EQ(image.pixel(0, 0), 0xff405060u);
-    if (when == When::kNoWorkerFree) {
-      releaseBlocker.Open();
-      pool->waitForDone();
-      pool->setMaxThreadCount(QThread::idealThreadCount());
-    }
-    pool->waitForDone();
+    busy.reset();
+    QThreadPool::globalInstance()->waitForDone();
     EXPECT_TRUE(told.empty());
     ASSERT_TRUE(testing_support::RunPostedEvents());
     EXPECT_EQ(told, std::vector<std::thread::id>{std::this_thread::get_id()});
