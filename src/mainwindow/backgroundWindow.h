@@ -410,7 +410,7 @@ class backgroundWindow : public fw::Window {
   // when the last of them ends (the window shows meanwhile, its frames waiting).
   void StartReadingPaintings();
   bool PaintingReadsOver() const;
-  void PaintingReadEnded();
+  void PaintingReadEnded(const char* painting = nullptr);
   std::vector<fw::FolderItemPtr> paintingFiles_;
   bool paintingFilesListed_ = false;
   std::map<const fw::FolderItem*, fw::PictureAhead> paintingReads_;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 #include <map>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -120,16 +121,17 @@ bool backgroundWindow::PaintingReadsOver() const {
 }
 
 // Once the last read the frames wait for has ended, the picks are made with the pictures read and
-// the frames show them (or their "?"). Told by each read's end, and asked by each frame's paint:
-// a read that ends while the window is busy before its first paint is shown by that paint, not
-// by one after it.
-void backgroundWindow::PaintingReadEnded() {
+// the frames show them (or their "?"). Told by each read's end, and asked by each frame's paint
+// (`painting`, which shows them in that very paint): a read that ends while the window is busy
+// before its first paint is shown by that paint, not by one after it.
+void backgroundWindow::PaintingReadEnded(const char* painting) {
   if (!homePaintingsWaiting_ || !PaintingReadsOver()) return;
   homePaintingsWaiting_ = false;
   galleryPhotos();
   ShowHomePlaceholders();
-  Member<fw::Canvas>(*this, "recentPaintingCanvas").Refresh(false);
-  Member<fw::Canvas>(*this, "Canvas3").Refresh(false);
+  for (const char* frame : {"recentPaintingCanvas", "Canvas3"}) {
+    if (painting == nullptr || std::string_view(frame) != painting) Member<fw::Canvas>(*this, frame).Refresh(false);
+  }
 }
 
 // Picks the home page's two paintings, once per run, from the paintings' folder of the
@@ -209,7 +211,7 @@ void backgroundWindow::ShowHomePlaceholders() {
 // so picks made just here are what the frame paints.
 void backgroundWindow::PaintHomeFrame(fw::Graphics& g, const char* frame, const fw::PicturePtr& painting,
                                       const char* placeholder) {
-  PaintingReadEnded();
+  PaintingReadEnded(frame);
   if (homePaintingsWaiting_) return;
   auto& label = Member<fw::StaticText>(*this, placeholder);
   if (painting == nullptr) {

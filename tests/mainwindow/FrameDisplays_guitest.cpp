@@ -284,7 +284,7 @@ TEST_F(FrameDisplays, HomeFramesReadThePhotoWhileTheWindowBuilds) {
 // show neither a painting nor their "?" meanwhile. When the read ends the frames show what it
 // gave, on screen, with nothing else repainting them: the photo, or the "?" for a file that
 // was no picture after all. A frame that paints after the read ended, before the window was
-// told, shows the photo in that paint.
+// told, shows the photo in that paint, and the other frame is repainted.
 TEST_F(FrameDisplays, HomeShowsWhileAPaintingIsReadAndItsFramesFillInWhenTheReadEnds) {
   const std::string photo = testing_support::PhotoJpeg(1600, 1200);
   struct Case {
@@ -316,9 +316,15 @@ TEST_F(FrameDisplays, HomeShowsWhileAPaintingIsReadAndItsFramesFillInWhenTheRead
     w.recentPaintingCanvas_Paint(target->GetGraphics());
     EXPECT_EQ(target->GetRGBSurface().Pixel(3, 3), fw::Color(255, 255, 255));
     EXPECT_FALSE(Control("frontComingSoonText2").Visible());
-    const QPoint corner = testing_support::WidgetOf(canvas)->mapTo(w.ContentWidget(), QPoint(3, 3));
-    const fw::Color before = testing_support::PixelAt(testing_support::OnScreen(w), corner.x(), corner.y());
-    EXPECT_FALSE(Near(before, fw::Color(230, 20, 20)));
+    // The photo's red corner at a frame's top left, as the screen shows it now.
+    const auto redOnScreen = [&](const char* frame) {
+      const QPoint corner =
+          testing_support::WidgetOf(Control<fw::Canvas>(frame))->mapTo(w.ContentWidget(), QPoint(3, 3));
+      return Near(testing_support::PixelAt(testing_support::OnScreen(w), corner.x(), corner.y()),
+                  fw::Color(230, 20, 20));
+    };
+    EXPECT_FALSE(redOnScreen("recentPaintingCanvas"));
+    EXPECT_FALSE(redOnScreen("Canvas3"));
 
     busy.Release();
     if (c.paintFirst) {
@@ -334,10 +340,13 @@ TEST_F(FrameDisplays, HomeShowsWhileAPaintingIsReadAndItsFramesFillInWhenTheRead
     EXPECT_EQ(Control("frontComingSoonText1").Visible(), !c.picture);
     if (c.picture) {
       EXPECT_EQ(w.randomPainting->Width(), 400);
-      EXPECT_TRUE(testing_support::WaitUntil([&] {
-        return Near(testing_support::PixelAt(testing_support::OnScreen(w), corner.x(), corner.y()),
-                    fw::Color(230, 20, 20));
-      })) << "the frame shows the photo once its read ends";
+      // The frame that painted here drew into the test's picture, not onto the screen.
+      std::vector<const char*> repainted{"Canvas3"};
+      if (!c.paintFirst) repainted.push_back("recentPaintingCanvas");
+      for (const char* frame : repainted) {
+        EXPECT_TRUE(testing_support::WaitUntil([&] { return redOnScreen(frame); }))
+            << frame << " shows the photo once its read ends";
+      }
     }
   }
 }
