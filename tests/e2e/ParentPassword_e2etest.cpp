@@ -10,8 +10,6 @@
 #include <QPoint>
 #include <QRect>
 #include <algorithm>
-#include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <optional>
 #include <string>
@@ -21,12 +19,11 @@
 #include "mainwindow/backgroundWindow.h"
 #include "platform/PasswordHash.h"
 #include "support/DeskOnScreen.h"
-#include "support/ScratchDir.h"
+#include "support/DeskSession.h"
 #include "support/XServer.h"
 
 namespace {
 
-namespace fs = std::filesystem;
 using testing_support::XServer;
 
 const QPoint kOrigin(128, 128);  // the 1024 x 768 main window on the 1280 x 1024 screen
@@ -91,26 +88,16 @@ bool HighlightIn(const QImage& shot, const QRect& field) {
 class ParentPasswordOnScreen : public testing::Test {
  protected:
   void SetUp() override {
-    exe_ = std::getenv("PIPPADOON_EXE");
-    ASSERT_NE(exe_, nullptr);
-    fs::create_directories(scratch_ / "home/Documents");
     pd::PDPreferences prefs;
     prefs.parentPassword = "secret";
     prefs.writeEnabled = true;
-    scratch_.Write(PrefsName(), pd::PreferencesFile::Format(prefs));
-    ASSERT_TRUE(x_.Start(1280, 1024));
-    ASSERT_TRUE(x_.StartWindowManager());
-    program_ = x_.StartProgram(exe_, {},
-                               {{"HOME", scratch_ / "home"}, {"XDG_CONFIG_HOME", scratch_ / "home/.config"}});
-    ASSERT_GT(program_, 0);
-    ASSERT_TRUE(testing_support::DeskShown(x_.WaitForScreen(testing_support::DeskShown, 60000)))
-        << "the desk did not show";
+    ASSERT_TRUE(desk_.Start(prefs, 60000, /*windowManager=*/true));
   }
 
   static std::string PrefsName() { return "home/.config/" + pd::PreferencesFile::kFileName; }
   // The stored password: the second line of the preferences file.
   std::string StoredPassword() const {
-    std::ifstream in(scratch_ / PrefsName());
+    std::ifstream in(desk_.Scratch() / PrefsName());
     std::string line;
     std::getline(in, line);
     std::getline(in, line);
@@ -166,10 +153,8 @@ class ParentPasswordOnScreen : public testing::Test {
 
   QImage standingHelp_;
   QImage saveHelp_;
-  const char* exe_ = nullptr;
-  testing_support::ScratchDir scratch_;
-  XServer x_;
-  pid_t program_ = -1;
+  testing_support::DeskSession desk_;
+  XServer& x_ = desk_.X();
 };
 
 TEST_F(ParentPasswordOnScreen, TheNewPasswordNeverReachesTheSelectionsOrAMiddleClick) {

@@ -11,7 +11,7 @@
 
 namespace testing_support {
 
-bool DeskSession::Start(const pd::PDPreferences& prefs, int timeoutMs) {
+bool DeskSession::Start(const pd::PDPreferences& prefs, int timeoutMs, bool windowManager) {
   const char* exe = std::getenv("PIPPADOON_EXE");
   if (exe == nullptr) {
     ADD_FAILURE() << "PIPPADOON_EXE names no program";
@@ -21,6 +21,10 @@ bool DeskSession::Start(const pd::PDPreferences& prefs, int timeoutMs) {
   scratch_.Write("home/.config/" + pd::PreferencesFile::kFileName, pd::PreferencesFile::Format(prefs));
   if (!x_.Start(kScreenWidth, kScreenHeight)) {
     ADD_FAILURE() << "the X server did not start";
+    return false;
+  }
+  if (windowManager && !x_.StartWindowManager()) {
+    ADD_FAILURE() << "the window manager did not start";
     return false;
   }
   program_ =

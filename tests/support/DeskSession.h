@@ -28,10 +28,10 @@ class DeskSession {
   DeskSession& operator=(const DeskSession&) = delete;
 
   // Writes `prefs` to the home's preferences file (next to an empty Documents folder), starts
-  // the X server and the program on it, and waits up to `timeoutMs` until the desk shows
-  // (DeskShown). False, with the step that failed added to the test's failures, when a step
-  // fails.
-  bool Start(const pd::PDPreferences& prefs, int timeoutMs = 30000);
+  // the X server (with openbox on it when `windowManager`) and the program on it, and waits up
+  // to `timeoutMs` until the desk shows (DeskShown). False, with the step that failed added to
+  // the test's failures, when a step fails.
+  bool Start(const pd::PDPreferences& prefs, int timeoutMs = 30000, bool windowManager = false);
 
   XServer& X() { return x_; }
   const XServer& X() const { return x_; }
