@@ -41,14 +41,6 @@ namespace fs = std::filesystem;
 using bench_support::Summary;
 using bench_support::Timings;
 
-void WriteFile(const fs::path& path, const std::string& bytes) {
-  std::ofstream out(path, std::ios::binary);
-  out << bytes;
-  if (!out.flush()) {
-    std::fprintf(stderr, "cannot write %s\n", path.c_str());
-    std::exit(1);
-  }
-}
 
 std::string SmallJpeg() {
   fw::PicturePtr pic = fw::Picture::New(120, 90, 32);
@@ -64,10 +56,11 @@ std::string SmallJpeg() {
 
 // A folder of `count` files "document 1" to "document <count>" (in the order of the disk's
 // own hashing, not of the names) holding `bytes`.
-fs::path Folder(const fs::path& root, const std::string& name, int count, const std::string& bytes) {
-  const fs::path folder = root / (name + " " + std::to_string(count));
+fs::path Folder(const bench_support::PrivateHome& home, const std::string& name, int count,
+                const std::string& bytes) {
+  const fs::path folder = home.Root() / (name + " " + std::to_string(count));
   fs::create_directories(folder);
-  for (int i = 1; i <= count; ++i) WriteFile(folder / ("document " + std::to_string(i)), bytes);
+  for (int i = 1; i <= count; ++i) home.WriteFile(folder / ("document " + std::to_string(i)), bytes);
   return folder;
 }
 
@@ -91,8 +84,8 @@ int main(int argc, char** argv) {
   fw::Listbox list;
 
   for (const int n : {750, 3000, 6000}) {
-    const fs::path paint = Folder(home.Root(), "paint", n, jpeg);
-    const fs::path docs = Folder(home.Root(), "docs", n, "a small document\n");
+    const fs::path paint = Folder(home, "paint", n, jpeg);
+    const fs::path docs = Folder(home, "docs", n, "a small document\n");
     const fw::FolderItemPtr paintItem = fw::FolderItem::FromPath(paint.string());
     Row("home paintings: Items, regular-file test, one picture", n, [&] {
       std::vector<fw::FolderItemPtr> candidates;

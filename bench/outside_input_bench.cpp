@@ -41,11 +41,6 @@ namespace {
 using bench_support::Summary;
 using bench_support::Timings;
 
-void WriteFile(const std::filesystem::path& path, const std::string& bytes) {
-  std::filesystem::create_directories(path.parent_path());
-  std::ofstream(path, std::ios::binary) << bytes;
-}
-
 std::string Letters(size_t n) { return std::string(n, 'x'); }
 
 // Words of five letters and a space.
@@ -165,7 +160,7 @@ int main(int argc, char** argv) {
       {"writing: 1,000,000 characters of words", "words", Writing(1, Words(1000000))},
   };
   for (const File& f : writings) {
-    WriteFile(docs / "Write" / f.name, f.bytes);
+    home.WriteFile(docs / "Write" / f.name, f.bytes);
     Row(f.what, f.bytes.size(), [&] {
       const pd::WritingFile::Loaded loaded = pd::WritingFile::Load(write, f.name);
       if (!loaded.styledText) return loaded.refusal;
@@ -180,7 +175,7 @@ int main(int argc, char** argv) {
       {"note: 1,000,000 letters, no space", "b-unbroken", Letters(1000000)},
       {"note: 1,000,000 characters of words", "c-words", Words(1000000)},
   };
-  for (const File& f : notes) WriteFile(docs / "Notes" / f.name, f.bytes);
+  for (const File& f : notes) home.WriteFile(docs / "Notes" / f.name, f.bytes);
   pd::StickyNotes pad((docs / "Notes").string());
   pad.Open();
   for (size_t i = 0; i < notes.size(); ++i) {
@@ -221,7 +216,7 @@ int main(int argc, char** argv) {
            "1" + '\0' + "0-0-0" + '\0' + "f\1"},
   };
   for (const File& f : drawings) {
-    WriteFile(docs / "Draw" / f.name, f.bytes);
+    home.WriteFile(docs / "Draw" / f.name, f.bytes);
     Row(f.what, f.bytes.size(), [&] {
       pd::DocumentFolder::ReadResult read = draw.ReadExplained(f.name, pd::DrawingText::kMaxBytes);
       if (!read.data) return read.reason;

@@ -33,28 +33,11 @@
 #include "platform/SystemServices.h"
 #include "support/BigPictures.h"
 #include "support/PrivateHome.h"
+#include "support/ProcStat.h"
 #include "support/Timings.h"
 
 namespace {
 namespace fs = std::filesystem;
-
-void WriteFile(const fs::path& path, const std::string& bytes) {
-  std::ofstream out(path, std::ios::binary);
-  out << bytes;
-  if (!out.flush()) {
-    std::fprintf(stderr, "cannot write %s\n", path.c_str());
-    std::exit(1);
-  }
-}
-
-double LoadAverage() {
-  std::FILE* f = std::fopen("/proc/loadavg", "r");
-  if (f == nullptr) return -1;
-  double load = -1;
-  if (std::fscanf(f, "%lf", &load) != 1) load = -1;
-  std::fclose(f);
-  return load;
-}
 
 struct Case {
   const char* name;  // the file's name, which is its row in the drawer
@@ -81,7 +64,7 @@ int main(int argc, char** argv) {
   const fs::path docs = home.DocumentsFolder() / pd::ProgramInfo::kProductName;
   for (const char* sub : {"Write", "Draw", "Paint", "Notes"}) fs::create_directories(docs / sub);
   const fs::path paint = docs / pd::KindRow(pd::DocumentKind::kPainting).folder;
-  for (const Case& c : cases) WriteFile(paint / c.name, c.bytes);
+  for (const Case& c : cases) home.WriteFile(paint / c.name, c.bytes);
   {
     pd::App app;
     app.Install();
@@ -100,7 +83,7 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "no paintings list\n");
       return 1;
     }
-    std::printf("load average %.2f\n", LoadAverage());
+    std::printf("load average %.2f\n", bench_support::LoadAverage());
     for (const Case& c : cases) {
       int row = -1;
       for (int r = 0; r < list->ListCount(); ++r) {
@@ -122,7 +105,7 @@ int main(int argc, char** argv) {
       }
       click.Print("  a click on its row, to the window painted");
     }
-    std::printf("load average %.2f\n", LoadAverage());
+    std::printf("load average %.2f\n", bench_support::LoadAverage());
     pd::backgroundWindow::Release();
   }
   pd::ReleasePictures();

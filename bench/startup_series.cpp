@@ -208,16 +208,6 @@ Sample Measure(const ScreenWatch& watch, const std::vector<uint32_t>& before, co
   return out;
 }
 
-// The load average of the last minute (/proc/loadavg), -1 when it cannot be read.
-double LoadAverage() {
-  std::FILE* f = std::fopen("/proc/loadavg", "r");
-  if (f == nullptr) return -1;
-  double load = -1;
-  if (std::fscanf(f, "%lf", &load) != 1) load = -1;
-  std::fclose(f);
-  return load;
-}
-
 QImage ImageOf(const std::vector<uint32_t>& pixels, int w, int h) {
   return QImage(reinterpret_cast<const uchar*>(pixels.data()), w, h, w * 4, QImage::Format_RGB32).copy();
 }
@@ -366,7 +356,7 @@ int main(int argc, char** argv) {
   int desksMissed = 0;
   for (int run = 0; run < runs; ++run) {
     std::vector<Sample> got(n);
-    loads.push_back(LoadAverage());
+    loads.push_back(bench_support::LoadAverage());
     std::printf("run %2d load %5.2f", run + 1, loads.back());
     for (size_t k = 0; k < n; ++k) {
       const size_t who = (k + static_cast<size_t>(run)) % n;

@@ -3,6 +3,7 @@
 #include <stdlib.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 
 namespace fs = std::filesystem;
@@ -46,6 +47,17 @@ bool PrivateHome::WriteConfigFile(const std::string& name, const std::string& te
   out << text;
   out.flush();
   return static_cast<bool>(out);
+}
+
+void PrivateHome::WriteFile(const fs::path& path, const std::string& bytes) const {
+  std::error_code ignored;
+  fs::create_directories(path.parent_path(), ignored);
+  std::ofstream out(path, std::ios::binary);
+  out << bytes;
+  if (!out.flush()) {
+    std::fprintf(stderr, "cannot write %s\n", path.c_str());
+    std::exit(1);
+  }
 }
 
 }  // namespace bench_support

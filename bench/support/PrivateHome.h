@@ -32,6 +32,9 @@ class PrivateHome {
   void UseInThisProcess() const;
   // Writes `text` to the file `name` in the configuration folder; false when it could not.
   bool WriteConfigFile(const std::string& name, const std::string& text) const;
+  // Writes `bytes` to `path`, a file of this home, making its folders first; ends the bench
+  // with a message when it cannot.
+  void WriteFile(const std::filesystem::path& path, const std::string& bytes) const;
 
  private:
   std::filesystem::path root_;

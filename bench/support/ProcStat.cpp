@@ -64,4 +64,11 @@ long WakeUps(pid_t pid) {
   return sum;
 }
 
+double LoadAverage() {
+  std::ifstream in("/proc/loadavg");
+  double load = -1;
+  if (!(in >> load)) return -1;
+  return load;
+}
+
 }  // namespace bench_support

@@ -1,5 +1,5 @@
-// What /proc tells of another process: its processor time and its resident memory. Each
-// answers -1 when it cannot be read (the process has gone, say).
+// What /proc tells of another process: its processor time and its resident memory; and of the
+// machine: its load. Each answers -1 when it cannot be read (the process has gone, say).
 #pragma once
 
 #include <sys/types.h>
@@ -19,5 +19,8 @@ long ResidentKiB(pid_t pid);
 // How often the process's threads went to sleep and woke again so far: the sum of their
 // voluntary context switches (/proc/<pid>/task/*/status).
 long WakeUps(pid_t pid);
+
+// The machine's load average over the last minute (/proc/loadavg).
+double LoadAverage();
 
 }  // namespace bench_support
