@@ -386,6 +386,36 @@ TEST_F(FrameDisplays, HomeFramesShowThePicturesReadWhileTheWindowBuilt) {
   }
 }
 
+// The reads begun ahead all fail (the files are no pictures yet) and by the time the frames
+// want their paintings the files are photos. A frame that paints then does not read a photo
+// itself (a photo read in a paint holds the screen): it stays as it is, still waiting, and
+// the frames show a photo once the reads' end is told.
+TEST_F(FrameDisplays, AFramePaintedAfterTheReadsAheadFailedReadsNoPhotoItself) {
+  const std::vector<std::string> names{"a.jpg", "b.jpg", "c.jpg"};
+  for (const std::string& name : names) scratch_.Write("Pippadoon/Paint/" + name, "not a picture yet");
+  testing_support::BusyWorkerThreads busy;
+  auto& w = Window();
+  EXPECT_TRUE(w.HomePaintingsWaiting());
+  busy.Release();
+  testing_support::WaitForWorkerThreads();
+  // Two reads at most were begun; a file among the three was not read ahead.
+  const std::string photo = testing_support::PhotoJpeg(1600, 1200);
+  for (const std::string& name : names) scratch_.Write("Pippadoon/Paint/" + name, photo);
+  auto& canvas = Control<fw::Canvas>("recentPaintingCanvas");
+  auto target = fw::Picture::New(canvas.Width(), canvas.Height(), 32);
+  w.recentPaintingCanvas_Paint(target->GetGraphics());
+  EXPECT_TRUE(w.HomePaintingsWaiting());
+  EXPECT_EQ(target->GetRGBSurface().Pixel(3, 3), fw::Color(255, 255, 255));
+  EXPECT_FALSE(Control("frontComingSoonText2").Visible());
+  ASSERT_TRUE(testing_support::WaitUntil([&] { return !w.HomePaintingsWaiting(); }));
+  for (const fw::PicturePtr& pick : {w.randomPainting, w.randomPainting2}) {
+    ASSERT_NE(pick, nullptr);
+    EXPECT_EQ(pick->Width(), 400);
+  }
+  EXPECT_FALSE(Control("frontComingSoonText2").Visible());
+  EXPECT_FALSE(Control("frontComingSoonText1").Visible());
+}
+
 TEST_F(FrameDisplays, OpeningLocksAndSetsTheFollowerFromTheBigCursorSetting) {
   struct Case {
     const char* name;
