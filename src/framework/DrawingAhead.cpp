@@ -26,6 +26,11 @@ struct Shared {
   QCoreApplication* application = nullptr;
 };
 
+std::function<void()>& BeforeTelling() {
+  static std::function<void()> hook;
+  return hook;
+}
+
 // Hands `whenDone` to the application's thread. It stays with the shared state until it runs
 // there, so what it holds is released by that thread, never by a worker.
 void PostWhenDone(const std::shared_ptr<Shared>& s) {
@@ -55,6 +60,7 @@ bool DrawIfNotBegun(const std::shared_ptr<Shared>& s) {
     s->done = true;
   }
   s->finished.notify_all();
+  if (BeforeTelling()) BeforeTelling()();
   PostWhenDone(s);
   return true;
 }
@@ -90,6 +96,10 @@ DrawingAhead::Watched DrawingAhead::StartWatched(std::function<QImage()> draw, s
             std::lock_guard<std::mutex> hold(shared->lock);
             return shared->done;
           }};
+}
+
+void DrawingAhead::SetBeforeTellingForTest(std::function<void()> hook) {
+  BeforeTelling() = std::move(hook);
 }
 
 }  // namespace fw

@@ -26,6 +26,11 @@ class DrawingAhead {
   // guard, after the drawing is over, whichever thread drew it. Without a running application
   // it never runs.
   static Watched StartWatched(std::function<QImage()> draw, std::function<void()> whenDone);
+
+  // Called on the thread that drew, once the drawing is over (its image there to take) and
+  // before `whenDone` is posted; nullptr for none. Lets a test hold a drawing between the two.
+  // Set only while no drawing runs.
+  static void SetBeforeTellingForTest(std::function<void()> hook);
 };
 
 }  // namespace fw

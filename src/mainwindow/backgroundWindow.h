@@ -411,9 +411,12 @@ class backgroundWindow : public fw::Window {
   void StartReadingPaintings();
   bool PaintingReadsOver() const;
   void PaintingReadEnded(const char* painting = nullptr);
+  bool PickPaintings(bool readAheadOnly);
   std::vector<fw::FolderItemPtr> paintingFiles_;
   bool paintingFilesListed_ = false;
   std::map<const fw::FolderItem*, fw::PictureAhead> paintingReads_;
+  // What the reads taken by picks that were not made yet gave (nil: no picture).
+  std::map<const fw::FolderItem*, fw::PicturePtr> paintingsTaken_;
   bool homePaintingsWaiting_ = false;
   // Binds one event of a control to its handler method (backgroundWindowHandlers.cpp).
   void BindHandler(fw::Object& object, const fw::String& control, const fw::String& event);

@@ -123,11 +123,14 @@ bool backgroundWindow::PaintingReadsOver() const {
 // Once the last read the frames wait for has ended, the picks are made with the pictures read and
 // the frames show them (or their "?"). Told by each read's end, and asked by each frame's paint
 // (`painting`, which shows them in that very paint): a read that ends while the window is busy
-// before its first paint is shown by that paint, not by one after it.
+// before its first paint is shown by that paint, not by one after it. A paint makes the picks
+// only with what the reads gave: when a file they did not read is drawn (one read was no
+// picture), reading it there would decode a photo inside the paint, so the picks are left to
+// the read's end, which is told after it is over.
 void backgroundWindow::PaintingReadEnded(const char* painting) {
   if (!homePaintingsWaiting_ || !PaintingReadsOver()) return;
+  if (!PickPaintings(/*readAheadOnly=*/painting != nullptr)) return;
   homePaintingsWaiting_ = false;
-  galleryPhotos();
   ShowHomePlaceholders();
   for (const char* frame : {"recentPaintingCanvas", "Canvas3"}) {
     if (painting == nullptr || std::string_view(frame) != painting) Member<fw::Canvas>(*this, frame).Refresh(false);
@@ -140,31 +143,51 @@ void backgroundWindow::PaintingReadEnded(const char* painting) {
 // never leaves a frame empty while paintings exist. No candidates, no draw: the frames show
 // their "?".
 void backgroundWindow::galleryPhotos() {
+  PickPaintings(/*readAheadOnly=*/false);
+}
+
+// galleryPhotos' picks. With `readAheadOnly` a file whose read was not begun ahead is not read
+// here: the answer is false, nothing is picked and the generator is left as it was, so that the
+// picks made later draw the same; the reads taken meanwhile are kept for them.
+bool backgroundWindow::PickPaintings(bool readAheadOnly) {
   App* app = App::Instance();
   if (app == nullptr || app->docsFolder == nullptr) throw fw::NilObjectException("no documents folder");
   // The folder was read, and the likely picks begun, when the window began to build.
-  std::vector<fw::FolderItemPtr> candidates = paintingFilesListed_ ? std::move(paintingFiles_) : PaintingFiles(*app);
-  std::map<const fw::FolderItem*, fw::PictureAhead> readsAhead = std::move(paintingReads_);
-  paintingFiles_.clear();
-  paintingReads_.clear();
-  paintingFilesListed_ = false;
-  if (candidates.empty()) return;
+  std::vector<fw::FolderItemPtr> candidates = paintingFilesListed_ ? paintingFiles_ : PaintingFiles(*app);
+  if (candidates.empty()) {
+    paintingFilesListed_ = false;  // and nothing was read
+    return true;
+  }
   if (app->randGlobal == nullptr) throw fw::NilObjectException("no random generator");
   // Either pick fits either frame: when the second pick draws the file of the first, the first's
   // picture serves both.
   const auto [width, height] = HomeFramesSize(Rows());
-  auto open = [&, width = width, height = height](const fw::FolderItemPtr& file) {
-    auto ahead = readsAhead.find(file.get());
-    return ahead != readsAhead.end() ? ahead->second.Take() : file->OpenAsPictureToShow(width, height);
+  bool unread = false;
+  auto open = [&, width = width, height = height](const fw::FolderItemPtr& file) -> fw::PicturePtr {
+    auto ahead = paintingReads_.find(file.get());
+    if (ahead != paintingReads_.end()) {
+      paintingsTaken_[file.get()] = ahead->second.Take();
+      paintingReads_.erase(ahead);
+    }
+    auto taken = paintingsTaken_.find(file.get());
+    if (taken != paintingsTaken_.end()) return taken->second;
+    if (readAheadOnly) {
+      unread = true;
+      return nullptr;
+    }
+    return file->OpenAsPictureToShow(width, height);
   };
+  fw::Random draws = *app->randGlobal;
   fw::FolderItemPtr firstFile;
   fw::PicturePtr firstPicture;
   auto pick = [&]() -> fw::PicturePtr {
     while (!candidates.empty()) {
-      int k = app->randGlobal->InRange(0, static_cast<int>(candidates.size()) - 1);
+      int k = draws.InRange(0, static_cast<int>(candidates.size()) - 1);
       const fw::FolderItemPtr& file = candidates[static_cast<size_t>(k)];
       if (file == firstFile) return firstPicture;
-      if (fw::PicturePtr picture = open(file)) {
+      fw::PicturePtr picture = open(file);
+      if (unread) return nullptr;
+      if (picture != nullptr) {
         if (firstFile == nullptr) {
           firstFile = file;
           firstPicture = picture;
@@ -175,8 +198,17 @@ void backgroundWindow::galleryPhotos() {
     }
     return nullptr;
   };
-  if (fw::PicturePtr first = pick()) randomPainting = first;
-  if (fw::PicturePtr second = pick()) randomPainting2 = second;
+  fw::PicturePtr first = pick();
+  fw::PicturePtr second = unread ? nullptr : pick();
+  if (unread) return false;
+  *app->randGlobal = draws;
+  if (first) randomPainting = first;
+  if (second) randomPainting2 = second;
+  paintingFiles_.clear();
+  paintingReads_.clear();
+  paintingsTaken_.clear();
+  paintingFilesListed_ = false;
+  return true;
 }
 
 // The picks are made here when the reads begun with the window are over (the usual case: a

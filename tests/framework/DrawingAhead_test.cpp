@@ -122,4 +122,37 @@ TEST(DrawingAhead, WatchedDrawingTellsTheApplicationsThreadOnceItIsOver) {
   }
 }
 
+// A watched drawing is over for everyone before its end is told: held on the worker between
+// the two, it answers done and gives its image without waiting, and nothing has been posted
+// yet; once the worker goes on, the message comes, and what it runs finds the drawing over.
+// (Told before it is over, a waiting window would ask, find the drawing still going on and
+// never be told again.)
+TEST(DrawingAhead, AWatchedDrawingIsOverBeforeItsEndIsPosted) {
+  QThreadPool::globalInstance()->waitForDone();
+  Latch over, mayTell;
+  fw::DrawingAhead::SetBeforeTellingForTest([&] {
+    over.Open();
+    mayTell.Wait();
+  });
+  std::optional<fw::DrawingAhead::Watched> watched;
+  std::vector<bool> doneWhenTold;
+  watched = fw::DrawingAhead::StartWatched([] { return Filled(0xff708090u); },
+                                           [&] { doneWhenTold.push_back(watched->done()); });
+  over.Wait();
+  const bool doneWhileHeld = watched->done();
+  QImage image;
+  if (doneWhileHeld) image = watched->take();  // waits for nothing: the worker is held
+  const bool ranWhileHeld = testing_support::RunPostedEvents();
+  const bool postedWhileHeld = !doneWhenTold.empty();
+  mayTell.Open();
+  QThreadPool::globalInstance()->waitForDone();
+  fw::DrawingAhead::SetBeforeTellingForTest(nullptr);
+  EXPECT_TRUE(ranWhileHeld);
+  EXPECT_TRUE(doneWhileHeld);
+  EXPECT_EQ(image.isNull() ? 0u : image.pixel(0, 0), 0xff708090u);
+  EXPECT_FALSE(postedWhileHeld);
+  ASSERT_TRUE(testing_support::RunPostedEvents());
+  EXPECT_EQ(doneWhenTold, std::vector<bool>{true});
+}
+
 }  // namespace

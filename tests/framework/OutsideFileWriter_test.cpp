@@ -287,6 +287,25 @@ TEST(OutsideFileWriter, CreateInReplacesNothingThatCameMeanwhile) {
   }
 }
 
+// The naming fails for another reason than a name already taken: here a name longer than the
+// file system allows; the same failure as a file system without hard links (EPERM) or with
+// another rule of its own. The answer is a failed save, never "written" while no file bears
+// the name, and nothing of the new file is left.
+TEST(OutsideFileWriter, CreateInFailsWhenTheNamingFailsForAnotherReason) {
+  for (const auto& way : kNamingWays) {
+    SCOPED_TRACE(std::string("named by ") + way.what);
+    const NamingByLink naming(way.byLink);
+    ScratchDir dir;
+    const OutsideFolder folder(dir.Path().string());
+    ASSERT_TRUE(folder.IsOpen());
+    const long longest = ::pathconf(dir.Path().c_str(), _PC_NAME_MAX);
+    ASSERT_GT(longest, 0);
+    const std::string tooLong(static_cast<size_t>(longest) + 1, 'n');
+    EXPECT_EQ(OutsideFileWriter::CreateIn(folder, tooLong, "mine"), Created::kFailed);
+    EXPECT_TRUE(fs::is_empty(dir.Path()));
+  }
+}
+
 // The program is killed in the middle of each kind of write: no file bears a half-written
 // content under its name (Replace keeps the old content, CreateIn makes no file at all), and
 // the temporary file left behind is exactly what RemoveTemporaries takes.

@@ -90,16 +90,18 @@ TEST_F(FrameDisplays, HomePaintingsComeOnlyFromPicturesOfThePaintFolder) {
     const char* name;
     std::vector<std::string> paintings;  // "red" or "blue" JPEG files
     std::vector<std::string> strays;     // files that are not pictures
+    std::vector<std::string> tooLarge;   // files larger than a picture may be: never read
     bool subfolder;
     bool expectPictures;
   };
   const Case cases[] = {
-      {"no Paint folder", {}, {}, false, false},
-      {"empty Paint folder", {}, {}, false, false},
-      {"one painting", {"red"}, {}, false, true},
-      {"a painting among strays", {"red"}, {".DS_Store", "notes.txt", "broken.jpg"}, true, true},
-      {"only strays", {}, {"notes.txt", "broken.jpg"}, true, false},
-      {"two paintings", {"red", "blue"}, {"notes.txt"}, false, true},
+      {"no Paint folder", {}, {}, {}, false, false},
+      {"empty Paint folder", {}, {}, {}, false, false},
+      {"one painting", {"red"}, {}, {}, false, true},
+      {"a painting among strays", {"red"}, {".DS_Store", "notes.txt", "broken.jpg"}, {"huge.jpg"}, true, true},
+      {"only strays", {}, {"notes.txt", "broken.jpg"}, {}, true, false},
+      {"only a file too large", {}, {}, {"huge.jpg"}, false, false},
+      {"two paintings", {"red", "blue"}, {"notes.txt"}, {}, false, true},
   };
   for (const Case& c : cases) {
     for (uint32_t seed : {1u, 2u, 3u, 4u, 5u, 6u}) {
@@ -110,18 +112,24 @@ TEST_F(FrameDisplays, HomePaintingsComeOnlyFromPicturesOfThePaintFolder) {
         std::filesystem::create_directories(scratch_ / "Pippadoon/Paint");
       for (const auto& p : c.paintings) WritePainting(p + ".jpg", p == "red" ? red : blue);
       for (const auto& s : c.strays) scratch_.Write("Pippadoon/Paint/" + s, "not a picture");
+      for (const auto& s : c.tooLarge) {
+        std::filesystem::resize_file(scratch_.Write("Pippadoon/Paint/" + s, "\xff\xd8"),
+                                     fw::FolderItem::kMaxPictureFileBytes + 1);
+      }
       if (c.subfolder) std::filesystem::create_directories(scratch_ / "Pippadoon/Paint/Old");
       app_->randGlobal = std::make_shared<fw::Random>(seed);
 
       fw::FolderItemSeam::ResetForTest();
       auto& w = Window();
       // Without a candidate nothing is read: the "?" labels stand from the page's first paint.
-      const bool candidates = !c.paintings.empty() || !c.strays.empty();
+      const bool candidates = !c.paintings.empty() || !c.strays.empty() || !c.tooLarge.empty();
       if (!candidates) {
         EXPECT_FALSE(w.HomePaintingsWaiting());
         EXPECT_TRUE(Control("frontComingSoonText2").Visible());
         EXPECT_TRUE(Control("frontComingSoonText1").Visible());
       }
+      // Whatever the folder holds, the frames end with their paintings or their "?" (a file too
+      // large for a picture begins no read, and nothing waits for one).
       ASSERT_TRUE(testing_support::WaitUntil([&] { return !w.HomePaintingsWaiting(); }));
       // Building the window picks both paintings from one read of the folder, however many
       // entries it has (none without the folder).
@@ -137,7 +145,7 @@ TEST_F(FrameDisplays, HomePaintingsComeOnlyFromPicturesOfThePaintFolder) {
           EXPECT_TRUE(IsColour(pick, red) || (c.paintings.size() > 1 && IsColour(pick, blue)));
         }
       }
-      if (c.paintings.empty() && c.strays.empty()) {
+      if (!candidates) {
         // No draw was made from an empty range: the generator is where the seed put it (the
         // flashcards' cheer is drawn only when their panel is first needed).
         fw::Random fresh(seed);
@@ -349,6 +357,63 @@ TEST_F(FrameDisplays, HomeShowsWhileAPaintingIsReadAndItsFramesFillInWhenTheRead
       }
     }
   }
+}
+
+// With several paintings the frames show what the reads begun while the window built gave:
+// once those reads are done every painting is painted over in grey, and neither frame shows
+// grey, whichever two the generator picks.
+TEST_F(FrameDisplays, HomeFramesShowThePicturesReadWhileTheWindowBuilt) {
+  const fw::Color grey(128, 128, 128);
+  const fw::Color colours[] = {{200, 30, 30}, {30, 180, 30}, {30, 30, 200}, {200, 200, 30}, {30, 200, 200}};
+  for (uint32_t seed : {1u, 2u, 3u, 4u, 5u, 6u, 7u, 8u}) {
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    pd::backgroundWindow::Release();
+    std::filesystem::remove_all(scratch_ / "Pippadoon/Paint");
+    for (size_t i = 0; i < std::size(colours); ++i) WritePainting(std::to_string(i) + ".jpg", colours[i]);
+    app_->randGlobal = std::make_shared<fw::Random>(seed);
+    pd::backgroundWindow::SetRecordObserverForTest([&](const fw::Object& object) {
+      if (dynamic_cast<const pd::backgroundWindow*>(&object) == nullptr) return;
+      testing_support::WaitForWorkerThreads();
+      for (size_t i = 0; i < std::size(colours); ++i) WritePainting(std::to_string(i) + ".jpg", grey);
+    });
+    Window();
+    pd::backgroundWindow::SetRecordObserverForTest({});
+    auto& w = WindowWithPaintings();
+    for (const fw::PicturePtr& pick : {w.randomPainting, w.randomPainting2}) {
+      ASSERT_NE(pick, nullptr);
+      EXPECT_FALSE(IsColour(pick, grey));
+    }
+  }
+}
+
+// The reads begun ahead all fail (the files are no pictures yet) and by the time the frames
+// want their paintings the files are photos. A frame that paints then does not read a photo
+// itself (a photo read in a paint holds the screen): it stays as it is, still waiting, and
+// the frames show a photo once the reads' end is told.
+TEST_F(FrameDisplays, AFramePaintedAfterTheReadsAheadFailedReadsNoPhotoItself) {
+  const std::vector<std::string> names{"a.jpg", "b.jpg", "c.jpg"};
+  for (const std::string& name : names) scratch_.Write("Pippadoon/Paint/" + name, "not a picture yet");
+  testing_support::BusyWorkerThreads busy;
+  auto& w = Window();
+  EXPECT_TRUE(w.HomePaintingsWaiting());
+  busy.Release();
+  testing_support::WaitForWorkerThreads();
+  // Two reads at most were begun; a file among the three was not read ahead.
+  const std::string photo = testing_support::PhotoJpeg(1600, 1200);
+  for (const std::string& name : names) scratch_.Write("Pippadoon/Paint/" + name, photo);
+  auto& canvas = Control<fw::Canvas>("recentPaintingCanvas");
+  auto target = fw::Picture::New(canvas.Width(), canvas.Height(), 32);
+  w.recentPaintingCanvas_Paint(target->GetGraphics());
+  EXPECT_TRUE(w.HomePaintingsWaiting());
+  EXPECT_EQ(target->GetRGBSurface().Pixel(3, 3), fw::Color(255, 255, 255));
+  EXPECT_FALSE(Control("frontComingSoonText2").Visible());
+  ASSERT_TRUE(testing_support::WaitUntil([&] { return !w.HomePaintingsWaiting(); }));
+  for (const fw::PicturePtr& pick : {w.randomPainting, w.randomPainting2}) {
+    ASSERT_NE(pick, nullptr);
+    EXPECT_EQ(pick->Width(), 400);
+  }
+  EXPECT_FALSE(Control("frontComingSoonText2").Visible());
+  EXPECT_FALSE(Control("frontComingSoonText1").Visible());
 }
 
 TEST_F(FrameDisplays, OpeningLocksAndSetsTheFollowerFromTheBigCursorSetting) {
