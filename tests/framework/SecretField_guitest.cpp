@@ -14,14 +14,12 @@
 #include <QTest>
 
 #include "framework/EditField.h"
-#include "framework/Window.h"
+#include "framework/EditFieldFixture.h"
 #include "support/GuiKit.h"
 
 namespace {
 
-QLineEdit* LineOf(fw::EditField& f) {
-  return qobject_cast<QLineEdit*>(testing_support::WidgetOf(f)->focusProxy());
-}
+using testing_support::LineOf;
 
 struct Key {
   Qt::Key key;
@@ -68,36 +66,20 @@ class DragCounter : public QObject {
   int drags_ = 0;
 };
 
-class SecretFieldTest : public testing::Test {
+// A secret field, and a plain field below it to compare with.
+class SecretFieldTest : public testing_support::EditFieldTest {
  protected:
   void SetUp() override {
-    window.SetWidth(400);
-    window.SetHeight(120);
-    window.Construct();
-    secret = Add("secret", 10);
+    EditFieldTest::SetUp();
+    secret = Add("secret", kLine, 10);
     secret->SetSecret(true);
-    plain = Add("plain", 60);
-  }
-  fw::EditField* Add(const fw::String& name, int top) {
-    auto f = std::make_unique<fw::EditField>();
-    fw::EditField* raw = f.get();
-    window.AddControl(name, std::move(f));
-    raw->SetLeft(10);
-    raw->SetTop(top);
-    raw->SetWidth(300);
-    raw->SetHeight(30);
-    return raw;
-  }
-  bool Focus(fw::EditField& f) {
-    f.SetFocus();
-    return QTest::qWaitFor([&] { return f.HasFocus() && QGuiApplication::focusObject() == LineOf(f); });
+    plain = Add("plain", kLine, 60);
   }
   static void Press(fw::EditField& f, const std::vector<Key>& keys) {
     for (const Key& k : keys) QTest::keyClick(LineOf(f), k.key, k.modifiers);
   }
   static Outcome Of(fw::EditField& f) { return {f.Text(), f.SelStart(), f.SelLength()}; }
 
-  fw::Window window;
   fw::EditField* secret = nullptr;
   fw::EditField* plain = nullptr;
 };
@@ -134,7 +116,7 @@ TEST_F(SecretFieldTest, EditingKeysDoWhatTheyDoInAPlainField) {
       {"Shift+arrows select", 15, "", {{Qt::Key_Left, kShift}, {Qt::Key_Left, kShift}}, {text, 13, 2}},
       {"Shift+Home selects to the start", 4, "", {{Qt::Key_Home, kShift}}, {text, 0, 4}},
   };
-  ASSERT_TRUE(testing_support::ShowAndWait(window));
+  ASSERT_TRUE(Show());
   QGuiApplication::clipboard()->setText("before");
   for (const KeyCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -182,7 +164,7 @@ TEST_F(SecretFieldTest, InputMethodsAreToldItIsSensitiveAndLearnNothingOfIt) {
     return Qt::InputMethodHints(query.value(Qt::ImHints).toInt()) & LineOf(f)->inputMethodHints();
   };
   const std::string nothing = "||||||||0,0";
-  ASSERT_TRUE(testing_support::ShowAndWait(window));
+  ASSERT_TRUE(Show());
   ASSERT_TRUE(Focus(*plain));
   QTest::keyClicks(LineOf(*plain), "rose");
   QTest::keyClick(LineOf(*plain), Qt::Key_Left, kShift);
@@ -219,7 +201,7 @@ TEST_F(SecretFieldTest, InputMethodsAreToldItIsSensitiveAndLearnNothingOfIt) {
 // even when it was on before the field became secret. A press in the selection then starts a
 // new selection, as in any field without drags.
 TEST_F(SecretFieldTest, NoDragStartsFromItsSelection) {
-  ASSERT_TRUE(testing_support::ShowAndWait(window));
+  ASSERT_TRUE(Show());
   auto dragAcross = [&](fw::EditField& f, int top) {
     f.SetText("tulip rose lily");
     f.SetSelStart(0);
