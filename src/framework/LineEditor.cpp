@@ -13,7 +13,7 @@ namespace {
 // is copied; the text shown is back before anything is painted. The password mode keeps the
 // shown text as long as the text, so positions, selections and deletions by character work as
 // usual. Undo, redo and the word keys do not (in that mode undo empties the field and the word
-// keys go to the ends): those never come here (EditByWordOrHistory). Switching the mode sets
+// keys go to the ends): those never come here (EditAsInNormalMode). Switching the mode sets
 // the input method hints of that mode; the field's own are put back with the normal mode.
 class CopyingOff {
  public:
@@ -32,35 +32,65 @@ class CopyingOff {
   Qt::InputMethodHints hints_;
 };
 
-// What the line edit does in the normal echo mode for each key whose handling depends on the
-// mode, in the order it tries them (no key of any platform's bindings matches two of them),
+void WordOn(QLineEdit& line, bool mark) {
+  line.layoutDirection() == Qt::LeftToRight ? line.cursorWordForward(mark) : line.cursorWordBackward(mark);
+}
+
+void WordBack(QLineEdit& line, bool mark) {
+  line.layoutDirection() == Qt::LeftToRight ? line.cursorWordBackward(mark) : line.cursorWordForward(mark);
+}
+
+// Deletes the selection, or else the word after (or before) the insertion point.
+void DeleteWord(QLineEdit& line, bool forward) {
+  if (line.isReadOnly()) return;
+  if (!line.hasSelectedText()) forward ? line.cursorWordForward(true) : line.cursorWordBackward(true);
+  if (line.hasSelectedText()) line.del();
+}
+
+// The keys whose handling depends on the echo mode, each with what the line edit does for it
+// in the normal mode, in the order it tries them (no platform binds one key to two of them),
 // done through its public editing functions, which never copy anything.
-enum class WordEdit {
-  kUndo,
-  kRedo,
-  kNextWord,
-  kPreviousWord,
-  kSelectNextWord,
-  kSelectPreviousWord,
-  kDeleteEndOfWord,
-  kDeleteStartOfWord
-};
-
-struct WordKey {
+struct ModeDependentKey {
   QKeySequence::StandardKey key;
-  WordEdit edit;
+  void (*edit)(QLineEdit& line);
 };
 
-constexpr WordKey kWordKeys[] = {
-    {QKeySequence::Undo, WordEdit::kUndo},
-    {QKeySequence::Redo, WordEdit::kRedo},
-    {QKeySequence::MoveToNextWord, WordEdit::kNextWord},
-    {QKeySequence::MoveToPreviousWord, WordEdit::kPreviousWord},
-    {QKeySequence::SelectNextWord, WordEdit::kSelectNextWord},
-    {QKeySequence::SelectPreviousWord, WordEdit::kSelectPreviousWord},
-    {QKeySequence::DeleteEndOfWord, WordEdit::kDeleteEndOfWord},
-    {QKeySequence::DeleteStartOfWord, WordEdit::kDeleteStartOfWord},
+constexpr ModeDependentKey kModeDependentKeys[] = {
+    {QKeySequence::Undo,
+     [](QLineEdit& line) {
+       if (!line.isReadOnly()) line.undo();
+     }},
+    {QKeySequence::Redo,
+     [](QLineEdit& line) {
+       if (!line.isReadOnly()) line.redo();
+     }},
+    {QKeySequence::MoveToNextWord, [](QLineEdit& line) { WordOn(line, false); }},
+    {QKeySequence::MoveToPreviousWord, [](QLineEdit& line) { WordBack(line, false); }},
+    {QKeySequence::SelectNextWord, [](QLineEdit& line) { WordOn(line, true); }},
+    {QKeySequence::SelectPreviousWord, [](QLineEdit& line) { WordBack(line, true); }},
+    {QKeySequence::DeleteEndOfWord, [](QLineEdit& line) { DeleteWord(line, true); }},
+    {QKeySequence::DeleteStartOfWord, [](QLineEdit& line) { DeleteWord(line, false); }},
 };
+
+// Does what the line edit does in the normal echo mode for a key of kModeDependentKeys, or
+// for Control with Backspace outside the standard bindings (with Shift, say), which deletes the
+// word before the insertion point there too. False for any other key.
+bool EditAsInNormalMode(QLineEdit& line, QKeyEvent* e) {
+  for (const ModeDependentKey& k : kModeDependentKeys) {
+    if (e->matches(k.key)) {
+      k.edit(line);
+      return true;
+    }
+  }
+  if ((e->modifiers() & Qt::ControlModifier) && e->key() == Qt::Key_Backspace) {
+    if (!line.isReadOnly()) {
+      line.cursorWordBackward(true);
+      line.del();
+    }
+    return true;
+  }
+  return false;
+}
 
 }  // namespace
 
@@ -99,53 +129,6 @@ QVariant LineEditor::inputMethodQuery(Qt::InputMethodQuery property, QVariant ar
   return QLineEdit::inputMethodQuery(property, argument);
 }
 
-bool LineEditor::EditByWordOrHistory(QKeyEvent* e) {
-  const bool leftToRight = layoutDirection() == Qt::LeftToRight;
-  const auto deleteWord = [this](bool forward) {
-    if (isReadOnly()) return;
-    if (!hasSelectedText()) forward ? cursorWordForward(true) : cursorWordBackward(true);
-    if (hasSelectedText()) del();
-  };
-  for (const WordKey& k : kWordKeys) {
-    if (!e->matches(k.key)) continue;
-    switch (k.edit) {
-      case WordEdit::kUndo:
-        if (!isReadOnly()) undo();
-        break;
-      case WordEdit::kRedo:
-        if (!isReadOnly()) redo();
-        break;
-      case WordEdit::kNextWord:
-      case WordEdit::kSelectNextWord:
-        leftToRight ? cursorWordForward(k.edit == WordEdit::kSelectNextWord)
-                    : cursorWordBackward(k.edit == WordEdit::kSelectNextWord);
-        break;
-      case WordEdit::kPreviousWord:
-      case WordEdit::kSelectPreviousWord:
-        leftToRight ? cursorWordBackward(k.edit == WordEdit::kSelectPreviousWord)
-                    : cursorWordForward(k.edit == WordEdit::kSelectPreviousWord);
-        break;
-      case WordEdit::kDeleteEndOfWord:
-        deleteWord(true);
-        break;
-      case WordEdit::kDeleteStartOfWord:
-        deleteWord(false);
-        break;
-    }
-    return true;
-  }
-  // Control with Backspace outside the standard bindings (with Shift, say) still deletes the
-  // word before the insertion point, as in the line edit.
-  if ((e->modifiers() & Qt::ControlModifier) && e->key() == Qt::Key_Backspace) {
-    if (!isReadOnly()) {
-      cursorWordBackward(true);
-      del();
-    }
-    return true;
-  }
-  return false;
-}
-
 void LineEditor::keyPressEvent(QKeyEvent* e) {
   if (!sealed_ || echoMode() != QLineEdit::Normal) {
     QLineEdit::keyPressEvent(e);
@@ -156,7 +139,7 @@ void LineEditor::keyPressEvent(QKeyEvent* e) {
     e->accept();
     return;
   }
-  if (EditByWordOrHistory(e)) {
+  if (EditAsInNormalMode(*this, e)) {
     e->accept();
     return;
   }

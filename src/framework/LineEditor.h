@@ -29,8 +29,6 @@ class LineEditor : public QLineEdit {
   void mouseReleaseEvent(QMouseEvent* e) override;
 
  private:
-  bool EditByWordOrHistory(QKeyEvent* e);
-
   bool sealed_ = false;
 };
 
