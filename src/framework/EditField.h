@@ -56,9 +56,10 @@ class EditField : public RectControl {
   // Typed characters shown as bullets. A password field is always one line and plain.
   bool Password() const { return password_; }
   void SetPassword(bool v);
-  // The text shows as typed but never leaves the field: no copy or cut (keys, Copy, a context
-  // menu), no drag, no selection handed to the X primary selection. For a secret shown so a
-  // slip can be seen. Like a password field, always one line and plain.
+  // The text shows as typed and edits as in any field, but never leaves it: no copy or cut
+  // (keys, Copy, a context menu), no drag, no selection handed to the X primary selection,
+  // nothing of it told to an input method. For a secret shown so a slip can be seen. Like a
+  // password field, always one line and plain.
   bool Secret() const { return secret_; }
   void SetSecret(bool v);
   bool Styled() const { return styled_; }

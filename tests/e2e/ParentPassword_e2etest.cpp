@@ -1,9 +1,9 @@
 // The real program on its own X server: the new parent password typed into the parents'
 // settings never reaches the X selections another client (or a middle click) can paste from.
-// Selecting it with the mouse and the keys, copying, cutting and dragging leave PRIMARY and
-// CLIPBOARD as they were (asked by a client of the test's own); the field still takes a new
-// password by selecting and retyping; and a middle click on the writing page pastes nothing of
-// it. The quit panel's field, which shows bullets, gives nothing either.
+// Selecting it with the mouse and the keys, copying, cutting, dragging, undo and redo leave
+// PRIMARY and CLIPBOARD as they were (asked by a client of the test's own); the field still
+// takes a new password by selecting and retyping; and a middle click on the writing page pastes
+// nothing of it. The quit panel's field, which shows bullets, gives nothing either.
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -226,8 +226,14 @@ TEST_F(ParentPasswordOnScreen, TheNewPasswordNeverReachesTheSelectionsOrAMiddleC
   ExpectNothingToPaste("select all and copy");
   ASSERT_TRUE(KeyStep({"key", "shift+Left", "shift+Left", "shift+Home", "ctrl+shift+Right"}, 'b'));
   ExpectNothingToPaste("selecting with shifted keys");
+  // Retyped over, the text comes back with undo (selected, as it was), goes with redo and comes
+  // back again; the word keys move and select in it. The letter shows after the whole text.
+  ASSERT_TRUE(KeyStep(
+      {"key", "ctrl+a", "x", "ctrl+z", "ctrl+shift+z", "ctrl+z", "ctrl+shift+Left", "ctrl+Left"}, 'c'))
+      << "undo did not bring the text back";
+  ExpectNothingToPaste("undo, redo and the word keys");
   const int whole = RedTextEnd(x_.Screenshot(), kPasswordField);
-  ASSERT_TRUE(KeyStep({"key", "ctrl+a", "ctrl+x", "shift+Delete"}, 'c'));
+  ASSERT_TRUE(KeyStep({"key", "ctrl+a", "ctrl+x", "shift+Delete"}, 'd'));
   ExpectNothingToPaste("cutting");
   EXPECT_GT(RedTextEnd(x_.Screenshot(), kPasswordField), whole) << "cut took the text away";
 

@@ -15,8 +15,9 @@
 
 #include "framework/Beep.h"
 #include "framework/DesignerRecord.h"
-#include "framework/EditFieldWidget.h"
 #include "framework/EditField.h"
+#include "framework/EditFieldFixture.h"
+#include "framework/EditFieldWidget.h"
 #include "framework/RecordBuilder.h"
 #include "framework/Window.h"
 #include "support/GuiKit.h"
@@ -48,44 +49,10 @@ struct EventLog {
   }
 };
 
-// The editor that shows the field's text now.
-QWidget* Editor(fw::EditField& f) {
-  return testing_support::WidgetOf(f)->focusProxy();
-}
-QLineEdit* LineOf(fw::EditField& f) {
-  return qobject_cast<QLineEdit*>(Editor(f));
-}
-QTextEdit* AreaOf(fw::EditField& f) {
-  return qobject_cast<QTextEdit*>(Editor(f));
-}
-
-class EditFieldTest : public testing::Test {
- protected:
-  void SetUp() override {
-    window.SetWidth(700);
-    window.SetHeight(500);
-    window.Construct();
-  }
-  enum Kind { kLine, kMultiLine, kStyled };
-  fw::EditField* Add(const fw::String& name, Kind kind, int top = 10, int height = 30) {
-    auto f = std::make_unique<fw::EditField>();
-    fw::EditField* raw = f.get();
-    window.AddControl(name, std::move(f));
-    raw->SetLeft(10);
-    raw->SetTop(top);
-    raw->SetWidth(300);
-    raw->SetHeight(height);
-    raw->SetMultiLine(kind != kLine);
-    raw->SetStyled(kind == kStyled);
-    return raw;
-  }
-  bool Show() { return testing_support::ShowAndWait(window); }
-  bool Focus(fw::EditField& f) {
-    f.SetFocus();
-    return QTest::qWaitFor([&] { return f.HasFocus(); });
-  }
-  fw::Window window;
-};
+using testing_support::AreaOf;
+using testing_support::EditFieldTest;
+using testing_support::Editor;
+using testing_support::LineOf;
 
 TEST_F(EditFieldTest, TheProgramSeesCarriageReturnsAsLineEnds) {
   for (Kind kind : {kMultiLine, kStyled}) {
