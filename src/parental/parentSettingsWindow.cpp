@@ -24,6 +24,7 @@
 #include "parental/ParentalTexts.h"
 #include "parental/UpdateCheckPage.h"
 #include "parental/UpdateServer.h"
+#include "parental/WaylandLockNotice.h"
 #include "parental/parentSettingsWindowRows.h"
 #include "platform/OverlayWindow.h"
 #include "platform/SoundVolume.h"
@@ -268,6 +269,7 @@ void parentSettingsWindow::LoadAllSettings(const fw::String&) {
   Member<fw::StaticText>(*this, "VersionStaticText")
       .SetText("Version " + std::to_string(ProgramInfo::kMajorVersion) + "." +
                std::to_string(ProgramInfo::kMinorVersion) + "." + std::to_string(ProgramInfo::kBugVersion));
+  Member<fw::StaticText>(*this, "waylandNoteStaticText").SetVisible(WaylandLockNotice::Due());
   App* app = App::Instance();
   if (app == nullptr) return;
   const PDPreferences& prefs = app->PDActivePreferences;

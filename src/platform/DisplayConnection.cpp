@@ -52,6 +52,12 @@ void OnToolkitMessage(QtMsgType type, const QMessageLogContext& context, const Q
 
 }  // namespace
 
+void DisplayConnection::ChooseX11Platform() {
+  const char* platform = std::getenv("QT_QPA_PLATFORM");
+  if (platform != nullptr && *platform != '\0') return;
+  ::setenv("QT_QPA_PLATFORM", "xcb", 1);
+}
+
 std::string DisplayConnection::ProblemBeforeStart() {
   if (!UsesXcb()) return {};
   const char* display = std::getenv("DISPLAY");

@@ -11,6 +11,12 @@ namespace pf {
 
 class DisplayConnection {
  public:
+  // Before the toolkit starts, on a Wayland session: chooses the toolkit's X11 platform (xcb),
+  // so the program's windows are X11 windows through XWayland, where the lock's keyboard grab
+  // and its desk keeper work; as Wayland windows they would have neither. A platform the user
+  // set in QT_QPA_PLATFORM stays.
+  static void ChooseX11Platform();
+
   // Before the toolkit starts: an empty string when the toolkit can reach a display (or does
   // not need one: another platform plug-in than xcb was asked for); otherwise the line to
   // show, e.g. "pippadoon: cannot start: no display (DISPLAY is not set)".

@@ -11,6 +11,7 @@
 #include "platform/GrabberVideoInputProbe.h"
 #include "platform/LinuxDockShell.h"
 #include "platform/LinuxNetworkStatus.h"
+#include "platform/LinuxSessionKind.h"
 #include "platform/LinuxTransitionConnection.h"
 #include "platform/LinuxVideoInputProbe.h"
 #include "platform/NetworkStatus.h"
@@ -20,6 +21,7 @@
 #include "platform/QtOverlayWindow.h"
 #include "platform/ScreenChanges.h"
 #include "platform/ScreenSource.h"
+#include "platform/SessionKind.h"
 #include "platform/SleepingDelay.h"
 #include "platform/SoundVolume.h"
 #include "platform/SystemUIMode.h"
@@ -54,6 +56,7 @@ void SystemServices::Install() {
   OverlayWindow::SetSystemFactory([] { return std::make_shared<QtOverlayWindow>(); });
   ScreenChanges::SetSystemMaker([] { return std::make_shared<X11ScreenChanges>(); });
   ScreenSource::SetSystemMaker([] { return std::make_shared<X11ScreenSource>(); });
+  SessionKind::SetSystemMaker([] { return std::make_shared<LinuxSessionKind>(); });
   SoundVolume::SetSystemMaker([] { return std::make_shared<PulseSoundVolume>(); });
   SystemUIMode::SetSystemMaker([] { return std::make_shared<X11SystemUIMode>(); });
   TransitionConnection::SetSystemFactory([] { return std::make_unique<LinuxTransitionConnection>(); });

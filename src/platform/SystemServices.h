@@ -9,6 +9,7 @@
 //   NotePlayer            FluidSynthNotePlayer on the sound server
 //   OverlayWindow         QtOverlayWindow
 //   ScreenSource          X11ScreenSource
+//   SessionKind           LinuxSessionKind
 //   SoundVolume           PulseSoundVolume
 //   SystemUIMode          X11SystemUIMode
 //   TransitionConnection  LinuxTransitionConnection

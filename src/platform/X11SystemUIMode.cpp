@@ -14,6 +14,7 @@
 
 #include "platform/TopEdgeMenu.h"
 #include "platform/X11DeskKeeper.h"
+#include "platform/XWaylandKeyboardGrab.h"
 
 namespace pf {
 namespace {
@@ -47,6 +48,8 @@ struct X11SystemUIMode::Impl : public QObject {
   std::unique_ptr<TopEdgeMenu> topEdge;
   std::unique_ptr<X11DeskKeeper> keeper;  // keeps the desk in front while locked
   QPointer<QWidget> lastShown;  // the window the program showed last, other than the backdrop
+  XWaylandKeyboardGrab xwayland;
+  xcb_window_t grabbedOn = XCB_WINDOW_NONE;  // the grab's window when it is not the root window
 
   Impl() {
     retry.setInterval(100);
@@ -154,18 +157,47 @@ struct X11SystemUIMode::Impl : public QObject {
     }
   }
 
+  // Where the compositor holds the keyboard for the grab's window only (XWayland): the desk's
+  // window that has the focus, else the one that should have it, else the backdrop; nil while
+  // none of them is on the screen.
+  QWidget* GrabTarget() const {
+    for (QWidget* w : {QApplication::activeWindow(), Front(), Backdrop()}) {
+      if (w != nullptr && IsDeskWindow(w) && w->windowHandle() != nullptr && w->windowHandle()->isExposed())
+        return w;
+    }
+    return nullptr;
+  }
+
   void Grab() {
     if (!WantsKeyboard()) return;
     xcb_connection_t* c = Connection();
     if (c == nullptr) return;
     xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
     // Keys meant for the program's own windows still reach them; every other key (the
-    // window manager's shortcuts included) comes to the program and is dropped.
-    auto cookie = xcb_grab_keyboard(c, 1, root, XCB_CURRENT_TIME, XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC);
+    // window manager's shortcuts included) comes to the program and is dropped. On XWayland
+    // the grab is on a window of the desk, named to the compositor first.
+    const bool xwaylandServer = xwayland.OnXWayland(c);
+    QWidget* target = xwaylandServer ? GrabTarget() : nullptr;
+    const xcb_window_t on = target != nullptr ? static_cast<xcb_window_t>(target->winId()) : root;
+    if (on != root) xwayland.AllowGrab(c, root, on);
+    auto cookie = xcb_grab_keyboard(c, 1, on, XCB_CURRENT_TIME, XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC);
     xcb_grab_keyboard_reply_t* reply = xcb_grab_keyboard_reply(c, cookie, nullptr);
-    grabbed = reply != nullptr && reply->status == XCB_GRAB_STATUS_SUCCESS;
+    const int status = reply != nullptr ? reply->status : -1;
     std::free(reply);
-    if (grabbed) {
+    if (status == XCB_GRAB_STATUS_SUCCESS) {
+      grabbed = true;
+      grabbedOn = on != root ? on : xcb_window_t{XCB_WINDOW_NONE};
+    } else if (status != XCB_GRAB_STATUS_NOT_VIEWABLE || on == grabbedOn) {
+      // (A window unmapped just now refuses the grab; a grab the program held on another
+      // window stays.)
+      grabbed = false;
+      grabbedOn = XCB_WINDOW_NONE;
+    }
+    // On XWayland a grab on the root window holds inside XWayland only: it moves to a window of
+    // the desk once one is on the screen.
+    const bool settled = grabbed && (!xwaylandServer || grabbedOn != XCB_WINDOW_NONE ||
+                                     (Front() == nullptr && Backdrop() == nullptr));
+    if (settled) {
       retry.stop();
     } else if (!retry.isActive()) {
       retry.start();
@@ -176,6 +208,7 @@ struct X11SystemUIMode::Impl : public QObject {
     retry.stop();
     if (!grabbed) return;
     grabbed = false;
+    grabbedOn = XCB_WINDOW_NONE;
     if (xcb_connection_t* c = Connection()) {
       xcb_ungrab_keyboard(c, XCB_CURRENT_TIME);
       xcb_flush(c);
@@ -200,6 +233,14 @@ struct X11SystemUIMode::Impl : public QObject {
     } else if (event->type() == QEvent::WindowStateChange && keeper && w->isVisible()) {
       // Minimised (from a title bar, a task bar or another client): the keeper shows it again.
       keeper->CheckSoon();
+    } else if (event->type() == QEvent::WindowActivate && WantsKeyboard() &&
+               xwayland.OnXWayland(Connection())) {
+      // The compositor holds the keyboard for the grab's window only: the grab follows the focus.
+      Grab();
+    } else if (event->type() == QEvent::Hide && grabbedOn != XCB_WINDOW_NONE &&
+               w->internalWinId() == grabbedOn) {
+      // The server ends a grab whose window is unmapped: it is taken again on another window.
+      QTimer::singleShot(0, this, [this] { Grab(); });
     } else if (event->type() == QEvent::Hide && w->windowType() == Qt::Popup && WantsKeyboard()) {
       // A closing menu gives the keyboard grab of the connection back: take it again.
       QTimer::singleShot(0, this, [this] { Grab(); });

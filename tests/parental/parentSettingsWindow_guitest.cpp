@@ -6,6 +6,7 @@
 
 #include <QColor>
 #include <QImage>
+#include <QRect>
 #include <QWidget>
 #include <cstdio>
 #include <fstream>
@@ -406,6 +407,33 @@ TEST_F(SettingsPanel, SecurityNoteAndSupportSite) {
   SettingsMember<pd::HelpButtonCanvas>("HelpButtonCanvas1").RaiseEvent<void>("Action");
   EXPECT_FALSE(SettingsMember<fw::StaticText>("StaticText21").RaiseEvent<bool>("MouseDown", 1, 1));
   EXPECT_EQ(opened, (std::vector<fw::String>{pd::kSupportURL, pd::kSupportURL}));
+}
+
+// On a Wayland session the "Security Options" page says, under its options, how far the lock
+// holds there; on an X11 session the note does not show. It shows on that page only, clear of
+// the page's other controls, each opening of the settings asking the session anew.
+TEST_F(SettingsPanel, SecurityPageNotesTheWaylandSessionOnlyThere) {
+  auto& note = SettingsMember<fw::StaticText>("waylandNoteStaticText");
+  auto& list = SettingsMember<fw::Listbox>("ListBox1");
+  for (bool wayland : {true, false, true}) {
+    SCOPED_TRACE(wayland ? "Wayland session" : "X11 session");
+    session_->AnswerWayland(wayland);
+    Open();
+    list.SetListIndex(4);  // "Security Options"
+    ASSERT_EQ(Pages().Value(), 4);
+    EXPECT_EQ(note.IsShown(), wayland);
+    EXPECT_EQ(note.Text(), pd::kWaylandSecurityNote);
+    list.SetListIndex(3);  // "Fun Stuff": another page
+    EXPECT_FALSE(note.IsShown());
+  }
+  const QRect noteArea(note.Left(), note.Top(), note.Width(), note.Height());
+  for (const char* other :
+       {"StaticText17", "useStandardSecurityCheckbox", "StaticText25", "UseEnhancedSecurityCheckbox",
+        "StaticText27", "changesTakeEffectStaticText", "StaticText26"}) {
+    const auto& control = SettingsMember<fw::RectControl>(other);
+    EXPECT_FALSE(noteArea.intersects(QRect(control.Left(), control.Top(), control.Width(), control.Height())))
+        << other;
+  }
 }
 
 TEST_F(SettingsPanel, QuitAsksNoPasswordAndSavesNothing) {

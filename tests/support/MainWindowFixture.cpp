@@ -40,6 +40,7 @@ void MainWindowFixture::SetUp() {
   pf::Delay::Install(delay_);
   pf::NetworkStatus::Install(network_);
   pf::SoundVolume::Install(volume_);
+  pf::SessionKind::Install(session_);
 
   app_ = std::make_unique<pd::App>();
   app_->Install();

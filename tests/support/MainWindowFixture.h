@@ -22,6 +22,7 @@
 #include "fakes/FakeNetworkStatus.h"
 #include "fakes/FakeOverlayWindow.h"
 #include "fakes/FakeResourceFork.h"
+#include "fakes/FakeSessionKind.h"
 #include "fakes/FakeSoundVolume.h"
 #include "fakes/FakeSystemUIMode.h"
 #include "fakes/FakeVideoInputProbe.h"
@@ -151,6 +152,8 @@ class MainWindowFixture : public ::testing::Test {
   std::shared_ptr<pf::FakeNetworkStatus> network_ =
       std::make_shared<pf::FakeNetworkStatus>(pf::NetworkStatus::kNoPPPStatus, "192.0.2.7");
   std::shared_ptr<pf::FakeSoundVolume> volume_ = std::make_shared<pf::FakeSoundVolume>();
+  // An X11 session, whatever session the tests run in.
+  std::shared_ptr<pf::FakeSessionKind> session_ = std::make_shared<pf::FakeSessionKind>(false);
   std::unique_ptr<pd::App> app_;
 
  private:

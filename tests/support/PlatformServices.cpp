@@ -12,6 +12,7 @@
 #include "platform/ResourceFork.h"
 #include "platform/ScreenChanges.h"
 #include "platform/ScreenSource.h"
+#include "platform/SessionKind.h"
 #include "platform/SoundVolume.h"
 #include "platform/SystemServices.h"
 #include "platform/SystemUIMode.h"
@@ -32,6 +33,7 @@ void ResetPlatformServices() {
   pf::NetworkStatus::Install(nullptr);
   pf::ScreenChanges::Install(nullptr);
   pf::ScreenSource::Install(nullptr);
+  pf::SessionKind::Install(nullptr);
   pf::SoundVolume::Install(nullptr);
   pf::SystemUIMode::Install(nullptr);
   pf::VideoInputProbe::Install(nullptr);

@@ -41,6 +41,9 @@ class XServer {
   // Ends only the X server (SIGKILL), as a crash of the server would; the programs on it
   // stay for the test to watch.
   void KillServerOnly();
+  // Queries and screenshots go to display `number`, a server another part of the test
+  // started (the XWayland of a Wayland session); Stop leaves it running.
+  void UseServer(int number) { display_ = number; }
 
   int DisplayNumber() const { return display_; }
   std::string DisplayName() const { return ":" + std::to_string(display_); }

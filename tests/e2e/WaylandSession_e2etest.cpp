@@ -1,0 +1,161 @@
+// The real program on a Wayland session: weston on its headless back-end with XWayland, the
+// session's variables set as a login manager sets them, the toolkit's Wayland platform
+// installed. The lock is an X11 lock, so the program runs through XWayland: its windows are X11
+// windows there, it asks the compositor to let it grab the keyboard (a _XWAYLAND_MAY_GRAB_KEYBOARD
+// message naming its window, before the grab) and holds the grab, and its terminal says how far
+// the lock holds on such a session. A platform the user chose himself is kept.
+#include <gtest/gtest.h>
+#include <xcb/xcb.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <map>
+#include <set>
+#include <string>
+
+#include "app/PreferencesFile.h"
+#include "parental/ParentalTexts.h"
+#include "support/ProgramRun.h"
+#include "support/ScratchDir.h"
+#include "support/WestonSession.h"
+#include "support/XServer.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using testing_support::ProgramRun;
+using testing_support::XServer;
+
+constexpr int kScreenWidth = 1280;
+constexpr int kScreenHeight = 1024;
+// Start-up in the sanitizer build through XWayland, on a busy machine.
+constexpr int kStartMs = 90000;
+
+// The _XWAYLAND_MAY_GRAB_KEYBOARD messages sent to the root window, seen as the compositor's
+// window manager sees them (they go to the root's SubstructureRedirect and SubstructureNotify
+// listeners): the windows they name, with data 1 (may grab).
+class MayGrabMessages {
+ public:
+  explicit MayGrabMessages(const std::string& display) : c_(xcb_connect(display.c_str(), nullptr)) {
+    if (xcb_connection_has_error(c_) != 0) return;
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c_)).data->root;
+    const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+    xcb_change_window_attributes(c_, root, XCB_CW_EVENT_MASK, &mask);
+    const char* name = "_XWAYLAND_MAY_GRAB_KEYBOARD";
+    xcb_intern_atom_reply_t* atom =
+        xcb_intern_atom_reply(c_, xcb_intern_atom(c_, 0, std::strlen(name), name), nullptr);
+    if (atom != nullptr) type_ = atom->atom;
+    std::free(atom);
+  }
+  ~MayGrabMessages() { xcb_disconnect(c_); }
+  MayGrabMessages(const MayGrabMessages&) = delete;
+  MayGrabMessages& operator=(const MayGrabMessages&) = delete;
+
+  bool Watching() const { return xcb_connection_has_error(c_) == 0 && type_ != XCB_ATOM_NONE; }
+
+  // The windows named so far with "may grab".
+  const std::set<uint32_t>& Named() {
+    while (xcb_generic_event_t* e = xcb_poll_for_event(c_)) {
+      if ((e->response_type & 0x7f) == XCB_CLIENT_MESSAGE) {
+        auto* m = reinterpret_cast<xcb_client_message_event_t*>(e);
+        if (m->type == type_ && m->format == 32 && m->data.data32[0] == 1) named_.insert(m->window);
+      }
+      std::free(e);
+    }
+    return named_;
+  }
+
+ private:
+  xcb_connection_t* c_;
+  xcb_atom_t type_ = XCB_ATOM_NONE;
+  std::set<uint32_t> named_;
+};
+
+class WaylandSession : public testing::Test {
+ protected:
+  void SetUp() override {
+    const char* exe = std::getenv("PIPPADOON_EXE");
+    ASSERT_NE(exe, nullptr);
+    exe_ = exe;
+    pd::PDPreferences prefs;
+    prefs.parentPassword = "secret";
+    prefs.writeEnabled = true;
+    prefs.UseStandardSecurity = true;
+    scratch_.Write("home/.config/" + pd::PreferencesFile::kFileName, pd::PreferencesFile::Format(prefs));
+    fs::create_directories(scratch_ / "home/Documents");
+    ASSERT_TRUE(weston_.Start(kScreenWidth, kScreenHeight)) << weston_.Log();
+    x_.UseServer(weston_.XDisplayNumber());
+  }
+
+  // Starts the program in the session, with `platform` as QT_QPA_PLATFORM (kUnset: none) and
+  // the test's own variables on top.
+  bool Start(ProgramRun& run, const std::string& platform, std::map<std::string, std::string> more = {}) {
+    std::map<std::string, std::string> env = weston_.ClientEnvironment();
+    env["HOME"] = scratch_ / "home";
+    env["XDG_CONFIG_HOME"] = scratch_ / "home/.config";
+    env["QT_QPA_PLATFORM"] = platform;
+    for (const auto& [k, v] : more) env[k] = v;
+    return run.Start(exe_, {}, env, scratch_ / "stderr");
+  }
+
+  // The program's windows on XWayland: the backdrop over the whole screen and the main window.
+  std::set<uint32_t> DeskWindows() const {
+    std::set<uint32_t> ids;
+    bool backdrop = false, main = false;
+    for (const auto& w : x_.WindowsNamed("Pippadoon")) {
+      backdrop |= w.width == kScreenWidth && w.height == kScreenHeight;
+      main |= w.width == 1024 && w.height == 768;
+      ids.insert(w.id);
+    }
+    return backdrop && main ? ids : std::set<uint32_t>{};
+  }
+
+  std::string exe_;
+  testing_support::ScratchDir scratch_;
+  testing_support::WestonSession weston_;
+  XServer x_;  // queries XWayland; started by weston
+};
+
+TEST_F(WaylandSession, TheLockedDeskRunsThroughXWaylandAndAsksForTheKeyboard) {
+  MayGrabMessages messages(x_.DisplayName());
+  ASSERT_TRUE(messages.Watching());
+  ProgramRun run;
+  ASSERT_TRUE(Start(run, ProgramRun::kUnset));
+  // Said at once, before the desk is left to the child.
+  EXPECT_TRUE(run.WaitForStderr(pd::kWaylandTerminalLine, kStartMs)) << run.Stderr();
+
+  std::set<uint32_t> desk;
+  ASSERT_TRUE(XServer::WaitFor([&] { return !(desk = DeskWindows()).empty() || !run.Running(); }, kStartMs) &&
+              run.Running())
+      << "no backdrop and main window on XWayland\n"
+      << run.Stderr();
+  // Standard security: the keyboard is held, after the compositor was asked for it for a
+  // window of the desk.
+  std::set<uint32_t> named;
+  EXPECT_TRUE(XServer::WaitFor(
+      [&] {
+        named = messages.Named();
+        return !named.empty() && x_.TryGrabKeyboard() == XCB_GRAB_STATUS_ALREADY_GRABBED;
+      },
+      30000))
+      << named.size() << " windows named; grab status " << x_.TryGrabKeyboard();
+  desk = DeskWindows();
+  for (uint32_t window : named)
+    EXPECT_EQ(desk.count(window), 1u) << "named a window not of the desk: " << window;
+  EXPECT_TRUE(run.Running()) << run.Stderr();
+}
+
+// QT_QPA_PLATFORM set by the user stays: with "wayland" the program makes Wayland windows (the
+// protocol log shows its toplevel titled like the desk), none on XWayland, and the terminal line
+// is said all the same.
+TEST_F(WaylandSession, APlatformTheUserChoseIsKept) {
+  ProgramRun run;
+  ASSERT_TRUE(Start(run, "wayland", {{"WAYLAND_DEBUG", "client"}}));
+  EXPECT_TRUE(run.WaitForStderr(pd::kWaylandTerminalLine, kStartMs)) << run.Stderr().substr(0, 4000);
+  ASSERT_TRUE(run.WaitForStderr("set_title(\"Pippadoon\")", kStartMs)) << run.Stderr().substr(0, 4000);
+  EXPECT_TRUE(x_.WindowsNamed("Pippadoon").empty());
+  EXPECT_TRUE(run.Running());
+}
+
+}  // namespace
