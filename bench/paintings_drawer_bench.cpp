@@ -4,11 +4,13 @@
 // The main window is built offscreen with a private home and the application object as start-up
 // leaves it (as bench/page_shots does); the paintings' folder holds, written here before the
 // window is built: a painting as the desk saves one (523 x 450), a photo of 4000 x 3000 (a JPEG
-// of about 5 MB), a photo of 4096 x 4096 and a file of 3.5 KB that declares a picture of
-// 4096 x 4096 (bench/support/BigPictures.h). Each click chooses the row (the list's change
-// handler reads the file and draws the preview) and repaints the window at once; between two
-// clicks the choice is taken away. It prints the median, 99th percentile and largest wall-clock
-// and processor time of a click on each picture, and the machine's load average.
+// of about 5 MB), a photo of 4096 x 4096, a file of 3.5 KB that declares a picture of
+// 4096 x 4096, photos of 6000 x 4000 and 8160 x 6120 (today's system cameras and 50-megapixel
+// phones) and a file of 3.5 KB that declares 8160 x 6120 (bench/support/BigPictures.h). Each
+// click chooses the row (the list's change handler reads the file and draws the preview) and
+// repaints the window at once; between two clicks the choice is taken away. It prints the median, 99th
+// percentile and largest wall-clock and processor time of a click on each picture, and the machine's load
+// average.
 #include <stdlib.h>
 
 #include <QWidget>
@@ -59,7 +61,10 @@ int main(int argc, char** argv) {
       {"painting 523 x 450", bench_support::PhotoJpeg(523, 450)},
       {"photo 4000 x 3000", bench_support::PhotoJpeg(4000, 3000)},
       {"photo 4096 x 4096", bench_support::PhotoJpeg(4096, 4096)},
-      {"declares 4096 x 4096", bench_support::DeclaredSquareJpeg(4096, 3500)},
+      {"declares 4096 x 4096", bench_support::DeclaredJpeg(4096, 4096, 3500)},
+      {"photo 6000 x 4000", bench_support::PhotoJpeg(6000, 4000)},
+      {"photo 8160 x 6120", bench_support::PhotoJpeg(8160, 6120)},
+      {"declares 8160 x 6120", bench_support::DeclaredJpeg(8160, 6120, 3500)},
   };
   const fs::path docs = home.DocumentsFolder() / pd::ProgramInfo::kProductName;
   for (const char* sub : {"Write", "Draw", "Paint", "Notes"}) fs::create_directories(docs / sub);

@@ -3,7 +3,8 @@
 //   startup_series <path to pippadoon> [runs] [more programs to compare ...]
 //   startup_series [--paintings <count>] --frames <folder> <path to pippadoon>
 //   startup_series --paintings <count> <path to pippadoon> [runs] [more programs to compare ...]
-//   startup_series --paintings photo|declared-4096 <path to pippadoon> [runs] [more programs ...]
+//   startup_series --paintings photo|photo-24mp|photo-50mp|declared-4096|declared-8160x6120
+//                  <path to pippadoon> [runs] [more programs ...]
 // Every start is watched by a frame grabber that reads the whole screen from the moment the
 // process is started until one picture has stayed unchanged for 1.5 s; the start-up time is from
 // starting the process to the first appearance of that settled picture (support/ScreenWatch.h).
@@ -28,9 +29,10 @@
 // (JPEG files of 120 x 90 in eight colours) that the bench writes before the clock starts. It
 // adds each program's time with the paintings as a multiple of its time with the empty folder
 // in the same run. `--paintings photo` puts one photo of 4000 x 3000 (a JPEG of about 5 MB, as a
-// camera writes one) in place of the paintings, `--paintings declared-4096` one file of 3.5 KB
-// that declares a picture of 4096 x 4096 (the start of a JPEG of one colour and its end-of-image
-// marker).
+// camera writes one) in place of the paintings, `photo-24mp` and `photo-50mp` one of 6000 x 4000
+// or 8160 x 6120 (today's system cameras and phones), `--paintings declared-4096` one file of
+// 3.5 KB that declares a picture of 4096 x 4096 (the start of a JPEG of one colour and its
+// end-of-image marker), `declared-8160x6120` the same declaring 8160 x 6120.
 //
 // `--frames` starts the program once (with `--paintings`, in a home with that many paintings)
 // and writes every different picture the screen showed, in order, as PNG files named by their
@@ -118,15 +120,26 @@ struct Contestant {
   int failed = 0;
 };
 
-// What `--paintings` puts in the paintings' folder: <count> small paintings, or one picture.
-enum class PaintingsKind { Small, Photo, Declared4096 };
-PaintingsKind paintingsKind = PaintingsKind::Small;
+// What `--paintings <name>` puts in the paintings' folder in place of the paintings: one photo
+// as a camera writes it, or a small file that only declares a large picture. Made once.
+struct BigPicture {
+  const char* name;  // on the command line
+  const char* held;  // in the summary
+  std::string (*make)();
+};
+const BigPicture kBigPictures[] = {
+    {"photo", "a 4000 x 3000 photo", [] { return bench_support::PhotoJpeg(4000, 3000); }},
+    {"photo-24mp", "a 6000 x 4000 photo", [] { return bench_support::PhotoJpeg(6000, 4000); }},
+    {"photo-50mp", "an 8160 x 6120 photo", [] { return bench_support::PhotoJpeg(8160, 6120); }},
+    {"declared-4096", "a 3.5 KB file declaring 4096 x 4096",
+     [] { return bench_support::DeclaredJpeg(4096, 4096, 3500); }},
+    {"declared-8160x6120", "a 3.5 KB file declaring 8160 x 6120",
+     [] { return bench_support::DeclaredJpeg(8160, 6120, 3500); }},
+};
+const BigPicture* bigPicture = nullptr;  // none: small paintings
 
-// The one picture of `--paintings photo` or `--paintings declared-4096`, made once.
-const std::string& BigPicture() {
-  static const std::string bytes = paintingsKind == PaintingsKind::Photo
-                                       ? bench_support::PhotoJpeg(4000, 3000)
-                                       : bench_support::DeclaredSquareJpeg(4096, 3500);
+const std::string& BigPictureBytes() {
+  static const std::string bytes = bigPicture->make();
   return bytes;
 }
 
@@ -164,7 +177,7 @@ void MakePaintings(const PrivateHome& home, int count) {
     const fs::path file = folder / ("painting " + std::to_string(i + 1) + ".jpg");
     std::FILE* f = std::fopen(file.c_str(), "wb");
     const std::string& bytes =
-        paintingsKind == PaintingsKind::Small ? files[static_cast<size_t>(i) % files.size()] : BigPicture();
+        bigPicture == nullptr ? files[static_cast<size_t>(i) % files.size()] : BigPictureBytes();
     if (f == nullptr || std::fwrite(bytes.data(), 1, bytes.size(), f) != bytes.size() || std::fclose(f) != 0) {
       std::fprintf(stderr, "cannot write %s\n", file.c_str());
       std::abort();
@@ -273,22 +286,22 @@ int main(int argc, char** argv) {
   int paintings = -1;
   if (argc > 2 && std::string(argv[1]) == "--paintings") {
     const std::string what = argv[2];
-    if (what == "photo" || what == "declared-4096") {
-      paintingsKind = what == "photo" ? PaintingsKind::Photo : PaintingsKind::Declared4096;
-      paintings = 1;
-    } else {
-      paintings = std::max(0, std::atoi(argv[2]));
+    for (const BigPicture& big : kBigPictures) {
+      if (what == big.name) bigPicture = &big;
     }
+    paintings = bigPicture != nullptr ? 1 : std::max(0, std::atoi(argv[2]));
     argc -= 2;
     argv += 2;
   }
   if (argc == 4 && std::string(argv[1]) == "--frames") return WriteFrames(screen, argv[2], argv[3], paintings);
   if (argc < 2) {
-    std::fprintf(stderr,
-                 "usage: startup_series <path to pippadoon> [runs] [more programs ...]\n"
-                 "       startup_series --paintings <count> <path to pippadoon> [runs] [more programs ...]\n"
-                 "       startup_series --paintings photo|declared-4096 <path to pippadoon> [runs] [more ...]\n"
-                 "       startup_series [--paintings <count>] --frames <folder> <path to pippadoon>\n");
+    std::fprintf(
+        stderr,
+        "usage: startup_series <path to pippadoon> [runs] [more programs ...]\n"
+        "       startup_series --paintings <count> <path to pippadoon> [runs] [more programs ...]\n"
+        "       startup_series --paintings photo|photo-24mp|photo-50mp|declared-4096|declared-8160x6120\n"
+        "                      <path to pippadoon> [runs] [more ...]\n"
+        "       startup_series [--paintings <count>] --frames <folder> <path to pippadoon>\n");
     return 2;
   }
   const int runs = argc > 2 ? std::max(1, std::atoi(argv[2])) : 20;
@@ -312,9 +325,8 @@ int main(int argc, char** argv) {
     const int empty = static_cast<int>(programs.size());
     programs.push_back({std::string(argv[i]) + ", empty paintings' folder", "#" + std::to_string(empty + 1),
                         {argv[i]}, true, 0, -1, {}, {}, {}, 0});
-    const std::string held = paintingsKind == PaintingsKind::Photo          ? "a 4000 x 3000 photo"
-                             : paintingsKind == PaintingsKind::Declared4096 ? "a 3.5 KB file declaring 4096 x 4096"
-                                                                           : std::to_string(paintings) + " paintings";
+    const std::string held =
+        bigPicture != nullptr ? bigPicture->held : std::to_string(paintings) + " paintings";
     programs.push_back({std::string(argv[i]) + ", " + held,
                         "#" + std::to_string(empty + 2), {argv[i]}, true, paintings, empty, {}, {}, {}, 0});
   }

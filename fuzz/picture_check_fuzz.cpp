@@ -1,7 +1,9 @@
 // Fuzz target: the bytes of a picture file as the picture reader judges them before decoding
 // (the header, the pixel cap and, for a JPEG, the walk over its segments). Nothing may crash,
 // trip a sanitizer or hang. A picture let through to the decoder declares a size within the
-// cap, and a JPEG let through ends with its end marker within the scan limit. The walk is held
+// cap, and a JPEG let through ends with its end marker within the scan limit. Read to show small,
+// a picture let through is decoded within the cap, and one that declares more is a baseline JPEG
+// within the cap for showing, with a bit of scan data for every 8 x 8 pixels. The walk is held
 // to the JPEG decoder itself, reading the bytes the way the toolkit's reader sets it up: where
 // the decoder gets through them, it read no more scans than the walk counts, and it stopped at
 // the walk's end marker, or ran out of bytes where the walk found none.
@@ -117,6 +119,28 @@ void CheckWalk(std::string_view bytes) {
   }
 }
 
+// Judged read to show at 32 x 24, as the home frames and the drawer's preview read.
+void CheckReadToShow(std::string_view bytes) {
+  QBuffer buffer;
+  buffer.setData(QByteArray::fromRawData(bytes.data(), static_cast<qsizetype>(bytes.size())));
+  buffer.open(QIODevice::ReadOnly);
+  QImageReader reader(&buffer);
+  if (fw::PictureCheck::Judge(reader, bytes, QSize(32, 24)) != fw::PictureCheck::Verdict::Decode) return;
+  const QSize declared = reader.size();
+  Check(declared.isValid() && !declared.isEmpty());
+  const int64_t pixels = int64_t(declared.width()) * declared.height();
+  Check(pixels <= fw::FolderItem::kMaxPicturePixelsToShow);
+  const QSize decoded = reader.scaledSize().isValid() ? reader.scaledSize() : declared;
+  Check(int64_t(decoded.width()) * decoded.height() <= fw::FolderItem::kMaxPicturePixels);
+  if (pixels > fw::FolderItem::kMaxPicturePixels) {
+    const QByteArray format = reader.format().toLower();
+    Check(format == "jpeg" || format == "jpg");
+    const fw::JpegScanWalk::Result walk = fw::JpegScanWalk::Walk(bytes, fw::PictureFile::kMaxJpegScans);
+    Check(walk.frame == 0xC0 || walk.frame == 0xC1);
+    Check(int64_t(walk.scanData) * 8 * 8 * 8 >= pixels);
+  }
+}
+
 }  // namespace
 
 // The toolkit's readers warn about every damaged picture; the log would be all warnings.
@@ -143,6 +167,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             fw::JpegScanWalk::End::Complete);
     }
   }
+  CheckReadToShow(bytes);
   if (size >= 2 && data[0] == 0xFF && data[1] == 0xD8) CheckWalk(bytes);
   return 0;
 }

@@ -40,12 +40,12 @@ std::string PhotoJpeg(int width, int height) {
   return Jpeg(image, 90);
 }
 
-std::string DeclaredSquareJpeg(int side, int bytes) {
-  QImage image(side, side, QImage::Format_RGB32);
+std::string DeclaredJpeg(int width, int height, int bytes) {
+  QImage image(width, height, QImage::Format_RGB32);
   image.fill(qRgb(120, 160, 200));
   std::string whole = Jpeg(image, 75);
   if (bytes < 2 || static_cast<size_t>(bytes) >= whole.size()) {
-    std::fprintf(stderr, "a JPEG of %d x %d has only %zu bytes\n", side, side, whole.size());
+    std::fprintf(stderr, "a JPEG of %d x %d has only %zu bytes\n", width, height, whole.size());
     std::abort();
   }
   return whole.substr(0, static_cast<size_t>(bytes) - 2) + "\xFF\xD9";

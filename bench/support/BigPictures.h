@@ -11,9 +11,10 @@ namespace bench_support {
 // decoder has the work of a real photo. The same bytes for the same size every time.
 std::string PhotoJpeg(int width, int height);
 
-// The first `bytes` bytes of a JPEG of one colour that declares `side` x `side`, and its
-// end-of-image marker: the file passes the checks made before decoding, and the decoder fills
-// the picture that its data does not reach.
-std::string DeclaredSquareJpeg(int side, int bytes);
+// The first `bytes` bytes of a JPEG of one colour that declares `width` x `height`, and its
+// end-of-image marker: a file that only declares a large picture. Up to 16 Mi pixels it passes
+// the checks made before decoding, and the decoder fills the picture that its data does not
+// reach; over that it is refused for its little data.
+std::string DeclaredJpeg(int width, int height, int bytes);
 
 }  // namespace bench_support

@@ -73,6 +73,10 @@ class FolderItem {
   // 523 x 450 and a 16-megapixel photo still opens.
   static constexpr int64_t kMaxPictureFileBytes = 64LL * 1024 * 1024;
   static constexpr int64_t kMaxPicturePixels = 16LL * 1024 * 1024;
+  // OpenAsPictureToShow also takes a baseline JPEG of up to this many pixels, decoded reduced to
+  // no more than kMaxPicturePixels (PictureCheck): 8192 x 6144, the largest photo of today's
+  // 50-megapixel phones, shows in a frame or a preview, and is still refused by OpenAsPicture.
+  static constexpr int64_t kMaxPicturePixelsToShow = 48LL * 1024 * 1024;
 
  private:
   String path_;

@@ -17,6 +17,12 @@ bool SkippedWhole(unsigned marker) {
   return (marker >= 0xE0 && marker <= 0xEF) || marker == 0xFE || marker == 0xDC;
 }
 
+// The frame headers: 0xC0 to 0xCF but for the Huffman tables (0xC4), the reserved 0xC8 and the
+// arithmetic-coding conditions (0xCC).
+bool IsFrame(unsigned marker) {
+  return marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+}
+
 }  // namespace
 
 JpegScanWalk::Result JpegScanWalk::Walk(std::string_view bytes, int scanLimit) {
@@ -25,14 +31,22 @@ JpegScanWalk::Result JpegScanWalk::Walk(std::string_view bytes, int scanLimit) {
   Result r;
   if (n < 2 || at(0) != 0xFF || at(1) != 0xD8) return r;  // Broken: the decoder wants these two first
   size_t i = 2;
+  bool inScan = false;  // after a scan's header, up to the marker that ends its data
   for (;;) {
     // The next marker: skip anything but 0xFF, then the 0xFF fill bytes; a 0x00 after them
     // makes a stuffed data byte, not a marker, and the search goes on.
+    const size_t from = i;
     while (i < n && at(i) != 0xFF) ++i;
+    if (inScan) r.scanData += i - from;
     while (i < n && at(i) == 0xFF) ++i;
     if (i >= n) break;
     const unsigned marker = at(i++);
-    if (marker == 0x00) continue;
+    if (marker == 0x00) {
+      if (inScan) ++r.scanData;
+      continue;
+    }
+    // A restart marker lies inside a scan's data; any other marker ends it.
+    if (marker < 0xD0 || marker > 0xD7) inScan = false;
     if (marker == 0xD9) {
       r.end = End::Complete;
       r.length = i;
@@ -61,6 +75,8 @@ JpegScanWalk::Result JpegScanWalk::Walk(std::string_view bytes, int scanLimit) {
     }
     if (n - i < length) break;
     i += length;
+    if (IsFrame(marker) && r.frame == 0) r.frame = marker;
+    if (marker == 0xDA) inScan = true;
     if (marker == 0xDA && ++r.scans > scanLimit) {
       r.end = End::TooManyScans;
       r.length = i;

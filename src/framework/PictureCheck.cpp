@@ -1,5 +1,6 @@
 #include "framework/PictureCheck.h"
 
+#include <QImageIOHandler>
 #include <QImageReader>
 #include <algorithm>
 #include <cstdint>
@@ -16,33 +17,62 @@ bool IsRasterFormat(const QByteArray& format) {
   return std::find(std::begin(kFormats), std::end(kFormats), format) != std::end(kFormats);
 }
 
+// Sequential frames coded with Huffman tables (baseline 0xC0, extended 0xC1): the decoder holds
+// a few rows of blocks at a time, and every block costs at least two bits of data.
+bool IsSequentialHuffman(unsigned frame) {
+  return frame == 0xC0 || frame == 0xC1;
+}
+
 }  // namespace
 
-PictureCheck::Verdict PictureCheck::Judge(QImageReader& reader, std::string_view bytes) {
+int PictureCheck::Reduction(QSize size, QSize shown) {
+  for (int reduction : {8, 4, 2}) {
+    if (size.width() / reduction >= shown.width() && size.height() / reduction >= shown.height())
+      return reduction;
+  }
+  return 1;
+}
+
+PictureCheck::Verdict PictureCheck::Judge(QImageReader& reader, std::string_view bytes, QSize shown) {
   if (!reader.canRead()) return Verdict::NotARasterPicture;
   const QByteArray format = reader.format().toLower();
   if (!IsRasterFormat(format)) return Verdict::NotARasterPicture;
   // The declared size comes from the header; refuse before decoding allocates anything.
   const QSize size = reader.size();
-  if (!size.isValid() || size.isEmpty() ||
-      int64_t(size.width()) * size.height() > FolderItem::kMaxPicturePixels) {
+  if (!size.isValid() || size.isEmpty()) return Verdict::TooManyPixels;
+  const int64_t pixels = int64_t(size.width()) * size.height();
+  const bool jpeg = format == "jpeg" || format == "jpg";
+  if (!jpeg) return pixels > FolderItem::kMaxPicturePixels ? Verdict::TooManyPixels : Verdict::Decode;
+  int reduction = 1;
+  if (shown.isValid()) {
+    // The reduction applies to the picture as stored, before the orientation tag turns it.
+    if (reader.transformation() & QImageIOHandler::TransformationRotate90) shown.transpose();
+    reduction = Reduction(size, shown);
+  }
+  const bool large = pixels > FolderItem::kMaxPicturePixels;
+  if (large && (pixels > FolderItem::kMaxPicturePixelsToShow ||
+                pixels / (int64_t(reduction) * reduction) > FolderItem::kMaxPicturePixels)) {
     return Verdict::TooManyPixels;
   }
-  if (format != "jpeg" && format != "jpg") return Verdict::Decode;
   // The toolkit's JPEG reader does not tell a picture cut short from a whole one: at the end
   // of the bytes it hands the decoder an end-of-image marker of its own, and the decoder fills
   // the missing part grey. So a JPEG is decoded only when the walk over its segments, made
   // the way the decoder reads them, reaches the file's own end-of-image marker.
-  switch (JpegScanWalk::Walk(bytes, PictureFile::kMaxJpegScans).end) {
+  const JpegScanWalk::Result walk = JpegScanWalk::Walk(bytes, PictureFile::kMaxJpegScans);
+  switch (walk.end) {
     case JpegScanWalk::End::Complete:
-      return Verdict::Decode;
+      break;
     case JpegScanWalk::End::TooManyScans:
       return Verdict::TooManyScans;
     case JpegScanWalk::End::CutShort:
     case JpegScanWalk::End::Broken:
-      break;
+      return Verdict::Incomplete;
   }
-  return Verdict::Incomplete;
+  if (large && !IsSequentialHuffman(walk.frame)) return Verdict::TooManyPixels;
+  // A bit of data for every 8 x 8 pixels.
+  if (large && int64_t(walk.scanData) * 8 * 8 * 8 < pixels) return Verdict::TooLittleData;
+  if (reduction > 1) reader.setScaledSize(QSize(size.width() / reduction, size.height() / reduction));
+  return Verdict::Decode;
 }
 
 }  // namespace fw

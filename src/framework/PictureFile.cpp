@@ -26,18 +26,10 @@ mode_t ModeFor(const String& path) {
   return 0666 & ~mask;
 }
 
-// The largest reduction (8, 4 or 2; 1 for none) that the JPEG decoder can make while it
-// decodes and that still leaves at least `shown` pixels of a picture of `size`.
-int ReductionToShow(QSize size, QSize shown) {
-  for (int reduction : {8, 4, 2}) {
-    if (size.width() / reduction >= shown.width() && size.height() / reduction >= shown.height()) return reduction;
-  }
-  return 1;
-}
-
 // Reads the image at `path` as PictureFile::Read describes, a null image when it refuses it; a
 // JPEG is decoded reduced when `shown` (the size it is shown at, after its orientation) is valid
-// and the file is larger. Touches nothing shared: it may run on any thread.
+// and the file is larger, and may then be larger than a picture read whole (PictureCheck::Judge).
+// Touches nothing shared: it may run on any thread.
 QImage ReadImage(const String& path, QSize shown) {
   const OutsideFileReader::Result file =
       OutsideFileReader::Read(path, static_cast<size_t>(FolderItem::kMaxPictureFileBytes));
@@ -48,15 +40,8 @@ QImage ReadImage(const String& path, QSize shown) {
   buffer.setData(data);
   buffer.open(QIODevice::ReadOnly);
   QImageReader reader(&buffer);
-  if (PictureCheck::Judge(reader, file.text) != PictureCheck::Verdict::Decode) return QImage();
-  const QByteArray format = reader.format().toLower();
-  if (shown.isValid() && (format == "jpeg" || format == "jpg")) {
-    // The reduction applies to the picture as stored, before the orientation tag turns it.
-    if (reader.transformation() & QImageIOHandler::TransformationRotate90) shown.transpose();
-    const QSize size = reader.size();
-    const int reduction = ReductionToShow(size, shown);
-    if (reduction > 1) reader.setScaledSize(QSize(size.width() / reduction, size.height() / reduction));
-  }
+  // The check sets the size a JPEG is decoded at when it is read to show.
+  if (PictureCheck::Judge(reader, file.text, shown) != PictureCheck::Verdict::Decode) return QImage();
   reader.setAllocationLimit(static_cast<int>(FolderItem::kMaxPicturePixels * 4 / (1024 * 1024)) + 1);
   reader.setAutoTransform(true);
   QImage image = reader.read();

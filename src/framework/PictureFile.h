@@ -29,7 +29,9 @@ class PictureFile {
   // `width` x `height` pixels once its orientation is applied. The decoder reduces a JPEG while
   // it decodes, for a fraction of the time and memory of the whole picture; drawn stretched to
   // the shown size, the reduced picture looks as the whole one does. Other formats are decoded
-  // whole.
+  // whole. The one refusal that differs: a camera's photo of more than
+  // FolderItem::kMaxPicturePixels pixels, up to FolderItem::kMaxPicturePixelsToShow, reads here
+  // when it is decoded reduced to at most kMaxPicturePixels (PictureCheck::Judge says which).
   static PicturePtr ReadToShow(const String& path, int width, int height);
 
   // ReadToShow begun now on a worker thread, beside what the caller does meanwhile; the answer

@@ -14,6 +14,7 @@
 #include "framework/Listbox.h"
 #include "framework/Picture.h"
 #include "layout/MemberLookup.h"
+#include "mainwindow/DrawerRefusal.h"
 #include "mainwindow/backgroundWindow.h"
 #include "mainwindow/savePrintNotificationModule.h"
 #include "vector/DrawingText.h"
@@ -39,18 +40,6 @@ SelectedDrawing ReadSelectedDrawing(const fw::Window& w) {
   return {std::move(read.data), ""};
 }
 
-// The preview of a drawing that cannot be opened: the reason at its top, above the "?".
-fw::PicturePtr RefusalPicture(const fw::String& refusal, int width, int height) {
-  fw::PicturePtr pic = fw::Picture::New(width, height);  // white
-  fw::Graphics& g = pic->GetGraphics();
-  g.ForeColor = fw::Color(0x7F, 0x7F, 0x7F);
-  g.TextFont = "Comic Sans MS";
-  g.TextSize = 12;
-  g.Bold = true;
-  g.DrawString(refusal, 10, 24, width - 20);
-  return pic;
-}
-
 }  // namespace
 
 void backgroundWindow::drawLoadList_Change() {
@@ -63,7 +52,7 @@ void backgroundWindow::drawLoadList_Change() {
   if (loaded) {
     drawPreviewPic = renderer.GetScaledPicture(preview.Width(), preview.Height(), 32, true);
   } else if (!chosen.refusal.empty()) {
-    drawPreviewPic = RefusalPicture(chosen.refusal, preview.Width(), preview.Height());
+    drawPreviewPic = DrawerRefusalPicture(chosen.refusal, preview.Width(), preview.Height());
   }
   preview.SetBackdrop(drawPreviewPic);
   Member<fw::RectControl>(*this, "noDrawingChosenText").SetVisible(!loaded);

@@ -1,14 +1,21 @@
 // The paintings drawer (page 6): choosing a painting shows it stretched over the preview;
 // opening it puts it on an emptied painting canvas and goes to the painting page. A selected
 // entry that does not read as a picture (not a picture, cut short, unreadable) shows the "?"
-// like no selection and cannot be opened; the painting on the canvas then stays as it is.
+// like no selection and cannot be opened; the painting on the canvas then stays as it is. A
+// camera's photo larger than a painting may be shows in the preview, read reduced, but is not
+// read whole for the canvas: opening it shows why in the preview instead, as the other drawers
+// do, and the painting on the canvas stays as it is.
+#include <string>
+
 #include "app/App.h"
 #include "app/DocumentKind.h"
 #include "assets/Pictures.h"
 #include "framework/Canvas.h"
+#include "framework/FolderItem.h"
 #include "framework/Listbox.h"
 #include "framework/StaticText.h"
 #include "layout/MemberLookup.h"
+#include "mainwindow/DrawerRefusal.h"
 #include "mainwindow/backgroundWindow.h"
 #include "mainwindow/savePrintNotificationModule.h"
 #include "painting/DrawingCanvas.h"
@@ -45,6 +52,20 @@ void DrawStretched(fw::Graphics& g, const fw::PicturePtr& pic, int width, int he
   g.DrawPicture(pic, 0, 0, width, height, 0, 0, pic->Width(), pic->Height());
 }
 
+// A photo shown in the preview that does not read whole has more pixels than the canvas takes:
+// read to show, a photo of up to FolderItem::kMaxPicturePixelsToShow reads reduced, while the
+// whole read refuses more than kMaxPicturePixels and nothing else that the reduced read allows.
+// The preview shows why in place of the photo, above the "?", and offers no open button.
+void ShowTooLargeToOpen(backgroundWindow& w) {
+  auto& preview = Member<fw::Canvas>(w, "paintLoadPreviewCanvas");
+  w.paintPreviewPic = nullptr;
+  const fw::String refusal = "This painting can't be opened: it has more than " +
+                             std::to_string(fw::FolderItem::kMaxPicturePixels / 1000000) + " million pixels.";
+  preview.GetGraphics().DrawPicture(DrawerRefusalPicture(refusal, preview.Width(), preview.Height()), 0, 0);
+  Member<fw::RectControl>(w, "noPaintingChosenText").SetVisible(true);
+  Member<fw::RectControl>(w, "paintOpenBut").SetVisible(false);
+}
+
 }  // namespace
 
 void backgroundWindow::paintLoadList_Change() {
@@ -72,11 +93,13 @@ void backgroundWindow::paintLoadPreviewCanvas_Paint(fw::Graphics& g) {
 }
 
 // The picture is read before anything changes: a file that does not read leaves the painting
-// as it was. Whatever was painted before is discarded without asking.
+// as it was, and the preview is read again to show what the file is now. Whatever was painted
+// before is discarded without asking.
 void backgroundWindow::OpenSelectedPainting() {
   fw::PicturePtr painting = SelectedPainting(*this);
   if (painting == nullptr) {
     paintLoadList_Change();
+    if (paintPreviewPic != nullptr) ShowTooLargeToOpen(*this);
     return;
   }
   DrawingCanvas& canvas = Member<DrawingCanvas>(*this, "DrawingCanvas1");

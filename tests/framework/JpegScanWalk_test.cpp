@@ -121,4 +121,42 @@ TEST(JpegScanWalk, EndsAtTheFirstEndOfImage) {
   }
 }
 
+// The frame header met first and the bytes of the scans' entropy-coded data, as the decoder
+// takes them: a stuffed 0xFF 0x00 is one byte of data, a restart marker or fill bytes none, and
+// a scan's data ends at any other marker; what lies between segments is no scan data.
+TEST(JpegScanWalk, FindsTheFrameAndCountsTheScanData) {
+  const std::string tables = Seg(0xDB, std::string(65, '\x01')) + Seg(0xC4, std::string(20, '\x05'));
+  const std::string baseline = Seg(0xC0, std::string(15, '\x02'));
+  const std::string scanHeader = Seg(0xDA, std::string(10, '\x03'));
+  struct Case {
+    const char* name;
+    std::string bytes;
+    unsigned frame;
+    size_t scanData;
+  };
+  const Case cases[] = {
+      {"no frame, no scan", kSoi + kApp0 + kEoi, 0, 0},
+      {"Huffman tables are no frame", kSoi + tables + kEoi, 0, 0},
+      {"a baseline frame and plain data", kSoi + tables + baseline + scanHeader + "12345" + kEoi, 0xC0, 5},
+      {"the first frame is the one", kSoi + baseline + Seg(0xC2, "x") + kEoi, 0xC0, 0},
+      {"stuffed bytes, a restart marker and fill bytes",
+       kSoi + baseline + scanHeader + B({0x12, 0xFF, 0x00, 0x34, 0xFF, 0xD3, 0x56, 0xFF, 0xFF, 0x00, 0x78}) +
+           kEoi,
+       0xC0, 6},
+      {"bytes after a table between scans are not data",
+       kSoi + baseline + scanHeader + "ab" + Seg(0xC4, "tables") + "junk" + scanHeader + "cde" + kEoi, 0xC0,
+       5},
+      {"the temporary marker ends the data",
+       kSoi + baseline + scanHeader + "ab" + B({0xFF, 0x01}) + "junk" + kEoi, 0xC0, 2},
+      {"progressive scans with restart markers", kSoi + kApp0 + kTables + Scans(3) + kEoi, 0xC2, 12},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const fw::JpegScanWalk::Result r = fw::JpegScanWalk::Walk(c.bytes, 5);
+    EXPECT_EQ(r.end, End::Complete);
+    EXPECT_EQ(r.frame, c.frame);
+    EXPECT_EQ(r.scanData, c.scanData);
+  }
+}
+
 }  // namespace

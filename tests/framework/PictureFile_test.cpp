@@ -8,6 +8,7 @@
 
 #include <QBuffer>
 #include <QImage>
+#include <QImageReader>
 #include <QImageWriter>
 #include <QThreadPool>
 #include <chrono>
@@ -22,6 +23,8 @@
 #include <vector>
 
 #include "framework/FolderItem.h"
+#include "framework/JpegScanWalk.h"
+#include "framework/PictureCheck.h"
 #include "framework/PictureImpl.h"
 #include "support/EventLoopWait.h"
 #include "support/PhotoFixtures.h"
@@ -269,16 +272,6 @@ size_t JpegMarker(const std::string& b, unsigned char marker) {
   return std::string::npos;
 }
 
-// The JPEG with its frame header claiming another size; the data stays that of 64 x 48.
-std::string JpegDeclaring(std::string b, uint16_t width, uint16_t height) {
-  for (unsigned char sof : {0xC0, 0xC2}) {
-    const size_t i = JpegMarker(b, sof);
-    if (i == std::string::npos) continue;
-    b.replace(i + 5, 4, BigEndian((uint32_t(height) << 16) | width));
-  }
-  return b;
-}
-
 // The progressive JPEG with all its scans repeated `times` times.
 std::string JpegWithScansRepeated(const std::string& b, int times) {
   const size_t firstScan = JpegMarker(b, 0xDA);
@@ -298,8 +291,12 @@ TEST(PictureFile, DeclaredHugePicturesAreRefusedBeforeDecoding) {
       {"grey png 4097 x 4097, just over the limit but small once decoded", PngHeader(4097, 4097, 0)},
       // A few hundred bytes of JPEG that decode to 8000 x 8000 (the decoder fills what is
       // missing): seconds of decoding on the desk's thread.
-      {"jpeg declaring 8000 x 8000", JpegDeclaring(Jpeg(false), 8000, 8000)},
-      {"progressive jpeg declaring 8000 x 8000", JpegDeclaring(Jpeg(true), 8000, 8000)},
+      {"jpeg declaring 8000 x 8000", testing_support::JpegDeclaring(Jpeg(false), 8000, 8000)},
+      {"progressive jpeg declaring 8000 x 8000", testing_support::JpegDeclaring(Jpeg(true), 8000, 8000)},
+      // A camera's size: read to show, it would be decoded reduced, but the decoder would still
+      // go over every block of the declared picture to fill it.
+      {"jpeg declaring 8160 x 6120", testing_support::JpegDeclaring(Jpeg(false), 8160, 6120)},
+      {"progressive jpeg declaring 6000 x 4000", testing_support::JpegDeclaring(Jpeg(true), 6000, 4000)},
       {"gif 65535 x 65535", GifHeader(65535, 65535)},
       {"bmp 100000 x 100000", BmpHeader(100000, 100000)},
   };
@@ -318,6 +315,115 @@ TEST(PictureFile, DeclaredHugePicturesAreRefusedBeforeDecoding) {
   EXPECT_FALSE(fw::PictureFile::Read(big.string()));
 }
 
+// A camera's photo of 24 or 50 megapixels, more than a painting read whole may have, is read to
+// show at the size shown, decoded reduced; read whole, for the canvas, it is refused.
+TEST(PictureFile, ACamerasPhotoIsReadToShowReducedAndRefusedWhole) {
+  fs::path dir = Folder("camera");
+  struct Case {
+    const char* name;
+    int width, height;
+    int shownWidth, shownHeight;
+    int readWidth, readHeight;
+  };
+  const Case cases[] = {
+      {"24 megapixels in a home frame", 6000, 4000, 237, 184, 750, 500},
+      {"50 megapixels in the drawer's preview", 8160, 6120, 277, 201, 1020, 765},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const fs::path path = dir / "photo.jpg";
+    WriteBytes(path, testing_support::PlainPhotoJpeg(c.width, c.height));
+    EXPECT_FALSE(fw::PictureFile::Read(path.string()));
+    const fw::PicturePtr shown = fw::PictureFile::ReadToShow(path.string(), c.shownWidth, c.shownHeight);
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->Width(), c.readWidth);
+    EXPECT_EQ(shown->Height(), c.readHeight);
+    const fw::Graphics& g = shown->GetGraphics();
+    EXPECT_TRUE(Near(g.Pixel(2, 2), fw::Color(230, 20, 20), 24)) << "the red corner at the top left";
+    EXPECT_TRUE(Near(g.Pixel(c.readWidth * 3 / 4, c.readHeight / 4), testing_support::kPlainPhotoSky, 16));
+    EXPECT_TRUE(Near(g.Pixel(c.readWidth / 2, c.readHeight * 3 / 4), testing_support::kPlainPhotoGrass, 16));
+  }
+}
+
+// `jpeg` with zero bytes added at the end of its last scan's data, up to `scanData` bytes of it.
+std::string WithScanData(const std::string& jpeg, size_t scanData) {
+  const size_t has = fw::JpegScanWalk::Walk(jpeg, fw::PictureFile::kMaxJpegScans).scanData;
+  EXPECT_LE(has, scanData);
+  const size_t end = jpeg.rfind("\xFF\xD9");
+  return jpeg.substr(0, end) + std::string(scanData - has, '\0') + jpeg.substr(end);
+}
+
+// A JPEG larger than a painting read whole is judged by how it is read and what it holds: only
+// read to show, decoded reduced to no more than a painting's pixels, only as a baseline JPEG
+// (a progressive one keeps the coefficients of the whole picture while it decodes; arithmetic
+// coding can fill a picture from almost no data), and only when its scans hold at least a bit
+// for every 8 x 8 pixels, the least that a real photo of its size holds. A file that declares a
+// camera's size and holds nothing is refused before anything is decoded. Each refusal differs
+// from a JPEG that is let through in that one respect.
+TEST(PictureFile, AJpegOverThePaintingLimitIsLetThroughOnlyToBeShownReduced) {
+  using Verdict = fw::PictureCheck::Verdict;
+  const std::string photo = testing_support::PlainPhotoJpeg(6000, 4000);
+  const size_t least = 6000 * 4000 / (8 * 8 * 8);
+  const std::string declared = testing_support::JpegDeclaring(Jpeg(false), 6000, 4000);
+  std::string arithmetic = WithScanData(declared, least);
+  arithmetic[JpegMarker(arithmetic, 0xC0) + 1] = char(0xC9);
+  struct Case {
+    const char* name;
+    std::string bytes;
+    QSize shown;  // not valid: read whole
+    Verdict verdict;
+    QSize scaled;  // the size the reader is left to decode at
+  };
+  const Case cases[] = {
+      {"a 24-megapixel photo shown in a frame", photo, {237, 184}, Verdict::Decode, {750, 500}},
+      {"shown at a half of it", photo, {3000, 2000}, Verdict::Decode, {3000, 2000}},
+      {"shown so large that only the whole picture covers it",
+       photo,
+       {3001, 2000},
+       Verdict::TooManyPixels,
+       {}},
+      {"read whole", photo, {}, Verdict::TooManyPixels, {}},
+      {"declaring 8192 x 6144, the largest photo shown",
+       testing_support::JpegDeclaring(photo, 8192, 6144),
+       {237, 184},
+       Verdict::Decode,
+       {1024, 768}},
+      {"declaring 8192 x 6145",
+       testing_support::JpegDeclaring(photo, 8192, 6145),
+       {237, 184},
+       Verdict::TooManyPixels,
+       {}},
+      {"declaring 6000 x 4000 with the least data",
+       WithScanData(declared, least),
+       {237, 184},
+       Verdict::Decode,
+       {750, 500}},
+      {"a byte less", WithScanData(declared, least - 1), {237, 184}, Verdict::TooLittleData, {}},
+      {"declaring 8160 x 6120 and holding nothing",
+       testing_support::JpegDeclaring(Jpeg(false), 8160, 6120),
+       {237, 184},
+       Verdict::TooLittleData,
+       {}},
+      {"progressive, with the least data",
+       WithScanData(testing_support::JpegDeclaring(Jpeg(true), 6000, 4000), least),
+       {237, 184},
+       Verdict::TooManyPixels,
+       {}},
+      {"arithmetic coding, with the least data", arithmetic, {237, 184}, Verdict::TooManyPixels, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    QBuffer buffer;
+    buffer.setData(QByteArray(c.bytes.data(), static_cast<qsizetype>(c.bytes.size())));
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    EXPECT_EQ(fw::PictureCheck::Judge(reader, c.bytes, c.shown), c.verdict);
+    if (c.verdict == Verdict::Decode) {
+      EXPECT_EQ(reader.scaledSize(), c.scaled);
+    }
+  }
+}
+
 // A progressive JPEG repeats its scans: past what any encoder writes it is refused unread;
 // the same picture with its own scans, or a baseline one of the largest size, still reads.
 TEST(PictureFile, JpegWithMoreScansThanEncodersWriteIsRefused) {
@@ -332,7 +438,8 @@ TEST(PictureFile, JpegWithMoreScansThanEncodersWriteIsRefused) {
       {"progressive as written", progressive, true},
       {"scans repeated up to the limit", JpegWithScansRepeated(progressive, 10), true},
       {"scans repeated 200 times", JpegWithScansRepeated(progressive, 200), false},
-      {"baseline 4096 x 4096 at the pixel limit", JpegDeclaring(Jpeg(false), 4096, 4096), true},
+      {"baseline 4096 x 4096 at the pixel limit", testing_support::JpegDeclaring(Jpeg(false), 4096, 4096),
+       true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -530,6 +637,15 @@ TEST(PictureFile, ReadToShowDecodesAJpegNoLargerThanNeeded) {
       // Stored 760 x 1000 and shown so (3: upside down); the shown size fits it a quarter, not
       // an eighth.
       {"upside down, shown tall", testing_support::PhotoJpeg(760, 1000, 3), 95, 240, 190, 250},
+      // Stored 760 x 1000 and shown 1000 x 760 by every orientation that turns it a quarter, in a
+      // tall area: a half covers it once turned; the quarter that the stored size alone allows
+      // (190 x 250) would look soft.
+      {"mirrored across the diagonal (5), shown tall", testing_support::PhotoJpeg(1000, 760, 5), 95, 240, 500,
+       380},
+      {"turned right (6), shown tall", testing_support::PhotoJpeg(1000, 760, 6), 95, 240, 500, 380},
+      {"mirrored across the other diagonal (7), shown tall", testing_support::PhotoJpeg(1000, 760, 7), 95,
+       240, 500, 380},
+      {"turned left (8), shown tall", testing_support::PhotoJpeg(1000, 760, 8), 95, 240, 500, 380},
       {"a png is read whole", std::string(png.constData(), size_t(png.size())), 120, 90, 1000, 760},
   };
   for (const Case& c : cases) {
@@ -552,6 +668,36 @@ TEST(PictureFile, ReadToShowDecodesAJpegNoLargerThanNeeded) {
     EXPECT_LT(d.farShare, 0.005);
     EXPECT_TRUE(Near(shown->GetGraphics().Pixel(2, 2), fw::Color(230, 20, 20), 24));
   }
+}
+
+// The comparison of a reduced picture with the whole one never lets through what it cannot
+// compare: a picture of another size, a missing one, or one with no pixel off an edge is as
+// far from the whole one as any picture can be, so no caller's "close enough" accepts it.
+TEST(PhotoFixtures, WhatCannotBeComparedIsNeverCloseEnough) {
+  const fw::PicturePtr photo = fw::Picture::New(40, 30);
+  const fw::PicturePtr tall = fw::Picture::New(30, 40);
+  fw::PicturePtr edges = fw::Picture::New(40, 30);
+  for (int y = 0; y < 30; ++y) {
+    for (int x = 0; x < 40; ++x) edges->GetGraphics().SetPixel(x, y, (x + y) % 2 ? kRed : kBlue);
+  }
+  const struct {
+    const char* name;
+    fw::PicturePtr a, b;
+  } cases[] = {
+      {"another size", photo, tall},
+      {"the size turned", tall, photo},
+      {"a missing picture", nullptr, photo},
+      {"nothing off an edge", edges, edges},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const testing_support::PictureDifference d = testing_support::DifferenceOffEdges(c.a, c.b, 48);
+    EXPECT_EQ(d.mean, 255);
+    EXPECT_EQ(d.farShare, 1);
+  }
+  const testing_support::PictureDifference same = testing_support::DifferenceOffEdges(photo, photo, 48);
+  EXPECT_EQ(same.mean, 0);
+  EXPECT_EQ(same.farShare, 0);
 }
 
 }  // namespace

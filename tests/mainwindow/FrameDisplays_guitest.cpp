@@ -248,6 +248,55 @@ TEST_F(FrameDisplays, HomeFramesReadAPhotoOnceAtTheSizeTheyShow) {
   }
 }
 
+// A camera's photo of 24 or 50 megapixels, more than a painting opened on the canvas may have,
+// shows in both frames, read at the size they show, the right way round; a file that declares
+// a camera's size and holds nothing shows the "?".
+TEST_F(FrameDisplays, HomeFramesShowACamerasPhotoOfUpTo50Megapixels) {
+  struct Case {
+    const char* name;
+    std::string bytes;
+    int readWidth, readHeight;  // the frames' picture, an eighth of the photo; 0 for none
+  };
+  const Case cases[] = {
+      {"24 megapixels", testing_support::PlainPhotoJpeg(6000, 4000), 750, 500},
+      {"50 megapixels", testing_support::PlainPhotoJpeg(8160, 6120), 1020, 765},
+      {"declares 8160 x 6120 and holds nothing",
+       testing_support::JpegDeclaring(testing_support::PhotoJpeg(64, 48), 8160, 6120), 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    pd::backgroundWindow::Release();
+    std::filesystem::remove_all(scratch_ / "Pippadoon/Paint");
+    scratch_.Write("Pippadoon/Paint/photo.jpg", c.bytes);
+    auto& w = WindowWithPaintings();
+    EXPECT_EQ(Control("frontComingSoonText2").Visible(), c.readWidth == 0);
+    EXPECT_EQ(Control("frontComingSoonText1").Visible(), c.readWidth == 0);
+    if (c.readWidth == 0) {
+      EXPECT_EQ(w.randomPainting, nullptr);
+      EXPECT_EQ(w.randomPainting2, nullptr);
+      continue;
+    }
+    ASSERT_NE(w.randomPainting, nullptr);
+    EXPECT_EQ(w.randomPainting, w.randomPainting2);
+    EXPECT_EQ(w.randomPainting->Width(), c.readWidth);
+    EXPECT_EQ(w.randomPainting->Height(), c.readHeight);
+    for (auto [canvasName, paint] :
+         {std::pair{"recentPaintingCanvas", &pd::backgroundWindow::recentPaintingCanvas_Paint},
+          std::pair{"Canvas3", &pd::backgroundWindow::Canvas3_Paint}}) {
+      SCOPED_TRACE(canvasName);
+      auto& canvas = Control<fw::Canvas>(canvasName);
+      auto target = fw::Picture::New(canvas.Width(), canvas.Height(), 32);
+      (w.*paint)(target->GetGraphics());
+      const fw::RGBSurface& shown = target->GetRGBSurface();
+      EXPECT_TRUE(Near(shown.Pixel(3, 3), fw::Color(230, 20, 20))) << "the red corner at the top left";
+      EXPECT_TRUE(
+          Near(shown.Pixel(canvas.Width() * 3 / 4, canvas.Height() / 4), testing_support::kPlainPhotoSky));
+      EXPECT_TRUE(
+          Near(shown.Pixel(canvas.Width() / 2, canvas.Height() * 3 / 4), testing_support::kPlainPhotoGrass));
+    }
+  }
+}
+
 // The paintings are read on a worker thread while the window builds its objects: by the window's
 // own record the photo has been read (once its workers are done, the file can be gone and the
 // frames still show it). A window given up while a read is in flight lets the read end safely,

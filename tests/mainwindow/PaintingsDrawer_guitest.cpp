@@ -2,17 +2,20 @@
 // text file named like a painting; what the list offers, the preview, and opening.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "assets/Pictures.h"
-#include "painting/DrawingCanvas.h"
-#include "painting/sPicture.h"
 #include "framework/Canvas.h"
 #include "framework/Listbox.h"
 #include "framework/PictureFile.h"
+#include "mainwindow/DrawerRefusal.h"
+#include "painting/DrawingCanvas.h"
+#include "painting/sPicture.h"
 #include "support/GuiKit.h"
 #include "support/MainWindowFixture.h"
 #include "support/PhotoFixtures.h"
@@ -27,6 +30,9 @@ constexpr fw::Color kBlue(0, 0, 255);
 // JPEG keeps colours only nearly.
 bool Reddish(fw::Color c) {
   return c.r > 200 && c.g < 60 && c.b < 60;
+}
+bool Near(fw::Color a, fw::Color b) {
+  return std::abs(a.r - b.r) <= 16 && std::abs(a.g - b.g) <= 16 && std::abs(a.b - b.b) <= 16;
 }
 
 class PaintingsDrawerTest : public testing_support::MainWindowFixture {
@@ -166,6 +172,8 @@ TEST_F(PaintingsDrawerTest, PreviewReadsAPhotoAtItsSizeAndOpeningReadsItWhole) {
   const Case cases[] = {
       {"a photo", 1600, 1200, 1, 400, 300},
       {"a photo taken with the camera on its side", 1200, 1600, 6, 300, 400},
+      // An eighth is 212 x 300: it covers 201 x 277, the preview turned, but not the preview.
+      {"a tall photo", 1700, 2400, 1, 425, 600},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -190,8 +198,16 @@ TEST_F(PaintingsDrawerTest, PreviewReadsAPhotoAtItsSizeAndOpeningReadsItWhole) {
     const testing_support::PictureDifference d = testing_support::DifferenceOffEdges(painted(whole), painted(read), 48);
     EXPECT_LT(d.mean, 3.0);
     EXPECT_LT(d.farShare, 0.005);
-    EXPECT_TRUE(Reddish(painted(read)->GetRGBSurface().Pixel(3, 3))) << "the red corner at the top left";
+    // The photo's red corner is its top left sixth across and down: 46 x 33 of the preview, the
+    // right way round, drawn when the row was chosen and again by a repaint.
+    const fw::PicturePtr repainted = painted(read);
     Window().paintPreviewPic = read;
+    const QImage shot = testing_support::Grab(Window());
+    for (auto [x, y, red] : {std::tuple{3, 3, true}, {40, 28, true}, {28, 40, false}, {52, 10, false}}) {
+      SCOPED_TRACE(std::to_string(x) + "," + std::to_string(y));
+      EXPECT_EQ(Reddish(repainted->GetRGBSurface().Pixel(x, y)), red);
+      EXPECT_EQ(Reddish(testing_support::PixelAt(shot, 367 + x, 108 + y)), red);
+    }
 
     EXPECT_FALSE(Window().paintOpenBut_MouseDown(5, 5));
     EXPECT_EQ(Page(), 2);
@@ -201,6 +217,71 @@ TEST_F(PaintingsDrawerTest, PreviewReadsAPhotoAtItsSizeAndOpeningReadsItWhole) {
     ASSERT_NE(opened->thing, nullptr);
     EXPECT_EQ(opened->thing->Width(), c.width) << "the canvas gets the whole photo";
     EXPECT_EQ(opened->thing->Height(), c.height);
+  }
+}
+
+// A camera's photo of 24 or 50 megapixels, more than a painting on the canvas may have, shows in
+// the preview, read at the preview's size. Opened, it is refused as the drawers refuse what they
+// cannot open: the preview says why above its "?", the open button goes, and the painting on the
+// canvas stays as it was. A file that declares a camera's size and holds nothing shows the "?".
+TEST_F(PaintingsDrawerTest, ACamerasPhotoShowsInThePreviewAndIsRefusedForTheCanvas) {
+  struct Case {
+    const char* name;
+    std::string bytes;
+    int previewWidth, previewHeight;  // the preview's picture, an eighth of the photo; 0 for none
+  };
+  const Case cases[] = {
+      {"24 megapixels", testing_support::PlainPhotoJpeg(6000, 4000), 750, 500},
+      {"50 megapixels", testing_support::PlainPhotoJpeg(8160, 6120), 1020, 765},
+      {"declares 8160 x 6120 and holds nothing",
+       testing_support::JpegDeclaring(testing_support::PhotoJpeg(64, 48), 8160, 6120), 0, 0},
+  };
+  Window().paintButCanvas_MouseDown(5, 5);
+  Painting().Event_MouseDown(10, 10);
+  Painting().Event_MouseDrag(200, 10);
+  auto& preview = Control<fw::Canvas>("paintLoadPreviewCanvas");
+  const fw::PicturePtr refusal =
+      pd::DrawerRefusalPicture("This painting can't be opened: it has more than 16 million pixels.",
+                               preview.Width(), preview.Height());
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::ofstream(paint_ / "Photo", std::ios::binary) << c.bytes;
+    Window().paintingDrawerBut_MouseDown(5, 5);
+    Select("Photo");
+    if (c.previewWidth == 0) {
+      EXPECT_EQ(State(), "? erase");
+      continue;
+    }
+    EXPECT_EQ(State(), "preview open erase");
+    ASSERT_NE(Window().paintPreviewPic, nullptr);
+    EXPECT_EQ(Window().paintPreviewPic->Width(), c.previewWidth);
+    EXPECT_EQ(Window().paintPreviewPic->Height(), c.previewHeight);
+    QImage shot = testing_support::Grab(Window());
+    EXPECT_TRUE(Reddish(testing_support::PixelAt(shot, 367 + 3, 108 + 3)))
+        << "the red corner at the top left";
+    EXPECT_TRUE(Near(testing_support::PixelAt(shot, 367 + 200, 108 + 40), testing_support::kPlainPhotoSky));
+    EXPECT_TRUE(
+        Near(testing_support::PixelAt(shot, 367 + 138, 108 + 180), testing_support::kPlainPhotoGrass));
+
+    for (auto open : {+[](pd::backgroundWindow& w) { w.paintOpenBut_MouseDown(5, 5); },
+                      +[](pd::backgroundWindow& w) { w.paintLoadList_DoubleClick(); }}) {
+      Select("Photo");
+      open(Window());
+      EXPECT_EQ(Page(), 6);
+      EXPECT_EQ(Painting().shapes().size(), 1u) << "the painting stays as it was";
+      EXPECT_EQ(State(), "? erase");
+      EXPECT_EQ(Window().paintPreviewPic, nullptr);
+      // The reason above the "?" (which stands from 71 down), where the photo was.
+      shot = testing_support::Grab(Window());
+      int differing = 0;
+      for (int y = 0; y < 70; ++y) {
+        for (int x = 0; x < preview.Width(); ++x) {
+          differing +=
+              testing_support::PixelAt(shot, 367 + x, 108 + y) != refusal->GetRGBSurface().Pixel(x, y);
+        }
+      }
+      EXPECT_EQ(differing, 0);
+    }
   }
 }
 

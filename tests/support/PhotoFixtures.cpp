@@ -6,6 +6,9 @@
 #include <QTransform>
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
+#include <map>
+#include <utility>
 
 namespace testing_support {
 namespace {
@@ -27,9 +30,11 @@ QImage ShownPhoto(int width, int height) {
 // The stored picture that `orientation` turns into `shown`.
 QImage Stored(const QImage& shown, int orientation) {
   switch (orientation) {
-    case 3: return shown.mirrored(true, true);                       // shown turned half round
-    case 6: return shown.transformed(QTransform().rotate(-90));      // shown turned right
-    case 8: return shown.transformed(QTransform().rotate(90));       // shown turned left
+    case 3: return shown.mirrored(true, true);                         // shown turned half round
+    case 5: return shown.transformed(QTransform(0, 1, 1, 0, 0, 0));    // shown mirrored across x = y
+    case 6: return shown.transformed(QTransform().rotate(-90));        // shown turned right
+    case 7: return shown.transformed(QTransform(0, -1, -1, 0, 0, 0));  // shown mirrored across x = -y
+    case 8: return shown.transformed(QTransform().rotate(90));         // shown turned left
     default: return shown;
   }
 }
@@ -50,22 +55,74 @@ QByteArray OrientationSegment(int orientation) {
   return segment + data;
 }
 
-}  // namespace
-
-std::string PhotoJpeg(int width, int height, int orientation) {
+QByteArray Jpeg(const QImage& image) {
   QByteArray bytes;
   QBuffer buffer(&bytes);
   buffer.open(QIODevice::WriteOnly);
   QImageWriter writer(&buffer, "jpeg");
   writer.setQuality(95);
-  if (!writer.write(Stored(ShownPhoto(width, height), orientation))) std::abort();
+  if (!writer.write(image)) std::abort();
+  return bytes;
+}
+
+// PlainPhotoJpeg's picture, row by row from three rows (three bytes a pixel: a 50-megapixel
+// picture takes 150 MB while it is encoded).
+QImage PlainPhoto(int width, int height) {
+  QImage image(width, height, QImage::Format_RGB888);
+  auto row = [width](bool corner, fw::Color rest) {
+    std::string line;
+    for (int x = 0; x < width; ++x) {
+      const fw::Color c = corner && x < width / 6 ? fw::Color(230, 20, 20) : rest;
+      line += {char(c.r), char(c.g), char(c.b)};
+    }
+    return line;
+  };
+  const std::string corner = row(true, kPlainPhotoSky), sky = row(false, kPlainPhotoSky),
+                    grass = row(false, kPlainPhotoGrass);
+  for (int y = 0; y < height; ++y) {
+    const std::string& line = y < height / 6 ? corner : y < height / 2 ? sky : grass;
+    std::memcpy(image.scanLine(y), line.data(), line.size());
+  }
+  return image;
+}
+
+}  // namespace
+
+const fw::Color kPlainPhotoSky(120, 170, 230);
+const fw::Color kPlainPhotoGrass(40, 150, 60);
+
+std::string PhotoJpeg(int width, int height, int orientation) {
+  QByteArray bytes = Jpeg(Stored(ShownPhoto(width, height), orientation));
   // The segment goes right after the start-of-image marker, where cameras put it.
   if (orientation != 1) bytes = bytes.left(2) + OrientationSegment(orientation) + bytes.mid(2);
   return std::string(bytes.constData(), static_cast<size_t>(bytes.size()));
 }
 
+std::string PlainPhotoJpeg(int width, int height) {
+  static std::map<std::pair<int, int>, std::string> made;
+  std::string& bytes = made[{width, height}];
+  if (bytes.empty()) {
+    const QByteArray jpeg = Jpeg(PlainPhoto(width, height));
+    bytes.assign(jpeg.constData(), static_cast<size_t>(jpeg.size()));
+  }
+  return bytes;
+}
+
+std::string JpegDeclaring(std::string jpeg, int width, int height) {
+  const auto at = [&jpeg](size_t i) { return static_cast<unsigned char>(jpeg[i]); };
+  for (size_t i = 2; i + 8 < jpeg.size(); ++i) {
+    if (at(i) == 0xFF && (at(i + 1) == 0xC0 || at(i + 1) == 0xC2)) {
+      // Marker, length, precision, then the height and the width, big-endian.
+      jpeg.replace(i + 5, 4,
+                   std::string{char(height >> 8), char(height & 0xFF), char(width >> 8), char(width & 0xFF)});
+      break;
+    }
+  }
+  return jpeg;
+}
+
 PictureDifference DifferenceOffEdges(const fw::PicturePtr& whole, const fw::PicturePtr& reduced, int far) {
-  PictureDifference d;
+  PictureDifference d;  // the largest difference until the pictures are compared
   if (whole == nullptr || reduced == nullptr || whole->Width() != reduced->Width() ||
       whole->Height() != reduced->Height())
     return d;

@@ -1,0 +1,13 @@
+// What a drawer's preview shows for a document that cannot be opened: the reason, as a line for
+// a person, at the top of a white picture of the preview's size. The page's grey "?" mark stands
+// below it, and the drawer offers no open button.
+#pragma once
+
+#include "framework/Picture.h"
+#include "framework/Types.h"
+
+namespace pd {
+
+fw::PicturePtr DrawerRefusalPicture(const fw::String& refusal, int width, int height);
+
+}  // namespace pd
