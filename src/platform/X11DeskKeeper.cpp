@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -63,8 +64,16 @@ struct X11DeskKeeper::Impl {
   std::map<xcb_window_t, qint64> unviewableSince;   // our managed windows seen mapped in a hidden frame
   xcb_window_t hintedForFrame = XCB_WINDOW_NONE;     // the backdrop's frame when `hinted` was filled
   std::set<xcb_window_t> hinted;  // frames of windows whose transient hint was written with it there
+  // Where the program put each window it shows (not the full-screen one), and how many requests
+  // in a row to go back there the window manager did not follow.
+  struct Placement {
+    QPoint want;
+    int inVain = 0;
+  };
+  std::map<xcb_window_t, Placement> placedAt;
   uint32_t toolkitBase = 0, toolkitMask = 0;        // ids of windows the toolkit's connection made
   int repairs = 0;
+  bool foreignBefore = false;  // the last check found another client's window in front of the backdrop
   int streak = 0;  // checks in a row that had to mend something: each waits longer, up to 2 s
   std::map<std::string, xcb_atom_t> atoms;
 
@@ -159,7 +168,10 @@ struct X11DeskKeeper::Impl {
           // Only what tells where a window is: the toolkit rewrites others (user time) at
           // every key press.
           if (p->window == root) {
-            changed |= p->atom == Atom("_NET_ACTIVE_WINDOW") || p->atom == Atom("_NET_CURRENT_DESKTOP");
+            // A window managed or given up (the window managers whose frames are
+            // override-redirect, as i3's, show no other sign of it on the root).
+            changed |= p->atom == Atom("_NET_ACTIVE_WINDOW") || p->atom == Atom("_NET_CURRENT_DESKTOP") ||
+                       p->atom == Atom("_NET_CLIENT_LIST");
           } else {
             changed |= p->atom == Atom("WM_STATE") || p->atom == Atom("_NET_WM_STATE") ||
                        p->atom == Atom("_NET_WM_DESKTOP") || p->atom == XCB_ATOM_WM_TRANSIENT_FOR;
@@ -205,6 +217,29 @@ struct X11DeskKeeper::Impl {
     for (uint32_t d : data) e.data.data32[i++] = d;
     xcb_send_event(c, 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
                    reinterpret_cast<const char*>(&e));
+  }
+
+  // Whether the root's child `top` is or holds a window a window manager manages: the window
+  // manager marks a client window with WM_STATE and lists it in _NET_CLIENT_LIST, and its frame
+  // holds the client as a child (or, with a wrapper between, a grandchild).
+  bool Managed(xcb_window_t top, const std::vector<uint32_t>& clients) {
+    std::vector<xcb_window_t> level{top};
+    for (int depth = 0; depth < 3 && !level.empty(); ++depth) {
+      std::vector<xcb_window_t> next;
+      for (xcb_window_t w : level) {
+        if (std::find(clients.begin(), clients.end(), w) != clients.end()) return true;
+        Reply<xcb_get_property_reply_t> state(
+            xcb_get_property_reply(c, xcb_get_property(c, 0, w, Atom("WM_STATE"), Atom("WM_STATE"), 0, 1), nullptr));
+        if (state && xcb_get_property_value_length(state.r) > 0) return true;
+        if (depth == 2) continue;
+        Reply<xcb_query_tree_reply_t> t(xcb_query_tree_reply(c, xcb_query_tree(c, w), nullptr));
+        if (!t) continue;
+        const xcb_window_t* children = xcb_query_tree_children(t.r);
+        next.insert(next.end(), children, children + xcb_query_tree_children_length(t.r));
+      }
+      level = std::move(next);
+    }
+    return false;
   }
 
   // The child of the root window that holds `w` (its frame under a window manager).
@@ -272,6 +307,7 @@ struct X11DeskKeeper::Impl {
     pass.modalFront = pass.front != nullptr && pass.front->isVisible() && pass.front->isModal();
 
     BringBackHiddenWindows(pass);
+    if (pass.wm) KeepInPlace(pass);
     pass.backdropId = static_cast<xcb_window_t>(pass.backdrop->internalWinId());
     for (const auto& [top, w] : pass.tops) {
       if (w == pass.backdrop) pass.backdropTop = top;
@@ -336,12 +372,49 @@ struct X11DeskKeeper::Impl {
       if (iconic || gone) {
         // Withdrawn (unmapped by another client): only a new map brings it back.
         unmappedSince.erase(id);
+        // Shown anew where the program placed it, not where the window manager had it.
+        const auto placed = placedAt.find(id);
+        const std::optional<Placement> keep =
+            placed != placedAt.end() ? std::optional<Placement>(placed->second) : std::nullopt;
         Reshow(w);
+        if (keep) placedAt[id] = *keep;
         pass.refocus = pass.refocus || w != pass.front;
         pass.repaired = true;
       } else if (since != unmappedSince.end()) {
         pass.later = true;
       }
+    }
+  }
+
+  // Step 1b (under a window manager): a shown window without a frame around it that the window
+  // manager put or moved elsewhere than the program placed it is asked to go back there. i3
+  // places a floating window as if it had a title bar and a border, then leaves them off for a
+  // window that wants none: the desk stood 2 pixels right and 18 down of the screen's centre.
+  // A window manager that keeps it elsewhere after three requests in a row is not fought.
+  void KeepInPlace(Pass& pass) {
+    std::set<xcb_window_t> shown;
+    for (QWidget* w : pass.desk) shown.insert(static_cast<xcb_window_t>(w->internalWinId()));
+    for (auto it = placedAt.begin(); it != placedAt.end();)
+      it = shown.count(it->first) != 0 ? std::next(it) : placedAt.erase(it);
+    for (const auto& [top, w] : pass.tops) {
+      const auto id = static_cast<xcb_window_t>(w->internalWinId());
+      auto placed = placedAt.find(id);
+      if (placed == placedAt.end()) continue;
+      const std::vector<uint32_t> frame = Cardinals(id, Atom("_NET_FRAME_EXTENTS"), XCB_ATOM_CARDINAL);
+      if (std::any_of(frame.begin(), frame.end(), [](uint32_t e) { return e != 0; })) continue;
+      Reply<xcb_translate_coordinates_reply_t> at(
+          xcb_translate_coordinates_reply(c, xcb_translate_coordinates(c, id, root, 0, 0), nullptr));
+      if (!at) continue;
+      Placement& p = placed->second;
+      if (QPoint(at->dst_x, at->dst_y) == p.want) {
+        p.inVain = 0;
+        continue;
+      }
+      if (p.inVain >= 3) continue;
+      ++p.inVain;
+      const uint32_t values[] = {static_cast<uint32_t>(p.want.x()), static_cast<uint32_t>(p.want.y())};
+      xcb_configure_window(c, id, XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y, values);
+      pass.repaired = true;
     }
   }
 
@@ -363,23 +436,27 @@ struct X11DeskKeeper::Impl {
     bool covered = false;
     for (int k = 0; k < i && !covered; ++k) covered = tops.count(children[k]) != 0;
     bool foreign = false;
+    const std::vector<uint32_t> clients = Cardinals(root, Atom("_NET_CLIENT_LIST"), XCB_ATOM_WINDOW);
     for (++i; i < n && !foreign; ++i) {
       const xcb_window_t child = children[i];
       if (tops.count(child) != 0 || Ours(child)) continue;
       Reply<xcb_get_window_attributes_reply_t> a(
           xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, child), nullptr));
-      // Another client's override-redirect window (a notification, an input method's box, a
-      // tool tip, a screen locker) is stacked by its client alone: the window manager keeps the
-      // windows it manages, the program's too, below it. Raising against it would never end,
-      // and has left the backdrop in front of the main window; it is left where it is.
-      if (!a || a->override_redirect || a->map_state != XCB_MAP_STATE_VIEWABLE ||
-          a->_class != XCB_WINDOW_CLASS_INPUT_OUTPUT)
-        continue;
+      if (!a || a->map_state != XCB_MAP_STATE_VIEWABLE || a->_class != XCB_WINDOW_CLASS_INPUT_OUTPUT) continue;
       Reply<xcb_get_geometry_reply_t> g(xcb_get_geometry_reply(c, xcb_get_geometry(c, child), nullptr));
-      if (g && QRect(g->x, g->y, g->width + 2 * g->border_width, g->height + 2 * g->border_width).intersects(screen))
-        foreign = true;
+      if (!g || !QRect(g->x, g->y, g->width + 2 * g->border_width, g->height + 2 * g->border_width).intersects(screen))
+        continue;
+      // Another client's popup (a notification, an input method's box, a tool tip, a screen
+      // locker) is stacked by its client alone: the window manager keeps the windows it
+      // manages, the program's too, below it. Raising against it would never end, and has left
+      // the backdrop in front of the main window; it is left where it is. A popup is a window no
+      // window manager manages; override-redirect alone does not tell it: i3's frames around the
+      // windows it manages are override-redirect too.
+      foreign = Managed(child, clients);
     }
     covered = covered || foreign;
+    const bool coveredBefore = foreignBefore;
+    foreignBefore = foreign;
     if (covered && !foreign) {
       // Only windows of the program behind the backdrop: raise those, the backdrop stays.
       for (int k = 0; k < n; ++k) {
@@ -400,6 +477,16 @@ struct X11DeskKeeper::Impl {
       }
       if (front != nullptr && front->isVisible()) order.push_back(front);
       for (QWidget* w : order) w->raise();
+      // The raise did not take the last time: the window manager restacks on activation only
+      // (i3 raises a floating window when it is activated and takes a raise for a move). Each
+      // is activated in turn, as a pager asks; the front one is activated last in step 3.
+      if (pass.wm && coveredBefore) {
+        for (QWidget* w : order) {
+          if (w == front) continue;
+          SendToRoot(static_cast<xcb_window_t>(w->internalWinId()), "_NET_ACTIVE_WINDOW",
+                     {kSourcePager, XCB_CURRENT_TIME, 0});
+        }
+      }
       pass.refocus = true;
       pass.repaired = true;
     } else if (pass.modalFront || pass.refocus) {
@@ -508,8 +595,12 @@ void X11DeskKeeper::CheckSoon() {
 
 void X11DeskKeeper::WindowShown(QWidget* window) {
   // A window the program shows again starts afresh: an unmap seen before is no longer news.
-  if (window != nullptr && window->internalWinId() != 0)
-    d_->unmappedSince.erase(static_cast<xcb_window_t>(window->internalWinId()));
+  if (window != nullptr && window->internalWinId() != 0) {
+    const auto id = static_cast<xcb_window_t>(window->internalWinId());
+    d_->unmappedSince.erase(id);
+    // Where the program places it: shown before it is mapped, its geometry is what it asked for.
+    if (!window->windowState().testFlag(Qt::WindowFullScreen)) d_->placedAt[id] = {window->geometry().topLeft()};
+  }
   d_->CheckSoon();
 }
 

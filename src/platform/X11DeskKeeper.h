@@ -7,9 +7,12 @@
 //   - a desk window the program shows but the screen does not (minimised, unmapped by another
 //     client, left on another desktop) is shown again;
 //   - a window of another client standing above the backdrop is covered again: the program's
-//     windows are raised, the backdrop first, in their own order. Another client's
-//     override-redirect window (a notification, a tool tip, a screen locker) is left in front:
-//     the window manager stacks no window above it, so raising against it would never end;
+//     windows are raised, the backdrop first, in their own order (activated in that order when
+//     the window manager did not follow the raise). Another client's popup (a notification, a
+//     tool tip, a screen locker: a window no window manager manages) is left in front: the
+//     window manager stacks no window above it, so raising against it would never end;
+//   - a window the window manager put elsewhere than the program placed it (with no frame
+//     around it) is asked to go back there;
 //   - the keyboard focus held by another client or by the backdrop goes back to the window in
 //     front (the modal window, else the one the program showed last);
 //   - every desk window stays on all desktops and above normal windows (with a window manager).

@@ -11,6 +11,8 @@
 #include <QWidget>
 #include <QWindow>
 #include <cstdlib>
+#include <cstring>
+#include <vector>
 
 #include "platform/TopEdgeMenu.h"
 #include "platform/X11DeskKeeper.h"
@@ -33,8 +35,51 @@ bool IsDeskWindow(const QWidget* w) {
   return !w->windowFlags().testFlag(Qt::X11BypassWindowManagerHint);
 }
 
-bool IsBackdrop(const QWidget* w) {
+bool ShownFullScreen(const QWidget* w) {
   return IsDeskWindow(w) && w->isVisible() && w->windowState().testFlag(Qt::WindowFullScreen);
+}
+
+// The toolkit's code for a window of type _NET_WM_WINDOW_TYPE_DIALOG, as its dynamic window
+// property "_q_xcb_wm_window_type" takes it: it writes that type whenever it sets the window's
+// flags.
+constexpr int kXcbDialogType = 0x80;
+
+xcb_atom_t Atom(xcb_connection_t* c, const char* name) {
+  xcb_intern_atom_reply_t* r =
+      xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, static_cast<uint16_t>(std::strlen(name)), name), nullptr);
+  const xcb_atom_t atom = r != nullptr ? r->atom : static_cast<xcb_atom_t>(XCB_ATOM_NONE);
+  std::free(r);
+  return atom;
+}
+
+// Makes `w` a dialog for the window manager: every window manager keeps a dialog in front of
+// the window it is transient for, in that window's layer, also when that one is full-screen
+// and has the focus. A plain window may go behind it: metacity puts a full-screen window whose
+// transient has the focus in its full-screen layer, above every plain window, and so covered
+// the whole desk with the black backdrop.
+void MarkAsDialog(QWidget* w) {
+  QWindow* handle = w->windowHandle();
+  if (handle == nullptr || handle->property("_q_xcb_wm_window_type").toInt() == kXcbDialogType) return;
+  handle->setProperty("_q_xcb_wm_window_type", kXcbDialogType);
+  // The toolkit writes it with the window's next flags; the window manager reads it when it
+  // maps the window (or when it changes), so it is written now, the type first.
+  xcb_connection_t* c = Connection();
+  if (c == nullptr) return;
+  const auto id = static_cast<xcb_window_t>(w->winId());
+  const xcb_atom_t typeAtom = Atom(c, "_NET_WM_WINDOW_TYPE");
+  const xcb_atom_t dialog = Atom(c, "_NET_WM_WINDOW_TYPE_DIALOG");
+  std::vector<xcb_atom_t> types{dialog};
+  if (xcb_get_property_reply_t* p =
+          xcb_get_property_reply(c, xcb_get_property(c, 0, id, typeAtom, XCB_ATOM_ATOM, 0, 32), nullptr)) {
+    const auto* v = static_cast<const xcb_atom_t*>(xcb_get_property_value(p));
+    for (int i = 0; p->format == 32 && i < xcb_get_property_value_length(p) / 4; ++i) {
+      if (v[i] != dialog) types.push_back(v[i]);
+    }
+    std::free(p);
+  }
+  xcb_change_property(c, XCB_PROP_MODE_REPLACE, id, typeAtom, XCB_ATOM_ATOM, 32, static_cast<uint32_t>(types.size()),
+                      types.data());
+  xcb_flush(c);
 }
 
 }  // namespace
@@ -50,6 +95,10 @@ struct X11SystemUIMode::Impl : public QObject {
   QPointer<QWidget> lastShown;  // the window the program showed last, other than the backdrop
   XWaylandKeyboardGrab xwayland;
   xcb_window_t grabbedOn = XCB_WINDOW_NONE;  // the grab's window when it is not the root window
+  // The desk window the program showed full-screen. It stays the backdrop when the window
+  // manager takes the full-screen state away (i3 does as soon as another window is activated):
+  // the desk is kept all the same.
+  QPointer<QWidget> backdrop;
 
   Impl() {
     retry.setInterval(100);
@@ -87,7 +136,7 @@ struct X11SystemUIMode::Impl : public QObject {
     if (Locked()) ArrangeAll();
     if (Locked() && !keeper && Connection() != nullptr) {
       keeper = std::make_unique<X11DeskKeeper>(X11DeskKeeper::Windows{
-          [] { return Backdrop(); }, [this] { return Front(); }, [](const QWidget* w) { return IsDeskWindow(w); }});
+          [this] { return Backdrop(); }, [this] { return Front(); }, [](const QWidget* w) { return IsDeskWindow(w); }});
     }
     if (!Locked()) keeper.reset();
     if (WantsKeyboard()) {
@@ -101,18 +150,20 @@ struct X11SystemUIMode::Impl : public QObject {
   }
 
   // The full-screen window, when one is shown.
-  static QWidget* Backdrop() {
+  QWidget* Backdrop() {
+    if (backdrop != nullptr && backdrop->isVisible()) return backdrop;
     for (QWidget* w : QApplication::topLevelWidgets()) {
-      if (IsBackdrop(w)) return w;
+      if (ShownFullScreen(w)) return backdrop = w;
     }
     return nullptr;
   }
 
   // The window that should have the keyboard: the modal one, else the one shown last, else
   // the front-most other window of the desk that takes the keyboard.
-  QWidget* Front() const {
-    auto takesKeys = [](const QWidget* w) {
-      return w != nullptr && w->isVisible() && IsDeskWindow(w) && !IsBackdrop(w) &&
+  QWidget* Front() {
+    QWidget* const back = Backdrop();
+    auto takesKeys = [back](const QWidget* w) {
+      return w != nullptr && w->isVisible() && IsDeskWindow(w) && w != back &&
              !w->windowFlags().testFlag(Qt::WindowDoesNotAcceptFocus);
     };
     if (QWidget* modal = QApplication::activeModalWidget(); takesKeys(modal)) return modal;
@@ -124,13 +175,15 @@ struct X11SystemUIMode::Impl : public QObject {
     return front;
   }
 
-  // Keeps `w` in front of the backdrop: a window stands in front of the window it is
-  // transient for, in the same layer.
+  // Keeps `w` in front of the backdrop: a dialog stands in front of the window it is transient
+  // for, in the same layer.
   static void Attach(QWidget* w, QWidget* backdrop) {
-    if (backdrop == nullptr || w == backdrop || !IsDeskWindow(w) || IsBackdrop(w)) return;
+    if (backdrop == nullptr || w == backdrop || !IsDeskWindow(w)) return;
     if (w->windowHandle() == nullptr) w->winId();
     QWindow* handle = w->windowHandle();
-    if (handle == nullptr || handle->transientParent() != nullptr) return;
+    if (handle == nullptr) return;
+    MarkAsDialog(w);
+    if (handle->transientParent() != nullptr) return;
     handle->setTransientParent(backdrop->windowHandle());
     // The toolkit writes the hint only when it maps a window: a window already on the screen
     // gets it here, and is raised so the window manager restacks it over the backdrop.
@@ -223,6 +276,7 @@ struct X11SystemUIMode::Impl : public QObject {
       // Runs before the window is mapped, so it is mapped in front of the backdrop; a
       // backdrop that appears takes the windows already shown in front of it.
       if (w->windowState().testFlag(Qt::WindowFullScreen) && IsDeskWindow(w)) {
+        backdrop = w;
         QTimer::singleShot(0, this, [this] { ArrangeAll(); });
       } else {
         Attach(w, Backdrop());

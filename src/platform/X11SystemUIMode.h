@@ -1,8 +1,9 @@
 // The user-interface mode on an X11 desktop.
 //
 // Mode 3 turns the program's windows into a closed desk: the full-screen window (the black
-// backdrop) becomes the parent every other window of the program stays in front of, so the
-// window manager keeps them all in its full-screen layer above every panel of the desktop.
+// backdrop) becomes the parent every other window of the program stays in front of, each of
+// them a dialog of it, so the window manager keeps them all in its full-screen layer above
+// every panel of the desktop.
 // Options 8, 16 or 32 make the program hold the X keyboard grab, so the window manager's
 // and the desktop's shortcuts (switching windows, closing, the system menu, log-out) reach
 // the program, which does nothing with them; when another client holds the keyboard the grab

@@ -19,12 +19,15 @@ extern char** environ;
 
 namespace testing_support {
 namespace {
+// The descriptor a started server reports on (its display number, its bus address).
+constexpr int kReportFd = 9;
+
 // One line from `fd` (without its newline), waiting at most `timeoutMs`; empty on timeout,
 // end of file or error.
 std::string ReadLine(int fd, int timeoutMs) {
   std::string line;
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
-  while (line.size() < 64) {
+  while (line.size() < 256) {
     const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
     if (left.count() <= 0) return {};
     pollfd p{fd, POLLIN, 0};
@@ -109,27 +112,37 @@ bool XServer::WaitUntilReady(int timeoutMs) const {
   return false;
 }
 
+std::pair<pid_t, std::string> XServer::SpawnReporting(const std::vector<std::string>& argv,
+                                                      const std::map<std::string, std::string>& env) {
+  int fds[2];
+  if (::pipe2(fds, O_CLOEXEC) != 0) return {-1, ""};
+  int writeEnd = fds[1];
+  if (writeEnd == kReportFd) {  // never one of the pipe's own descriptors
+    writeEnd = ::fcntl(fds[1], F_DUPFD_CLOEXEC, kReportFd + 1);
+    ::close(fds[1]);
+  }
+  const pid_t child = Spawn(argv, env, true, {writeEnd, kReportFd});
+  ::close(writeEnd);
+  std::string line;
+  if (child > 0) line = ReadLine(fds[0], 20000);
+  ::close(fds[0]);
+  if (line.empty()) {
+    if (child > 0) StopProgram(child, 1000);
+    return {-1, ""};
+  }
+  return {child, line};
+}
+
 // Starts an X server that picks a free display number itself (-displayfd: it creates its lock
 // file atomically) and writes it to a pipe once it accepts connections: no number is guessed,
 // so servers started at the same moment by other tests or other people never collide. The
 // server's process id and display number, or -1.
 std::pair<pid_t, int> XServer::SpawnServer(std::vector<std::string> argv, const std::map<std::string, std::string>& env) {
-  int fds[2];
-  if (::pipe2(fds, O_CLOEXEC) != 0) return {-1, -1};
-  const int kChildFd = 9;  // the descriptor the server writes to; never one of the pipe's own
-  int writeEnd = fds[1];
-  if (writeEnd == kChildFd) {
-    writeEnd = ::fcntl(fds[1], F_DUPFD_CLOEXEC, kChildFd + 1);
-    ::close(fds[1]);
-  }
-  argv.insert(argv.begin() + 1, {"-displayfd", std::to_string(kChildFd)});
-  const pid_t server = Spawn(argv, env, true, {writeEnd, kChildFd});
-  ::close(writeEnd);
-  std::string number;
-  if (server > 0) number = ReadLine(fds[0], 20000);
-  ::close(fds[0]);
-  if (number.empty() || number.find_first_not_of("0123456789") != std::string::npos || number.size() > 5) {
-    if (server > 0) StopProgram(server, 1000);
+  argv.insert(argv.begin() + 1, {"-displayfd", std::to_string(kReportFd)});
+  const auto [server, number] = SpawnReporting(argv, env);
+  if (server <= 0) return {-1, -1};
+  if (number.find_first_not_of("0123456789") != std::string::npos || number.size() > 5) {
+    StopProgram(server, 1000);
     return {-1, -1};
   }
   return {server, std::stoi(number)};
@@ -166,14 +179,79 @@ bool XServer::StartResizable(int width, int height) {
   return false;
 }
 
-bool XServer::StartWindowManager() {
+std::string XServer::NameOf(WindowManager wm) {
+  switch (wm) {
+    case WindowManager::kOpenbox:
+      return "Openbox";
+    case WindowManager::kXfwm4:
+      return "Xfwm4";
+    case WindowManager::kMetacity:
+      return "Metacity";
+    case WindowManager::kMutter:
+      return "Mutter";
+    case WindowManager::kI3:
+      return "i3";
+  }
+  return "";
+}
+
+// A session bus of the window manager's own: xfwm4 reads its settings through one (it ends at
+// once without), mutter and metacity look for the session's services on it. It ends with Stop;
+// the services it started (xfwm4's settings daemon) end when it goes.
+bool XServer::StartSessionBus() {
+  if (bus_ > 0) return true;
+  const auto [bus, address] = SpawnReporting(
+      {"dbus-daemon", "--session", "--nofork", "--print-address=" + std::to_string(kReportFd)}, {});
+  bus_ = bus;
+  busAddress_ = address;
+  return bus_ > 0;
+}
+
+bool XServer::StartWindowManager(WindowManager wm) {
+  std::vector<std::string> argv;
+  // Without the accessibility bus: a session starts it once for all its programs, and its
+  // daemons would outlive a test that started them through the window manager.
+  std::map<std::string, std::string> env{{"DISPLAY", DisplayName()}, {"NO_AT_BRIDGE", "1"}};
+  switch (wm) {
+    case WindowManager::kOpenbox:
+      argv = {"openbox"};
+      break;
+    case WindowManager::kXfwm4:
+      argv = {"xfwm4"};
+      break;
+    case WindowManager::kMetacity:
+      argv = {"metacity", "--sm-disable"};
+      break;
+    case WindowManager::kMutter:
+      argv = {"mutter", "--x11", "--sm-disable"};
+      break;
+    case WindowManager::kI3: {
+      // A configuration of its own, so i3 asks nothing (its wizard runs only without one):
+      // i3's defaults, with the font every installation has.
+      char path[] = "/tmp/pippadoon-i3-XXXXXX";
+      const int fd = ::mkstemp(path);
+      if (fd < 0) return false;
+      const std::string config = "# i3 config file (v4)\nfont pango:monospace 8\n";
+      const bool written = ::write(fd, config.data(), config.size()) == static_cast<ssize_t>(config.size());
+      ::close(fd);
+      i3Config_ = path;
+      if (!written) return false;
+      argv = {"i3", "-c", i3Config_};
+      break;
+    }
+  }
+  if (wm == WindowManager::kXfwm4 || wm == WindowManager::kMetacity || wm == WindowManager::kMutter) {
+    if (!StartSessionBus()) return false;
+    env["DBUS_SESSION_BUS_ADDRESS"] = busAddress_;
+  }
   // Managing: the window manager names its check window on the root window (and is the
   // process this object started, not one that happened to be there). One that ends at once
   // is started again (seen once under heavy load, without a message).
+  const std::string name = NameOf(wm);
   for (int attempt = 0; attempt < 3; ++attempt) {
-    wm_ = Spawn({"openbox"}, {{"DISPLAY", DisplayName()}}, true);
+    wm_ = Spawn(argv, env, true);
     if (wm_ <= 0) return false;
-    if (WaitFor([this] { return !Running(wm_) || WindowManagerName() == "Openbox"; }, 20000) && Running(wm_))
+    if (WaitFor([&] { return !Running(wm_) || WindowManagerName() == name; }, 20000) && Running(wm_))
       return true;
     StopProgram(wm_, 1000);
     wm_ = -1;
@@ -214,6 +292,11 @@ void XServer::Stop() {
   programs_.clear();
   if (wm_ > 0) StopProgram(wm_);
   wm_ = -1;
+  if (bus_ > 0) StopProgram(bus_);
+  bus_ = -1;
+  busAddress_.clear();
+  if (!i3Config_.empty()) ::unlink(i3Config_.c_str());
+  i3Config_.clear();
   if (xvfb_ > 0) StopProgram(xvfb_);
   xvfb_ = -1;
   if (hostXvfb_ > 0) StopProgram(hostXvfb_);
@@ -370,7 +453,7 @@ uint32_t XServer::ActiveWindow() const {
 }
 
 uint32_t XServer::OpenOtherClientWindow(int x, int y, int width, int height, const std::string& name,
-                                        const std::vector<std::string>& states) {
+                                        const std::vector<std::string>& states, const std::string& type) {
   if (otherClient_ == nullptr) {
     xcb_connection_t* c = xcb_connect(DisplayName().c_str(), nullptr);
     if (xcb_connection_has_error(c) != 0) {
@@ -400,6 +483,11 @@ uint32_t XServer::OpenOtherClientWindow(int x, int y, int width, int height, con
   if (!atoms.empty()) {
     xcb_change_property(c, XCB_PROP_MODE_REPLACE, w, Atom(c, "_NET_WM_STATE"), XCB_ATOM_ATOM, 32,
                         static_cast<uint32_t>(atoms.size()), atoms.data());
+  }
+  if (!type.empty()) {
+    const xcb_atom_t windowType = Atom(c, ("_NET_WM_WINDOW_TYPE_" + type).c_str());
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, w, Atom(c, "_NET_WM_WINDOW_TYPE"), XCB_ATOM_ATOM, 32, 1,
+                        &windowType);
   }
   xcb_map_window(c, w);
   xcb_flush(c);

@@ -1,6 +1,7 @@
-// End-to-end tests: a private Xvfb server, optionally with openbox, the program started on it,
-// screenshots of the whole screen, and xdotool commands. Every process is started and stopped
-// by its own process id; nothing is stopped by name.
+// End-to-end tests: a private Xvfb server, optionally with a window manager (openbox, or another
+// that desktops run), the program started on it, screenshots of the whole screen, and xdotool
+// commands. Every process is started and stopped by its own process id; nothing is stopped by
+// name.
 #pragma once
 
 #include <sys/types.h>
@@ -15,6 +16,11 @@
 #include <vector>
 
 namespace testing_support {
+
+// The window managers of the desktops families run, as Debian packages them: openbox (LXDE,
+// LXQt), xfwm4 (XFCE), metacity (GNOME Flashback, MATE's forebear), mutter (GNOME on Xorg) and
+// the tiling i3.
+enum class WindowManager { kOpenbox, kXfwm4, kMetacity, kMutter, kI3 };
 
 class XServer {
  public:
@@ -33,8 +39,14 @@ class XServer {
   // The same with a server whose screen size can change (Xephyr inside a private Xvfb): a
   // test changes it with RunTool("xrandr", {"-s", "1024x768"}).
   bool StartResizable(int width = 1280, int height = 1024);
-  // Starts openbox on the display and waits until it manages the screen.
-  bool StartWindowManager();
+  // Starts `wm` on the display, as a session starts it (xfwm4, metacity and mutter on a private
+  // session bus, without the accessibility bus; i3 with a two-line configuration of its own:
+  // its header and a font, none of the key bindings, bar or programs of its default one), and
+  // waits until it manages the screen (names itself on the root window). The first window
+  // manager only: it stays until Stop.
+  bool StartWindowManager(WindowManager wm = WindowManager::kOpenbox);
+  // The name `wm` gives itself (_NET_WM_NAME of its check window).
+  static std::string NameOf(WindowManager wm);
   // The name the running window manager gives itself (_NET_SUPPORTING_WM_CHECK), or "".
   std::string WindowManagerName() const;
   void Stop();
@@ -72,10 +84,11 @@ class XServer {
   int RunTool(const std::string& program, const std::vector<std::string>& args) const;
 
   // Maps a plain white window of another client at `area`, named `name`, asking the window
-  // manager for the _NET_WM_STATE_<state> of `states` (ABOVE, FULLSCREEN, ...); it stays
-  // until Stop. Returns its id, 0 when it could not be made.
+  // manager for the _NET_WM_STATE_<state> of `states` (ABOVE, FULLSCREEN, ...) and, unless
+  // `type` is empty, for the _NET_WM_WINDOW_TYPE_<type> (DIALOG, ...); it stays until Stop.
+  // Returns its id, 0 when it could not be made.
   uint32_t OpenOtherClientWindow(int x, int y, int width, int height, const std::string& name,
-                                 const std::vector<std::string>& states = {});
+                                 const std::vector<std::string>& states = {}, const std::string& type = "");
   // Whether `window` is viewable (mapped, and its ancestors too).
   bool Viewable(uint32_t window) const;
   // Runs `action` and waits until `window` is unmapped (minimised, withdrawn): proof that the
@@ -115,11 +128,19 @@ class XServer {
   bool WaitForUnmap(void* watch, uint32_t window, int timeoutMs) const;  // closes `watch`
   bool WaitUntilReady(int timeoutMs) const;
   std::pair<pid_t, int> SpawnServer(std::vector<std::string> argv, const std::map<std::string, std::string>& env);
+  // Starts `argv` with a pipe at descriptor 9 and reads the first line it writes there (its
+  // display number, its bus address): the process id and the line, or -1 and "".
+  std::pair<pid_t, std::string> SpawnReporting(const std::vector<std::string>& argv,
+                                               const std::map<std::string, std::string>& env);
+  bool StartSessionBus();
   void* keyboardHolder_ = nullptr;  // the xcb connection holding the keyboard
   void* otherClient_ = nullptr;     // the xcb connection of OpenOtherClientWindow
   pid_t xvfb_ = -1;      // the X server of DisplayName()
   pid_t hostXvfb_ = -1;  // the Xvfb a nested server shows in, if any
   pid_t wm_ = -1;
+  pid_t bus_ = -1;              // the window manager's private session bus
+  std::string busAddress_;
+  std::string i3Config_;        // i3's configuration file, removed at Stop
   int display_ = -1;
   std::vector<pid_t> programs_;
   // Processes already reaped, with their wait status: their ids may be reused, so they are

@@ -1,0 +1,323 @@
+// The closed desk under the window managers of the desktops families run (openbox, xfwm4,
+// metacity, mutter and the tiling i3), one table of them for the same cases, each read from
+// the X server's framebuffer: the desk shows (the main window centred, black around it, the
+// keyboard with the program); the first-run assistant shows in front of it; another client's
+// window that takes the focus goes behind the desk again, whatever kind of window it is; another
+// client's popups stand over a desk that stays visible around them; and the desk left alone
+// costs next to no processor time (nothing fights the window manager).
+#include <gtest/gtest.h>
+#include <unistd.h>
+#include <xcb/xcb.h>
+
+#include <QImage>
+#include <QRect>
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/PreferencesFile.h"
+#include "support/DeskOnScreen.h"
+#include "support/DeskSession.h"
+#include "support/OtherClientPopup.h"
+#include "support/ScratchDir.h"
+#include "support/ScreenStacking.h"
+#include "support/XServer.h"
+
+namespace testing_support {
+// The window manager's name in the tests' output.
+void PrintTo(WindowManager wm, std::ostream* out) {
+  *out << XServer::NameOf(wm);
+}
+}  // namespace testing_support
+
+namespace {
+
+namespace fs = std::filesystem;
+using testing_support::DeskShown;
+using testing_support::MainWindowArea;
+using testing_support::OtherClientPopup;
+using testing_support::SameColour;
+using testing_support::ScreenStacking;
+using testing_support::WindowManager;
+using testing_support::XServer;
+
+constexpr QSize kScreen(1280, 1024);
+constexpr const char* kAssistantTitle = "Pippadoon Setup Assistant";
+
+// The processor time `pid` has used so far (user and system), in clock ticks; -1 when unknown.
+long ProcessorTicks(pid_t pid) {
+  std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
+  std::string stat((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const size_t name = stat.rfind(')');  // the program's name may hold spaces
+  if (name == std::string::npos) return -1;
+  std::istringstream fields(stat.substr(name + 2));
+  std::string field;
+  long user = -1, system = -1;
+  // After the name: state (3), ..., utime (14), stime (15).
+  for (int index = 3; index <= 15 && fields >> field; ++index) {
+    if (index == 14) user = std::stol(field);
+    if (index == 15) system = std::stol(field);
+  }
+  return user < 0 || system < 0 ? -1 : user + system;
+}
+
+class DeskUnderAWindowManager : public testing::TestWithParam<WindowManager> {
+ protected:
+  void SetUp() override {
+    exe_ = std::getenv("PIPPADOON_EXE");
+    ASSERT_NE(exe_, nullptr);
+    fs::create_directories(scratch_ / "home/Documents");
+    fs::create_directories(scratch_ / "home/.config");
+    ASSERT_TRUE(x_.Start(kScreen.width(), kScreen.height()));
+    ASSERT_TRUE(x_.StartWindowManager(GetParam())) << XServer::NameOf(GetParam()) << " did not start";
+  }
+
+  // A parent has set the desk up: standard security on.
+  void WritePreferences() {
+    pd::PDPreferences prefs;
+    prefs.parentPassword = "secret";
+    prefs.writeEnabled = prefs.paintEnabled = true;
+    prefs.UseStandardSecurity = true;
+    scratch_.Write("home/.config/" + pd::PreferencesFile::kFileName, pd::PreferencesFile::Format(prefs));
+  }
+
+  void StartProgram() {
+    program_ = x_.StartProgram(exe_, {}, {{"HOME", scratch_ / "home"}, {"XDG_CONFIG_HOME", scratch_ / "home/.config"}});
+    ASSERT_GT(program_, 0);
+  }
+
+  // Whether `window` is one of the program's (the toolkit names its process on each).
+  bool Ours(uint32_t window) const {
+    const std::vector<uint32_t> pid = x_.Property32(window, "_NET_WM_PID");
+    return window != 0 && pid.size() == 1 && static_cast<pid_t>(pid[0]) == program_;
+  }
+
+  // Empty when the keys reach the program: the window manager calls one of its windows active
+  // and the keyboard focus is in one of them (`window` when given).
+  std::string KeyboardElsewhere(uint32_t window = 0) const {
+    const uint32_t active = x_.ActiveWindow();
+    if (!Ours(active)) return "the active window " + std::to_string(active) + " is not the program's";
+    xcb_connection_t* c = xcb_connect(x_.DisplayName().c_str(), nullptr);
+    uint32_t focus = 0;
+    if (xcb_connection_has_error(c) == 0) {
+      if (xcb_get_input_focus_reply_t* f = xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr)) {
+        focus = f->focus;
+        std::free(f);
+      }
+    }
+    xcb_disconnect(c);
+    if (!Ours(focus)) return "the keyboard focus " + std::to_string(focus) + " is not in the program's windows";
+    if (window != 0 && focus != window) return "the keyboard focus is not in the window in front";
+    return {};
+  }
+
+  // Empty when the child sees the desk and has the keyboard.
+  std::string NotShown() const {
+    if (!x_.Running(program_)) return "the program has ended";
+    if (!DeskShown(x_.Screenshot())) return "the desk does not show";
+    return KeyboardElsewhere();
+  }
+
+  // Keeps `shot` in the build folder for a look at what went wrong, named after the window manager.
+  void SaveShot(const QImage& shot, const std::string& what) const {
+    if (const char* dir = std::getenv("PIPPADOON_BINARY_DIR"))
+      shot.save(QString::fromStdString(std::string(dir) + "/e2e-" + what + "-" + XServer::NameOf(GetParam()) + ".png"));
+  }
+
+  // Waits until the desk shows (it may still be coming up); empty when it does.
+  std::string WaitUntilShown() const {
+    std::string why;
+    if (!XServer::WaitFor([&] { return (why = NotShown()).empty(); }, 60000)) SaveShot(x_.Screenshot(), "no-desk");
+    return why;
+  }
+
+  // The screen as the idle desk shows it: the same twice in a row.
+  QImage SettledScreen() const {
+    QImage last, shot;
+    XServer::WaitFor([&] {
+      last = shot;
+      shot = x_.Screenshot();
+      return !shot.isNull() && shot == last;
+    }, 30000);
+    return shot;
+  }
+
+  // The first place where `shot` differs from the settled `desk`, outside `except` and the
+  // desk's clock and date (they change with the time); empty when it shows the desk.
+  static std::string DiffersFromDesk(const QImage& shot, const QImage& desk, const std::vector<QRect>& except = {}) {
+    if (shot.size() != desk.size()) return "no screenshot";
+    std::vector<QRect> skip = except;
+    for (const char* changing : {"clockDisplayText", "dateDisplayText"})
+      skip.push_back(testing_support::DeskSession::ControlArea(changing).adjusted(-4, -4, 4, 4));
+    for (int y = 0; y < shot.height(); ++y) {
+      for (int x = 0; x < shot.width(); ++x) {
+        if (shot.pixel(x, y) == desk.pixel(x, y)) continue;
+        if (std::any_of(skip.begin(), skip.end(), [&](const QRect& r) { return r.contains(x, y); })) continue;
+        return "the screen differs from the desk at " + std::to_string(x) + "," + std::to_string(y);
+      }
+    }
+    return {};
+  }
+
+  const char* exe_ = nullptr;
+  testing_support::ScratchDir scratch_;
+  XServer x_;
+  pid_t program_ = -1;
+};
+
+TEST_P(DeskUnderAWindowManager, ShowsTheDeskAndCoversOtherClientsWindows) {
+  WritePreferences();
+  StartProgram();
+  ASSERT_EQ(WaitUntilShown(), "");
+  const QImage desk = SettledScreen();
+  SaveShot(desk, "desk");
+
+  // Each takes the focus as a task bar would give it: a plain window (tiled by i3), a dialog
+  // (a floating window for i3), one that asks to stay above, a full-screen one. Part of each
+  // would stand in the black margin, part over the desk.
+  struct Other {
+    const char* name;
+    std::vector<std::string> states;
+    const char* type;
+  };
+  const Other others[] = {
+      {"a plain window", {}, ""},
+      {"a dialog", {}, "DIALOG"},
+      {"a window that asks to stay above", {"ABOVE"}, ""},
+      {"a full-screen window", {"FULLSCREEN"}, ""},
+  };
+  for (const Other& other : others) {
+    SCOPED_TRACE(other.name);
+    const uint32_t id = x_.OpenOtherClientWindow(40, 200, 300, 240, other.name, other.states, other.type);
+    ASSERT_NE(id, 0u);
+    ASSERT_TRUE(XServer::WaitFor([&] { return x_.Viewable(id) || x_.ActiveWindow() == id; }, 30000))
+        << "the window manager did not map the window";
+    x_.Xdotool({"windowactivate", std::to_string(id)});
+    std::string why;
+    QImage shot;
+    const bool covered = XServer::WaitFor([&] {
+      shot = x_.Screenshot();
+      why = DiffersFromDesk(shot, desk);
+      if (why.empty()) why = KeyboardElsewhere();
+      return why.empty() || !x_.Running(program_);
+    }, 60000);
+    EXPECT_TRUE(covered && why.empty()) << why;
+    if (!why.empty()) SaveShot(shot, "other-window");
+  }
+
+  // Left alone, with the other windows behind it, the desk costs next to nothing: at most 1 %
+  // of a processor over five seconds (a keeper and a window manager that undo each other's
+  // work would keep both busy).
+  ASSERT_EQ(DiffersFromDesk(SettledScreen(), desk), "");
+  const long before = ProcessorTicks(program_);
+  const auto start = std::chrono::steady_clock::now();
+  XServer::WaitFor([] { return false; }, 5000);
+  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  const long used = ProcessorTicks(program_) - before;
+  ASSERT_GE(before, 0);
+  EXPECT_LE(static_cast<double>(used) / static_cast<double>(sysconf(_SC_CLK_TCK)), 0.01 * seconds)
+      << used << " clock ticks in " << seconds << " s";
+  EXPECT_EQ(DiffersFromDesk(x_.Screenshot(), desk), "");
+}
+
+// Another client's override-redirect windows (notifications, an input method's box, tool tips)
+// stand where their client put them, over the desk and in its margin; the desk shows whole
+// around them, and nobody restacks or activates windows meanwhile.
+TEST_P(DeskUnderAWindowManager, ShowsTheDeskAroundOtherClientsPopups) {
+  WritePreferences();
+  StartProgram();
+  ASSERT_EQ(WaitUntilShown(), "");
+  const QImage desk = SettledScreen();
+  constexpr uint32_t kPopupColour = 0xff00ff;
+  std::vector<std::unique_ptr<OtherClientPopup>> popups;
+  for (QRect area : {QRect(700, 300, 200, 60), QRect(900, 920, 200, 60), QRect(20, 20, 20, 20)}) {
+    popups.push_back(std::make_unique<OtherClientPopup>(x_.DisplayName(), area, kPopupColour));
+    ASSERT_TRUE(popups.back()->Ok());
+  }
+  // Around each popup a band where a compositing window manager (mutter) draws its shadow.
+  std::vector<QRect> areas, shadows;
+  for (const auto& popup : popups) {
+    areas.push_back(popup->Area());
+    shadows.push_back(popup->Area().adjusted(-40, -40, 40, 40));
+  }
+  auto notAsExpected = [&] {
+    const QImage shot = x_.Screenshot();
+    for (const QRect& area : areas) {
+      for (QPoint p : {area.topLeft(), area.center(), area.bottomRight()}) {
+        if (shot.isNull() || !SameColour(shot.pixel(p), kPopupColour)) return std::string("a popup is covered");
+      }
+    }
+    std::string why = DiffersFromDesk(shot, desk, shadows);
+    return why.empty() ? KeyboardElsewhere() : why;
+  };
+  std::string why;
+  EXPECT_TRUE(XServer::WaitFor([&] { return (why = notAsExpected()).empty(); }, 30000)) << why;
+  // Moved about as a tool tip is: nobody restacks or activates windows (a keeper that restacks
+  // against a popup does so within its longest pause between two looks, 2 s).
+  ScreenStacking stack(x_.DisplayName());
+  ASSERT_TRUE(stack.Ok());
+  std::set<uint32_t> frames;  // every window on the screen but the popups
+  for (uint32_t w : stack.Order()) frames.insert(w);
+  for (const auto& popup : popups) frames.erase(popup->Id());
+  stack.RestacksOf(frames);
+  ASSERT_TRUE(popups.front()->MoveTo(areas.front().topLeft() + QPoint(0, 1)));
+  ASSERT_TRUE(popups.front()->MoveTo(areas.front().topLeft()));
+  int restacks = 0;
+  EXPECT_FALSE(XServer::WaitFor([&] { return (restacks += stack.RestacksOf(frames)) > 0; }, 4000))
+      << restacks << " restacks or activations";
+  EXPECT_EQ(notAsExpected(), "");
+  popups.clear();
+  EXPECT_TRUE(XServer::WaitFor([&] { return (why = DiffersFromDesk(x_.Screenshot(), desk)).empty(); }, 30000)) << why;
+}
+
+// A first start: the assistant stands in front of the desk, drawn, with the keyboard, so a
+// parent can set the program up.
+TEST_P(DeskUnderAWindowManager, ShowsTheFirstRunAssistantInFrontOfTheDesk) {
+  StartProgram();
+  uint32_t id = 0;
+  QRect area;
+  auto notShown = [&]() -> std::string {
+    if (!x_.Running(program_)) return "the program has ended";
+    id = 0;
+    for (const auto& w : x_.WindowsNamed(kAssistantTitle)) {
+      if (w.width > 100) {
+        id = w.id;
+        area = QRect(w.x, w.y, w.width, w.height);
+      }
+    }
+    if (id == 0) return "no assistant on the screen";
+    const QImage shot = x_.Screenshot();
+    if (shot.isNull()) return "no screenshot";
+    // Its green back and its art at its centre and around it: nothing of it is black.
+    for (QPoint p : {area.center(), area.topLeft() + QPoint(20, 20), area.bottomRight() - QPoint(20, 20),
+                     QPoint(area.right() - 20, area.top() + 20), QPoint(area.left() + 20, area.bottom() - 20)}) {
+      if (SameColour(shot.pixel(p), qRgb(0, 0, 0))) return "the assistant does not show";
+    }
+    // The desk around it: the main window's corners, black beyond them.
+    const QRect window = MainWindowArea(shot.size());
+    for (QPoint p : {window.topLeft(), window.topRight(), window.bottomLeft(), window.bottomRight()}) {
+      if (SameColour(shot.pixel(p), qRgb(0, 0, 0))) return "the desk does not show around the assistant";
+    }
+    for (QPoint p : {QPoint(0, 0), QPoint(shot.width() - 1, shot.height() - 1)}) {
+      if (!SameColour(shot.pixel(p), qRgb(0, 0, 0))) return "the screen around the desk is not black";
+    }
+    return KeyboardElsewhere(id);
+  };
+  std::string why;
+  EXPECT_TRUE(XServer::WaitFor([&] { return (why = notShown()).empty(); }, 60000)) << why;
+  SaveShot(x_.Screenshot(), "assistant");
+}
+
+INSTANTIATE_TEST_SUITE_P(EachWindowManager, DeskUnderAWindowManager,
+                         testing::Values(WindowManager::kOpenbox, WindowManager::kXfwm4, WindowManager::kMetacity,
+                                         WindowManager::kMutter, WindowManager::kI3),
+                         [](const testing::TestParamInfo<WindowManager>& info) { return XServer::NameOf(info.param); });
+
+}  // namespace
