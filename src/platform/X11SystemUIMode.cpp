@@ -213,7 +213,7 @@ struct X11SystemUIMode::Impl : public QObject {
   // Where the compositor holds the keyboard for the grab's window only (XWayland): the desk's
   // window that has the focus, else the one that should have it, else the backdrop; nil while
   // none of them is on the screen.
-  QWidget* GrabTarget() const {
+  QWidget* GrabTarget() {
     for (QWidget* w : {QApplication::activeWindow(), Front(), Backdrop()}) {
       if (w != nullptr && IsDeskWindow(w) && w->windowHandle() != nullptr && w->windowHandle()->isExposed())
         return w;
