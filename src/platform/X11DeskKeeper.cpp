@@ -157,7 +157,13 @@ struct X11DeskKeeper::Impl {
         }
         case XCB_CONFIGURE_NOTIFY: {
           auto* cfg = reinterpret_cast<xcb_configure_notify_event_t*>(e);
-          if (cfg->window == root) screen = QRect(0, 0, cfg->width, cfg->height);
+          if (cfg->window == root) {
+            const QRect now(0, 0, cfg->width, cfg->height);
+            // On a screen of another size the program places its windows anew (centred again):
+            // the places they were shown at no longer hold.
+            if (now != screen) placedAt.clear();
+            screen = now;
+          }
           // The big cursor's overlay moves with every motion of the mouse, another client's tool
           // tip too: no change of the desk.
           changed |= !cfg->override_redirect;
