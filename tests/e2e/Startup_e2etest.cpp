@@ -22,6 +22,8 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing_support::DeskShown;
+using testing_support::FocusRingAround;
+using testing_support::PixelsOfColour;
 using testing_support::XServer;
 
 // The 1024 x 768 window centred on 1280 x 1024.
@@ -236,6 +238,50 @@ TEST_F(Desk, TakesTheKeyboardOnceAnotherClientGivesItBack) {
   x_.ReleaseKeyboard();
   EXPECT_TRUE(XServer::WaitFor([&] { return x_.TryGrabKeyboard() == 1; }, 30000)) << "the program took no keyboard";
   ExpectLocked(program, true);
+}
+
+// A menu (here a field's own, opened with the menu key) gives the keyboard grab back as it
+// closes, and the desk takes the grab again at once: the field keeps the keyboard as before
+// the menu, in a window that stays active, with its focus frame and its caret blinking.
+TEST_F(Desk, AFieldKeepsTheKeyboardAfterAMenuCloses) {
+  ASSERT_TRUE(x_.StartWindowManager());
+  pid_t program = StartProgram();
+  ASSERT_GT(program, 0);
+  ExpectLocked(program, true);
+  const QRect field(kWindow.topLeft() + testing_support::kQuitPanel + QPoint(251, 59), QSize(161, 22));
+  const QPoint parents = kWindow.topLeft() + testing_support::kParentsButton;
+  x_.Xdotool({"mousemove", std::to_string(parents.x()), std::to_string(parents.y()), "click", "1",
+              "mousemove", "5", "5"});
+  ASSERT_TRUE(
+      FocusRingAround(x_.WaitForScreen([&](const QImage& s) { return FocusRingAround(s, field); }), field))
+      << "the parents' button did not open the quit panel with the keyboard in its field";
+  // The menu, white, covers the panel below the field.
+  const QRect below(field.topLeft() + QPoint(20, 40), QSize(200, 100));
+  auto menuShown = [&](const QImage& s) {
+    return PixelsOfColour(s, below, qRgb(255, 255, 255)) > below.width() * below.height() * 9 / 10;
+  };
+  x_.Xdotool({"key", "Menu"});
+  ASSERT_TRUE(menuShown(x_.WaitForScreen(menuShown))) << "the menu key opened no menu";
+  x_.Xdotool({"key", "Escape"});
+  // The caret of the empty field (black inside it) blinks only while its window is active: two
+  // blinks with the menu gone and the focus frame there all along outlast the moment the
+  // toolkit waits for a lost focus to come back before it counts the program inactive.
+  const QRect inside = field.adjusted(3, 3, -3, -3);
+  int changes = 0;
+  bool caretWas = false;
+  const bool blinks = XServer::WaitFor([&] {
+    const QImage s = x_.Screenshot();
+    if (s.isNull() || menuShown(s) || !FocusRingAround(s, field)) {
+      changes = 0;
+      return false;
+    }
+    const bool caret = PixelsOfColour(s, inside, qRgb(0, 0, 0)) > 5;
+    changes += caret != caretWas;
+    caretWas = caret;
+    return changes >= 4;
+  });
+  EXPECT_TRUE(blinks) << "the field lost its caret or its focus frame after the menu closed";
+  EXPECT_EQ(x_.TryGrabKeyboard(), 1) << "the desk did not take the keyboard back";
 }
 
 }  // namespace

@@ -568,7 +568,8 @@ void XServer::RequestClose(uint32_t window) const {
     e.data.data32[1] = 2;  // from a pager or task bar: the window manager always obeys it
     xcb_send_event(c, 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
                    reinterpret_cast<const char*>(&e));
-    xcb_flush(c);
+    // A round trip: the window manager has the request before any input the test sends next.
+    std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
   }
   xcb_disconnect(c);
 }
