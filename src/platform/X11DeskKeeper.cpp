@@ -64,8 +64,8 @@ struct X11DeskKeeper::Impl {
   std::map<xcb_window_t, qint64> unviewableSince;   // our managed windows seen mapped in a hidden frame
   xcb_window_t hintedForFrame = XCB_WINDOW_NONE;     // the backdrop's frame when `hinted` was filled
   std::set<xcb_window_t> hinted;  // frames of windows whose transient hint was written with it there
-  // Where the program put each window it shows (not the full-screen one), and how many requests
-  // in a row to go back there the window manager did not follow.
+  // Where the program put each window it shows (not the full-screen one), until the window
+  // manager has shown it there, and how many requests to go there it did not follow.
   struct Placement {
     QPoint want;
     int inVain = 0;
@@ -225,18 +225,18 @@ struct X11DeskKeeper::Impl {
                    reinterpret_cast<const char*>(&e));
   }
 
-  // Whether the root's child `top` is or holds a window a window manager manages: the window
-  // manager marks a client window with WM_STATE and lists it in _NET_CLIENT_LIST, and its frame
-  // holds the client as a child (or, with a wrapper between, a grandchild).
-  bool Managed(xcb_window_t top, const std::vector<uint32_t>& clients) {
+  // The window a window manager manages that the root's child `top` is or holds, or none: the
+  // window manager marks a client window with WM_STATE and lists it in _NET_CLIENT_LIST, and its
+  // frame holds the client as a child (or, with a wrapper between, a grandchild).
+  xcb_window_t ManagedClient(xcb_window_t top, const std::vector<uint32_t>& clients) {
     std::vector<xcb_window_t> level{top};
     for (int depth = 0; depth < 3 && !level.empty(); ++depth) {
       std::vector<xcb_window_t> next;
       for (xcb_window_t w : level) {
-        if (std::find(clients.begin(), clients.end(), w) != clients.end()) return true;
+        if (std::find(clients.begin(), clients.end(), w) != clients.end()) return w;
         Reply<xcb_get_property_reply_t> state(
             xcb_get_property_reply(c, xcb_get_property(c, 0, w, Atom("WM_STATE"), Atom("WM_STATE"), 0, 1), nullptr));
-        if (state && xcb_get_property_value_length(state.r) > 0) return true;
+        if (state && xcb_get_property_value_length(state.r) > 0) return w;
         if (depth == 2) continue;
         Reply<xcb_query_tree_reply_t> t(xcb_query_tree_reply(c, xcb_query_tree(c, w), nullptr));
         if (!t) continue;
@@ -245,7 +245,7 @@ struct X11DeskKeeper::Impl {
       }
       level = std::move(next);
     }
-    return false;
+    return XCB_WINDOW_NONE;
   }
 
   // The child of the root window that holds `w` (its frame under a window manager).
@@ -284,6 +284,9 @@ struct X11DeskKeeper::Impl {
     QWidget* front = nullptr;
     std::vector<QWidget*> desk;  // the program's shown desk windows
     bool wm = false;             // a window manager is running
+    std::vector<uint32_t> supported;  // what it supports (_NET_SUPPORTED)
+    bool Supports(xcb_atom_t a) const { return std::find(supported.begin(), supported.end(), a) != supported.end(); }
+    bool askedFullScreen = false;  // the backdrop was not full-screen: asked for again in this check
     bool repaired = false;
     bool later = false;  // a window to look at again once its grace has passed
     // Another window than the front one was activated or mapped anew, or windows were raised:
@@ -310,6 +313,7 @@ struct X11DeskKeeper::Impl {
       if (w->isVisible() && windows.isDeskWindow(w) && w->internalWinId() != 0) pass.desk.push_back(w);
     }
     pass.wm = WindowManagerRunning();
+    if (pass.wm) pass.supported = Cardinals(root, Atom("_NET_SUPPORTED"), XCB_ATOM_ATOM);
     pass.modalFront = pass.front != nullptr && pass.front->isVisible() && pass.front->isModal();
 
     BringBackHiddenWindows(pass);
@@ -319,6 +323,7 @@ struct X11DeskKeeper::Impl {
       if (w == pass.backdrop) pass.backdropTop = top;
     }
     RestackOverBackdrop(pass);
+    if (pass.wm) KeepBackdropFullScreen(pass);
     KeepKeyboardOnFront(pass);
     if (pass.wm) KeepOnEveryDesktopAbove(pass);
 
@@ -392,11 +397,12 @@ struct X11DeskKeeper::Impl {
     }
   }
 
-  // Step 1b (under a window manager): a shown window without a frame around it that the window
-  // manager put or moved elsewhere than the program placed it is asked to go back there. i3
-  // places a floating window as if it had a title bar and a border, then leaves them off for a
-  // window that wants none: the desk stood 2 pixels right and 18 down of the screen's centre.
-  // A window manager that keeps it elsewhere after three requests in a row is not fought.
+  // Step 1b (under a window manager): a window without a frame around it that the window manager
+  // showed elsewhere than the program placed it is asked to go there. i3 places a floating
+  // window as if it had a title bar and a border, then leaves them off for a window that wants
+  // none: the desk stood 2 pixels right and 18 down of the screen's centre. Once seen in its
+  // place, or after three requests the window manager did not follow, the window is left to
+  // the program (which moves it itself when the screen's size changes).
   void KeepInPlace(Pass& pass) {
     std::set<xcb_window_t> shown;
     for (QWidget* w : pass.desk) shown.insert(static_cast<xcb_window_t>(w->internalWinId()));
@@ -412,11 +418,10 @@ struct X11DeskKeeper::Impl {
           xcb_translate_coordinates_reply(c, xcb_translate_coordinates(c, id, root, 0, 0), nullptr));
       if (!at) continue;
       Placement& p = placed->second;
-      if (QPoint(at->dst_x, at->dst_y) == p.want) {
-        p.inVain = 0;
+      if (QPoint(at->dst_x, at->dst_y) == p.want || p.inVain >= 3) {
+        placedAt.erase(placed);
         continue;
       }
-      if (p.inVain >= 3) continue;
       ++p.inVain;
       const uint32_t values[] = {static_cast<uint32_t>(p.want.x()), static_cast<uint32_t>(p.want.y())};
       xcb_configure_window(c, id, XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y, values);
@@ -457,8 +462,13 @@ struct X11DeskKeeper::Impl {
       // manages, the program's too, below it. Raising against it would never end, and has left
       // the backdrop in front of the main window; it is left where it is. A popup is a window no
       // window manager manages; override-redirect alone does not tell it: i3's frames around the
-      // windows it manages are override-redirect too.
-      foreign = Managed(child, clients);
+      // windows it manages are override-redirect too. Nor is a panel (a dock window) raised
+      // against: the window manager keeps it above every window but a full-screen one, and the
+      // backdrop is kept full-screen (step 2b).
+      const xcb_window_t client = ManagedClient(child, clients);
+      if (client == XCB_WINDOW_NONE) continue;
+      const std::vector<uint32_t> types = Cardinals(client, Atom("_NET_WM_WINDOW_TYPE"), XCB_ATOM_ATOM);
+      foreign = std::find(types.begin(), types.end(), Atom("_NET_WM_WINDOW_TYPE_DOCK")) == types.end();
     }
     covered = covered || foreign;
     const bool coveredBefore = foreignBefore;
@@ -513,32 +523,58 @@ struct X11DeskKeeper::Impl {
     }
   }
 
+  // Step 2b (under a window manager): the backdrop full-screen, over every panel of the desktop.
+  // A window manager may take the state away (i3 does whenever another window is activated;
+  // another client may ask it to): it is asked for again, as a pager asks. Not while a modal
+  // window shows: the toolkit activates the modal window whenever the backdrop gets the focus,
+  // which i3 gives it with the state, and the two would undo each other for as long as it shows.
+  void KeepBackdropFullScreen(Pass& pass) {
+    const xcb_atom_t fullScreen = Atom("_NET_WM_STATE_FULLSCREEN");
+    if (pass.backdropTop == XCB_WINDOW_NONE || pass.modalFront || !pass.Supports(fullScreen)) return;
+    const std::vector<uint32_t> states = Cardinals(pass.backdropId, Atom("_NET_WM_STATE"), XCB_ATOM_ATOM);
+    if (std::find(states.begin(), states.end(), fullScreen) != states.end()) return;
+    SendToRoot(pass.backdropId, "_NET_WM_STATE", {kNetWmStateAdd, fullScreen, 0, kSourcePager, 0});
+    pass.askedFullScreen = true;
+    pass.repaired = true;
+  }
+
   // Step 3: the keyboard focus: on the front window, never on another client or the backdrop.
+  // Another client's window, or none, active: the front window is activated as a pager asks (not
+  // right after the full-screen state was asked for: the window manager may activate the
+  // backdrop with it; the next check looks again). The backdrop active: the keyboard focus goes
+  // to the front window directly. An activation would do, but i3 takes the backdrop's
+  // full-screen state away whenever another window is activated, and gives the focus back to
+  // the backdrop with it; the window managers that follow the focus make the front window the
+  // active one.
   void KeepKeyboardOnFront(Pass& pass) {
     QWidget* const front = pass.front;
     if (front == nullptr || !front->isVisible() || front->internalWinId() == 0) return;
+    // A menu that has the keyboard keeps it.
+    if (QApplication::activePopupWidget() != nullptr) return;
     const auto frontId = static_cast<xcb_window_t>(front->internalWinId());
     const xcb_window_t backdropId = pass.backdropId;
-    bool elsewhere = false;
-    if (pass.wm) {
-      const std::vector<uint32_t> active = Cardinals(root, Atom("_NET_ACTIVE_WINDOW"), XCB_ATOM_WINDOW);
-      const xcb_window_t a = active.empty() ? static_cast<xcb_window_t>(XCB_WINDOW_NONE) : active[0];
-      // After another window was activated to bring it back, the property may not show that
-      // yet: the front one is activated after it in any case.
-      elsewhere = a == XCB_WINDOW_NONE || a == backdropId || !Ours(a) || pass.refocus ||
-                  (pass.modalFront && a != frontId);
-    } else {
-      Reply<xcb_get_input_focus_reply_t> f(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
-      elsewhere = f && (f->focus == backdropId || f->focus == XCB_WINDOW_NONE || f->focus == XCB_INPUT_FOCUS_POINTER_ROOT ||
-                        !Ours(f->focus) || (pass.modalFront && f->focus != frontId));
-    }
-    // A menu or another window of the program that has the keyboard keeps it.
-    if (elsewhere && QApplication::activePopupWidget() == nullptr) {
-      if (pass.wm) {
-        SendToRoot(frontId, "_NET_ACTIVE_WINDOW", {kSourcePager, XCB_CURRENT_TIME, 0});
-      } else {
+    Reply<xcb_get_input_focus_reply_t> f(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
+    // Another window of the program that has the keyboard keeps it, unless a modal one shows.
+    const bool focusElsewhere =
+        f && (f->focus == backdropId || f->focus == XCB_WINDOW_NONE || f->focus == XCB_INPUT_FOCUS_POINTER_ROOT ||
+              !Ours(f->focus) || (pass.modalFront && f->focus != frontId));
+    if (!pass.wm) {
+      if (focusElsewhere) {
         front->activateWindow();
+        pass.repaired = true;
       }
+      return;
+    }
+    const std::vector<uint32_t> active = Cardinals(root, Atom("_NET_ACTIVE_WINDOW"), XCB_ATOM_WINDOW);
+    const xcb_window_t a = active.empty() ? static_cast<xcb_window_t>(XCB_WINDOW_NONE) : active[0];
+    // After another window was activated to bring it back, the property may not show that yet:
+    // the front one is activated after it in any case.
+    if (a == XCB_WINDOW_NONE || !Ours(a) || pass.refocus || (pass.modalFront && a != frontId && a != backdropId)) {
+      if (pass.askedFullScreen) return;
+      SendToRoot(frontId, "_NET_ACTIVE_WINDOW", {kSourcePager, XCB_CURRENT_TIME, 0});
+      pass.repaired = true;
+    } else if (a == backdropId && focusElsewhere) {
+      xcb_set_input_focus(c, XCB_INPUT_FOCUS_PARENT, frontId, XCB_CURRENT_TIME);
       pass.repaired = true;
     }
   }
@@ -569,8 +605,7 @@ struct X11DeskKeeper::Impl {
     }
     // Asked for only where the window manager supports it: a request it ignores would be sent
     // again at every check.
-    const std::vector<uint32_t> supported = Cardinals(root, Atom("_NET_SUPPORTED"), XCB_ATOM_ATOM);
-    auto supports = [&](xcb_atom_t a) { return std::find(supported.begin(), supported.end(), a) != supported.end(); };
+    auto supports = [&](xcb_atom_t a) { return pass.Supports(a); };
     const xcb_atom_t netState = Atom("_NET_WM_STATE");
     const xcb_atom_t above = Atom("_NET_WM_STATE_ABOVE");
     const xcb_atom_t netDesktop = Atom("_NET_WM_DESKTOP");

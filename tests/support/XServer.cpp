@@ -227,11 +227,12 @@ bool XServer::StartWindowManager(WindowManager wm) {
       break;
     case WindowManager::kI3: {
       // A configuration of its own, so i3 asks nothing (its wizard runs only without one):
-      // i3's defaults, with the font every installation has.
+      // i3's defaults with the default configuration's font and status bar (a panel the desk
+      // must cover), without its key bindings and the programs it starts.
       char path[] = "/tmp/pippadoon-i3-XXXXXX";
       const int fd = ::mkstemp(path);
       if (fd < 0) return false;
-      const std::string config = "# i3 config file (v4)\nfont pango:monospace 8\n";
+      const std::string config = "# i3 config file (v4)\nfont pango:monospace 8\nbar {\n  status_command i3status\n}\n";
       const bool written = ::write(fd, config.data(), config.size()) == static_cast<ssize_t>(config.size());
       ::close(fd);
       i3Config_ = path;

@@ -40,8 +40,8 @@ class XServer {
   // test changes it with RunTool("xrandr", {"-s", "1024x768"}).
   bool StartResizable(int width = 1280, int height = 1024);
   // Starts `wm` on the display, as a session starts it (xfwm4, metacity and mutter on a private
-  // session bus, without the accessibility bus; i3 with a two-line configuration of its own:
-  // its header and a font, none of the key bindings, bar or programs of its default one), and
+  // session bus, without the accessibility bus; i3 with a short configuration of its own: the
+  // default one's font and status bar, none of its key bindings or programs), and
   // waits until it manages the screen (names itself on the root window). The first window
   // manager only: it stays until Stop.
   bool StartWindowManager(WindowManager wm = WindowManager::kOpenbox);
