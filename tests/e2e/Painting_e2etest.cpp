@@ -96,11 +96,12 @@ TEST(PaintingOnScreen, ARectangleDraggedUpAndLeftAndTheToolButtonsAfterComingBac
   };
   shot = desk.X().WaitForScreen(eraserChosen);
   ASSERT_TRUE(eraserChosen(shot)) << "the eraser did not show pressed";
-  const QRect painting(Canvas(), QSize(523, 450));
-  const QImage paintingBefore = shot.copy(painting);
+  // The music page shows once a point of its keyboard panel outside the keys is the panel's
+  // own yellow.
+  const QPoint musicPanel = DeskSession::ControlArea("KeyboardWindow1").topLeft() + QPoint(10, 150);
   desk.Click(DeskSession::CentreOf("musicButCanvas"));
-  auto paintingGone = [&](const QImage& s) { return s.copy(painting) != paintingBefore; };
-  ASSERT_TRUE(paintingGone(desk.X().WaitForScreen(paintingGone, 10000))) << "the music page did not show";
+  auto musicShown = [&](const QImage& s) { return PixelsAre(s, {musicPanel}, qRgb(255, 225, 0)); };
+  ASSERT_TRUE(musicShown(desk.X().WaitForScreen(musicShown))) << "the music page did not show";
   ASSERT_TRUE(desk.OpenPage("paintButCanvas", paintingShown)) << "the painting page did not come back";
   auto brushShown = [&](const QImage& s) {
     return s.copy(eraser) == eraserUp && SameColour(s.pixel(swatch), green);

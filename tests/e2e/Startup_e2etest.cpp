@@ -223,7 +223,7 @@ TEST_F(Desk, NoShortcutOrCloseRequestGetsOut) {
   }
 
   // SIGTERM: the ordinary quit road, exit status 0.
-  int status = x_.StopProgram(program, 10000);
+  int status = x_.StopProgram(program, XServer::kStepMs);
   ASSERT_TRUE(WIFEXITED(status)) << status;
   EXPECT_EQ(WEXITSTATUS(status), 0);
 }
