@@ -282,11 +282,37 @@ struct X11SystemUIMode::Impl : public QObject, public QAbstractNativeEventFilter
   // taken again) and when the grab is granted only after a window was given the keyboard. The
   // focus-out that the program's own grab request caused is dropped; every other one counts.
   bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
-    if (!grabAsked || type != "xcb_generic_event_t") return false;
+    if (type != "xcb_generic_event_t") return false;
     const auto* e = static_cast<const xcb_generic_event_t*>(message);
-    if ((e->response_type & 0x7f) != XCB_FOCUS_OUT) return false;
+    if ((e->response_type & 0x7f) == XCB_FOCUS_IN) {
+      ActivateAgain(static_cast<const xcb_focus_in_event_t*>(message)->event,
+                    static_cast<const xcb_focus_in_event_t*>(message)->detail);
+      return false;
+    }
+    if (!grabAsked || (e->response_type & 0x7f) != XCB_FOCUS_OUT) return false;
     const auto* out = static_cast<const xcb_focus_out_event_t*>(message);
     return out->mode == XCB_NOTIFY_MODE_GRAB && out->sequence == grabSequence;
+  }
+
+  // A window hidden and shown again while it is the active one (the desk keeper shows a window
+  // the window manager withdrew that way, and so do new window flags) is no longer the active
+  // window of the widgets, while the toolkit below them still counts it as the window with the
+  // keyboard: the focus-in the server sends once it is back is no change to the toolkit, so the
+  // widgets never hear of it. The window then stays inactive for good: a click on a field (the
+  // parents' button opening the quit panel) gives it no caret and no focus frame, and the keys
+  // typed reach no field. The server's focus-in on such a window makes it the active one again.
+  static void ActivateAgain(xcb_window_t window, uint8_t detail) {
+    // (The toolkit ignores a focus-in only because the pointer is over the window.)
+    if (detail == XCB_NOTIFY_DETAIL_POINTER) return;
+    QWindow* const focus = QGuiApplication::focusWindow();
+    if (focus == nullptr || focus->winId() != window) return;
+    // The toolkit itself hands the keyboard on to a modal window that blocks this one.
+    if (QWidget* modal = QApplication::activeModalWidget(); modal != nullptr && modal->windowHandle() != focus) return;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+      if (w->windowHandle() != focus) continue;
+      if (w->isVisible() && QApplication::activeWindow() != w) QApplication::setActiveWindow(w);
+      return;
+    }
   }
 
   bool eventFilter(QObject* watched, QEvent* event) override {

@@ -124,7 +124,7 @@ class ParentPasswordOnScreen : public testing::Test {
     const int before = RedTextEnd(x_.Screenshot(), kPasswordField);
     keys.insert(keys.end(), {"key", "End", "type", std::string(1, letter)});
     Input(keys);
-    return XServer::WaitFor([&] { return RedTextEnd(x_.Screenshot(), kPasswordField) > before; }, 10000);
+    return XServer::WaitFor([&] { return RedTextEnd(x_.Screenshot(), kPasswordField) > before; });
   }
 
   // Under openbox a click waits until the window manager lets it go on, while keys sent after

@@ -77,7 +77,7 @@ class Desk : public testing::Test {
   // Waits until the desk is locked (it may still be coming up).
   void ExpectLocked(pid_t program, bool withWindowManager) {
     std::string why;
-    XServer::WaitFor([&] { return (why = NotLocked(program, withWindowManager)).empty(); }, 60000);
+    XServer::WaitFor([&] { return (why = NotLocked(program, withWindowManager)).empty(); }, XServer::kStartMs);
     EXPECT_EQ(why, "");
   }
 
@@ -116,7 +116,7 @@ class Desk : public testing::Test {
 TEST_F(Desk, ShowsTheMainWindowCentredInFrontOfTheBackdrop) {
   pid_t program = StartProgram();
   ASSERT_GT(program, 0);
-  QImage shot = x_.WaitForScreen(DeskShown, 60000);
+  QImage shot = x_.WaitForScreen(DeskShown, XServer::kStartMs);
   ASSERT_TRUE(DeskShown(shot));
   if (const char* dir = std::getenv("PIPPADOON_BINARY_DIR"))
     shot.save(QString(dir) + "/e2e-started-desk.png");
@@ -128,7 +128,7 @@ TEST_F(Desk, ShowsTheMainWindowCentredInFrontOfTheBackdrop) {
 TEST_F(Desk, StartsWithoutTheLibrariesOnlySomeActivitiesNeed) {
   pid_t program = StartProgram();
   ASSERT_GT(program, 0);
-  ASSERT_TRUE(DeskShown(x_.WaitForScreen(DeskShown, 60000)));
+  ASSERT_TRUE(DeskShown(x_.WaitForScreen(DeskShown, XServer::kStartMs)));
   std::ifstream maps("/proc/" + std::to_string(program) + "/maps");
   ASSERT_TRUE(maps.is_open());
   const std::string mapped((std::istreambuf_iterator<char>(maps)), std::istreambuf_iterator<char>());
@@ -157,7 +157,7 @@ TEST_F(Desk, StartRemovesTheLeftoversOfInterruptedSaves) {
       testing_support::ScratchDir::Read(scratch_ / (config + pd::PreferencesFile::kFileName));
   pid_t program = StartProgram();
   ASSERT_GT(program, 0);
-  ASSERT_TRUE(DeskShown(x_.WaitForScreen(DeskShown, 60000)));
+  ASSERT_TRUE(DeskShown(x_.WaitForScreen(DeskShown, XServer::kStartMs)));
   for (const std::string& name : leftovers) EXPECT_FALSE(fs::exists(scratch_.Path() / name)) << name;
   for (const std::string& name : kept)
     EXPECT_EQ(testing_support::ScratchDir::Read(scratch_ / name), "keep") << name;
@@ -169,7 +169,7 @@ TEST_F(Desk, NoShortcutOrCloseRequestGetsOut) {
   ASSERT_TRUE(x_.StartWindowManager());
   pid_t program = StartProgram();
   ASSERT_GT(program, 0);
-  ASSERT_TRUE(DeskShown(x_.WaitForScreen(DeskShown, 60000)));
+  ASSERT_TRUE(DeskShown(x_.WaitForScreen(DeskShown, XServer::kStartMs)));
   ExpectLocked(program, true);
 
   struct Attempt {
@@ -223,7 +223,7 @@ TEST_F(Desk, NoShortcutOrCloseRequestGetsOut) {
   }
 
   // SIGTERM: the ordinary quit road, exit status 0.
-  int status = x_.StopProgram(program, 10000);
+  int status = x_.StopProgram(program, XServer::kStepMs);
   ASSERT_TRUE(WIFEXITED(status)) << status;
   EXPECT_EQ(WEXITSTATUS(status), 0);
 }
@@ -233,10 +233,10 @@ TEST_F(Desk, TakesTheKeyboardOnceAnotherClientGivesItBack) {
   ASSERT_TRUE(x_.HoldKeyboard());
   pid_t program = StartProgram();
   ASSERT_GT(program, 0);
-  ASSERT_TRUE(DeskShown(x_.WaitForScreen(DeskShown, 60000)));
+  ASSERT_TRUE(DeskShown(x_.WaitForScreen(DeskShown, XServer::kStartMs)));
   EXPECT_TRUE(x_.Running(program));
   x_.ReleaseKeyboard();
-  EXPECT_TRUE(XServer::WaitFor([&] { return x_.TryGrabKeyboard() == 1; }, 30000)) << "the program took no keyboard";
+  EXPECT_TRUE(XServer::WaitFor([&] { return x_.TryGrabKeyboard() == 1; })) << "the program took no keyboard";
   ExpectLocked(program, true);
 }
 

@@ -29,8 +29,6 @@ using testing_support::XServer;
 
 constexpr int kScreenWidth = 1280;
 constexpr int kScreenHeight = 1024;
-// Start-up in the sanitizer build through XWayland, on a busy machine.
-constexpr int kStartMs = 90000;
 
 // The _XWAYLAND_MAY_GRAB_KEYBOARD messages sent to the root window, seen as the compositor's
 // window manager sees them (they go to the root's SubstructureRedirect and SubstructureNotify
@@ -123,10 +121,10 @@ TEST_F(WaylandSession, TheLockedDeskRunsThroughXWaylandAndAsksForTheKeyboard) {
   ProgramRun run;
   ASSERT_TRUE(Start(run, ProgramRun::kUnset));
   // Said at once, before the desk is left to the child.
-  EXPECT_TRUE(run.WaitForStderr(pd::kWaylandTerminalLine, kStartMs)) << run.Stderr();
+  EXPECT_TRUE(run.WaitForStderr(pd::kWaylandTerminalLine, XServer::kStartMs)) << run.Stderr();
 
   std::set<uint32_t> desk;
-  ASSERT_TRUE(XServer::WaitFor([&] { return !(desk = DeskWindows()).empty() || !run.Running(); }, kStartMs) &&
+  ASSERT_TRUE(XServer::WaitFor([&] { return !(desk = DeskWindows()).empty() || !run.Running(); }, XServer::kStartMs) &&
               run.Running())
       << "no backdrop and main window on XWayland\n"
       << run.Stderr();
@@ -137,8 +135,7 @@ TEST_F(WaylandSession, TheLockedDeskRunsThroughXWaylandAndAsksForTheKeyboard) {
       [&] {
         named = messages.Named();
         return !named.empty() && x_.TryGrabKeyboard() == XCB_GRAB_STATUS_ALREADY_GRABBED;
-      },
-      30000))
+      }))
       << named.size() << " windows named; grab status " << x_.TryGrabKeyboard();
   desk = DeskWindows();
   for (uint32_t window : named)
@@ -152,8 +149,8 @@ TEST_F(WaylandSession, TheLockedDeskRunsThroughXWaylandAndAsksForTheKeyboard) {
 TEST_F(WaylandSession, APlatformTheUserChoseIsKept) {
   ProgramRun run;
   ASSERT_TRUE(Start(run, "wayland", {{"WAYLAND_DEBUG", "client"}}));
-  EXPECT_TRUE(run.WaitForStderr(pd::kWaylandTerminalLine, kStartMs)) << run.Stderr().substr(0, 4000);
-  ASSERT_TRUE(run.WaitForStderr("set_title(\"Pippadoon\")", kStartMs)) << run.Stderr().substr(0, 4000);
+  EXPECT_TRUE(run.WaitForStderr(pd::kWaylandTerminalLine, XServer::kStartMs)) << run.Stderr().substr(0, 4000);
+  ASSERT_TRUE(run.WaitForStderr("set_title(\"Pippadoon\")", XServer::kStartMs)) << run.Stderr().substr(0, 4000);
   EXPECT_TRUE(x_.WindowsNamed("Pippadoon").empty());
   EXPECT_TRUE(run.Running());
 }

@@ -10,6 +10,7 @@
 
 #include "support/ProgramRun.h"
 #include "support/ScratchDir.h"
+#include "support/XServer.h"
 
 namespace testing_support {
 
@@ -22,7 +23,7 @@ class WestonSession {
 
   // Starts weston with one output of `width` x `height` and waits up to `timeoutMs` until its
   // X display is known and XWayland answers on it. False, with weston stopped, when it did not.
-  bool Start(int width, int height, int timeoutMs = 60000);
+  bool Start(int width, int height, int timeoutMs = XServer::kStartMs);
   void Stop();
 
   // The X display number of its XWayland.

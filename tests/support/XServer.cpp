@@ -124,7 +124,7 @@ std::pair<pid_t, std::string> XServer::SpawnReporting(const std::vector<std::str
   const pid_t child = Spawn(argv, env, true, {writeEnd, kReportFd});
   ::close(writeEnd);
   std::string line;
-  if (child > 0) line = ReadLine(fds[0], 20000);
+  if (child > 0) line = ReadLine(fds[0], kStartMs);
   ::close(fds[0]);
   if (line.empty()) {
     if (child > 0) StopProgram(child, 1000);
@@ -156,7 +156,7 @@ bool XServer::Start(int width, int height, bool resetWhenEmpty) {
   if (server <= 0) return false;
   xvfb_ = server;
   display_ = number;
-  if (WaitUntilReady(10000)) return true;
+  if (WaitUntilReady(kStartMs)) return true;
   Stop();
   return false;
 }
@@ -173,7 +173,7 @@ bool XServer::StartResizable(int width, int height) {
   if (nested > 0) {
     xvfb_ = nested;
     display_ = number;
-    if (WaitUntilReady(10000)) return true;
+    if (WaitUntilReady(kStartMs)) return true;
   }
   Stop();
   return false;
@@ -252,7 +252,7 @@ bool XServer::StartWindowManager(WindowManager wm) {
   for (int attempt = 0; attempt < 3; ++attempt) {
     wm_ = Spawn(argv, env, true);
     if (wm_ <= 0) return false;
-    if (WaitFor([&] { return !Running(wm_) || WindowManagerName() == name; }, 20000) && Running(wm_))
+    if (WaitFor([&] { return !Running(wm_) || WindowManagerName() == name; }, kStartMs) && Running(wm_))
       return true;
     StopProgram(wm_, 1000);
     wm_ = -1;
