@@ -47,6 +47,8 @@ constexpr uint32_t kSourcePager = 2;  // a request the window manager always obe
 // manager may still be mapping it (a window shown a moment ago).
 constexpr qint64 kUnmappedGraceMs = 400;
 constexpr int kMinimumIntervalMs = 100;
+// How often a window a raise did not move is mapped anew for one frame of the backdrop.
+constexpr int kMostRemaps = 3;
 
 }  // namespace
 
@@ -74,6 +76,10 @@ struct X11DeskKeeper::Impl {
   uint32_t toolkitBase = 0, toolkitMask = 0;        // ids of windows the toolkit's connection made
   int repairs = 0;
   bool foreignBefore = false;  // the last check found another client's window in front of the backdrop
+  std::set<xcb_window_t> raisedBefore;  // the program's windows the last check raised against its own
+  xcb_window_t remappedForFrame = XCB_WINDOW_NONE;  // the backdrop's frame when `remapped` was filled
+  // How often each window was mapped anew with it there, as a raise left it where it was.
+  std::map<xcb_window_t, int> remapped;
   int streak = 0;  // checks in a row that had to mend something: each waits longer, up to 2 s
   std::map<std::string, xcb_atom_t> atoms;
 
@@ -383,12 +389,7 @@ struct X11DeskKeeper::Impl {
       if (iconic || gone) {
         // Withdrawn (unmapped by another client): only a new map brings it back.
         unmappedSince.erase(id);
-        // Shown anew where the program placed it, not where the window manager had it.
-        const auto placed = placedAt.find(id);
-        const std::optional<Placement> keep =
-            placed != placedAt.end() ? std::optional<Placement>(placed->second) : std::nullopt;
-        Reshow(w);
-        if (keep) placedAt[id] = *keep;
+        MapAnew(w);
         pass.refocus = pass.refocus || w != pass.front;
         pass.repaired = true;
       } else if (since != unmappedSince.end()) {
@@ -473,14 +474,19 @@ struct X11DeskKeeper::Impl {
     covered = covered || foreign;
     const bool coveredBefore = foreignBefore;
     foreignBefore = foreign;
+    if (pass.backdropTop != remappedForFrame) {
+      remappedForFrame = pass.backdropTop;
+      remapped.clear();
+    }
+    std::set<xcb_window_t> raised;
     if (covered && !foreign) {
       // Only windows of the program behind the backdrop: raise those, the backdrop stays.
-      for (int k = 0; k < n; ++k) {
+      for (int k = 0; k < backdropIndex; ++k) {
         auto found = tops.find(children[k]);
-        if (found == tops.end() || found->second == backdrop) continue;
-        if (k < backdropIndex) found->second->raise();
+        if (found != tops.end() && found->second != backdrop && found->second != front)
+          RaiseOrMapAnew(found->second, pass, raised);
       }
-      if (front != nullptr && front->isVisible()) front->raise();
+      if (front != nullptr && front->isVisible()) RaiseOrMapAnew(front, pass, raised);
       pass.refocus = true;
       pass.repaired = true;
     } else if (covered) {
@@ -516,11 +522,38 @@ struct X11DeskKeeper::Impl {
         if (found->second == front) frontIndex = k;
       }
       if (frontIndex >= 0 && frontIndex < topIndex) {
-        front->raise();
+        RaiseOrMapAnew(front, pass, raised);
         pass.refocus = true;
         pass.repaired = true;
       }
     }
+    raisedBefore = std::move(raised);
+  }
+
+  // Raises `w` over the program's other windows. One that the last check raised, and that still
+  // needs it, is mapped anew instead, at most three times for this frame of the backdrop: a
+  // window manager that took it over before it was a dialog of the backdrop reads that only when
+  // a window is mapped, and follows no raise (weston's keeps the main window, shown before the
+  // backdrop, behind it for good, and the first-run assistant behind the main window once that
+  // was mapped anew; the assistant's next new map puts it in front).
+  void RaiseOrMapAnew(QWidget* w, const Pass& pass, std::set<xcb_window_t>& raised) {
+    const auto id = static_cast<xcb_window_t>(w->internalWinId());
+    raised.insert(id);
+    if (!pass.wm || raisedBefore.count(id) == 0 || remapped[id] >= kMostRemaps) {
+      w->raise();
+      return;
+    }
+    ++remapped[id];
+    MapAnew(w);
+  }
+
+  // Shows `w` anew, where the program placed it, not where the window manager had it.
+  void MapAnew(QWidget* w) {
+    const auto placed = placedAt.find(static_cast<xcb_window_t>(w->internalWinId()));
+    const std::optional<Placement> keep =
+        placed != placedAt.end() ? std::optional<Placement>(placed->second) : std::nullopt;
+    Reshow(w);
+    if (keep) placedAt[static_cast<xcb_window_t>(w->internalWinId())] = *keep;
   }
 
   // Step 2b (under a window manager): the backdrop full-screen, over every panel of the desktop.

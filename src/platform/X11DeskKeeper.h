@@ -10,7 +10,9 @@
 //     windows are raised, the backdrop first, in their own order (activated in that order when
 //     the window manager did not follow the raise). Another client's popup (a notification, a
 //     tool tip, a screen locker: a window no window manager manages) is left in front: the
-//     window manager stacks no window above it, so raising against it would never end;
+//     window manager stacks no window above it, so raising against it would never end. One of
+//     the program's windows that a raise left behind another of them (or the backdrop) is
+//     mapped anew, a few times at most: some window managers (weston's) follow no raise;
 //   - a window the window manager put elsewhere than the program placed it (with no frame
 //     around it) is asked to go back there;
 //   - the backdrop stays full-screen: a window manager that took the state away is asked for it

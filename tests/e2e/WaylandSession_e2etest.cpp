@@ -7,15 +7,19 @@
 #include <gtest/gtest.h>
 #include <xcb/xcb.h>
 
+#include <QImage>
+#include <QRect>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "app/PreferencesFile.h"
 #include "parental/ParentalTexts.h"
+#include "support/DeskOnScreen.h"
 #include "support/ProgramRun.h"
 #include "support/ScratchDir.h"
 #include "support/WestonSession.h"
@@ -82,9 +86,11 @@ class WaylandSession : public testing::Test {
     prefs.UseStandardSecurity = true;
     scratch_.Write("home/.config/" + pd::PreferencesFile::kFileName, pd::PreferencesFile::Format(prefs));
     fs::create_directories(scratch_ / "home/Documents");
-    ASSERT_TRUE(weston_.Start(kScreenWidth, kScreenHeight)) << weston_.Log();
+    ASSERT_TRUE(StartWeston()) << weston_.Log();
     x_.UseServer(weston_.XDisplayNumber());
   }
+
+  virtual bool StartWeston() { return weston_.Start(kScreenWidth, kScreenHeight); }
 
   // Starts the program in the session, with `platform` as QT_QPA_PLATFORM (kUnset: none) and
   // the test's own variables on top.
@@ -153,6 +159,91 @@ TEST_F(WaylandSession, APlatformTheUserChoseIsKept) {
   ASSERT_TRUE(run.WaitForStderr("set_title(\"Pippadoon\")", XServer::kStartMs)) << run.Stderr().substr(0, 4000);
   EXPECT_TRUE(x_.WindowsNamed("Pippadoon").empty());
   EXPECT_TRUE(run.Running());
+}
+
+// The same session on a screen the test can read: weston's X11 back-end, its output a window
+// on a private Xvfb, as the child sees it.
+class WaylandSessionOnScreen : public WaylandSession {
+ protected:
+  // Once its shell is up (its panel drawn along the top of the output), as in a session the
+  // child's program starts in.
+  bool StartWeston() override {
+    if (!screen_.Start(kScreenWidth, kScreenHeight) ||
+        !weston_.Start(kScreenWidth, kScreenHeight, kStartMs, screen_.DisplayName()))
+      return false;
+    auto panelDrawn = [](const QImage& shot) {
+      const QRect top(0, 0, kScreenWidth, 24);
+      return !shot.isNull() && testing_support::PixelsOfColour(shot, top, qRgb(0, 0, 0)) < top.width() * top.height();
+    };
+    return panelDrawn(screen_.WaitForScreen(panelDrawn, kStartMs));
+  }
+
+  XServer screen_;  // weston's output is a window on it
+};
+
+// What the main window shows at places of its art that are one flat colour (window
+// coordinates): its corners and its blue side column. Weston places the program's windows
+// itself, not where the program put them.
+struct ArtPoint {
+  QPoint at;
+  QRgb colour;
+};
+constexpr ArtPoint kMainWindowArt[] = {{{4, 4}, qRgb(201, 236, 248)},
+                                       {{4, 763}, qRgb(184, 111, 51)},
+                                       {{1019, 4}, qRgb(74, 99, 201)},
+                                       {{1019, 763}, qRgb(74, 99, 201)},
+                                       {{1000, 740}, qRgb(74, 99, 201)}};
+
+// Whether the main window at `window` shows on `shot`: at least three of its art's points,
+// outside `except` (a window in front of it), and each of those as it should.
+bool MainWindowShows(const QImage& shot, const QRect& window, const QRect& except) {
+  int seen = 0;
+  for (const ArtPoint& art : kMainWindowArt) {
+    const QPoint p = window.topLeft() + art.at;
+    if (except.contains(p)) continue;
+    if (!shot.rect().contains(p) || !testing_support::SameColour(shot.pixel(p), art.colour)) return false;
+    ++seen;
+  }
+  return seen >= 3;
+}
+
+// Weston takes over the main window (shown before the backdrop, as a plain window) and, later,
+// the first-run assistant, and follows no raise of either: the main window stood behind the
+// full-screen backdrop for good, a black screen, and the assistant behind the main window,
+// where a parent could not set the program up. The desk shows, the assistant in front of it.
+TEST_F(WaylandSessionOnScreen, TheDeskAndTheFirstRunAssistantShow) {
+  constexpr const char* kAssistantTitle = "Pippadoon Setup Assistant";
+  for (const bool firstStart : {false, true}) {
+    SCOPED_TRACE(firstStart ? "a first start" : "the locked desk");
+    if (firstStart) fs::remove(scratch_ / ("home/.config/" + pd::PreferencesFile::kFileName));
+    ProgramRun run;
+    ASSERT_TRUE(Start(run, ProgramRun::kUnset));
+    QRect main, assistant;
+    QImage shot;
+    auto shown = [&] {
+      main = assistant = QRect();
+      for (const auto& w : x_.WindowsNamed("Pippadoon")) {
+        if (w.width == 1024 && w.height == 768) main = QRect(w.x, w.y, w.width, w.height);
+      }
+      for (const auto& w : x_.WindowsNamed(kAssistantTitle)) {
+        if (w.width > 100) assistant = QRect(w.x, w.y, w.width, w.height);
+      }
+      shot = screen_.Screenshot();
+      if (main.isEmpty() || !MainWindowShows(shot, main, assistant)) return false;
+      // The assistant's green back at its four corners, outside its words and art.
+      return !firstStart || (!assistant.isEmpty() &&
+                             testing_support::PixelsAre(shot,
+                                                        {assistant.topLeft() + QPoint(5, 5),
+                                                         assistant.topRight() + QPoint(-5, 5),
+                                                         assistant.bottomLeft() + QPoint(5, -5),
+                                                         assistant.bottomRight() - QPoint(5, 5)},
+                                                        qRgb(102, 153, 102)));
+    };
+    const bool ok = XServer::WaitFor([&] { return shown() || !run.Running(); }, kStartMs) && run.Running();
+    EXPECT_TRUE(ok) << "not on weston's output as it should be\n" << run.Stderr();
+    if (const char* dir = std::getenv("PIPPADOON_BINARY_DIR"); dir != nullptr && !ok)
+      shot.save(QString(dir) + (firstStart ? "/e2e-weston-first-start.png" : "/e2e-weston-desk.png"));
+  }
 }
 
 }  // namespace
