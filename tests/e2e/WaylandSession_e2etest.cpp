@@ -169,13 +169,13 @@ class WaylandSessionOnScreen : public WaylandSession {
   // child's program starts in.
   bool StartWeston() override {
     if (!screen_.Start(kScreenWidth, kScreenHeight) ||
-        !weston_.Start(kScreenWidth, kScreenHeight, kStartMs, screen_.DisplayName()))
+        !weston_.Start(kScreenWidth, kScreenHeight, XServer::kStartMs, screen_.DisplayName()))
       return false;
     auto panelDrawn = [](const QImage& shot) {
       const QRect top(0, 0, kScreenWidth, 24);
       return !shot.isNull() && testing_support::PixelsOfColour(shot, top, qRgb(0, 0, 0)) < top.width() * top.height();
     };
-    return panelDrawn(screen_.WaitForScreen(panelDrawn, kStartMs));
+    return panelDrawn(screen_.WaitForScreen(panelDrawn, XServer::kStartMs));
   }
 
   XServer screen_;  // weston's output is a window on it
@@ -239,7 +239,7 @@ TEST_F(WaylandSessionOnScreen, TheDeskAndTheFirstRunAssistantShow) {
                                                          assistant.bottomRight() - QPoint(5, 5)},
                                                         qRgb(102, 153, 102)));
     };
-    const bool ok = XServer::WaitFor([&] { return shown() || !run.Running(); }, kStartMs) && run.Running();
+    const bool ok = XServer::WaitFor([&] { return shown() || !run.Running(); }, XServer::kStartMs) && run.Running();
     EXPECT_TRUE(ok) << "not on weston's output as it should be\n" << run.Stderr();
     if (const char* dir = std::getenv("PIPPADOON_BINARY_DIR"); dir != nullptr && !ok)
       shot.save(QString(dir) + (firstStart ? "/e2e-weston-first-start.png" : "/e2e-weston-desk.png"));
