@@ -315,11 +315,13 @@ TEST_P(DeskUnderAWindowManager, ShowsTheFirstRunAssistantInFrontOfTheDesk) {
     if (id == 0) return "no assistant on the screen";
     const QImage shot = x_.Screenshot();
     if (shot.isNull()) return "no screenshot";
-    // Its green back and its art at its centre and around it: nothing of it is black.
-    for (QPoint p : {area.center(), area.topLeft() + QPoint(20, 20), area.bottomRight() - QPoint(20, 20),
-                     QPoint(area.right() - 20, area.top() + 20), QPoint(area.left() + 20, area.bottom() - 20)}) {
-      if (SameColour(shot.pixel(p), qRgb(0, 0, 0))) return "the assistant does not show";
-    }
+    // Its green back at its four corners, outside its words and art: neither the black backdrop
+    // nor the main window's art stands in front of it.
+    if (!testing_support::PixelsAre(shot,
+                                    {area.topLeft() + QPoint(5, 5), area.topRight() + QPoint(-5, 5),
+                                     area.bottomLeft() + QPoint(5, -5), area.bottomRight() - QPoint(5, 5)},
+                                    qRgb(102, 153, 102)))
+      return "the assistant does not show in front";
     // The desk around it: the main window's corners, black beyond them.
     const QRect window = MainWindowArea(shot.size());
     for (QPoint p : {window.topLeft(), window.topRight(), window.bottomLeft(), window.bottomRight()}) {
