@@ -626,14 +626,20 @@ struct X11DeskKeeper::Impl {
       hintedForFrame = backdropTop;
       hinted.clear();
     }
-    for (const auto& [top, w] : pass.tops) {
+    // Every shown window, also one not on the screen: i3 keeps a window it took over while the
+    // backdrop was full-screen unmapped for as long as it is no transient of the backdrop, and
+    // the toolkit drops the hint as it maps the window (the desk stayed black).
+    for (QWidget* w : pass.desk) {
       if (w == pass.backdrop) continue;
       const auto id = static_cast<xcb_window_t>(w->internalWinId());
+      auto on = std::find_if(pass.tops.begin(), pass.tops.end(), [&](const auto& t) { return t.second == w; });
+      const xcb_window_t top = on != pass.tops.end() ? on->first : static_cast<xcb_window_t>(XCB_WINDOW_NONE);
       const std::vector<uint32_t> parent = Cardinals(id, XCB_ATOM_WM_TRANSIENT_FOR, XCB_ATOM_WINDOW);
-      if (parent.empty() || parent[0] != backdropId || (backdropTop != XCB_WINDOW_NONE && hinted.count(top) == 0)) {
+      const bool unhinted = top != XCB_WINDOW_NONE && backdropTop != XCB_WINDOW_NONE && hinted.count(top) == 0;
+      if (parent.empty() || parent[0] != backdropId || unhinted) {
         xcb_change_property(c, XCB_PROP_MODE_REPLACE, id, XCB_ATOM_WM_TRANSIENT_FOR, XCB_ATOM_WINDOW, 32, 1,
                             &backdropId);
-        if (backdropTop != XCB_WINDOW_NONE) hinted.insert(top);
+        if (top != XCB_WINDOW_NONE && backdropTop != XCB_WINDOW_NONE) hinted.insert(top);
       }
     }
     // Asked for only where the window manager supports it: a request it ignores would be sent

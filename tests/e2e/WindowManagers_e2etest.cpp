@@ -297,6 +297,23 @@ TEST_P(DeskUnderAWindowManager, ShowsTheDeskAroundOtherClientsPopups) {
   EXPECT_TRUE(XServer::WaitFor([&] { return (why = DiffersFromDesk(x_.Screenshot(), desk)).empty(); }, 30000)) << why;
 }
 
+// Another client unmaps the main window: the program maps it again, and the window manager
+// shows it in front of the full-screen backdrop (i3 kept a window it took over as the toolkit
+// mapped it, without its hint of being the backdrop's dialog, unmapped behind the backdrop).
+TEST_P(DeskUnderAWindowManager, ShowsTheMainWindowAgainAfterAnotherClientUnmapsIt) {
+  WritePreferences();
+  StartProgram();
+  ASSERT_EQ(WaitUntilShown(), "");
+  uint32_t main = 0;
+  for (const auto& w : x_.WindowsNamed("Pippadoon")) {
+    if (w.width == MainWindowArea(kScreen).width() && Ours(w.id)) main = w.id;
+  }
+  ASSERT_NE(main, 0u);
+  ASSERT_TRUE(x_.SeesUnmapAfter(main, [&] { x_.Xdotool({"windowunmap", std::to_string(main)}); }))
+      << "the command took no effect";
+  EXPECT_EQ(WaitUntilShown(), "");
+}
+
 // A first start: the assistant stands in front of the desk, drawn, with the keyboard, so a
 // parent can set the program up.
 TEST_P(DeskUnderAWindowManager, ShowsTheFirstRunAssistantInFrontOfTheDesk) {
