@@ -13,6 +13,7 @@
 #include "app/PreferencesFile.h"
 #include "framework/StyledDocument.h"
 #include "mainwindow/backgroundWindow.h"
+#include "support/DeskOnScreen.h"
 #include "support/ScratchDir.h"
 #include "support/XServer.h"
 
@@ -94,12 +95,28 @@ class WritingSaveOnScreen : public testing::Test {
         });
     return up ? id : 0;
   }
+  // Whether the save dialog's name field shows its focus frame: proof that the keys typed next
+  // reach it. The window manager names the dialog active before the server has moved the
+  // keyboard to it; keys typed in between go to the window that had it.
+  bool NameFieldTakesKeys() {
+    return XServer::WaitFor([&] {
+      const auto save = x_.WindowsNamed("Save");
+      return !save.empty() && x_.ActiveWindow() == save.front().id &&
+             testing_support::FocusRingAround(x_.Screenshot(),
+                                              QRect(save.front().x + 242, save.front().y + 72, 258, 34));
+    });
+  }
   // The first line of the writing field, inside its frame.
   QRect FirstLine() const {
     QRect field = RectOf("TextField");
     return QRect(field.left() + 4, field.top() + 3, 300, 22);
   }
   fs::path WriteFolder() const { return scratch_.Path() / "home/Documents/Pippadoon/Write"; }
+  // The screen as it is, kept for whoever reads a failure.
+  void SaveShot(const char* name) {
+    if (const char* dir = std::getenv("PIPPADOON_BINARY_DIR"))
+      x_.Screenshot().save(QString(dir) + "/" + name);
+  }
 
   const char* exe_ = nullptr;
   ScratchDir scratch_;
@@ -130,11 +147,14 @@ TEST_F(WritingSaveOnScreen, TypeSaveListAndReopenAWriting) {
   // A close request (a key of the window manager's, a task bar) changes nothing: the name
   // typed next still goes into the dialog.
   x_.RequestClose(dialog);
+  ASSERT_TRUE(NameFieldTakesKeys()) << "the name field did not take the keyboard";
   x_.Xdotool({"type", "--delay", "20", "Cat story"});
   x_.Xdotool({"key", "Return"});
   const fs::path saved = WriteFolder() / "Cat story";
-  ASSERT_TRUE(XServer::WaitFor([&] { return fs::is_regular_file(saved) && x_.WindowsNamed("Save").empty(); }))
-      << "no file written, or the dialog stayed";
+  if (!XServer::WaitFor([&] { return fs::is_regular_file(saved) && x_.WindowsNamed("Save").empty(); })) {
+    SaveShot("writing-save-named.png");
+    FAIL() << "no file written, or the dialog stayed (screen in writing-save-named.png)";
+  }
   auto doc = fw::StyledDocument::Parse(ScratchDir::Read(saved.string()));
   ASSERT_TRUE(doc.has_value());
   EXPECT_EQ(doc->PlainText(), kSentence);
@@ -206,10 +226,7 @@ TEST_F(WritingSaveOnScreen, ACloseRequestOnTheSaveFirstQuestionKeepsTheEdits) {
   ASSERT_TRUE(XServer::WaitFor([&] { return !x_.WindowsNamed("Save").empty(); }))
       << "the question was gone before Return: the close request answered it";
   EXPECT_TRUE(x_.WindowsNamed("Save Old One First?").empty());
-  ASSERT_TRUE(XServer::WaitFor([&] {
-    const auto save = x_.WindowsNamed("Save");
-    return !save.empty() && x_.ActiveWindow() == save.front().id;
-  }));
+  ASSERT_TRUE(NameFieldTakesKeys()) << "the name field did not take the keyboard";
   x_.Xdotool({"type", "--delay", "20", "Edits"});
   x_.Xdotool({"key", "Return"});
   const fs::path saved = WriteFolder() / "Edits";
