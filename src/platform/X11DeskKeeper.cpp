@@ -17,6 +17,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace pf {
@@ -66,6 +67,8 @@ struct X11DeskKeeper::Impl {
   std::map<xcb_window_t, qint64> unviewableSince;   // our managed windows seen mapped in a hidden frame
   xcb_window_t hintedForFrame = XCB_WINDOW_NONE;     // the backdrop's frame when `hinted` was filled
   std::set<xcb_window_t> hinted;  // frames of windows whose transient hint was written with it there
+  // Windows asked to stay above, with the frame each was in (with the backdrop's frame as `hinted`).
+  std::set<std::pair<xcb_window_t, xcb_window_t>> aboveAskedIn;
   // Where the program put each window it shows (not the full-screen one), until the window
   // manager has shown it there, and how many requests to go there it did not follow.
   struct Placement {
@@ -625,6 +628,7 @@ struct X11DeskKeeper::Impl {
     if (backdropTop != hintedForFrame) {
       hintedForFrame = backdropTop;
       hinted.clear();
+      aboveAskedIn.clear();
     }
     // Every shown window, also one not on the screen: i3 keeps a window it took over while the
     // backdrop was full-screen unmapped for as long as it is no transient of the backdrop, and
@@ -648,16 +652,31 @@ struct X11DeskKeeper::Impl {
     const xcb_atom_t netState = Atom("_NET_WM_STATE");
     const xcb_atom_t above = Atom("_NET_WM_STATE_ABOVE");
     const xcb_atom_t netDesktop = Atom("_NET_WM_DESKTOP");
+    bool raisedAnother = false;
     for (const auto& [top, w] : pass.tops) {
       const auto id = static_cast<xcb_window_t>(w->internalWinId());
       const std::vector<uint32_t> states = Cardinals(id, netState, XCB_ATOM_ATOM);
       if (supports(above) && std::find(states.begin(), states.end(), above) == states.end()) {
         SendToRoot(id, "_NET_WM_STATE", {kNetWmStateAdd, above, 0, kSourcePager, 0});
+        if (w != pass.front) raisedAnother |= aboveAskedIn.emplace(id, top).second;
       }
       const std::vector<uint32_t> desktop = Cardinals(id, netDesktop, XCB_ATOM_CARDINAL);
       if (supports(netDesktop) && (desktop.empty() || desktop[0] != kAllDesktops)) {
         SendToRoot(id, "_NET_WM_DESKTOP", {kAllDesktops, kSourcePager, 0, 0, 0});
       }
+    }
+    // A window manager raises a window whose layer it changes: openbox put the main window,
+    // shown anew, over the first-run assistant until the next check, and a click meant for the
+    // assistant in between was lost on the blocked main window. The front window is raised
+    // right after, on this connection, so the window manager handles the two in this order.
+    // Only with the first request for a window in its frame: xfwm4 keeps refusing the state to
+    // the full-screen backdrop, and a raise at every request would bring the next check, and
+    // the next request, for good.
+    QWidget* const front = pass.front;
+    if (raisedAnother && front != nullptr && front->isVisible() && front != pass.backdrop) {
+      const uint32_t stackAbove = XCB_STACK_MODE_ABOVE;
+      xcb_configure_window(c, static_cast<xcb_window_t>(front->internalWinId()), XCB_CONFIG_WINDOW_STACK_MODE,
+                           &stackAbove);
     }
   }
 };

@@ -255,6 +255,9 @@ TEST_P(DeskUnderAWindowManager, ShowsTheDeskAroundOtherClientsPopups) {
   StartProgram();
   ASSERT_EQ(WaitUntilShown(), "");
   const QImage desk = SettledScreen();
+  // The desk keeper's requests as the desk comes up are answered (the restack that comes with
+  // them is no answer to the popups).
+  ASSERT_TRUE(XServer::WaitFor([&] { return x_.KeptAbove("Pippadoon"); })) << "the desk is not kept above";
   constexpr uint32_t kPopupColour = 0xff00ff;
   std::vector<std::unique_ptr<OtherClientPopup>> popups;
   for (QRect area : {QRect(700, 300, 200, 60), QRect(900, 920, 200, 60), QRect(20, 20, 20, 20)}) {

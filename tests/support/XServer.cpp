@@ -9,6 +9,7 @@
 #include <unistd.h>
 #include <xcb/xcb.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstdlib>
@@ -589,6 +590,41 @@ std::vector<uint32_t> XServer::Property32(uint32_t window, const std::string& na
   }
   xcb_disconnect(c);
   return values;
+}
+
+bool XServer::KeptAbove(const std::string& name) const {
+  const std::vector<WindowInfo> windows = WindowsNamed(name);
+  bool kept = !windows.empty();
+  xcb_connection_t* c = xcb_connect(DisplayName().c_str(), nullptr);
+  if (xcb_connection_has_error(c) == 0) {
+    auto atoms = [c](xcb_window_t window, const char* property) {
+      std::vector<xcb_atom_t> values;
+      xcb_get_property_reply_t* p = xcb_get_property_reply(
+          c, xcb_get_property(c, 0, window, Atom(c, property), XCB_ATOM_ATOM, 0, 1024), nullptr);
+      if (p != nullptr && p->format == 32) {
+        const auto* data = static_cast<const xcb_atom_t*>(xcb_get_property_value(p));
+        values.assign(data, data + xcb_get_property_value_length(p) / 4);
+      }
+      std::free(p);
+      return values;
+    };
+    auto holds = [](const std::vector<xcb_atom_t>& atoms, xcb_atom_t a) {
+      return std::find(atoms.begin(), atoms.end(), a) != atoms.end();
+    };
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+    const xcb_atom_t above = Atom(c, "_NET_WM_STATE_ABOVE");
+    const xcb_atom_t fullScreen = Atom(c, "_NET_WM_STATE_FULLSCREEN");
+    if (holds(atoms(root, "_NET_SUPPORTED"), above)) {
+      for (const WindowInfo& w : windows) {
+        const std::vector<xcb_atom_t> states = atoms(w.id, "_NET_WM_STATE");
+        kept = kept && (holds(states, above) || holds(states, fullScreen));
+      }
+    }
+  } else {
+    kept = false;
+  }
+  xcb_disconnect(c);
+  return kept;
 }
 
 std::optional<std::string> XServer::SelectionText(const std::string& selection, int timeoutMs) const {

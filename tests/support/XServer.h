@@ -122,6 +122,12 @@ class XServer {
   // The 32-bit values of `window`'s property `name` (_NET_FRAME_EXTENTS, _MOTIF_WM_HINTS, ...),
   // whatever their type; empty when it has none.
   std::vector<uint32_t> Property32(uint32_t window, const std::string& name) const;
+  // Whether the window manager keeps every viewable window named `name` above normal windows,
+  // as the desk keeper asks of it (_NET_WM_STATE_ABOVE): the last of the keeper's requests as
+  // the desk comes up are then done, and so is the restack the window manager does with them.
+  // A full-screen window needs no such state (xfwm4 refuses it one), and nothing is asked of a
+  // window manager that does not support the state.
+  bool KeptAbove(const std::string& name) const;
   // What another client gets when it asks for the selection `selection` ("PRIMARY", what a
   // middle click pastes, or "CLIPBOARD") as UTF-8 text, as a paste does: the text, or "" when
   // no client owns the selection or its owner gives no text. Nothing when no answer came within
