@@ -17,6 +17,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace pf {
@@ -47,6 +48,8 @@ constexpr uint32_t kSourcePager = 2;  // a request the window manager always obe
 // manager may still be mapping it (a window shown a moment ago).
 constexpr qint64 kUnmappedGraceMs = 400;
 constexpr int kMinimumIntervalMs = 100;
+// How often a window a raise did not move is mapped anew for one frame of the backdrop.
+constexpr int kMostRemaps = 3;
 
 }  // namespace
 
@@ -64,8 +67,10 @@ struct X11DeskKeeper::Impl {
   std::map<xcb_window_t, qint64> unviewableSince;   // our managed windows seen mapped in a hidden frame
   xcb_window_t hintedForFrame = XCB_WINDOW_NONE;     // the backdrop's frame when `hinted` was filled
   std::set<xcb_window_t> hinted;  // frames of windows whose transient hint was written with it there
-  // Where the program put each window it shows (not the full-screen one), and how many requests
-  // in a row to go back there the window manager did not follow.
+  // Windows asked to stay above, with the frame each was in (with the backdrop's frame as `hinted`).
+  std::set<std::pair<xcb_window_t, xcb_window_t>> aboveAskedIn;
+  // Where the program put each window it shows (not the full-screen one), until the window
+  // manager has shown it there, and how many requests to go there it did not follow.
   struct Placement {
     QPoint want;
     int inVain = 0;
@@ -74,6 +79,10 @@ struct X11DeskKeeper::Impl {
   uint32_t toolkitBase = 0, toolkitMask = 0;        // ids of windows the toolkit's connection made
   int repairs = 0;
   bool foreignBefore = false;  // the last check found another client's window in front of the backdrop
+  std::set<xcb_window_t> raisedBefore;  // the program's windows the last check raised against its own
+  xcb_window_t remappedForFrame = XCB_WINDOW_NONE;  // the backdrop's frame when `remapped` was filled
+  // How often each window was mapped anew with it there, as a raise left it where it was.
+  std::map<xcb_window_t, int> remapped;
   int streak = 0;  // checks in a row that had to mend something: each waits longer, up to 2 s
   std::map<std::string, xcb_atom_t> atoms;
 
@@ -225,18 +234,18 @@ struct X11DeskKeeper::Impl {
                    reinterpret_cast<const char*>(&e));
   }
 
-  // Whether the root's child `top` is or holds a window a window manager manages: the window
-  // manager marks a client window with WM_STATE and lists it in _NET_CLIENT_LIST, and its frame
-  // holds the client as a child (or, with a wrapper between, a grandchild).
-  bool Managed(xcb_window_t top, const std::vector<uint32_t>& clients) {
+  // The window a window manager manages that the root's child `top` is or holds, or none: the
+  // window manager marks a client window with WM_STATE and lists it in _NET_CLIENT_LIST, and its
+  // frame holds the client as a child (or, with a wrapper between, a grandchild).
+  xcb_window_t ManagedClient(xcb_window_t top, const std::vector<uint32_t>& clients) {
     std::vector<xcb_window_t> level{top};
     for (int depth = 0; depth < 3 && !level.empty(); ++depth) {
       std::vector<xcb_window_t> next;
       for (xcb_window_t w : level) {
-        if (std::find(clients.begin(), clients.end(), w) != clients.end()) return true;
+        if (std::find(clients.begin(), clients.end(), w) != clients.end()) return w;
         Reply<xcb_get_property_reply_t> state(
             xcb_get_property_reply(c, xcb_get_property(c, 0, w, Atom("WM_STATE"), Atom("WM_STATE"), 0, 1), nullptr));
-        if (state && xcb_get_property_value_length(state.r) > 0) return true;
+        if (state && xcb_get_property_value_length(state.r) > 0) return w;
         if (depth == 2) continue;
         Reply<xcb_query_tree_reply_t> t(xcb_query_tree_reply(c, xcb_query_tree(c, w), nullptr));
         if (!t) continue;
@@ -245,7 +254,7 @@ struct X11DeskKeeper::Impl {
       }
       level = std::move(next);
     }
-    return false;
+    return XCB_WINDOW_NONE;
   }
 
   // The child of the root window that holds `w` (its frame under a window manager).
@@ -284,6 +293,9 @@ struct X11DeskKeeper::Impl {
     QWidget* front = nullptr;
     std::vector<QWidget*> desk;  // the program's shown desk windows
     bool wm = false;             // a window manager is running
+    std::vector<uint32_t> supported;  // what it supports (_NET_SUPPORTED)
+    bool Supports(xcb_atom_t a) const { return std::find(supported.begin(), supported.end(), a) != supported.end(); }
+    bool askedFullScreen = false;  // the backdrop was not full-screen: asked for again in this check
     bool repaired = false;
     bool later = false;  // a window to look at again once its grace has passed
     // Another window than the front one was activated or mapped anew, or windows were raised:
@@ -310,6 +322,7 @@ struct X11DeskKeeper::Impl {
       if (w->isVisible() && windows.isDeskWindow(w) && w->internalWinId() != 0) pass.desk.push_back(w);
     }
     pass.wm = WindowManagerRunning();
+    if (pass.wm) pass.supported = Cardinals(root, Atom("_NET_SUPPORTED"), XCB_ATOM_ATOM);
     pass.modalFront = pass.front != nullptr && pass.front->isVisible() && pass.front->isModal();
 
     BringBackHiddenWindows(pass);
@@ -319,6 +332,7 @@ struct X11DeskKeeper::Impl {
       if (w == pass.backdrop) pass.backdropTop = top;
     }
     RestackOverBackdrop(pass);
+    if (pass.wm) KeepBackdropFullScreen(pass);
     KeepKeyboardOnFront(pass);
     if (pass.wm) KeepOnEveryDesktopAbove(pass);
 
@@ -378,12 +392,7 @@ struct X11DeskKeeper::Impl {
       if (iconic || gone) {
         // Withdrawn (unmapped by another client): only a new map brings it back.
         unmappedSince.erase(id);
-        // Shown anew where the program placed it, not where the window manager had it.
-        const auto placed = placedAt.find(id);
-        const std::optional<Placement> keep =
-            placed != placedAt.end() ? std::optional<Placement>(placed->second) : std::nullopt;
-        Reshow(w);
-        if (keep) placedAt[id] = *keep;
+        MapAnew(w);
         pass.refocus = pass.refocus || w != pass.front;
         pass.repaired = true;
       } else if (since != unmappedSince.end()) {
@@ -392,11 +401,12 @@ struct X11DeskKeeper::Impl {
     }
   }
 
-  // Step 1b (under a window manager): a shown window without a frame around it that the window
-  // manager put or moved elsewhere than the program placed it is asked to go back there. i3
-  // places a floating window as if it had a title bar and a border, then leaves them off for a
-  // window that wants none: the desk stood 2 pixels right and 18 down of the screen's centre.
-  // A window manager that keeps it elsewhere after three requests in a row is not fought.
+  // Step 1b (under a window manager): a window without a frame around it that the window manager
+  // showed elsewhere than the program placed it is asked to go there. i3 places a floating
+  // window as if it had a title bar and a border, then leaves them off for a window that wants
+  // none: the desk stood 2 pixels right and 18 down of the screen's centre. Once seen in its
+  // place, or after three requests the window manager did not follow, the window is left to
+  // the program (which moves it itself when the screen's size changes).
   void KeepInPlace(Pass& pass) {
     std::set<xcb_window_t> shown;
     for (QWidget* w : pass.desk) shown.insert(static_cast<xcb_window_t>(w->internalWinId()));
@@ -412,11 +422,10 @@ struct X11DeskKeeper::Impl {
           xcb_translate_coordinates_reply(c, xcb_translate_coordinates(c, id, root, 0, 0), nullptr));
       if (!at) continue;
       Placement& p = placed->second;
-      if (QPoint(at->dst_x, at->dst_y) == p.want) {
-        p.inVain = 0;
+      if (QPoint(at->dst_x, at->dst_y) == p.want || p.inVain >= 3) {
+        placedAt.erase(placed);
         continue;
       }
-      if (p.inVain >= 3) continue;
       ++p.inVain;
       const uint32_t values[] = {static_cast<uint32_t>(p.want.x()), static_cast<uint32_t>(p.want.y())};
       xcb_configure_window(c, id, XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y, values);
@@ -457,20 +466,30 @@ struct X11DeskKeeper::Impl {
       // manages, the program's too, below it. Raising against it would never end, and has left
       // the backdrop in front of the main window; it is left where it is. A popup is a window no
       // window manager manages; override-redirect alone does not tell it: i3's frames around the
-      // windows it manages are override-redirect too.
-      foreign = Managed(child, clients);
+      // windows it manages are override-redirect too. Nor is a panel (a dock window) raised
+      // against: the window manager keeps it above every window but a full-screen one, and the
+      // backdrop is kept full-screen (step 2b).
+      const xcb_window_t client = ManagedClient(child, clients);
+      if (client == XCB_WINDOW_NONE) continue;
+      const std::vector<uint32_t> types = Cardinals(client, Atom("_NET_WM_WINDOW_TYPE"), XCB_ATOM_ATOM);
+      foreign = std::find(types.begin(), types.end(), Atom("_NET_WM_WINDOW_TYPE_DOCK")) == types.end();
     }
     covered = covered || foreign;
     const bool coveredBefore = foreignBefore;
     foreignBefore = foreign;
+    if (pass.backdropTop != remappedForFrame) {
+      remappedForFrame = pass.backdropTop;
+      remapped.clear();
+    }
+    std::set<xcb_window_t> raised;
     if (covered && !foreign) {
       // Only windows of the program behind the backdrop: raise those, the backdrop stays.
-      for (int k = 0; k < n; ++k) {
+      for (int k = 0; k < backdropIndex; ++k) {
         auto found = tops.find(children[k]);
-        if (found == tops.end() || found->second == backdrop) continue;
-        if (k < backdropIndex) found->second->raise();
+        if (found != tops.end() && found->second != backdrop && found->second != front)
+          RaiseOrMapAnew(found->second, pass, raised);
       }
-      if (front != nullptr && front->isVisible()) front->raise();
+      if (front != nullptr && front->isVisible()) RaiseOrMapAnew(front, pass, raised);
       pass.refocus = true;
       pass.repaired = true;
     } else if (covered) {
@@ -506,39 +525,92 @@ struct X11DeskKeeper::Impl {
         if (found->second == front) frontIndex = k;
       }
       if (frontIndex >= 0 && frontIndex < topIndex) {
-        front->raise();
+        RaiseOrMapAnew(front, pass, raised);
         pass.refocus = true;
         pass.repaired = true;
       }
     }
+    raisedBefore = std::move(raised);
+  }
+
+  // Raises `w` over the program's other windows. One that the last check raised, and that still
+  // needs it, is mapped anew instead, at most three times for this frame of the backdrop: a
+  // window manager that took it over before it was a dialog of the backdrop reads that only when
+  // a window is mapped, and follows no raise (weston's keeps the main window, shown before the
+  // backdrop, behind it for good, and the first-run assistant behind the main window once that
+  // was mapped anew; the assistant's next new map puts it in front).
+  void RaiseOrMapAnew(QWidget* w, const Pass& pass, std::set<xcb_window_t>& raised) {
+    const auto id = static_cast<xcb_window_t>(w->internalWinId());
+    raised.insert(id);
+    if (!pass.wm || raisedBefore.count(id) == 0 || remapped[id] >= kMostRemaps) {
+      w->raise();
+      return;
+    }
+    ++remapped[id];
+    MapAnew(w);
+  }
+
+  // Shows `w` anew, where the program placed it, not where the window manager had it.
+  void MapAnew(QWidget* w) {
+    const auto placed = placedAt.find(static_cast<xcb_window_t>(w->internalWinId()));
+    const std::optional<Placement> keep =
+        placed != placedAt.end() ? std::optional<Placement>(placed->second) : std::nullopt;
+    Reshow(w);
+    if (keep) placedAt[static_cast<xcb_window_t>(w->internalWinId())] = *keep;
+  }
+
+  // Step 2b (under a window manager): the backdrop full-screen, over every panel of the desktop.
+  // A window manager may take the state away (i3 does whenever another window is activated;
+  // another client may ask it to): it is asked for again, as a pager asks. Not while a modal
+  // window shows: the toolkit activates the modal window whenever the backdrop gets the focus,
+  // which i3 gives it with the state, and the two would undo each other for as long as it shows.
+  void KeepBackdropFullScreen(Pass& pass) {
+    const xcb_atom_t fullScreen = Atom("_NET_WM_STATE_FULLSCREEN");
+    if (pass.backdropTop == XCB_WINDOW_NONE || pass.modalFront || !pass.Supports(fullScreen)) return;
+    const std::vector<uint32_t> states = Cardinals(pass.backdropId, Atom("_NET_WM_STATE"), XCB_ATOM_ATOM);
+    if (std::find(states.begin(), states.end(), fullScreen) != states.end()) return;
+    SendToRoot(pass.backdropId, "_NET_WM_STATE", {kNetWmStateAdd, fullScreen, 0, kSourcePager, 0});
+    pass.askedFullScreen = true;
+    pass.repaired = true;
   }
 
   // Step 3: the keyboard focus: on the front window, never on another client or the backdrop.
+  // Another client's window, or none, active: the front window is activated as a pager asks (not
+  // right after the full-screen state was asked for: the window manager may activate the
+  // backdrop with it; the next check looks again). The backdrop active: the keyboard focus goes
+  // to the front window directly. An activation would do, but i3 takes the backdrop's
+  // full-screen state away whenever another window is activated, and gives the focus back to
+  // the backdrop with it; the window managers that follow the focus make the front window the
+  // active one.
   void KeepKeyboardOnFront(Pass& pass) {
     QWidget* const front = pass.front;
     if (front == nullptr || !front->isVisible() || front->internalWinId() == 0) return;
+    // A menu that has the keyboard keeps it.
+    if (QApplication::activePopupWidget() != nullptr) return;
     const auto frontId = static_cast<xcb_window_t>(front->internalWinId());
     const xcb_window_t backdropId = pass.backdropId;
-    bool elsewhere = false;
-    if (pass.wm) {
-      const std::vector<uint32_t> active = Cardinals(root, Atom("_NET_ACTIVE_WINDOW"), XCB_ATOM_WINDOW);
-      const xcb_window_t a = active.empty() ? static_cast<xcb_window_t>(XCB_WINDOW_NONE) : active[0];
-      // After another window was activated to bring it back, the property may not show that
-      // yet: the front one is activated after it in any case.
-      elsewhere = a == XCB_WINDOW_NONE || a == backdropId || !Ours(a) || pass.refocus ||
-                  (pass.modalFront && a != frontId);
-    } else {
-      Reply<xcb_get_input_focus_reply_t> f(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
-      elsewhere = f && (f->focus == backdropId || f->focus == XCB_WINDOW_NONE || f->focus == XCB_INPUT_FOCUS_POINTER_ROOT ||
-                        !Ours(f->focus) || (pass.modalFront && f->focus != frontId));
-    }
-    // A menu or another window of the program that has the keyboard keeps it.
-    if (elsewhere && QApplication::activePopupWidget() == nullptr) {
-      if (pass.wm) {
-        SendToRoot(frontId, "_NET_ACTIVE_WINDOW", {kSourcePager, XCB_CURRENT_TIME, 0});
-      } else {
+    Reply<xcb_get_input_focus_reply_t> f(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
+    // Another window of the program that has the keyboard keeps it, unless a modal one shows.
+    const bool focusElsewhere =
+        f && (f->focus == backdropId || f->focus == XCB_WINDOW_NONE || f->focus == XCB_INPUT_FOCUS_POINTER_ROOT ||
+              !Ours(f->focus) || (pass.modalFront && f->focus != frontId));
+    if (!pass.wm) {
+      if (focusElsewhere) {
         front->activateWindow();
+        pass.repaired = true;
       }
+      return;
+    }
+    const std::vector<uint32_t> active = Cardinals(root, Atom("_NET_ACTIVE_WINDOW"), XCB_ATOM_WINDOW);
+    const xcb_window_t a = active.empty() ? static_cast<xcb_window_t>(XCB_WINDOW_NONE) : active[0];
+    // After another window was activated to bring it back, the property may not show that yet:
+    // the front one is activated after it in any case.
+    if (a == XCB_WINDOW_NONE || !Ours(a) || pass.refocus || (pass.modalFront && a != frontId && a != backdropId)) {
+      if (pass.askedFullScreen) return;
+      SendToRoot(frontId, "_NET_ACTIVE_WINDOW", {kSourcePager, XCB_CURRENT_TIME, 0});
+      pass.repaired = true;
+    } else if (a == backdropId && focusElsewhere) {
+      xcb_set_input_focus(c, XCB_INPUT_FOCUS_PARENT, frontId, XCB_CURRENT_TIME);
       pass.repaired = true;
     }
   }
@@ -556,34 +628,55 @@ struct X11DeskKeeper::Impl {
     if (backdropTop != hintedForFrame) {
       hintedForFrame = backdropTop;
       hinted.clear();
+      aboveAskedIn.clear();
     }
-    for (const auto& [top, w] : pass.tops) {
+    // Every shown window, also one not on the screen: i3 keeps a window it took over while the
+    // backdrop was full-screen unmapped for as long as it is no transient of the backdrop, and
+    // the toolkit drops the hint as it maps the window (the desk stayed black).
+    for (QWidget* w : pass.desk) {
       if (w == pass.backdrop) continue;
       const auto id = static_cast<xcb_window_t>(w->internalWinId());
+      auto on = std::find_if(pass.tops.begin(), pass.tops.end(), [&](const auto& t) { return t.second == w; });
+      const xcb_window_t top = on != pass.tops.end() ? on->first : static_cast<xcb_window_t>(XCB_WINDOW_NONE);
       const std::vector<uint32_t> parent = Cardinals(id, XCB_ATOM_WM_TRANSIENT_FOR, XCB_ATOM_WINDOW);
-      if (parent.empty() || parent[0] != backdropId || (backdropTop != XCB_WINDOW_NONE && hinted.count(top) == 0)) {
+      const bool unhinted = top != XCB_WINDOW_NONE && backdropTop != XCB_WINDOW_NONE && hinted.count(top) == 0;
+      if (parent.empty() || parent[0] != backdropId || unhinted) {
         xcb_change_property(c, XCB_PROP_MODE_REPLACE, id, XCB_ATOM_WM_TRANSIENT_FOR, XCB_ATOM_WINDOW, 32, 1,
                             &backdropId);
-        if (backdropTop != XCB_WINDOW_NONE) hinted.insert(top);
+        if (top != XCB_WINDOW_NONE && backdropTop != XCB_WINDOW_NONE) hinted.insert(top);
       }
     }
     // Asked for only where the window manager supports it: a request it ignores would be sent
     // again at every check.
-    const std::vector<uint32_t> supported = Cardinals(root, Atom("_NET_SUPPORTED"), XCB_ATOM_ATOM);
-    auto supports = [&](xcb_atom_t a) { return std::find(supported.begin(), supported.end(), a) != supported.end(); };
+    auto supports = [&](xcb_atom_t a) { return pass.Supports(a); };
     const xcb_atom_t netState = Atom("_NET_WM_STATE");
     const xcb_atom_t above = Atom("_NET_WM_STATE_ABOVE");
     const xcb_atom_t netDesktop = Atom("_NET_WM_DESKTOP");
+    bool raisedAnother = false;
     for (const auto& [top, w] : pass.tops) {
       const auto id = static_cast<xcb_window_t>(w->internalWinId());
       const std::vector<uint32_t> states = Cardinals(id, netState, XCB_ATOM_ATOM);
       if (supports(above) && std::find(states.begin(), states.end(), above) == states.end()) {
         SendToRoot(id, "_NET_WM_STATE", {kNetWmStateAdd, above, 0, kSourcePager, 0});
+        if (w != pass.front) raisedAnother |= aboveAskedIn.emplace(id, top).second;
       }
       const std::vector<uint32_t> desktop = Cardinals(id, netDesktop, XCB_ATOM_CARDINAL);
       if (supports(netDesktop) && (desktop.empty() || desktop[0] != kAllDesktops)) {
         SendToRoot(id, "_NET_WM_DESKTOP", {kAllDesktops, kSourcePager, 0, 0, 0});
       }
+    }
+    // A window manager raises a window whose layer it changes: openbox put the main window,
+    // shown anew, over the first-run assistant until the next check, and a click meant for the
+    // assistant in between was lost on the blocked main window. The front window is raised
+    // right after, on this connection, so the window manager handles the two in this order.
+    // Only with the first request for a window in its frame: xfwm4 keeps refusing the state to
+    // the full-screen backdrop, and a raise at every request would bring the next check, and
+    // the next request, for good.
+    QWidget* const front = pass.front;
+    if (raisedAnother && front != nullptr && front->isVisible() && front != pass.backdrop) {
+      const uint32_t stackAbove = XCB_STACK_MODE_ABOVE;
+      xcb_configure_window(c, static_cast<xcb_window_t>(front->internalWinId()), XCB_CONFIG_WINDOW_STACK_MODE,
+                           &stackAbove);
     }
   }
 };

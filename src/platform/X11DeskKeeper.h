@@ -10,11 +10,17 @@
 //     windows are raised, the backdrop first, in their own order (activated in that order when
 //     the window manager did not follow the raise). Another client's popup (a notification, a
 //     tool tip, a screen locker: a window no window manager manages) is left in front: the
-//     window manager stacks no window above it, so raising against it would never end;
+//     window manager stacks no window above it, so raising against it would never end. One of
+//     the program's windows that a raise left behind another of them (or the backdrop) is
+//     mapped anew, a few times at most: some window managers (weston's) follow no raise;
 //   - a window the window manager put elsewhere than the program placed it (with no frame
 //     around it) is asked to go back there;
+//   - the backdrop stays full-screen: a window manager that took the state away is asked for it
+//     again (not while a modal window shows);
 //   - the keyboard focus held by another client or by the backdrop goes back to the window in
-//     front (the modal window, else the one the program showed last);
+//     front (the modal window, else the one the program showed last): another client's window
+//     active, the front one is activated; the backdrop active, the keyboard focus is given to
+//     the front one directly (i3 takes the backdrop's full-screen state away at an activation);
 //   - every desk window stays on all desktops and above normal windows (with a window manager).
 // Changes are gathered and handled once per turn of the event loop, at most every 100 ms, so
 // two programs that both want to be in front cannot make it spin. Nothing runs while the

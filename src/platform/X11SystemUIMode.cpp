@@ -2,6 +2,7 @@
 
 #include <xcb/xcb.h>
 
+#include <QAbstractNativeEventFilter>
 #include <QApplication>
 #include <QEvent>
 #include <QGuiApplication>
@@ -84,11 +85,13 @@ void MarkAsDialog(QWidget* w) {
 
 }  // namespace
 
-struct X11SystemUIMode::Impl : public QObject {
+struct X11SystemUIMode::Impl : public QObject, public QAbstractNativeEventFilter {
   uint32_t mode = 0;
   uint32_t options = 0;
   bool grabbed = false;
   bool filtering = false;
+  bool grabAsked = false;
+  uint16_t grabSequence = 0;  // of the last grab request, as the server's events carry it
   QTimer retry;
   std::unique_ptr<TopEdgeMenu> topEdge;
   std::unique_ptr<X11DeskKeeper> keeper;  // keeps the desk in front while locked
@@ -111,6 +114,7 @@ struct X11SystemUIMode::Impl : public QObject {
       (void)topEdge.release();
       (void)keeper.release();
     }
+    if (filtering && qApp != nullptr) qApp->removeNativeEventFilter(this);
     if (grabbed && qApp != nullptr) {
       if (xcb_connection_t* c = Connection()) {
         xcb_ungrab_keyboard(c, XCB_CURRENT_TIME);
@@ -128,6 +132,7 @@ struct X11SystemUIMode::Impl : public QObject {
   void Apply() {
     if (!filtering && qApp != nullptr) {
       qApp->installEventFilter(this);
+      qApp->installNativeEventFilter(this);
       connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState s) {
         if (s == Qt::ApplicationActive) Grab();
       });
@@ -234,6 +239,8 @@ struct X11SystemUIMode::Impl : public QObject {
     const xcb_window_t on = target != nullptr ? static_cast<xcb_window_t>(target->winId()) : root;
     if (on != root) xwayland.AllowGrab(c, root, on);
     auto cookie = xcb_grab_keyboard(c, 1, on, XCB_CURRENT_TIME, XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC);
+    grabAsked = true;
+    grabSequence = static_cast<uint16_t>(cookie.sequence);
     xcb_grab_keyboard_reply_t* reply = xcb_grab_keyboard_reply(c, cookie, nullptr);
     const int status = reply != nullptr ? reply->status : -1;
     std::free(reply);
@@ -265,6 +272,46 @@ struct X11SystemUIMode::Impl : public QObject {
     if (xcb_connection_t* c = Connection()) {
       xcb_ungrab_keyboard(c, XCB_CURRENT_TIME);
       xcb_flush(c);
+    }
+  }
+
+  // Taking the grab while a window of the program has the keyboard sends that window a
+  // focus-out (of grab mode), although its keys still reach it: the toolkit would count the
+  // program as inactive, its field without caret or focus frame, until the focus next moved.
+  // That happens after every menu (which gives the grab back as it closes, and the grab is
+  // taken again) and when the grab is granted only after a window was given the keyboard. The
+  // focus-out that the program's own grab request caused is dropped; every other one counts.
+  bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
+    if (type != "xcb_generic_event_t") return false;
+    const auto* e = static_cast<const xcb_generic_event_t*>(message);
+    if ((e->response_type & 0x7f) == XCB_FOCUS_IN) {
+      ActivateAgain(static_cast<const xcb_focus_in_event_t*>(message)->event,
+                    static_cast<const xcb_focus_in_event_t*>(message)->detail);
+      return false;
+    }
+    if (!grabAsked || (e->response_type & 0x7f) != XCB_FOCUS_OUT) return false;
+    const auto* out = static_cast<const xcb_focus_out_event_t*>(message);
+    return out->mode == XCB_NOTIFY_MODE_GRAB && out->sequence == grabSequence;
+  }
+
+  // A window hidden and shown again while it is the active one (the desk keeper shows a window
+  // the window manager withdrew that way, and so do new window flags) is no longer the active
+  // window of the widgets, while the toolkit below them still counts it as the window with the
+  // keyboard: the focus-in the server sends once it is back is no change to the toolkit, so the
+  // widgets never hear of it. The window then stays inactive for good: a click on a field (the
+  // parents' button opening the quit panel) gives it no caret and no focus frame, and the keys
+  // typed reach no field. The server's focus-in on such a window makes it the active one again.
+  static void ActivateAgain(xcb_window_t window, uint8_t detail) {
+    // (The toolkit ignores a focus-in only because the pointer is over the window.)
+    if (detail == XCB_NOTIFY_DETAIL_POINTER) return;
+    QWindow* const focus = QGuiApplication::focusWindow();
+    if (focus == nullptr || focus->winId() != window) return;
+    // The toolkit itself hands the keyboard on to a modal window that blocks this one.
+    if (QWidget* modal = QApplication::activeModalWidget(); modal != nullptr && modal->windowHandle() != focus) return;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+      if (w->windowHandle() != focus) continue;
+      if (w->isVisible() && QApplication::activeWindow() != w) QApplication::setActiveWindow(w);
+      return;
     }
   }
 

@@ -45,7 +45,7 @@ TEST(DrawingOnScreen, ARectangleDrawnWithTheMouseIsPickedAndMoved) {
     };
   };
   const auto firstPlace = drawnAt(100, 100);
-  ASSERT_TRUE(firstPlace(desk.X().WaitForScreen(firstPlace, 10000)))
+  ASSERT_TRUE(firstPlace(desk.X().WaitForScreen(firstPlace)))
       << "no rectangle where it was dragged out";
 
   // The arrow (first cell), a click on the rectangle's left side, then a drag of 200 across and
@@ -57,7 +57,7 @@ TEST(DrawingOnScreen, ARectangleDrawnWithTheMouseIsPickedAndMoved) {
   auto moved = [&](const QImage& s) {
     return secondPlace(s) && PixelsAre(s, {on(100, 140), on(150, 100)}, white);
   };
-  const QImage shot = desk.X().WaitForScreen(moved, 10000);
+  const QImage shot = desk.X().WaitForScreen(moved);
   EXPECT_TRUE(moved(shot)) << "the rectangle did not move: old place " << std::hex << shot.pixel(on(100, 140))
                            << ", new place " << shot.pixel(on(300, 240));
   EXPECT_TRUE(desk.ProgramRunning());

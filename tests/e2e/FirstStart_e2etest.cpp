@@ -26,6 +26,8 @@
 namespace {
 
 namespace fs = std::filesystem;
+using testing_support::FocusRingAround;
+using testing_support::PixelsOfColour;
 using testing_support::XServer;
 
 constexpr const char* kAssistantTitle = "Pippadoon Setup Assistant";
@@ -81,41 +83,16 @@ class FirstStartEndToEnd : public testing::Test {
            testing_support::DeskShown(x_.Screenshot());
   }
 
-  // Input goes out in order and the program takes it in that order: a click and the keys
-  // after it need no pause between them. The pointer then leaves for the corner of the screen,
-  // so what a step waits for is the click's effect, never the hover look of what it clicked.
+  // A click, in a run of xdotool of its own; the pointer then leaves for the corner of the
+  // screen, so what a step waits for is the click's effect, never the hover look of what it
+  // clicked. Keys are typed only once the click's effect shows (FocusRingAround).
   void ClickAt(int x, int y) {
     x_.Xdotool({"mousemove", std::to_string(x), std::to_string(y), "click", "1", "mousemove", "5", "5"});
   }
-  QImage Area(const QRect& area) const { return x_.Screenshot().copy(area); }
+  void ClickOn(const QRect& target) { ClickAt(target.center().x(), target.center().y()); }
   // A place on the assistant (window coordinates) on the screen.
   static QRect On(const QRect& assistant, int x, int y, int width, int height) {
     return QRect(assistant.x() + x, assistant.y() + y, width, height);
-  }
-  // Clicks the middle of `target` until `done()`, the click's effect, holds. On a loaded machine
-  // a click into the assistant has been seen to have no effect about once in a hundred starts
-  // (each xdotool run is a connection of its own, and the server may handle a later run's
-  // input first): a click that showed nothing within 10 s is made again, at most three times,
-  // and said in the output.
-  template <class Done>
-  bool ClickUntil(const QRect& target, Done done, const char* what) {
-    for (int attempt = 0; attempt < 3; ++attempt) {
-      ClickAt(target.center().x(), target.center().y());
-      if (XServer::WaitFor(done, 10000)) return true;
-      std::cout << "the click on " << what << " showed nothing within 10 s\n";
-    }
-    return false;
-  }
-  // Clicks `target` until `shows`, the part of the assistant the click changes, changes.
-  bool ClickUntilChanged(const QRect& target, const QRect& shows, const char* what) {
-    const QImage before = Area(shows);
-    return ClickUntil(target, [&] { return Area(shows) != before; }, what);
-  }
-  // Clicks into `field`, empties it and types `text`, in one run of xdotool: one connection to
-  // the server, so the keys cannot overtake the click.
-  void FillField(const QRect& field, const std::string& text) {
-    x_.Xdotool({"mousemove", std::to_string(field.center().x()), std::to_string(field.center().y()), "click", "1",
-                "mousemove", "5", "5", "key", "--repeat", "24", "BackSpace", "type", "--delay", "30", text});
   }
   void Type(const std::string& text) { x_.Xdotool({"type", "--delay", "30", text}); }
   void Key(const std::string& key) { x_.Xdotool({"key", key}); }
@@ -123,6 +100,49 @@ class FirstStartEndToEnd : public testing::Test {
     if (const char* dir = std::getenv("PIPPADOON_BINARY_DIR"))
       x_.Screenshot().save(QString(dir) + "/" + name);
   }
+  // Waits until `shows` holds for the screen; a screenshot for the coordinator when it does not.
+  template <class Shows>
+  bool Shown(Shows shows, const char* shot) {
+    if (shows(x_.WaitForScreen(shows))) return true;
+    SaveShot(shot);
+    return false;
+  }
+
+  // The assistant's pages, told apart by the words of its step number ("Step 1 of 3" in white,
+  // the later ones in a white one shade off) and by what its fields show.
+  struct Assistant {
+    QRect stepNumber, passwordField, confirmationField;
+    explicit Assistant(const QRect& on)
+        : stepNumber(On(on, 509, 12, 106, 20)),
+          passwordField(On(on, 287, 243, 182, 22)),
+          confirmationField(On(on, 287, 277, 182, 22)) {}
+    bool FirstPage(const QImage& s) const {
+      return PixelsOfColour(s, stepNumber, kWhite) >= 20 && PixelsOfColour(s, stepNumber, kAlmostWhite) == 0;
+    }
+    bool LaterPage(const QImage& s) const { return PixelsOfColour(s, stepNumber, kAlmostWhite) >= 20; }
+    // The password page with the keyboard in `field`, which shows `bullets` typed characters,
+    // and the other field `otherBullets`.
+    bool PasswordPage(const QImage& s, const QRect& field, int bullets, int otherBullets) const {
+      const QRect& other = field == passwordField ? confirmationField : passwordField;
+      return LaterPage(s) && FocusRingAround(s, field) && Bullets(s, field) == bullets &&
+             Bullets(s, other) == otherBullets;
+    }
+    // How many characters a password field shows: its red bullets along its middle.
+    static int Bullets(const QImage& s, const QRect& field) {
+      int runs = 0;
+      bool inRun = false;
+      const int y = field.top() + field.height() / 2;
+      for (int x = field.left() + 2; x < field.right() - 1; ++x) {
+        const QRgb p = s.pixel(x, y);
+        const bool red = qRed(p) > 200 && qGreen(p) < 128 && qBlue(p) < 128;
+        runs += red && !inRun;
+        inRun = red;
+      }
+      return runs;
+    }
+    static constexpr QRgb kWhite = qRgb(255, 255, 255);
+    static constexpr QRgb kAlmostWhite = qRgb(255, 255, 254);
+  };
 
   bool IncorrectLineShown(const QImage& shot) const {
     return testing_support::QuitPanelRefusalShown(shot, QPoint(kMainLeft, kMainTop));
@@ -138,46 +158,55 @@ TEST_F(FirstStartEndToEnd, AssistantSettingsSaveRestartAndQuitWithThePassword) {
   ASSERT_GT(program, 0);
 
   // The assistant: "Let's Go...", the password twice, "Next Step...", "View Parent Settings...".
-  QRect assistant = WaitForWindow(kAssistantTitle, 60000);
-  ASSERT_FALSE(assistant.isEmpty()) << "no first-run assistant";
-  ASSERT_TRUE(WaitUntilActive(kAssistantTitle, 60000)) << "the assistant does not have the keyboard";
-  // Drawn: its first page is not plain black.
-  ASSERT_TRUE(XServer::WaitFor([&] { return Area(assistant).pixel(assistant.width() / 2, assistant.height() / 2) != qRgb(0, 0, 0); }, 60000));
-  // Each step waits for its own effect: the caret blinking in a field changes the assistant
-  // at any time, so only the part a step changes is watched.
-  const QRect passwordField = On(assistant, 287, 243, 182, 22);
-  const QRect confirmationField = On(assistant, 287, 277, 182, 22);
-  const QRect stepNumber = On(assistant, 509, 12, 106, 20);  // "Step 2 of 3", then "Step 3 of 3"
-  ASSERT_TRUE(ClickUntilChanged(On(assistant, 261, 105, 112, 27), passwordField, "Let's Go"));
-  // Both passwords, then "Next Step...". On a loaded machine typed keys have been seen to land
-  // in the other field (about once in a hundred starts; cause not found yet): the assistant
-  // then says the passwords differ and stays on its page, and the step is made again from
-  // empty fields, said in the output.
-  bool lastPage = false;
-  for (int attempt = 0; attempt < 3 && !lastPage; ++attempt) {
-    if (attempt > 0) std::cout << "the assistant did not take both passwords; typing them again\n";
-    FillField(passwordField, "Tulip7");
-    FillField(confirmationField, "TULIP7");
-    lastPage = ClickUntilChanged(On(assistant, 261, 369, 112, 27), stepNumber, "Next Step");
-  }
-  if (!lastPage) {
+  // Each step waits for its own effect on the assistant, and for nothing else.
+  const QRect on = WaitForWindow(kAssistantTitle, XServer::kStartMs);
+  ASSERT_FALSE(on.isEmpty()) << "no first-run assistant";
+  ASSERT_TRUE(WaitUntilActive(kAssistantTitle, XServer::kStepMs))
+      << "the assistant does not have the keyboard";
+  const Assistant assistant(on);
+  ASSERT_TRUE(
+      Shown([&](const QImage& s) { return assistant.FirstPage(s); }, "e2e-first-start-no-first-page.png"))
+      << "the assistant's first page did not show";
+  // "Let's Go..." turns to the password page and gives its first field the keyboard.
+  ClickOn(On(on, 261, 105, 112, 27));
+  ASSERT_TRUE(Shown([&](const QImage& s) { return assistant.PasswordPage(s, assistant.passwordField, 0, 0); },
+                    "e2e-first-start-no-password-page.png"))
+      << "\"Let's Go...\" did not show the password page with the keyboard in its first field";
+  Type("Tulip7");
+  ASSERT_TRUE(Shown([&](const QImage& s) { return assistant.PasswordPage(s, assistant.passwordField, 6, 0); },
+                    "e2e-first-start-password-not-typed.png"))
+      << "the password did not show in its field";
+  ClickOn(assistant.confirmationField);
+  ASSERT_TRUE(
+      Shown([&](const QImage& s) { return assistant.PasswordPage(s, assistant.confirmationField, 0, 6); },
+            "e2e-first-start-confirmation-not-clicked.png"))
+      << "a click on the second field did not give it the keyboard";
+  Type("TULIP7");
+  ASSERT_TRUE(
+      Shown([&](const QImage& s) { return assistant.PasswordPage(s, assistant.confirmationField, 6, 6); },
+            "e2e-first-start-confirmation-not-typed.png"))
+      << "the confirmation did not show in its field";
+  // "Next Step..." stores the password and turns to the last page, whose step number differs.
+  const QImage passwordStep = x_.Screenshot().copy(assistant.stepNumber);
+  ClickOn(On(on, 261, 369, 112, 27));
+  ASSERT_TRUE(Shown(
+      [&](const QImage& s) { return assistant.LaterPage(s) && s.copy(assistant.stepNumber) != passwordStep; },
+      "e2e-first-start-assistant-stays.png"))
+      << "the last page of the assistant did not show";
+  ClickOn(On(on, 401, 331, 178, 27));
+  if (!XServer::WaitFor([&] { return x_.WindowsNamed(kAssistantTitle).empty(); })) {
     SaveShot("e2e-first-start-assistant-stays.png");
-    FAIL() << "the last page of the assistant did not show";
-  }
-  if (!ClickUntil(On(assistant, 401, 331, 178, 27), [&] { return x_.WindowsNamed(kAssistantTitle).empty(); },
-                  "View Parent Settings")) {
-    SaveShot("e2e-first-start-assistant-stays.png");
-    ADD_FAILURE() << "the assistant closes";
+    FAIL() << "the assistant did not close";
   }
   ASSERT_TRUE(x_.Running(program));
   struct stat st;
   EXPECT_NE(stat(PrefsPath().c_str(), &st), 0) << "nothing is written before Save";
 
   // The parents' settings on the main window, once it is in front again: Save.
-  ASSERT_TRUE(WaitForMainWindowInFront(60000)) << "the main window did not come to the front";
+  ASSERT_TRUE(WaitForMainWindowInFront(XServer::kStepMs)) << "the main window did not come to the front";
   SaveShot("e2e-first-start-settings.png");
-  if (!ClickUntil(QRect(kMainLeft + kSettingsLeft + 563, kMainTop + kSettingsTop + 400, 70, 20),
-                  [&] { return stat(PrefsPath().c_str(), &st) == 0; }, "Save"))
+  ClickOn(QRect(kMainLeft + kSettingsLeft + 563, kMainTop + kSettingsTop + 400, 70, 20));
+  if (!XServer::WaitFor([&] { return stat(PrefsPath().c_str(), &st) == 0; }))
     SaveShot("e2e-first-start-after-save.png");
   ASSERT_EQ(stat(PrefsPath().c_str(), &st), 0) << "Save wrote no preferences file";
   EXPECT_EQ(st.st_mode & 0777, 0600u);
@@ -189,22 +218,27 @@ TEST_F(FirstStartEndToEnd, AssistantSettingsSaveRestartAndQuitWithThePassword) {
   EXPECT_EQ(lines[1].find("Tulip7"), std::string::npos);
 
   // SIGTERM ends this run; the next one starts with the file and shows no assistant.
-  x_.StopProgram(program, 10000);
+  x_.StopProgram(program, XServer::kStepMs);
   program = StartProgram();
   ASSERT_GT(program, 0);
-  ASSERT_FALSE(WaitForWindow("Pippadoon", 60000).isEmpty());
+  ASSERT_FALSE(WaitForWindow("Pippadoon", XServer::kStartMs).isEmpty());
   // Start-up is over once the desk is in front with the keyboard; an assistant would stand in
   // front of it by then.
-  ASSERT_TRUE(WaitForMainWindowInFront(60000));
+  ASSERT_TRUE(WaitForMainWindowInFront(XServer::kStartMs));
   EXPECT_TRUE(x_.WindowsNamed(kAssistantTitle).empty())
       << "a start with a preferences file shows no assistant";
 
-  // The parents' button opens the quit panel with the focus in its field.
+  // The parents' button opens the quit panel with the keyboard in its field.
   ClickAt(kMainLeft + 984 + 20, kMainTop + 18);
+  const QRect quitField(QPoint(kMainLeft, kMainTop) + testing_support::kQuitPanel + QPoint(251, 59),
+                        QSize(161, 22));
+  ASSERT_TRUE(
+      Shown([&](const QImage& s) { return FocusRingAround(s, quitField); }, "e2e-quit-panel-not-open.png"))
+      << "the parents' button did not open the quit panel with the keyboard in its field";
   EXPECT_FALSE(IncorrectLineShown(x_.Screenshot()));
   Type("Wrong1");
   Key("Return");
-  QImage refused = x_.WaitForScreen([&](const QImage& shot) { return IncorrectLineShown(shot); }, 15000);
+  QImage refused = x_.WaitForScreen([&](const QImage& shot) { return IncorrectLineShown(shot); });
   EXPECT_TRUE(IncorrectLineShown(refused)) << "a wrong password shows the red line";
   EXPECT_TRUE(x_.Running(program));
   SaveShot("e2e-quit-panel-refused.png");
@@ -212,7 +246,7 @@ TEST_F(FirstStartEndToEnd, AssistantSettingsSaveRestartAndQuitWithThePassword) {
   // The right password, in other letter case, and Return (Quit): the program ends with 0.
   Type("tulip7");
   Key("Return");
-  XServer::WaitFor([&] { return !x_.Running(program); }, 30000);
+  XServer::WaitFor([&] { return !x_.Running(program); });
   ASSERT_FALSE(x_.Running(program)) << "the program still runs after Quit";
   const int status = x_.StopProgram(program, 100);
   ASSERT_TRUE(WIFEXITED(status)) << status;
@@ -225,18 +259,24 @@ TEST_F(FirstStartEndToEnd, AssistantSettingsSaveRestartAndQuitWithThePassword) {
 TEST_F(FirstStartEndToEnd, TheAssistantCarriesNoWindowManagerButtonsAndStaysOnACloseRequest) {
   pid_t program = StartProgram();
   ASSERT_GT(program, 0);
-  QRect assistant = WaitForWindow(kAssistantTitle, 60000);
-  ASSERT_FALSE(assistant.isEmpty()) << "no first-run assistant";
-  ASSERT_TRUE(WaitUntilActive(kAssistantTitle, 60000));
+  const QRect on = WaitForWindow(kAssistantTitle, XServer::kStartMs);
+  ASSERT_FALSE(on.isEmpty()) << "no first-run assistant";
+  ASSERT_TRUE(WaitUntilActive(kAssistantTitle, XServer::kStepMs));
   uint32_t id = 0;
   for (const auto& w : x_.WindowsNamed(kAssistantTitle)) id = w.width > 100 ? w.id : id;
   ASSERT_NE(id, 0u);
   EXPECT_EQ(x_.Property32(id, "_NET_FRAME_EXTENTS"), (std::vector<uint32_t>{0, 0, 0, 0}));
   SaveShot("e2e-first-start-no-title-bar.png");
+  const Assistant assistant(on);
+  ASSERT_TRUE(
+      Shown([&](const QImage& s) { return assistant.FirstPage(s); }, "e2e-first-start-no-first-page.png"))
+      << "the assistant's first page did not show";
+  // The window manager passes the close request on before the click after it: it sees the
+  // click first and lets it go on only once it has handled what came before.
   x_.RequestClose(id);
-  ASSERT_TRUE(XServer::WaitFor([&] { return Area(assistant).pixel(assistant.width() / 2, assistant.height() / 2) != qRgb(0, 0, 0); }, 60000));
-  const QRect passwordField = On(assistant, 287, 243, 182, 22);
-  EXPECT_TRUE(ClickUntilChanged(On(assistant, 261, 105, 112, 27), passwordField, "Let's Go"))
+  ClickOn(On(on, 261, 105, 112, 27));
+  EXPECT_TRUE(Shown([&](const QImage& s) { return assistant.PasswordPage(s, assistant.passwordField, 0, 0); },
+                    "e2e-first-start-no-password-page.png"))
       << "the assistant does not answer after the close request";
   EXPECT_TRUE(x_.Viewable(id));
   EXPECT_TRUE(x_.Running(program));
@@ -245,15 +285,15 @@ TEST_F(FirstStartEndToEnd, TheAssistantCarriesNoWindowManagerButtonsAndStaysOnAC
 TEST_F(FirstStartEndToEnd, TheAssistantComesBackWhenMinimised) {
   pid_t program = StartProgram();
   ASSERT_GT(program, 0);
-  ASSERT_FALSE(WaitForWindow(kAssistantTitle, 60000).isEmpty()) << "no first-run assistant";
-  ASSERT_TRUE(WaitUntilActive(kAssistantTitle, 60000));
+  ASSERT_FALSE(WaitForWindow(kAssistantTitle, XServer::kStartMs).isEmpty()) << "no first-run assistant";
+  ASSERT_TRUE(WaitUntilActive(kAssistantTitle, XServer::kStepMs));
   uint32_t id = 0;
   for (const auto& w : x_.WindowsNamed(kAssistantTitle)) id = w.width > 100 ? w.id : id;
   ASSERT_NE(id, 0u);
   // As its title bar's minimise button, a task bar or another program would.
   ASSERT_TRUE(x_.SeesUnmapAfter(id, [&] { x_.Xdotool({"windowminimize", std::to_string(id)}); }))
       << "the window manager did not minimise the assistant";
-  EXPECT_TRUE(XServer::WaitFor([&] { return x_.Viewable(id) && x_.ActiveWindow() == id; }, 30000))
+  EXPECT_TRUE(XServer::WaitFor([&] { return x_.Viewable(id) && x_.ActiveWindow() == id; }))
       << "the assistant stayed minimised";
   EXPECT_TRUE(x_.Running(program));
 }

@@ -26,7 +26,7 @@ using testing_support::DeskSession;
 using testing_support::PixelsAre;
 using testing_support::ScratchDir;
 
-constexpr int kAnswerMs = 60000;
+constexpr int kAnswerMs = testing_support::XServer::kStepMs;
 const QRgb kSelectedRow = qRgb(61, 128, 223);
 
 std::string ManyRuns(size_t runs) {
@@ -62,7 +62,7 @@ class HostileDocuments : public testing::Test {
     prefs.parentPassword = "secret";
     prefs.writeEnabled = true;
     prefs.drawEnabled = true;
-    return desk_.Start(prefs, kAnswerMs);
+    return desk_.Start(prefs);
   }
 
   // The middle of row `row` of a drawer's list, right of its text.

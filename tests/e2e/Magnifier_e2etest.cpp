@@ -63,7 +63,7 @@ TEST(MagnifierOnScreen, ShowsTheSquareAroundThePointerEnlarged) {
         const QImage s = x.Screenshot();
         return !s.isNull() && (s.pixel(kOrigin + QPoint(512, 300)) & 0xffffff) != 0;
       },
-      90000))
+      XServer::kStartMs))
       << "the desk did not show";
 
   const QPoint button = CentreOf("magnifyGlassCanvas");
@@ -80,7 +80,7 @@ TEST(MagnifierOnScreen, ShowsTheSquareAroundThePointerEnlarged) {
   for (const Spot& spot : spots) {
     SCOPED_TRACE(testing::Message() << spot.pointer.x() << "," << spot.pointer.y());
     x.Xdotool({"mousemove", std::to_string(spot.pointer.x()), std::to_string(spot.pointer.y())});
-    const QImage shot = x.WaitForScreen([&](const QImage& s) { return WrongSamples(s, spot.pointer) == 0; }, 30000);
+    const QImage shot = x.WaitForScreen([&](const QImage& s) { return WrongSamples(s, spot.pointer) == 0; });
     ASSERT_FALSE(shot.isNull());
     EXPECT_EQ(WrongSamples(shot, spot.pointer), 0);
     // The window's art is not black at its corner: the black samples are the backdrop's.
@@ -93,7 +93,7 @@ TEST(MagnifierOnScreen, ShowsTheSquareAroundThePointerEnlarged) {
   // panel shows it.
   const QPoint still = spots[0].pointer;
   x.Xdotool({"mousemove", std::to_string(still.x()), std::to_string(still.y())});
-  const QImage before = x.WaitForScreen([&](const QImage& s) { return WrongSamples(s, still) == 0; }, 30000);
+  const QImage before = x.WaitForScreen([&](const QImage& s) { return WrongSamples(s, still) == 0; });
   ASSERT_FALSE(before.isNull());
   const int whiteBefore = testing_support::SamplesOfColour(before, kPanel, qRgb(255, 255, 255));
   ASSERT_TRUE(testing_support::FillAsAnotherClient(x.DisplayName(), QRect(still - QPoint(40, 40), QSize(20, 20)),
@@ -102,8 +102,7 @@ TEST(MagnifierOnScreen, ShowsTheSquareAroundThePointerEnlarged) {
       [&](const QImage& s) {
         return WrongSamples(s, still) == 0 &&
                testing_support::SamplesOfColour(s, kPanel, qRgb(255, 255, 255)) >= whiteBefore + 20 * 20;
-      },
-      30000);
+      });
   EXPECT_EQ(WrongSamples(after, still), 0);
   EXPECT_GE(testing_support::SamplesOfColour(after, kPanel, qRgb(255, 255, 255)), whiteBefore + 20 * 20)
       << "what the other client drew shows in the panel";
@@ -114,7 +113,7 @@ TEST(MagnifierOnScreen, ShowsTheSquareAroundThePointerEnlarged) {
   // colour all around the pointer, the whole square soon holds it.
   const QPoint over = kPanel + QPoint(321, 220);
   x.Xdotool({"mousemove", std::to_string(over.x()), std::to_string(over.y())});
-  const QImage settled = x.WaitForScreen([&](const QImage& s) { return WrongSamples(s, over) == 0; }, 30000);
+  const QImage settled = x.WaitForScreen([&](const QImage& s) { return WrongSamples(s, over) == 0; });
   ASSERT_EQ(WrongSamples(settled, over), 0) << "the picture of the panel in the panel settles";
   const QRgb green = qRgb(0x12, 0xab, 0x34);
   ASSERT_LT(testing_support::SamplesOfColour(settled, kPanel, green), 100 * 100);
@@ -123,8 +122,7 @@ TEST(MagnifierOnScreen, ShowsTheSquareAroundThePointerEnlarged) {
   const QImage filled = x.WaitForScreen(
       [&](const QImage& s) {
         return WrongSamples(s, over) == 0 && testing_support::SamplesOfColour(s, kPanel, green) == 100 * 100;
-      },
-      30000);
+      });
   EXPECT_EQ(WrongSamples(filled, over), 0);
   EXPECT_EQ(testing_support::SamplesOfColour(filled, kPanel, green), 100 * 100)
       << "what the other client drew under the pointer shows in the panel";

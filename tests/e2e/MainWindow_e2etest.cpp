@@ -116,9 +116,10 @@ class MainWindowOnScreen : public testing::Test {
     pid_t pid = x_.StartProgram(
         exe_, {}, {{"HOME", scratch_ / "home"}, {"XDG_CONFIG_HOME", scratch_ / "home/.config"}});
     // Shown: the window's centre is no longer the black backdrop.
-    x_.WaitForScreen(
-        [](const QImage& s) { return Distance(s.pixel(kOrigin + QPoint(512, 300)), qRgb(0, 0, 0)) > 30; },
-        60000);
+    const auto shown = [](const QImage& s) {
+      return !s.isNull() && Distance(s.pixel(kOrigin + QPoint(512, 300)), qRgb(0, 0, 0)) > 30;
+    };
+    if (pid > 0 && !shown(x_.WaitForScreen(shown, XServer::kStartMs))) ADD_FAILURE() << "the desk did not show";
     return pid;
   }
 
@@ -153,7 +154,7 @@ TEST_F(MainWindowOnScreen, EachLauncherShowsItsPage) {
       }
       return true;
     };
-    QImage shot = x_.WaitForScreen(shows, 15000);
+    QImage shot = x_.WaitForScreen(shows);
     EXPECT_TRUE(shows(shot)) << "page " << p.page << " did not show";
   }
   EXPECT_TRUE(x_.Running(program));
@@ -165,7 +166,7 @@ TEST_F(MainWindowOnScreen, PointerOverALauncherAnimatesIt) {
   const QPoint centre = CentreOf("writeButCanvas");
   const QPoint away = kOrigin + QPoint(500, 700);
   MoveTo(away);
-  const QImage rest = x_.WaitForScreen([](const QImage& s) { return testing_support::DeskShown(s); }, 30000);
+  const QImage rest = x_.WaitForScreen([](const QImage& s) { return testing_support::DeskShown(s); });
   auto differsFromRest = [&](const QImage& shot) {
     int changed = 0;
     for (int y = -50; y <= 50; y += 5) {
@@ -186,7 +187,7 @@ TEST_F(MainWindowOnScreen, PointerOverALauncherAnimatesIt) {
   EXPECT_TRUE(animated) << "no frame changed";
   // Two cycles of seven frames, 50 ms apart: back at rest within a few seconds.
   MoveTo(away);
-  QImage after = x_.WaitForScreen([&](const QImage& s) { return !differsFromRest(s); }, 15000);
+  QImage after = x_.WaitForScreen([&](const QImage& s) { return !differsFromRest(s); });
   EXPECT_FALSE(differsFromRest(after)) << "the animation did not come back to its first frame";
   EXPECT_TRUE(x_.Running(program));
 }
@@ -208,13 +209,13 @@ TEST_F(MainWindowOnScreen, BigCursorFollowsTheMouse) {
   };
   EXPECT_FALSE(overlayAt(before, spot));
   MoveTo(spot);
-  QImage shot = x_.WaitForScreen([&](const QImage& s) { return overlayAt(s, spot); }, 15000);
+  QImage shot = x_.WaitForScreen([&](const QImage& s) { return overlayAt(s, spot); });
   EXPECT_TRUE(overlayAt(shot, spot)) << "the big cursor did not come to the mouse";
   // The tip of the arrow is the overlay's top-left pixel, on the mouse point.
   EXPECT_GT(Distance(shot.pixel(spot + QPoint(1, 1)), before.pixel(spot + QPoint(1, 1))), 60);
   const QPoint next = spot + QPoint(200, 150);
   MoveTo(next);
-  shot = x_.WaitForScreen([&](const QImage& s) { return overlayAt(s, next) && !overlayAt(s, spot); }, 15000);
+  shot = x_.WaitForScreen([&](const QImage& s) { return overlayAt(s, next) && !overlayAt(s, spot); });
   EXPECT_TRUE(overlayAt(shot, next));
   EXPECT_FALSE(overlayAt(shot, spot)) << "the overlay stayed behind";
   EXPECT_TRUE(x_.Running(program));
@@ -235,13 +236,13 @@ TEST_F(MainWindowOnScreen, BigCursorLetsAnIdleDeskSleepAndWakesWithTheMouse) {
     return changed > 10;
   };
   MoveTo(spot);
-  ASSERT_TRUE(overlayAt(x_.WaitForScreen([&](const QImage& s) { return overlayAt(s, spot); }, 15000), spot));
+  ASSERT_TRUE(overlayAt(x_.WaitForScreen([&](const QImage& s) { return overlayAt(s, spot); }), spot));
   // The follower rests once the pointer has been still for 50 ticks, which the screenshots
   // waited for above outlast; the next motion wakes it and the overlay comes to the pointer.
   // (What an idle desk then costs is measured by bench/startup_bench, not by a test.)
   const QPoint next = spot + QPoint(300, 200);
   MoveTo(next);
-  QImage shot = x_.WaitForScreen([&](const QImage& s) { return overlayAt(s, next) && !overlayAt(s, spot); }, 15000);
+  QImage shot = x_.WaitForScreen([&](const QImage& s) { return overlayAt(s, next) && !overlayAt(s, spot); });
   EXPECT_TRUE(overlayAt(shot, next)) << "the big cursor did not wake with the mouse";
   EXPECT_TRUE(x_.Running(program));
 }

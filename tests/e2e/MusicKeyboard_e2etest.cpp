@@ -62,16 +62,17 @@ TEST(MusicKeyboardOnScreen, AHeldKeyPlaysOnceAndEndsSoonAfterItsRelease) {
                          {"QT_QPA_PLATFORM", "xcb"},
                          {"PIPPADOON_DEBUG_NOTES", "1"}},
                         scratch / "stderr"));
-  x.WaitForScreen([](const QImage& s) { return s.pixel(kOrigin + QPoint(512, 300)) != qRgb(0, 0, 0); }, 30000);
+  const auto deskShown = [](const QImage& s) { return !s.isNull() && s.pixel(kOrigin + QPoint(512, 300)) != qRgb(0, 0, 0); };
+  ASSERT_TRUE(deskShown(x.WaitForScreen(deskShown, XServer::kStartMs))) << "the desk did not show";
 
   const QPoint launcher = CentreOf("musicButCanvas");
   x.Xdotool({"mousemove", std::to_string(launcher.x()), std::to_string(launcher.y()), "click", "1"});
   const QImage shown =
-      x.WaitForScreen([](const QImage& s) { return s.pixel(kPanelInside) == qRgb(255, 225, 0); }, 15000);
+      x.WaitForScreen([](const QImage& s) { return s.pixel(kPanelInside) == qRgb(255, 225, 0); });
   ASSERT_EQ(shown.pixel(kPanelInside), qRgb(255, 225, 0)) << "the music keyboard did not show";
 
   x.Xdotool({"keydown", "c"});
-  ASSERT_TRUE(run.WaitForStderr("note 60 96", 10000)) << run.Stderr();
+  ASSERT_TRUE(run.WaitForStderr("note 60 96", XServer::kStepMs)) << run.Stderr();
   // Held for more than the keyboard's repeat delay: still one note, not ended.
   const auto heldUntil = std::chrono::steady_clock::now() + std::chrono::milliseconds(800);
   XServer::WaitFor([&] { return std::chrono::steady_clock::now() >= heldUntil; }, 2000);
@@ -80,14 +81,14 @@ TEST(MusicKeyboardOnScreen, AHeldKeyPlaysOnceAndEndsSoonAfterItsRelease) {
 
   x.Xdotool({"keyup", "c"});
   const auto released = std::chrono::steady_clock::now();
-  ASSERT_TRUE(run.WaitForStderr("note 60 0", 5000)) << run.Stderr();
+  ASSERT_TRUE(run.WaitForStderr("note 60 0", XServer::kStepMs)) << run.Stderr();
   const auto ms =
       std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - released).count();
   // One 100 ms poll, plus the time this test takes to see the line on a loaded machine.
   EXPECT_LT(ms, 400) << "the note ended " << ms << " ms after the release";
   RecordProperty("release_to_note_off_ms", static_cast<int>(ms));
   run.Signal(SIGTERM);
-  run.WaitForExit(10000);
+  run.WaitForExit(XServer::kStepMs);
 }
 
 }  // namespace

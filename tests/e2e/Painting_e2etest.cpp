@@ -51,7 +51,7 @@ TEST(PaintingOnScreen, DraggingThePointerPaintsAStroke) {
     for (int py : {200, 204}) stroke.push_back(OnScreen(px, py));
   }
   auto strokeShown = [&](const QImage& s) { return PixelsAre(s, stroke, green); };
-  const QImage shot = desk.X().WaitForScreen(strokeShown, 10000);
+  const QImage shot = desk.X().WaitForScreen(strokeShown);
   EXPECT_TRUE(strokeShown(shot)) << "no stroke on the screen";
   // The pen is 5 pixels: the rows just above and below the stroke stay white, as does the
   // painting left of the press.
@@ -81,7 +81,7 @@ TEST(PaintingOnScreen, ARectangleDraggedUpAndLeftAndTheToolButtonsAfterComingBac
   desk.Drag({Canvas() + QPoint(400, 350), Canvas() + QPoint(320, 270), Canvas() + QPoint(250, 200)});
   const std::vector<QPoint> inside = {OnScreen(255, 205), OnScreen(325, 275), OnScreen(395, 345)};
   auto boxShown = [&](const QImage& s) { return PixelsAre(s, inside, green); };
-  QImage shot = desk.X().WaitForScreen(boxShown, 10000);
+  QImage shot = desk.X().WaitForScreen(boxShown);
   EXPECT_TRUE(boxShown(shot)) << "no rectangle on the screen";
   EXPECT_TRUE(PixelsAre(shot, {OnScreen(245, 275), OnScreen(325, 195), OnScreen(450, 400)}, white));
 
@@ -94,18 +94,19 @@ TEST(PaintingOnScreen, ARectangleDraggedUpAndLeftAndTheToolButtonsAfterComingBac
   auto eraserChosen = [&](const QImage& s) {
     return s.copy(eraser) != eraserUp && !SameColour(s.pixel(swatch), green);
   };
-  shot = desk.X().WaitForScreen(eraserChosen, 10000);
+  shot = desk.X().WaitForScreen(eraserChosen);
   ASSERT_TRUE(eraserChosen(shot)) << "the eraser did not show pressed";
-  const QRect painting(Canvas(), QSize(523, 450));
-  const QImage paintingBefore = shot.copy(painting);
+  // The music page shows once a point of its keyboard panel outside the keys is the panel's
+  // own yellow.
+  const QPoint musicPanel = DeskSession::ControlArea("KeyboardWindow1").topLeft() + QPoint(10, 150);
   desk.Click(DeskSession::CentreOf("musicButCanvas"));
-  auto paintingGone = [&](const QImage& s) { return s.copy(painting) != paintingBefore; };
-  ASSERT_TRUE(paintingGone(desk.X().WaitForScreen(paintingGone, 10000))) << "the music page did not show";
+  auto musicShown = [&](const QImage& s) { return PixelsAre(s, {musicPanel}, qRgb(255, 225, 0)); };
+  ASSERT_TRUE(musicShown(desk.X().WaitForScreen(musicShown))) << "the music page did not show";
   ASSERT_TRUE(desk.OpenPage("paintButCanvas", paintingShown)) << "the painting page did not come back";
   auto brushShown = [&](const QImage& s) {
     return s.copy(eraser) == eraserUp && SameColour(s.pixel(swatch), green);
   };
-  shot = desk.X().WaitForScreen(brushShown, 10000);
+  shot = desk.X().WaitForScreen(brushShown);
   EXPECT_TRUE(shot.copy(eraser) == eraserUp) << "the eraser still shows pressed";
   EXPECT_TRUE(SameColour(shot.pixel(swatch), green)) << "the colour swatch is hidden";
   EXPECT_TRUE(desk.ProgramRunning());

@@ -91,7 +91,7 @@ class ParentPasswordOnScreen : public testing::Test {
     pd::PDPreferences prefs;
     prefs.parentPassword = "secret";
     prefs.writeEnabled = true;
-    ASSERT_TRUE(desk_.Start(prefs, 60000, /*windowManager=*/true));
+    ASSERT_TRUE(desk_.Start(prefs, XServer::kStartMs, /*windowManager=*/true));
   }
 
   static std::string PrefsName() { return "home/.config/" + pd::PreferencesFile::kFileName; }
@@ -124,20 +124,31 @@ class ParentPasswordOnScreen : public testing::Test {
     const int before = RedTextEnd(x_.Screenshot(), kPasswordField);
     keys.insert(keys.end(), {"key", "End", "type", std::string(1, letter)});
     Input(keys);
-    return XServer::WaitFor([&] { return RedTextEnd(x_.Screenshot(), kPasswordField) > before; }, 10000);
+    return XServer::WaitFor([&] { return RedTextEnd(x_.Screenshot(), kPasswordField) > before; });
   }
 
-  // The program has been seen to take a key before mouse input sent ahead of it, so mouse
-  // input is never followed by keys in one run. Its end is seen on the help line instead: the
-  // pointer ends on Save, whose help then shows, and goes back to an empty place of the panel,
-  // where the standing help shows again.
+  // Under openbox a click waits until the window manager lets it go on, while keys sent after
+  // it do not wait (FocusRingAround): so mouse input is never followed by keys in one run. Its
+  // end is seen on the help line instead: the pointer ends on Save, whose help then shows, and
+  // goes back to an empty place of the panel, where the standing help shows again. Both looks
+  // are learnt from a known start: a click on the password field, which its focus frame shows
+  // to have been handled with all motion before it, then one motion at a time, each of which
+  // changes the help line once.
   QImage HelpLine() const { return x_.Screenshot().copy(kHelpLine); }
   bool LearnSaveHelp() {
-    standingHelp_ = HelpLine();
+    std::vector<std::string> click = At(kPasswordField.center());
+    click.insert(click.end(), {"click", "1"});
+    Input(click);
+    if (!XServer::WaitFor([&] { return testing_support::FocusRingAround(x_.Screenshot(), kPasswordField); }))
+      return false;
+    const QImage fieldHelp = HelpLine();
     Input(At(kSaveButton.center()));
-    if (!XServer::WaitFor([&] { return HelpLine() != standingHelp_; })) return false;
+    if (!XServer::WaitFor([&] { return HelpLine() != fieldHelp; })) return false;
     saveHelp_ = HelpLine();
-    return BackToStandingHelp();
+    Input(At(kEmptyPlace));
+    if (!XServer::WaitFor([&] { return HelpLine() != saveHelp_; })) return false;
+    standingHelp_ = HelpLine();
+    return true;
   }
   bool BackToStandingHelp() {
     Input(At(kEmptyPlace));
@@ -160,15 +171,16 @@ class ParentPasswordOnScreen : public testing::Test {
 TEST_F(ParentPasswordOnScreen, TheNewPasswordNeverReachesTheSelectionsOrAMiddleClick) {
   // The quit panel, with the keyboard in its field: the password, and selecting it (bullets)
   // with the keys.
-  const QImage desk = x_.Screenshot();
   Input({"mousemove", X(kOrigin.x() + testing_support::kParentsButton.x()),
          X(kOrigin.y() + testing_support::kParentsButton.y()), "click", "1", "mousemove", "5", "5"});
-  ASSERT_TRUE(XServer::WaitFor([&] {
-    return testing_support::QuitPanelOpened(x_.Screenshot(), desk, kOrigin);
-  })) << "the quit panel did not open";
+  ASSERT_TRUE(XServer::WaitFor([&] { return testing_support::FocusRingAround(x_.Screenshot(), kQuitField); }))
+      << "the quit panel did not open with the keyboard in its field";
   Input({"key", "--delay", "30", "s", "e", "c", "r", "e", "t", "ctrl+a", "ctrl+c"});
   ASSERT_TRUE(XServer::WaitFor([&] { return HighlightIn(x_.Screenshot(), kQuitField); }))
       << "the quit panel's field shows no selection";
+  // End takes the selection away once the copy before it has been handled.
+  Input({"key", "End"});
+  ASSERT_TRUE(XServer::WaitFor([&] { return !HighlightIn(x_.Screenshot(), kQuitField); }));
   ExpectNothingToPaste("selecting the quit panel's password");
 
   // The parents' settings, and their password page: the new password, shown as typed in red.

@@ -133,10 +133,10 @@ TEST_F(StartupRefusals, UnreadableSettingsFileStopsStartUpAndIsLeftAlone) {
     c.make(PrefsPath());
     ProgramRun run;
     ASSERT_TRUE(Start(run));
-    ASSERT_TRUE(run.WaitForStderr(c.reason, 20000)) << run.Stderr();
+    ASSERT_TRUE(run.WaitForStderr(c.reason, XServer::kStartMs)) << run.Stderr();
     EXPECT_NE(run.Stderr().find(PrefsPath()), std::string::npos) << run.Stderr();
     EXPECT_TRUE(run.Running());  // the message waits for an answer
-    std::optional<int> status = DismissUntilExit(run, 20000);
+    std::optional<int> status = DismissUntilExit(run, XServer::kStepMs);
     ASSERT_TRUE(status.has_value());
     ASSERT_TRUE(WIFEXITED(*status)) << *status;
     EXPECT_EQ(WEXITSTATUS(*status), 1);
@@ -159,13 +159,13 @@ TEST_F(StartupRefusals, SettingsFileOthersMayWriteIsMadePrivate) {
   const std::string before = testing_support::ScratchDir::Read(PrefsPath());
   ProgramRun run;
   ASSERT_TRUE(Start(run));
-  ASSERT_TRUE(DeskShown(x_.WaitForScreen(DeskShown, 20000))) << run.Stderr();
+  ASSERT_TRUE(DeskShown(x_.WaitForScreen(DeskShown, XServer::kStartMs))) << run.Stderr();
   struct stat st {};
   ASSERT_EQ(::stat(PrefsPath().c_str(), &st), 0);
   EXPECT_EQ(st.st_mode & 07777, 0600u);
   EXPECT_EQ(testing_support::ScratchDir::Read(PrefsPath()), before);
   run.Signal(SIGTERM);
-  std::optional<int> status = run.WaitForExit(10000);
+  std::optional<int> status = run.WaitForExit(XServer::kStepMs);
   ASSERT_TRUE(status.has_value());
   EXPECT_TRUE(WIFEXITED(*status)) << *status;
 }
@@ -179,9 +179,9 @@ TEST_F(StartupRefusals, TerminationDuringStartUpEndsTheProgram) {
     SCOPED_TRACE(sig);
     ProgramRun run;
     ASSERT_TRUE(Start(run));
-    ASSERT_TRUE(run.WaitForStderr("it is not a regular file", 20000)) << run.Stderr();
+    ASSERT_TRUE(run.WaitForStderr("it is not a regular file", XServer::kStartMs)) << run.Stderr();
     run.Signal(sig);
-    std::optional<int> status = run.WaitForExit(10000);
+    std::optional<int> status = run.WaitForExit(XServer::kStepMs);
     ASSERT_TRUE(status.has_value()) << "still running after the signal";
     EXPECT_TRUE(WIFEXITED(*status)) << *status;
   }
@@ -195,8 +195,8 @@ TEST_F(StartupRefusals, DocumentsBeingAFileEndsWithStatusOne) {
   scratch_.Write("home/Documents", "not a folder");
   ProgramRun run;
   ASSERT_TRUE(Start(run));
-  ASSERT_TRUE(run.WaitForStderr("was not able to create a directory", 20000)) << run.Stderr();
-  std::optional<int> status = DismissUntilExit(run, 20000);
+  ASSERT_TRUE(run.WaitForStderr("was not able to create a directory", XServer::kStartMs)) << run.Stderr();
+  std::optional<int> status = DismissUntilExit(run, XServer::kStepMs);
   ASSERT_TRUE(status.has_value());
   ASSERT_TRUE(WIFEXITED(*status)) << *status;
   EXPECT_EQ(WEXITSTATUS(*status), 1);
@@ -214,10 +214,10 @@ TEST_F(StartupRefusals, InterruptAndHangUpQuitLikeTermination) {
     SCOPED_TRACE(sig);
     ProgramRun run;
     ASSERT_TRUE(Start(run));
-    ASSERT_TRUE(DeskShown(x_.WaitForScreen(DeskShown, 20000)));
+    ASSERT_TRUE(DeskShown(x_.WaitForScreen(DeskShown, XServer::kStartMs)));
     const std::string before = testing_support::ScratchDir::Read(PrefsPath());
     run.Signal(sig);
-    std::optional<int> status = run.WaitForExit(10000);
+    std::optional<int> status = run.WaitForExit(XServer::kStepMs);
     ASSERT_TRUE(status.has_value());
     ASSERT_TRUE(WIFEXITED(*status)) << *status;
     EXPECT_EQ(WEXITSTATUS(*status), 0);
@@ -237,7 +237,7 @@ TEST_F(StartupRefusals, MissingOrDeadDisplayEndsWithOneLine) {
     SCOPED_TRACE(c.name);
     ProgramRun run;
     ASSERT_TRUE(Start(run, {{"DISPLAY", c.display}, {"QT_QPA_PLATFORM", ProgramRun::kUnset}}));
-    std::optional<int> status = run.WaitForExit(20000);
+    std::optional<int> status = run.WaitForExit(XServer::kStartMs);
     ASSERT_TRUE(status.has_value());
     ASSERT_TRUE(WIFEXITED(*status)) << *status;
     EXPECT_EQ(WEXITSTATUS(*status), 1);
@@ -254,9 +254,9 @@ TEST_F(StartupRefusals, LostXServerEndsWithOneLineAndStatusOne) {
   WriteGoodPrefs();
   ProgramRun run;
   ASSERT_TRUE(Start(run));
-  ASSERT_TRUE(DeskShown(x_.WaitForScreen(DeskShown, 20000)));
+  ASSERT_TRUE(DeskShown(x_.WaitForScreen(DeskShown, XServer::kStartMs)));
   x_.KillServerOnly();
-  std::optional<int> status = run.WaitForExit(10000);
+  std::optional<int> status = run.WaitForExit(XServer::kStepMs);
   ASSERT_TRUE(status.has_value());
   ASSERT_TRUE(WIFEXITED(*status)) << *status << "\n" << run.Stderr();
   EXPECT_EQ(WEXITSTATUS(*status), 1);

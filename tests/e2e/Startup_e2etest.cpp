@@ -22,6 +22,8 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing_support::DeskShown;
+using testing_support::FocusRingAround;
+using testing_support::PixelsOfColour;
 using testing_support::XServer;
 
 // The 1024 x 768 window centred on 1280 x 1024.
@@ -75,7 +77,7 @@ class Desk : public testing::Test {
   // Waits until the desk is locked (it may still be coming up).
   void ExpectLocked(pid_t program, bool withWindowManager) {
     std::string why;
-    XServer::WaitFor([&] { return (why = NotLocked(program, withWindowManager)).empty(); }, 60000);
+    XServer::WaitFor([&] { return (why = NotLocked(program, withWindowManager)).empty(); }, XServer::kStartMs);
     EXPECT_EQ(why, "");
   }
 
@@ -114,7 +116,7 @@ class Desk : public testing::Test {
 TEST_F(Desk, ShowsTheMainWindowCentredInFrontOfTheBackdrop) {
   pid_t program = StartProgram();
   ASSERT_GT(program, 0);
-  QImage shot = x_.WaitForScreen(DeskShown, 60000);
+  QImage shot = x_.WaitForScreen(DeskShown, XServer::kStartMs);
   ASSERT_TRUE(DeskShown(shot));
   if (const char* dir = std::getenv("PIPPADOON_BINARY_DIR"))
     shot.save(QString(dir) + "/e2e-started-desk.png");
@@ -126,7 +128,7 @@ TEST_F(Desk, ShowsTheMainWindowCentredInFrontOfTheBackdrop) {
 TEST_F(Desk, StartsWithoutTheLibrariesOnlySomeActivitiesNeed) {
   pid_t program = StartProgram();
   ASSERT_GT(program, 0);
-  ASSERT_TRUE(DeskShown(x_.WaitForScreen(DeskShown, 60000)));
+  ASSERT_TRUE(DeskShown(x_.WaitForScreen(DeskShown, XServer::kStartMs)));
   std::ifstream maps("/proc/" + std::to_string(program) + "/maps");
   ASSERT_TRUE(maps.is_open());
   const std::string mapped((std::istreambuf_iterator<char>(maps)), std::istreambuf_iterator<char>());
@@ -155,7 +157,7 @@ TEST_F(Desk, StartRemovesTheLeftoversOfInterruptedSaves) {
       testing_support::ScratchDir::Read(scratch_ / (config + pd::PreferencesFile::kFileName));
   pid_t program = StartProgram();
   ASSERT_GT(program, 0);
-  ASSERT_TRUE(DeskShown(x_.WaitForScreen(DeskShown, 60000)));
+  ASSERT_TRUE(DeskShown(x_.WaitForScreen(DeskShown, XServer::kStartMs)));
   for (const std::string& name : leftovers) EXPECT_FALSE(fs::exists(scratch_.Path() / name)) << name;
   for (const std::string& name : kept)
     EXPECT_EQ(testing_support::ScratchDir::Read(scratch_ / name), "keep") << name;
@@ -167,7 +169,7 @@ TEST_F(Desk, NoShortcutOrCloseRequestGetsOut) {
   ASSERT_TRUE(x_.StartWindowManager());
   pid_t program = StartProgram();
   ASSERT_GT(program, 0);
-  ASSERT_TRUE(DeskShown(x_.WaitForScreen(DeskShown, 60000)));
+  ASSERT_TRUE(DeskShown(x_.WaitForScreen(DeskShown, XServer::kStartMs)));
   ExpectLocked(program, true);
 
   struct Attempt {
@@ -221,7 +223,7 @@ TEST_F(Desk, NoShortcutOrCloseRequestGetsOut) {
   }
 
   // SIGTERM: the ordinary quit road, exit status 0.
-  int status = x_.StopProgram(program, 10000);
+  int status = x_.StopProgram(program, XServer::kStepMs);
   ASSERT_TRUE(WIFEXITED(status)) << status;
   EXPECT_EQ(WEXITSTATUS(status), 0);
 }
@@ -231,11 +233,55 @@ TEST_F(Desk, TakesTheKeyboardOnceAnotherClientGivesItBack) {
   ASSERT_TRUE(x_.HoldKeyboard());
   pid_t program = StartProgram();
   ASSERT_GT(program, 0);
-  ASSERT_TRUE(DeskShown(x_.WaitForScreen(DeskShown, 60000)));
+  ASSERT_TRUE(DeskShown(x_.WaitForScreen(DeskShown, XServer::kStartMs)));
   EXPECT_TRUE(x_.Running(program));
   x_.ReleaseKeyboard();
-  EXPECT_TRUE(XServer::WaitFor([&] { return x_.TryGrabKeyboard() == 1; }, 30000)) << "the program took no keyboard";
+  EXPECT_TRUE(XServer::WaitFor([&] { return x_.TryGrabKeyboard() == 1; })) << "the program took no keyboard";
   ExpectLocked(program, true);
+}
+
+// A menu (here a field's own, opened with the menu key) gives the keyboard grab back as it
+// closes, and the desk takes the grab again at once: the field keeps the keyboard as before
+// the menu, in a window that stays active, with its focus frame and its caret blinking.
+TEST_F(Desk, AFieldKeepsTheKeyboardAfterAMenuCloses) {
+  ASSERT_TRUE(x_.StartWindowManager());
+  pid_t program = StartProgram();
+  ASSERT_GT(program, 0);
+  ExpectLocked(program, true);
+  const QRect field(kWindow.topLeft() + testing_support::kQuitPanel + QPoint(251, 59), QSize(161, 22));
+  const QPoint parents = kWindow.topLeft() + testing_support::kParentsButton;
+  x_.Xdotool({"mousemove", std::to_string(parents.x()), std::to_string(parents.y()), "click", "1",
+              "mousemove", "5", "5"});
+  ASSERT_TRUE(
+      FocusRingAround(x_.WaitForScreen([&](const QImage& s) { return FocusRingAround(s, field); }), field))
+      << "the parents' button did not open the quit panel with the keyboard in its field";
+  // The menu, white, covers the panel below the field.
+  const QRect below(field.topLeft() + QPoint(20, 40), QSize(200, 100));
+  auto menuShown = [&](const QImage& s) {
+    return PixelsOfColour(s, below, qRgb(255, 255, 255)) > below.width() * below.height() * 9 / 10;
+  };
+  x_.Xdotool({"key", "Menu"});
+  ASSERT_TRUE(menuShown(x_.WaitForScreen(menuShown))) << "the menu key opened no menu";
+  x_.Xdotool({"key", "Escape"});
+  // The caret of the empty field (black inside it) blinks only while its window is active: two
+  // blinks with the menu gone and the focus frame there all along outlast the moment the
+  // toolkit waits for a lost focus to come back before it counts the program inactive.
+  const QRect inside = field.adjusted(3, 3, -3, -3);
+  int changes = 0;
+  bool caretWas = false;
+  const bool blinks = XServer::WaitFor([&] {
+    const QImage s = x_.Screenshot();
+    if (s.isNull() || menuShown(s) || !FocusRingAround(s, field)) {
+      changes = 0;
+      return false;
+    }
+    const bool caret = PixelsOfColour(s, inside, qRgb(0, 0, 0)) > 5;
+    changes += caret != caretWas;
+    caretWas = caret;
+    return changes >= 4;
+  });
+  EXPECT_TRUE(blinks) << "the field lost its caret or its focus frame after the menu closed";
+  EXPECT_EQ(x_.TryGrabKeyboard(), 1) << "the desk did not take the keyboard back";
 }
 
 }  // namespace

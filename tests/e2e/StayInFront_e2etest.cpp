@@ -264,6 +264,9 @@ TEST_F(PopupsOverTheDesk, StayInFrontOfTheWholeDesk) {
       {"a screen locker over the whole screen", {QRect(0, 0, 1280, 1024)}},
   };
   const QImage desk = SettledScreen();
+  // The desk keeper's requests as the desk comes up are answered (the restack that comes with
+  // them is no answer to the popups).
+  ASSERT_TRUE(XServer::WaitFor([&] { return x_.KeptAbove("Pippadoon"); })) << "the desk is not kept above";
   ScreenStacking stack(x_.DisplayName());
   ASSERT_TRUE(stack.Ok());
   for (const Case& c : cases) {

@@ -7,15 +7,19 @@
 #include <gtest/gtest.h>
 #include <xcb/xcb.h>
 
+#include <QImage>
+#include <QRect>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "app/PreferencesFile.h"
 #include "parental/ParentalTexts.h"
+#include "support/DeskOnScreen.h"
 #include "support/ProgramRun.h"
 #include "support/ScratchDir.h"
 #include "support/WestonSession.h"
@@ -29,8 +33,6 @@ using testing_support::XServer;
 
 constexpr int kScreenWidth = 1280;
 constexpr int kScreenHeight = 1024;
-// Start-up in the sanitizer build through XWayland, on a busy machine.
-constexpr int kStartMs = 90000;
 
 // The _XWAYLAND_MAY_GRAB_KEYBOARD messages sent to the root window, seen as the compositor's
 // window manager sees them (they go to the root's SubstructureRedirect and SubstructureNotify
@@ -84,9 +86,11 @@ class WaylandSession : public testing::Test {
     prefs.UseStandardSecurity = true;
     scratch_.Write("home/.config/" + pd::PreferencesFile::kFileName, pd::PreferencesFile::Format(prefs));
     fs::create_directories(scratch_ / "home/Documents");
-    ASSERT_TRUE(weston_.Start(kScreenWidth, kScreenHeight)) << weston_.Log();
+    ASSERT_TRUE(StartWeston()) << weston_.Log();
     x_.UseServer(weston_.XDisplayNumber());
   }
+
+  virtual bool StartWeston() { return weston_.Start(kScreenWidth, kScreenHeight); }
 
   // Starts the program in the session, with `platform` as QT_QPA_PLATFORM (kUnset: none) and
   // the test's own variables on top.
@@ -123,10 +127,10 @@ TEST_F(WaylandSession, TheLockedDeskRunsThroughXWaylandAndAsksForTheKeyboard) {
   ProgramRun run;
   ASSERT_TRUE(Start(run, ProgramRun::kUnset));
   // Said at once, before the desk is left to the child.
-  EXPECT_TRUE(run.WaitForStderr(pd::kWaylandTerminalLine, kStartMs)) << run.Stderr();
+  EXPECT_TRUE(run.WaitForStderr(pd::kWaylandTerminalLine, XServer::kStartMs)) << run.Stderr();
 
   std::set<uint32_t> desk;
-  ASSERT_TRUE(XServer::WaitFor([&] { return !(desk = DeskWindows()).empty() || !run.Running(); }, kStartMs) &&
+  ASSERT_TRUE(XServer::WaitFor([&] { return !(desk = DeskWindows()).empty() || !run.Running(); }, XServer::kStartMs) &&
               run.Running())
       << "no backdrop and main window on XWayland\n"
       << run.Stderr();
@@ -137,8 +141,7 @@ TEST_F(WaylandSession, TheLockedDeskRunsThroughXWaylandAndAsksForTheKeyboard) {
       [&] {
         named = messages.Named();
         return !named.empty() && x_.TryGrabKeyboard() == XCB_GRAB_STATUS_ALREADY_GRABBED;
-      },
-      30000))
+      }))
       << named.size() << " windows named; grab status " << x_.TryGrabKeyboard();
   desk = DeskWindows();
   for (uint32_t window : named)
@@ -152,10 +155,95 @@ TEST_F(WaylandSession, TheLockedDeskRunsThroughXWaylandAndAsksForTheKeyboard) {
 TEST_F(WaylandSession, APlatformTheUserChoseIsKept) {
   ProgramRun run;
   ASSERT_TRUE(Start(run, "wayland", {{"WAYLAND_DEBUG", "client"}}));
-  EXPECT_TRUE(run.WaitForStderr(pd::kWaylandTerminalLine, kStartMs)) << run.Stderr().substr(0, 4000);
-  ASSERT_TRUE(run.WaitForStderr("set_title(\"Pippadoon\")", kStartMs)) << run.Stderr().substr(0, 4000);
+  EXPECT_TRUE(run.WaitForStderr(pd::kWaylandTerminalLine, XServer::kStartMs)) << run.Stderr().substr(0, 4000);
+  ASSERT_TRUE(run.WaitForStderr("set_title(\"Pippadoon\")", XServer::kStartMs)) << run.Stderr().substr(0, 4000);
   EXPECT_TRUE(x_.WindowsNamed("Pippadoon").empty());
   EXPECT_TRUE(run.Running());
+}
+
+// The same session on a screen the test can read: weston's X11 back-end, its output a window
+// on a private Xvfb, as the child sees it.
+class WaylandSessionOnScreen : public WaylandSession {
+ protected:
+  // Once its shell is up (its panel drawn along the top of the output), as in a session the
+  // child's program starts in.
+  bool StartWeston() override {
+    if (!screen_.Start(kScreenWidth, kScreenHeight) ||
+        !weston_.Start(kScreenWidth, kScreenHeight, XServer::kStartMs, screen_.DisplayName()))
+      return false;
+    auto panelDrawn = [](const QImage& shot) {
+      const QRect top(0, 0, kScreenWidth, 24);
+      return !shot.isNull() && testing_support::PixelsOfColour(shot, top, qRgb(0, 0, 0)) < top.width() * top.height();
+    };
+    return panelDrawn(screen_.WaitForScreen(panelDrawn, XServer::kStartMs));
+  }
+
+  XServer screen_;  // weston's output is a window on it
+};
+
+// What the main window shows at places of its art that are one flat colour (window
+// coordinates): its corners and its blue side column. Weston places the program's windows
+// itself, not where the program put them.
+struct ArtPoint {
+  QPoint at;
+  QRgb colour;
+};
+constexpr ArtPoint kMainWindowArt[] = {{{4, 4}, qRgb(201, 236, 248)},
+                                       {{4, 763}, qRgb(184, 111, 51)},
+                                       {{1019, 4}, qRgb(74, 99, 201)},
+                                       {{1019, 763}, qRgb(74, 99, 201)},
+                                       {{1000, 740}, qRgb(74, 99, 201)}};
+
+// Whether the main window at `window` shows on `shot`: at least three of its art's points,
+// outside `except` (a window in front of it), and each of those as it should.
+bool MainWindowShows(const QImage& shot, const QRect& window, const QRect& except) {
+  int seen = 0;
+  for (const ArtPoint& art : kMainWindowArt) {
+    const QPoint p = window.topLeft() + art.at;
+    if (except.contains(p)) continue;
+    if (!shot.rect().contains(p) || !testing_support::SameColour(shot.pixel(p), art.colour)) return false;
+    ++seen;
+  }
+  return seen >= 3;
+}
+
+// Weston takes over the main window (shown before the backdrop, as a plain window) and, later,
+// the first-run assistant, and follows no raise of either: the main window stood behind the
+// full-screen backdrop for good, a black screen, and the assistant behind the main window,
+// where a parent could not set the program up. The desk shows, the assistant in front of it.
+TEST_F(WaylandSessionOnScreen, TheDeskAndTheFirstRunAssistantShow) {
+  constexpr const char* kAssistantTitle = "Pippadoon Setup Assistant";
+  for (const bool firstStart : {false, true}) {
+    SCOPED_TRACE(firstStart ? "a first start" : "the locked desk");
+    if (firstStart) fs::remove(scratch_ / ("home/.config/" + pd::PreferencesFile::kFileName));
+    ProgramRun run;
+    ASSERT_TRUE(Start(run, ProgramRun::kUnset));
+    QRect main, assistant;
+    QImage shot;
+    auto shown = [&] {
+      main = assistant = QRect();
+      for (const auto& w : x_.WindowsNamed("Pippadoon")) {
+        if (w.width == 1024 && w.height == 768) main = QRect(w.x, w.y, w.width, w.height);
+      }
+      for (const auto& w : x_.WindowsNamed(kAssistantTitle)) {
+        if (w.width > 100) assistant = QRect(w.x, w.y, w.width, w.height);
+      }
+      shot = screen_.Screenshot();
+      if (main.isEmpty() || !MainWindowShows(shot, main, assistant)) return false;
+      // The assistant's green back at its four corners, outside its words and art.
+      return !firstStart || (!assistant.isEmpty() &&
+                             testing_support::PixelsAre(shot,
+                                                        {assistant.topLeft() + QPoint(5, 5),
+                                                         assistant.topRight() + QPoint(-5, 5),
+                                                         assistant.bottomLeft() + QPoint(5, -5),
+                                                         assistant.bottomRight() - QPoint(5, 5)},
+                                                        qRgb(102, 153, 102)));
+    };
+    const bool ok = XServer::WaitFor([&] { return shown() || !run.Running(); }, XServer::kStartMs) && run.Running();
+    EXPECT_TRUE(ok) << "not on weston's output as it should be\n" << run.Stderr();
+    if (const char* dir = std::getenv("PIPPADOON_BINARY_DIR"); dir != nullptr && !ok)
+      shot.save(QString(dir) + (firstStart ? "/e2e-weston-first-start.png" : "/e2e-weston-desk.png"));
+  }
 }
 
 }  // namespace

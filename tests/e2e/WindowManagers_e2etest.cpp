@@ -99,6 +99,15 @@ class DeskUnderAWindowManager : public testing::TestWithParam<WindowManager> {
     return window != 0 && pid.size() == 1 && static_cast<pid_t>(pid[0]) == program_;
   }
 
+  // Whether the window manager has taken `window` over: it lists it among its clients.
+  bool Managed(uint32_t window) const {
+    xcb_connection_t* c = xcb_connect(x_.DisplayName().c_str(), nullptr);
+    const uint32_t root = xcb_connection_has_error(c) == 0 ? xcb_setup_roots_iterator(xcb_get_setup(c)).data->root : 0;
+    xcb_disconnect(c);
+    const std::vector<uint32_t> clients = x_.Property32(root, "_NET_CLIENT_LIST");
+    return root != 0 && std::find(clients.begin(), clients.end(), window) != clients.end();
+  }
+
   // Empty when the keys reach the program: the window manager calls one of its windows active
   // and the keyboard focus is in one of them (`window` when given).
   std::string KeyboardElsewhere(uint32_t window = 0) const {
@@ -118,10 +127,19 @@ class DeskUnderAWindowManager : public testing::TestWithParam<WindowManager> {
     return {};
   }
 
-  // Empty when the child sees the desk and has the keyboard.
+  // Empty when the child sees the desk, black all around it (no panel, no bar), and has the
+  // keyboard.
   std::string NotShown() const {
     if (!x_.Running(program_)) return "the program has ended";
-    if (!DeskShown(x_.Screenshot())) return "the desk does not show";
+    const QImage shot = x_.Screenshot();
+    if (!DeskShown(shot)) return "the desk does not show";
+    const QRect window = MainWindowArea(shot.size());
+    for (int y = 0; y < shot.height(); ++y) {
+      for (int x = 0; x < shot.width(); ++x) {
+        if (!window.contains(x, y) && !SameColour(shot.pixel(x, y), qRgb(0, 0, 0)))
+          return "the screen around the desk is not black at " + std::to_string(x) + "," + std::to_string(y);
+      }
+    }
     return KeyboardElsewhere();
   }
 
@@ -197,8 +215,8 @@ TEST_P(DeskUnderAWindowManager, ShowsTheDeskAndCoversOtherClientsWindows) {
     SCOPED_TRACE(other.name);
     const uint32_t id = x_.OpenOtherClientWindow(40, 200, 300, 240, other.name, other.states, other.type);
     ASSERT_NE(id, 0u);
-    ASSERT_TRUE(XServer::WaitFor([&] { return x_.Viewable(id) || x_.ActiveWindow() == id; }, 30000))
-        << "the window manager did not map the window";
+    // Managed (i3 shows no new window over a full-screen one until it is activated).
+    ASSERT_TRUE(XServer::WaitFor([&] { return Managed(id); }, 30000)) << "the window manager did not take the window over";
     x_.Xdotool({"windowactivate", std::to_string(id)});
     std::string why;
     QImage shot;
@@ -215,7 +233,9 @@ TEST_P(DeskUnderAWindowManager, ShowsTheDeskAndCoversOtherClientsWindows) {
   // Left alone, with the other windows behind it, the desk costs next to nothing: at most 1 %
   // of a processor over five seconds (a keeper and a window manager that undo each other's
   // work would keep both busy).
-  ASSERT_EQ(DiffersFromDesk(SettledScreen(), desk), "");
+  std::string why;
+  ASSERT_TRUE(XServer::WaitFor([&] { return (why = DiffersFromDesk(SettledScreen(), desk)).empty(); }, 30000))
+      << why;
   const long before = ProcessorTicks(program_);
   const auto start = std::chrono::steady_clock::now();
   XServer::WaitFor([] { return false; }, 5000);
@@ -235,6 +255,9 @@ TEST_P(DeskUnderAWindowManager, ShowsTheDeskAroundOtherClientsPopups) {
   StartProgram();
   ASSERT_EQ(WaitUntilShown(), "");
   const QImage desk = SettledScreen();
+  // The desk keeper's requests as the desk comes up are answered (the restack that comes with
+  // them is no answer to the popups).
+  ASSERT_TRUE(XServer::WaitFor([&] { return x_.KeptAbove("Pippadoon"); })) << "the desk is not kept above";
   constexpr uint32_t kPopupColour = 0xff00ff;
   std::vector<std::unique_ptr<OtherClientPopup>> popups;
   for (QRect area : {QRect(700, 300, 200, 60), QRect(900, 920, 200, 60), QRect(20, 20, 20, 20)}) {
@@ -277,6 +300,23 @@ TEST_P(DeskUnderAWindowManager, ShowsTheDeskAroundOtherClientsPopups) {
   EXPECT_TRUE(XServer::WaitFor([&] { return (why = DiffersFromDesk(x_.Screenshot(), desk)).empty(); }, 30000)) << why;
 }
 
+// Another client unmaps the main window: the program maps it again, and the window manager
+// shows it in front of the full-screen backdrop (i3 kept a window it took over as the toolkit
+// mapped it, without its hint of being the backdrop's dialog, unmapped behind the backdrop).
+TEST_P(DeskUnderAWindowManager, ShowsTheMainWindowAgainAfterAnotherClientUnmapsIt) {
+  WritePreferences();
+  StartProgram();
+  ASSERT_EQ(WaitUntilShown(), "");
+  uint32_t main = 0;
+  for (const auto& w : x_.WindowsNamed("Pippadoon")) {
+    if (w.width == MainWindowArea(kScreen).width() && Ours(w.id)) main = w.id;
+  }
+  ASSERT_NE(main, 0u);
+  ASSERT_TRUE(x_.SeesUnmapAfter(main, [&] { x_.Xdotool({"windowunmap", std::to_string(main)}); }))
+      << "the command took no effect";
+  EXPECT_EQ(WaitUntilShown(), "");
+}
+
 // A first start: the assistant stands in front of the desk, drawn, with the keyboard, so a
 // parent can set the program up.
 TEST_P(DeskUnderAWindowManager, ShowsTheFirstRunAssistantInFrontOfTheDesk) {
@@ -295,11 +335,13 @@ TEST_P(DeskUnderAWindowManager, ShowsTheFirstRunAssistantInFrontOfTheDesk) {
     if (id == 0) return "no assistant on the screen";
     const QImage shot = x_.Screenshot();
     if (shot.isNull()) return "no screenshot";
-    // Its green back and its art at its centre and around it: nothing of it is black.
-    for (QPoint p : {area.center(), area.topLeft() + QPoint(20, 20), area.bottomRight() - QPoint(20, 20),
-                     QPoint(area.right() - 20, area.top() + 20), QPoint(area.left() + 20, area.bottom() - 20)}) {
-      if (SameColour(shot.pixel(p), qRgb(0, 0, 0))) return "the assistant does not show";
-    }
+    // Its green back at its four corners, outside its words and art: neither the black backdrop
+    // nor the main window's art stands in front of it.
+    if (!testing_support::PixelsAre(shot,
+                                    {area.topLeft() + QPoint(5, 5), area.topRight() + QPoint(-5, 5),
+                                     area.bottomLeft() + QPoint(5, -5), area.bottomRight() - QPoint(5, 5)},
+                                    qRgb(102, 153, 102)))
+      return "the assistant does not show in front";
     // The desk around it: the main window's corners, black beyond them.
     const QRect window = MainWindowArea(shot.size());
     for (QPoint p : {window.topLeft(), window.topRight(), window.bottomLeft(), window.bottomRight()}) {

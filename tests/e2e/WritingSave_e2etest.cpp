@@ -5,17 +5,15 @@
 
 #include <QImage>
 #include <QPoint>
-#include <chrono>
 #include <cstdlib>
 #include <filesystem>
-#include <functional>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "app/PreferencesFile.h"
 #include "framework/StyledDocument.h"
 #include "mainwindow/backgroundWindow.h"
+#include "support/DeskOnScreen.h"
 #include "support/ScratchDir.h"
 #include "support/XServer.h"
 
@@ -30,16 +28,6 @@ const char* const kSentence = "The cat sat on the mat.";
 
 int Distance(QRgb a, QRgb b) {
   return std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b));
-}
-
-// Polls a condition of the file system until it holds or `ms` passed.
-bool WaitFor(const std::function<bool()>& done, int ms) {
-  const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
-  while (!done()) {
-    if (std::chrono::steady_clock::now() > end) return false;
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-  }
-  return true;
 }
 
 // The rectangle of a main window control on the screen.
@@ -81,7 +69,7 @@ class WritingSaveOnScreen : public testing::Test {
     const auto windowShown = [](const QImage& s) {
       return Distance(s.pixel(kOrigin + QPoint(512, 300)), qRgb(0, 0, 0)) > 30;
     };
-    if (pid > 0 && !Shows(windowShown, 20000)) {
+    if (pid > 0 && !Shows(windowShown, XServer::kStartMs)) {
       ADD_FAILURE() << "the main window did not show";
       return -1;
     }
@@ -89,24 +77,34 @@ class WritingSaveOnScreen : public testing::Test {
   }
   // Whether the screen comes to show `pred` within `ms`.
   template <class Pred>
-  bool Shows(Pred pred, int ms) {
+  bool Shows(Pred pred, int ms = XServer::kStepMs) {
     return pred(x_.WaitForScreen(pred, ms));
   }
   void ClickAt(QPoint p) {
     x_.Xdotool({"mousemove", std::to_string(p.x()), std::to_string(p.y()), "click", "1"});
   }
   void Click(const char* control) { ClickAt(RectOf(control).center()); }
-  // The window of that title once it is up and has the keyboard; 0 when it is not within 10 s.
+  // The window of that title once it is up and has the keyboard; 0 when it is not within a step.
   uint32_t WaitForActiveWindow(const char* title) {
     uint32_t id = 0;
-    const bool up = WaitFor(
+    const bool up = XServer::WaitFor(
         [&] {
           auto found = x_.WindowsNamed(title);
           id = found.empty() ? 0 : found.front().id;
           return id != 0 && x_.ActiveWindow() == id;
-        },
-        10000);
+        });
     return up ? id : 0;
+  }
+  // Whether the save dialog's name field shows its focus frame: proof that the keys typed next
+  // reach it. The window manager names the dialog active before the server has moved the
+  // keyboard to it; keys typed in between go to the window that had it.
+  bool NameFieldTakesKeys() {
+    return XServer::WaitFor([&] {
+      const auto save = x_.WindowsNamed("Save");
+      return !save.empty() && x_.ActiveWindow() == save.front().id &&
+             testing_support::FocusRingAround(x_.Screenshot(),
+                                              QRect(save.front().x + 242, save.front().y + 72, 258, 34));
+    });
   }
   // The first line of the writing field, inside its frame.
   QRect FirstLine() const {
@@ -114,6 +112,11 @@ class WritingSaveOnScreen : public testing::Test {
     return QRect(field.left() + 4, field.top() + 3, 300, 22);
   }
   fs::path WriteFolder() const { return scratch_.Path() / "home/Documents/Pippadoon/Write"; }
+  // The screen as it is, kept for whoever reads a failure.
+  void SaveShot(const char* name) {
+    if (const char* dir = std::getenv("PIPPADOON_BINARY_DIR"))
+      x_.Screenshot().save(QString(dir) + "/" + name);
+  }
 
   const char* exe_ = nullptr;
   ScratchDir scratch_;
@@ -126,10 +129,10 @@ TEST_F(WritingSaveOnScreen, TypeSaveListAndReopenAWriting) {
   Click("writeButCanvas");
   const QRgb white = qRgb(255, 255, 255);
   QImage shot = x_.WaitForScreen(
-      [&](const QImage& s) { return Distance(s.pixel(RectOf("TextField").center()), white) == 0; }, 5000);
+      [&](const QImage& s) { return Distance(s.pixel(RectOf("TextField").center()), white) == 0; });
   ASSERT_EQ(Distance(shot.pixel(RectOf("TextField").center()), white), 0) << "the writing page did not show";
   x_.Xdotool({"type", "--delay", "20", kSentence});
-  shot = x_.WaitForScreen([&](const QImage& s) { return InkIn(s, FirstLine(), white) > 40; }, 5000);
+  shot = x_.WaitForScreen([&](const QImage& s) { return InkIn(s, FirstLine(), white) > 40; });
   ASSERT_GT(InkIn(shot, FirstLine(), white), 40) << "the typed sentence did not show";
 
   Click("saveButCanvas");
@@ -144,11 +147,14 @@ TEST_F(WritingSaveOnScreen, TypeSaveListAndReopenAWriting) {
   // A close request (a key of the window manager's, a task bar) changes nothing: the name
   // typed next still goes into the dialog.
   x_.RequestClose(dialog);
+  ASSERT_TRUE(NameFieldTakesKeys()) << "the name field did not take the keyboard";
   x_.Xdotool({"type", "--delay", "20", "Cat story"});
   x_.Xdotool({"key", "Return"});
   const fs::path saved = WriteFolder() / "Cat story";
-  ASSERT_TRUE(WaitFor([&] { return fs::is_regular_file(saved) && x_.WindowsNamed("Save").empty(); }, 10000))
-      << "no file written, or the dialog stayed";
+  if (!XServer::WaitFor([&] { return fs::is_regular_file(saved) && x_.WindowsNamed("Save").empty(); })) {
+    SaveShot("writing-save-named.png");
+    FAIL() << "no file written, or the dialog stayed (screen in writing-save-named.png)";
+  }
   auto doc = fw::StyledDocument::Parse(ScratchDir::Read(saved.string()));
   ASSERT_TRUE(doc.has_value());
   EXPECT_EQ(doc->PlainText(), kSentence);
@@ -157,27 +163,26 @@ TEST_F(WritingSaveOnScreen, TypeSaveListAndReopenAWriting) {
   const QRect firstRow(RectOf("writeFilesListBox").topLeft() + QPoint(4, 4), QSize(200, 32));
   const QRgb rowColour = qRgb(237, 243, 254);
   Click("writingDrawerBut");
-  shot = x_.WaitForScreen([&](const QImage& s) { return InkIn(s, firstRow, rowColour) > 40; }, 5000);
+  shot = x_.WaitForScreen([&](const QImage& s) { return InkIn(s, firstRow, rowColour) > 40; });
   EXPECT_GT(InkIn(shot, firstRow, rowColour), 40) << "the drawer does not list the writing";
-  EXPECT_EQ(x_.StopProgram(program, 10000), 0);
+  EXPECT_EQ(x_.StopProgram(program, XServer::kStepMs), 0);
 
   // A new run starts with an empty writing page; the drawer opens the saved writing onto it.
   program = Start();
   ASSERT_GT(program, 0);
   Click("writingDrawerBut");
-  shot = x_.WaitForScreen([&](const QImage& s) { return InkIn(s, firstRow, rowColour) > 40; }, 5000);
+  shot = x_.WaitForScreen([&](const QImage& s) { return InkIn(s, firstRow, rowColour) > 40; });
   ASSERT_GT(InkIn(shot, firstRow, rowColour), 40);
   ClickAt(firstRow.center());
   const QRect open = RectOf("writeOpenBut");
   const QImage before = shot;
   ASSERT_TRUE(Shows(
-      [&](const QImage& s) { return Distance(s.pixel(open.center()), before.pixel(open.center())) > 30; },
-      5000))
+      [&](const QImage& s) { return Distance(s.pixel(open.center()), before.pixel(open.center())) > 30; }))
       << "choosing the writing did not show the Open button";
   Click("writeOpenBut");
-  shot = x_.WaitForScreen([&](const QImage& s) { return InkIn(s, FirstLine(), white) > 40; }, 5000);
+  shot = x_.WaitForScreen([&](const QImage& s) { return InkIn(s, FirstLine(), white) > 40; });
   EXPECT_GT(InkIn(shot, FirstLine(), white), 40) << "the writing did not come back onto the page";
-  EXPECT_EQ(x_.StopProgram(program, 10000), 0);
+  EXPECT_EQ(x_.StopProgram(program, XServer::kStepMs), 0);
 }
 
 // The question before a drawer's open replaces edited text is answered only by Yes or No: a
@@ -194,24 +199,23 @@ TEST_F(WritingSaveOnScreen, ACloseRequestOnTheSaveFirstQuestionKeepsTheEdits) {
   Click("writeButCanvas");
   const QRgb white = qRgb(255, 255, 255);
   QImage shot = x_.WaitForScreen(
-      [&](const QImage& s) { return Distance(s.pixel(RectOf("TextField").center()), white) == 0; }, 5000);
+      [&](const QImage& s) { return Distance(s.pixel(RectOf("TextField").center()), white) == 0; });
   ASSERT_EQ(Distance(shot.pixel(RectOf("TextField").center()), white), 0) << "the writing page did not show";
   x_.Xdotool({"type", "--delay", "20", "My edits"});
-  ASSERT_GT(InkIn(x_.WaitForScreen([&](const QImage& s) { return InkIn(s, FirstLine(), white) > 40; }, 5000),
+  ASSERT_GT(InkIn(x_.WaitForScreen([&](const QImage& s) { return InkIn(s, FirstLine(), white) > 40; }),
                   FirstLine(), white),
             40);
 
   const QRect firstRow(RectOf("writeFilesListBox").topLeft() + QPoint(4, 4), QSize(200, 32));
   Click("writingDrawerBut");
   shot =
-      x_.WaitForScreen([&](const QImage& s) { return InkIn(s, firstRow, qRgb(237, 243, 254)) > 40; }, 5000);
+      x_.WaitForScreen([&](const QImage& s) { return InkIn(s, firstRow, qRgb(237, 243, 254)) > 40; });
   ASSERT_GT(InkIn(shot, firstRow, qRgb(237, 243, 254)), 40) << "the drawer does not list the writing";
   ClickAt(firstRow.center());
   const QRect open = RectOf("writeOpenBut");
   const QImage before = shot;
   ASSERT_TRUE(Shows(
-      [&](const QImage& s) { return Distance(s.pixel(open.center()), before.pixel(open.center())) > 30; },
-      5000))
+      [&](const QImage& s) { return Distance(s.pixel(open.center()), before.pixel(open.center())) > 30; }))
       << "choosing the writing did not show the Open button";
   Click("writeOpenBut");
   const uint32_t ask = WaitForActiveWindow("Save Old One First?");
@@ -219,18 +223,18 @@ TEST_F(WritingSaveOnScreen, ACloseRequestOnTheSaveFirstQuestionKeepsTheEdits) {
   x_.RequestClose(ask);
   // Return answers the question still there: Yes opens the save dialog for the edits.
   x_.Xdotool({"key", "Return"});
-  ASSERT_TRUE(WaitFor([&] { return !x_.WindowsNamed("Save").empty(); }, 10000))
+  ASSERT_TRUE(XServer::WaitFor([&] { return !x_.WindowsNamed("Save").empty(); }))
       << "the question was gone before Return: the close request answered it";
   EXPECT_TRUE(x_.WindowsNamed("Save Old One First?").empty());
-  ASSERT_TRUE(WaitFor([&] { return x_.ActiveWindow() == x_.WindowsNamed("Save").front().id; }, 10000));
+  ASSERT_TRUE(NameFieldTakesKeys()) << "the name field did not take the keyboard";
   x_.Xdotool({"type", "--delay", "20", "Edits"});
   x_.Xdotool({"key", "Return"});
   const fs::path saved = WriteFolder() / "Edits";
-  ASSERT_TRUE(WaitFor([&] { return fs::is_regular_file(saved) && x_.WindowsNamed("Save").empty(); }, 10000));
+  ASSERT_TRUE(XServer::WaitFor([&] { return fs::is_regular_file(saved) && x_.WindowsNamed("Save").empty(); }));
   auto doc = fw::StyledDocument::Parse(ScratchDir::Read(saved.string()));
   ASSERT_TRUE(doc.has_value());
   EXPECT_EQ(doc->PlainText(), "My edits");
-  EXPECT_EQ(x_.StopProgram(program, 10000), 0);
+  EXPECT_EQ(x_.StopProgram(program, XServer::kStepMs), 0);
 }
 
 }  // namespace

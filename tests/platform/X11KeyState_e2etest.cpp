@@ -27,10 +27,10 @@ TEST(X11KeyState, FollowsKeysHeldAndReleasedByAnotherClient) {
   EXPECT_EQ(down(kKeyA), std::optional<bool>(false));
   ASSERT_EQ(x.Xdotool({"keydown", "a"}), 0);
   // Another client's requests reach the server in their own time: wait for the key.
-  EXPECT_TRUE(XServer::WaitFor([&] { return down(kKeyA) == std::optional<bool>(true); }, 10000));
+  EXPECT_TRUE(XServer::WaitFor([&] { return down(kKeyA) == std::optional<bool>(true); }));
   EXPECT_EQ(down(kKeyS), std::optional<bool>(false));
   ASSERT_EQ(x.Xdotool({"keyup", "a"}), 0);
-  EXPECT_TRUE(XServer::WaitFor([&] { return down(kKeyA) == std::optional<bool>(false); }, 10000));
+  EXPECT_TRUE(XServer::WaitFor([&] { return down(kKeyA) == std::optional<bool>(false); }));
 
   // Codes outside X's 8..255 and a missing connection have no answer.
   for (int code : {-1, 0, 7, 256, 1000}) EXPECT_EQ(down(code), std::nullopt) << code;

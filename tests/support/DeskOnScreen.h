@@ -20,6 +20,26 @@ inline bool PixelsAre(const QImage& shot, const std::vector<QPoint>& points, QRg
   return true;
 }
 
+// How many pixels of `area` on `shot` show exactly `colour`.
+inline int PixelsOfColour(const QImage& shot, const QRect& area, QRgb colour) {
+  int n = 0;
+  const QRect inside = area & shot.rect();
+  for (int y = inside.top(); y <= inside.bottom(); ++y) {
+    for (int x = inside.left(); x <= inside.right(); ++x) n += SameColour(shot.pixel(x, y), colour);
+  }
+  return n;
+}
+
+// The frame the toolkit draws around the text field that has the keyboard (in the active
+// window). Keys are typed only once it shows around the field they are for: under openbox a
+// click waits until the window manager, which sees every click on a window first, lets it go
+// on, while keys sent after the click do not wait. Typed at once after a click on a loaded
+// machine, they reach the field that had the keyboard before.
+constexpr QRgb kFocusRing = qRgb(0x26, 0x70, 0x9e);
+inline bool FocusRingAround(const QImage& shot, const QRect& field) {
+  return !shot.isNull() && PixelsOfColour(shot, field, kFocusRing) >= field.width() / 2;
+}
+
 // Where the main window stands on a screen of `screen`'s size.
 inline QRect MainWindowArea(QSize screen) {
   return QRect((screen.width() - 1024) / 2, (screen.height() - 768) / 2, 1024, 768);

@@ -31,7 +31,7 @@ class DeskSession {
   // the X server (with openbox on it when `windowManager`) and the program on it, and waits up
   // to `timeoutMs` until the desk shows (DeskShown). False, with the step that failed added to
   // the test's failures, when a step fails.
-  bool Start(const pd::PDPreferences& prefs, int timeoutMs = 30000, bool windowManager = false);
+  bool Start(const pd::PDPreferences& prefs, int timeoutMs = XServer::kStartMs, bool windowManager = false);
 
   XServer& X() { return x_; }
   const XServer& X() const { return x_; }
@@ -55,7 +55,7 @@ class DeskSession {
   // Clicks the centre of the control `launcher` and waits up to `timeoutMs` until `shown`
   // holds for the screen; answers whether it did.
   bool OpenPage(const std::string& launcher, const std::function<bool(const QImage&)>& shown,
-                int timeoutMs = 10000) const;
+                int timeoutMs = XServer::kStepMs) const;
 
  private:
   // Declared first, so it goes last: the program on the server is stopped before its home is

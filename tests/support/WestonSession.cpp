@@ -18,20 +18,21 @@ WestonSession::~WestonSession() {
   Stop();
 }
 
-bool WestonSession::Start(int width, int height, int timeoutMs) {
+bool WestonSession::Start(int width, int height, int timeoutMs, const std::string& outputOn) {
   std::filesystem::create_directories(RuntimeDir());
   ::chmod(RuntimeDir().c_str(), 0700);
   // No configuration of the user's, no idle blanking; the variables of the session the test
   // runs in (an X or Wayland display of its own) are not weston's.
+  const std::string backend = outputOn.empty() ? "headless-backend.so" : "x11-backend.so";
   const bool started =
       weston_.Start("weston",
-                    {"--backend=headless-backend.so", "--xwayland", "--socket=" + std::string(kSocket),
-                     "--idle-time=0", "--no-config", "--width=" + std::to_string(width),
-                     "--height=" + std::to_string(height), "--log=" + scratch_ / "weston.log"},
+                    {"--backend=" + backend, "--xwayland", "--socket=" + std::string(kSocket), "--idle-time=0",
+                     "--no-config", "--width=" + std::to_string(width), "--height=" + std::to_string(height),
+                     "--log=" + scratch_ / "weston.log"},
                     {{"XDG_RUNTIME_DIR", RuntimeDir()},
                      {"WAYLAND_DISPLAY", ProgramRun::kUnset},
                      {"WAYLAND_SOCKET", ProgramRun::kUnset},
-                     {"DISPLAY", ProgramRun::kUnset}},
+                     {"DISPLAY", outputOn.empty() ? std::string(ProgramRun::kUnset) : outputOn}},
                     scratch_ / "weston.stderr");
   if (!started) return false;
   const std::regex listening("xserver listening on display :([0-9]+)");

@@ -1,4 +1,4 @@
-// A Wayland session for end-to-end tests: weston on its headless back-end with XWayland, in a
+// A Wayland session for end-to-end tests: weston on its headless back-end (or its X11 one) with XWayland, in a
 // private runtime folder (mode 0700, as a login manager makes it). Weston chooses a free X
 // display itself (it takes the display's lock file, as an X server does) and names it in its
 // log; it starts XWayland there when the first X client connects. Everything is stopped by
@@ -10,6 +10,7 @@
 
 #include "support/ProgramRun.h"
 #include "support/ScratchDir.h"
+#include "support/XServer.h"
 
 namespace testing_support {
 
@@ -22,7 +23,9 @@ class WestonSession {
 
   // Starts weston with one output of `width` x `height` and waits up to `timeoutMs` until its
   // X display is known and XWayland answers on it. False, with weston stopped, when it did not.
-  bool Start(int width, int height, int timeoutMs = 60000);
+  // With `outputOn` (an X display) weston runs on its X11 back-end, its output a window at the
+  // top left of that display's screen, where a test reads what weston shows; else headless.
+  bool Start(int width, int height, int timeoutMs = XServer::kStartMs, const std::string& outputOn = {});
   void Stop();
 
   // The X display number of its XWayland.

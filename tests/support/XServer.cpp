@@ -9,6 +9,7 @@
 #include <unistd.h>
 #include <xcb/xcb.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstdlib>
@@ -124,7 +125,7 @@ std::pair<pid_t, std::string> XServer::SpawnReporting(const std::vector<std::str
   const pid_t child = Spawn(argv, env, true, {writeEnd, kReportFd});
   ::close(writeEnd);
   std::string line;
-  if (child > 0) line = ReadLine(fds[0], 20000);
+  if (child > 0) line = ReadLine(fds[0], kStartMs);
   ::close(fds[0]);
   if (line.empty()) {
     if (child > 0) StopProgram(child, 1000);
@@ -156,7 +157,7 @@ bool XServer::Start(int width, int height, bool resetWhenEmpty) {
   if (server <= 0) return false;
   xvfb_ = server;
   display_ = number;
-  if (WaitUntilReady(10000)) return true;
+  if (WaitUntilReady(kStartMs)) return true;
   Stop();
   return false;
 }
@@ -173,7 +174,7 @@ bool XServer::StartResizable(int width, int height) {
   if (nested > 0) {
     xvfb_ = nested;
     display_ = number;
-    if (WaitUntilReady(10000)) return true;
+    if (WaitUntilReady(kStartMs)) return true;
   }
   Stop();
   return false;
@@ -227,11 +228,12 @@ bool XServer::StartWindowManager(WindowManager wm) {
       break;
     case WindowManager::kI3: {
       // A configuration of its own, so i3 asks nothing (its wizard runs only without one):
-      // i3's defaults, with the font every installation has.
+      // i3's defaults with the default configuration's font and status bar (a panel the desk
+      // must cover), without its key bindings and the programs it starts.
       char path[] = "/tmp/pippadoon-i3-XXXXXX";
       const int fd = ::mkstemp(path);
       if (fd < 0) return false;
-      const std::string config = "# i3 config file (v4)\nfont pango:monospace 8\n";
+      const std::string config = "# i3 config file (v4)\nfont pango:monospace 8\nbar {\n  status_command i3status\n}\n";
       const bool written = ::write(fd, config.data(), config.size()) == static_cast<ssize_t>(config.size());
       ::close(fd);
       i3Config_ = path;
@@ -251,7 +253,7 @@ bool XServer::StartWindowManager(WindowManager wm) {
   for (int attempt = 0; attempt < 3; ++attempt) {
     wm_ = Spawn(argv, env, true);
     if (wm_ <= 0) return false;
-    if (WaitFor([&] { return !Running(wm_) || WindowManagerName() == name; }, 20000) && Running(wm_))
+    if (WaitFor([&] { return !Running(wm_) || WindowManagerName() == name; }, kStartMs) && Running(wm_))
       return true;
     StopProgram(wm_, 1000);
     wm_ = -1;
@@ -568,7 +570,8 @@ void XServer::RequestClose(uint32_t window) const {
     e.data.data32[1] = 2;  // from a pager or task bar: the window manager always obeys it
     xcb_send_event(c, 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
                    reinterpret_cast<const char*>(&e));
-    xcb_flush(c);
+    // A round trip: the window manager has the request before any input the test sends next.
+    std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
   }
   xcb_disconnect(c);
 }
@@ -587,6 +590,41 @@ std::vector<uint32_t> XServer::Property32(uint32_t window, const std::string& na
   }
   xcb_disconnect(c);
   return values;
+}
+
+bool XServer::KeptAbove(const std::string& name) const {
+  const std::vector<WindowInfo> windows = WindowsNamed(name);
+  bool kept = !windows.empty();
+  xcb_connection_t* c = xcb_connect(DisplayName().c_str(), nullptr);
+  if (xcb_connection_has_error(c) == 0) {
+    auto atoms = [c](xcb_window_t window, const char* property) {
+      std::vector<xcb_atom_t> values;
+      xcb_get_property_reply_t* p = xcb_get_property_reply(
+          c, xcb_get_property(c, 0, window, Atom(c, property), XCB_ATOM_ATOM, 0, 1024), nullptr);
+      if (p != nullptr && p->format == 32) {
+        const auto* data = static_cast<const xcb_atom_t*>(xcb_get_property_value(p));
+        values.assign(data, data + xcb_get_property_value_length(p) / 4);
+      }
+      std::free(p);
+      return values;
+    };
+    auto holds = [](const std::vector<xcb_atom_t>& atoms, xcb_atom_t a) {
+      return std::find(atoms.begin(), atoms.end(), a) != atoms.end();
+    };
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+    const xcb_atom_t above = Atom(c, "_NET_WM_STATE_ABOVE");
+    const xcb_atom_t fullScreen = Atom(c, "_NET_WM_STATE_FULLSCREEN");
+    if (holds(atoms(root, "_NET_SUPPORTED"), above)) {
+      for (const WindowInfo& w : windows) {
+        const std::vector<xcb_atom_t> states = atoms(w.id, "_NET_WM_STATE");
+        kept = kept && (holds(states, above) || holds(states, fullScreen));
+      }
+    }
+  } else {
+    kept = false;
+  }
+  xcb_disconnect(c);
+  return kept;
 }
 
 std::optional<std::string> XServer::SelectionText(const std::string& selection, int timeoutMs) const {

@@ -40,8 +40,8 @@ class XServer {
   // test changes it with RunTool("xrandr", {"-s", "1024x768"}).
   bool StartResizable(int width = 1280, int height = 1024);
   // Starts `wm` on the display, as a session starts it (xfwm4, metacity and mutter on a private
-  // session bus, without the accessibility bus; i3 with a two-line configuration of its own:
-  // its header and a font, none of the key bindings, bar or programs of its default one), and
+  // session bus, without the accessibility bus; i3 with a short configuration of its own: the
+  // default one's font and status bar, none of its key bindings or programs), and
   // waits until it manages the screen (names itself on the root window). The first window
   // manager only: it stays until Stop.
   bool StartWindowManager(WindowManager wm = WindowManager::kOpenbox);
@@ -56,6 +56,12 @@ class XServer {
   // Queries and screenshots go to display `number`, a server another part of the test
   // started (the XWayland of a Wayland session); Stop leaves it running.
   void UseServer(int number) { display_ = number; }
+
+  // How long a test waits for the program's start, and for one step's effect (a click's, a
+  // key's, a window's): long enough for the sanitizer build on a machine with twice as many
+  // busy processes as processors. A wait that ends in time takes only as long as the step.
+  static constexpr int kStartMs = 120000;
+  static constexpr int kStepMs = 60000;
 
   int DisplayNumber() const { return display_; }
   std::string DisplayName() const { return ":" + std::to_string(display_); }
@@ -73,10 +79,10 @@ class XServer {
   QImage Screenshot() const;
   // Waits until `pred(screenshot)` holds or `timeoutMs` passed; returns the last screenshot.
   template <class Pred>
-  QImage WaitForScreen(Pred pred, int timeoutMs = 10000) const;
+  QImage WaitForScreen(Pred pred, int timeoutMs = kStepMs) const;
   // Waits until `done()` holds, asking every 50 ms for at most `timeoutMs`; answers `done()`.
   template <class Done>
-  static bool WaitFor(Done done, int timeoutMs = 10000);
+  static bool WaitFor(Done done, int timeoutMs = kStepMs);
 
   // Runs xdotool with these arguments on the display; returns its exit status.
   int Xdotool(const std::vector<std::string>& args) const;
@@ -94,7 +100,7 @@ class XServer {
   // Runs `action` and waits until `window` is unmapped (minimised, withdrawn): proof that the
   // action took effect, however soon the window comes back. False after `timeoutMs`.
   template <class Action>
-  bool SeesUnmapAfter(uint32_t window, Action action, int timeoutMs = 10000) const;
+  bool SeesUnmapAfter(uint32_t window, Action action, int timeoutMs = kStepMs) const;
 
   // Asks for the keyboard on a connection of its own: the grab status (0 granted, and given
   // back at once; 1 another client holds it), -1 when the server could not be asked.
@@ -116,11 +122,17 @@ class XServer {
   // The 32-bit values of `window`'s property `name` (_NET_FRAME_EXTENTS, _MOTIF_WM_HINTS, ...),
   // whatever their type; empty when it has none.
   std::vector<uint32_t> Property32(uint32_t window, const std::string& name) const;
+  // Whether the window manager keeps every viewable window named `name` above normal windows,
+  // as the desk keeper asks of it (_NET_WM_STATE_ABOVE): the last of the keeper's requests as
+  // the desk comes up are then done, and so is the restack the window manager does with them.
+  // A full-screen window needs no such state (xfwm4 refuses it one), and nothing is asked of a
+  // window manager that does not support the state.
+  bool KeptAbove(const std::string& name) const;
   // What another client gets when it asks for the selection `selection` ("PRIMARY", what a
   // middle click pastes, or "CLIPBOARD") as UTF-8 text, as a paste does: the text, or "" when
   // no client owns the selection or its owner gives no text. Nothing when no answer came within
   // `timeoutMs` (the owner is busy or stuck).
-  std::optional<std::string> SelectionText(const std::string& selection, int timeoutMs = 10000) const;
+  std::optional<std::string> SelectionText(const std::string& selection, int timeoutMs = kStepMs) const;
 
  private:
   static void SleepMs(int ms);
