@@ -50,6 +50,9 @@ constexpr qint64 kUnmappedGraceMs = 400;
 constexpr int kMinimumIntervalMs = 100;
 // How often a window a raise did not move is mapped anew for one frame of the backdrop.
 constexpr int kMostRemaps = 3;
+// How long a window mapped anew is awaited at most: until the window manager has shown and
+// activated it.
+constexpr qint64 kRemapAnswerMs = 5000;
 
 }  // namespace
 
@@ -83,6 +86,11 @@ struct X11DeskKeeper::Impl {
   xcb_window_t remappedForFrame = XCB_WINDOW_NONE;  // the backdrop's frame when `remapped` was filled
   // How often each window was mapped anew with it there, as a raise left it where it was.
   std::map<xcb_window_t, int> remapped;
+  // The window last mapped anew to bring it to the front, until the window manager answered.
+  xcb_window_t remapAwaited = XCB_WINDOW_NONE;
+  qint64 remapAwaitedSince = 0;
+  unsigned activeChangesAtRemap = 0;
+  unsigned activeChanges = 0;  // changes of the root's _NET_ACTIVE_WINDOW seen
   int streak = 0;  // checks in a row that had to mend something: each waits longer, up to 2 s
   std::map<std::string, xcb_atom_t> atoms;
 
@@ -185,6 +193,7 @@ struct X11DeskKeeper::Impl {
           if (p->window == root) {
             // A window managed or given up (the window managers whose frames are
             // override-redirect, as i3's, show no other sign of it on the root).
+            if (p->atom == Atom("_NET_ACTIVE_WINDOW")) ++activeChanges;
             changed |= p->atom == Atom("_NET_ACTIVE_WINDOW") || p->atom == Atom("_NET_CURRENT_DESKTOP") ||
                        p->atom == Atom("_NET_CLIENT_LIST");
           } else {
@@ -331,9 +340,10 @@ struct X11DeskKeeper::Impl {
     for (const auto& [top, w] : pass.tops) {
       if (w == pass.backdrop) pass.backdropTop = top;
     }
-    RestackOverBackdrop(pass);
+    const bool awaiting = AwaitingRemap(pass);
+    if (!awaiting) RestackOverBackdrop(pass);
     if (pass.wm) KeepBackdropFullScreen(pass);
-    KeepKeyboardOnFront(pass);
+    if (!awaiting) KeepKeyboardOnFront(pass);
     if (pass.wm) KeepOnEveryDesktopAbove(pass);
 
     xcb_flush(c);
@@ -538,7 +548,10 @@ struct X11DeskKeeper::Impl {
   // window manager that took it over before it was a dialog of the backdrop reads that only when
   // a window is mapped, and follows no raise (weston's keeps the main window, shown before the
   // backdrop, behind it for good, and the first-run assistant behind the main window once that
-  // was mapped anew; the assistant's next new map puts it in front).
+  // was mapped anew; the assistant's next new map puts it in front). One window at a time, each
+  // once the one before was answered (AwaitingRemap): weston stacks the windows in the order it
+  // gets their first pictures, which on a loaded machine is not the order they were mapped in.
+  // A window left for later counts as raised, so the next check maps it anew.
   void RaiseOrMapAnew(QWidget* w, const Pass& pass, std::set<xcb_window_t>& raised) {
     const auto id = static_cast<xcb_window_t>(w->internalWinId());
     raised.insert(id);
@@ -546,8 +559,37 @@ struct X11DeskKeeper::Impl {
       w->raise();
       return;
     }
+    if (remapAwaited != XCB_WINDOW_NONE) return;
     ++remapped[id];
+    remapAwaited = id;
+    remapAwaitedSince = clock.elapsed();
+    activeChangesAtRemap = activeChanges;
     MapAnew(w);
+  }
+
+  // Whether the window last mapped anew to bring it to the front is still awaited: shown, and
+  // not yet made the active window since (a window manager activates a window it shows; weston
+  // does, and follows no other request to raise one), for at most kRemapAnswerMs. Until then
+  // the stacking the server reports is the old one: weston restacks the frames there only as it
+  // activates them, well after the map on a loaded machine, and a check that judged by it mapped
+  // the main window anew over the first-run assistant. Nor is the front window activated in the
+  // meantime: that would hide the answer.
+  bool AwaitingRemap(Pass& pass) {
+    if (remapAwaited == XCB_WINDOW_NONE) return false;
+    const bool shown = std::any_of(pass.desk.begin(), pass.desk.end(), [&](QWidget* w) {
+      return static_cast<xcb_window_t>(w->internalWinId()) == remapAwaited;
+    });
+    if (shown && clock.elapsed() - remapAwaitedSince < kRemapAnswerMs) {
+      const std::vector<uint32_t> active = Cardinals(root, Atom("_NET_ACTIVE_WINDOW"), XCB_ATOM_WINDOW);
+      ReadEvents(true);  // changes of the active window that came before the reply
+      const bool answered = activeChanges != activeChangesAtRemap && !active.empty() && active[0] == remapAwaited;
+      if (!answered) {
+        pass.later = true;
+        return true;
+      }
+    }
+    remapAwaited = XCB_WINDOW_NONE;
+    return false;
   }
 
   // Shows `w` anew, where the program placed it, not where the window manager had it.
