@@ -18,9 +18,13 @@ QRect ScreenArea() {
 }
 }  // namespace
 
-TopEdgeMenu::TopEdgeMenu() {
+TopEdgeMenu::TopEdgeMenu(bool placedByItself) {
   const QRect area = ScreenArea();
-  strip_ = new QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus);
+  // Weston placed the managed strip where it liked, across the desk, with the shadow it draws
+  // around every window: a dark band over the main window.
+  Qt::WindowFlags flags = Qt::Window | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus;
+  if (placedByItself) flags |= Qt::X11BypassWindowManagerHint;
+  strip_ = new QWidget(nullptr, flags);
   strip_->setAttribute(Qt::WA_ShowWithoutActivating);
   strip_->setStyleSheet("background: black");
   strip_->setGeometry(area.x(), area.y(), area.width(), 2);

@@ -12,7 +12,9 @@ namespace pf {
 
 class TopEdgeMenu : public QObject {
  public:
-  TopEdgeMenu();
+  // `placedByItself`: the strip goes where it is put, past the window manager (on XWayland,
+  // where the compositor places every managed window itself).
+  explicit TopEdgeMenu(bool placedByItself);
   ~TopEdgeMenu() override;
 
   bool MenuBarShown() const;

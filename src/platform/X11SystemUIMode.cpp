@@ -150,7 +150,10 @@ struct X11SystemUIMode::Impl : public QObject, public QAbstractNativeEventFilter
       Release();
     }
     const bool menuAtTop = Locked() && (options & kOptionAutoShowMenuBar) != 0;
-    if (menuAtTop && !topEdge) topEdge = std::make_unique<TopEdgeMenu>();
+    if (menuAtTop && !topEdge) {
+      xcb_connection_t* c = Connection();
+      topEdge = std::make_unique<TopEdgeMenu>(c != nullptr && xwayland.OnXWayland(c));
+    }
     if (!menuAtTop) topEdge.reset();
   }
 

@@ -210,7 +210,8 @@ bool MainWindowShows(const QImage& shot, const QRect& window, const QRect& excep
 // Weston takes over the main window (shown before the backdrop, as a plain window) and, later,
 // the first-run assistant, and follows no raise of either: the main window stood behind the
 // full-screen backdrop for good, a black screen, and the assistant behind the main window,
-// where a parent could not set the program up. The desk shows, the assistant in front of it.
+// where a parent could not set the program up. The desk shows, the assistant in front of it,
+// with no shadow of another window of the program across them.
 TEST_F(WaylandSessionOnScreen, TheDeskAndTheFirstRunAssistantShow) {
   constexpr const char* kAssistantTitle = "Pippadoon Setup Assistant";
   for (const bool firstStart : {false, true}) {
@@ -240,9 +241,29 @@ TEST_F(WaylandSessionOnScreen, TheDeskAndTheFirstRunAssistantShow) {
                                                         qRgb(102, 153, 102)));
     };
     const bool ok = XServer::WaitFor([&] { return shown() || !run.Running(); }, XServer::kStartMs) && run.Running();
-    EXPECT_TRUE(ok) << "not on weston's output as it should be\n" << run.Stderr();
+    auto text = [](const QRect& r) {
+      return std::to_string(r.width()) + "x" + std::to_string(r.height()) + "+" + std::to_string(r.x()) + "+" +
+             std::to_string(r.y());
+    };
+    EXPECT_TRUE(ok) << "not on weston's output as it should be (main window at " << text(main) << ", assistant at "
+                    << text(assistant) << " on XWayland)\n"
+                    << run.Stderr();
     if (const char* dir = std::getenv("PIPPADOON_BINARY_DIR"); dir != nullptr && !ok)
       shot.save(QString(dir) + (firstStart ? "/e2e-weston-first-start.png" : "/e2e-weston-desk.png"));
+    // Until standard security is chosen the menu bar shows at the top edge: the untitled strip
+    // there that brings it is where the program put it. Weston placed it as it liked, across the
+    // desk, with the shadow it draws around a window it manages.
+    if (!firstStart) continue;
+    std::vector<QRect> strips;
+    auto stripOnTheTopEdge = [&] {
+      strips.clear();
+      for (const auto& w : x_.WindowsNamed("")) {
+        if (w.height == 2) strips.emplace_back(w.x, w.y, w.width, w.height);
+      }
+      return strips.size() == 1 && strips[0] == QRect(0, 0, kScreenWidth, 2);
+    };
+    EXPECT_TRUE(XServer::WaitFor(stripOnTheTopEdge))
+        << strips.size() << " strips, the first at " << (strips.empty() ? "-" : text(strips[0]));
   }
 }
 
