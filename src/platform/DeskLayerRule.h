@@ -1,0 +1,36 @@
+// Under a window manager every desk window stays on every desktop and above normal windows, and
+// the others stand on the backdrop as its dialogs (transient for it).
+//   - The toolkit drops the transient hint each time it maps a plain window, so the hint is
+//     checked on every shown window, also one the window manager keeps unmapped, and written
+//     again for a window mapped anew: i3, with a full-screen window on the screen, keeps a
+//     window it takes over unmapped until it is a transient of that window.
+//   - A window manager reads the hint when it takes a window over or when the hint is written:
+//     openbox keeps a window taken over before the backdrop under the full-screen backdrop. So
+//     the hint is written once more for each window once the backdrop is on the screen in a
+//     frame of its own (a new frame: the window manager took the backdrop over anew).
+//   - A window manager raises a window whose layer it changes (openbox): the front window is
+//     raised right after the first request that another window stay above, in that frame.
+//     Only after the first: xfwm4 keeps refusing the state to the full-screen backdrop, and a
+//     raise at every request would bring the next look, and the next request, for good.
+// The states are asked for only where the window manager supports them.
+#pragma once
+
+#include <set>
+#include <utility>
+
+#include "platform/DeskPlan.h"
+#include "platform/DeskSnapshot.h"
+
+namespace pf {
+
+class DeskLayerRule {
+ public:
+  void Decide(const DeskSnapshot& s, DeskPlan& plan);
+
+ private:
+  XWindowId forFrame_ = 0;  // the backdrop's frame the sets below are for
+  std::set<XWindowId> hinted_;  // frames of windows whose hint was written with that frame there
+  std::set<std::pair<XWindowId, XWindowId>> aboveAsked_;  // (window, its frame) asked to stay above
+};
+
+}  // namespace pf

@@ -1,0 +1,88 @@
+// What the desk keeper sees of the screen at one look: the root window's children in stacking
+// order, the program's desk windows as the toolkit and the X server know them, and the root's
+// active window, input focus and current desktop. Plain values: the keeper's rules decide from
+// them alone, so each rule is tried without an X server.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+namespace pf {
+
+using XWindowId = uint32_t;
+
+struct DeskSnapshot {
+  // A window inside a child of the root (a frame's wrapper or client), one level deeper than
+  // the window at `parent` in the same list (-1: a child of the root's child itself).
+  struct Nested {
+    XWindowId id = 0;
+    int parent = -1;
+    bool hasWmState = false;  // the window manager marked it as a client it manages
+  };
+
+  // One child of the root window: a window manager's frame, or a window without one.
+  struct Stacked {
+    XWindowId top = 0;
+    bool ours = false;  // made by the program's toolkit connection
+    bool viewable = false;
+    bool inputOutput = true;
+    bool overrideRedirect = false;
+    bool onScreen = false;      // some of it lies on the screen
+    bool topHasWmState = false;  // the root's child is itself a managed client
+    // Another client's window on the screen: what is inside it, to the depth of a frame with a
+    // wrapper around the client, and whether the client is a panel (a dock window).
+    std::vector<Nested> inside;
+    bool dock = false;
+  };
+
+  // One window the program shows on its desk (its toolkit counts it as shown).
+  struct Shown {
+    XWindowId id = 0;
+    bool backdrop = false;  // the full-screen window of the desk
+    bool front = false;     // the window that should have the keyboard
+    bool modal = false;
+    bool takesKeyboard = true;  // WM_HINTS input or WM_TAKE_FOCUS
+    bool fullScreen = false;    // the program shows it full-screen
+    enum class Map { kUnmapped, kUnviewable, kViewable } map = Map::kUnmapped;
+    XWindowId top = 0;           // the root's child holding it, while viewable
+    bool managed = false;        // it carries WM_STATE
+    bool iconic = false;         // WM_STATE says minimised
+    // When the first unmap of it since the last look reached the keeper (ms on `now`'s clock).
+    std::optional<int64_t> unmappedAt;
+    XWindowId transientFor = 0;
+    bool fullScreenState = false;  // _NET_WM_STATE holds _NET_WM_STATE_FULLSCREEN
+    bool aboveState = false;       // ... _NET_WM_STATE_ABOVE
+    std::optional<uint32_t> desktop;  // _NET_WM_DESKTOP
+    bool framed = false;  // the window manager drew a frame around it (_NET_FRAME_EXTENTS)
+    int x = 0, y = 0;     // where it stands on the root window, while viewable
+  };
+
+  int64_t now = 0;  // ms, a steady clock
+  int screenWidth = 0, screenHeight = 0;
+  bool windowManager = false;
+  bool supportsFullScreen = false, supportsAbove = false, supportsDesktop = false;
+  std::vector<Stacked> stacking;  // bottom to top
+  std::vector<Shown> desk;        // in the toolkit's order
+  std::vector<XWindowId> clients;  // the root's _NET_CLIENT_LIST
+  XWindowId active = 0;            // the root's _NET_ACTIVE_WINDOW
+  bool activeOurs = false;
+  unsigned activeChanges = 0;  // changes of _NET_ACTIVE_WINDOW seen so far
+  XWindowId focus = 0;         // the X input focus (0: none, 1: pointer root)
+  bool focusOurs = false;
+  std::optional<uint32_t> currentDesktop;
+  bool menuOpen = false;  // a menu of the program holds the keyboard
+
+  static constexpr uint32_t kAllDesktops = 0xFFFFFFFF;
+  // How deep a client may sit in a child of the root: the frame, a wrapper, the client.
+  static constexpr int kClientDepth = 3;
+
+  const Shown* Backdrop() const;
+  const Shown* Front() const;
+  const Shown* ShownAt(XWindowId top) const;  // the desk window a root's child holds
+  // The client a window manager manages in `s` (listed in _NET_CLIENT_LIST or marked with
+  // WM_STATE), or 0: none manages it (a popup).
+  XWindowId ManagedClient(const Stacked& s) const;
+};
+
+}  // namespace pf
