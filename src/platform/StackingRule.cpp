@@ -24,6 +24,14 @@ void StackingRule::RaiseOrMapAnew(const DeskSnapshot& s, const Shown& w, DeskPla
   raisedNow_.insert(w.id);
   Tries& t = tries_[w.id];
   if (s.windowManager && raisedBefore_.count(w.id) != 0 && t.remaps >= kMostRemaps) {
+    std::vector<XWindowId> screen{s.active};
+    for (const DeskSnapshot::Stacked& st : s.stacking) {
+      if (st.viewable) screen.push_back(st.top);
+    }
+    if (screen != screenAtRaise_) {
+      screenAtRaise_ = screen;
+      for (auto& [id, tries] : tries_) tries.raisesAfter = 0;
+    }
     if (t.raisesAfter >= kMostRaisesInVain) return;
     ++t.raisesAfter;
   }
@@ -63,7 +71,9 @@ void StackingRule::Decide(const DeskSnapshot& s, DeskPlan& plan) {
     const DeskSnapshot::Stacked& other = s.stacking[k];
     if (other.ours || s.ShownAt(other.top) != nullptr) continue;
     if (!other.viewable || !other.inputOutput || !other.onScreen) continue;
-    foreign = s.ManagedClient(other) != 0 && !other.dock;
+    // Without a window manager nothing is managed: there a popup is an override-redirect window.
+    const bool popup = s.windowManager ? s.ManagedClient(other) == 0 : other.overrideRedirect;
+    foreign = !popup && !other.dock;
   }
   const bool foreignBefore = foreignBefore_;
   foreignBefore_ = foreign;

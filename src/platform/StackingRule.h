@@ -8,7 +8,8 @@
 //   - Another client's popup (a notification, an input method's box, a tool tip, a screen
 //     locker) is left in front: no window manager manages it, so none stacks a window above it,
 //     and raising against it would never end. Override-redirect alone does not tell it: i3's
-//     frames are override-redirect too. Nor is a panel (a dock window) raised against: the
+//     frames are override-redirect too. Without a window manager it is the override-redirect
+//     windows that are popups. Nor is a panel (a dock window) raised against: the
 //     window manager keeps it above every window but a full-screen one.
 //   - One of the program's windows that a raise left where it was is mapped anew instead, up
 //     to three times for one frame of the backdrop: weston follows no raise and reads the
@@ -17,13 +18,16 @@
 //     stacks a window as its first picture arrives, and restacks the frames on the X server
 //     only as it activates them), for at most five seconds. A window that takes no keyboard is
 //     never awaited: no window manager activates it. Past the new maps it is raised three
-//     times more at most, then left until the backdrop has a new frame: a request no window
-//     manager follows would be made at every look.
+//     times more at most on a screen that stays as it is, then left until the screen changes:
+//     a raise the window manager does not follow would be asked for at every look (i3 kept a
+//     managed window that takes no keyboard under the backdrop), while one that is only slow
+//     (a loaded machine) changes the screen when it comes.
 #pragma once
 
 #include <cstdint>
 #include <map>
 #include <set>
+#include <vector>
 
 #include "platform/DeskPlan.h"
 #include "platform/DeskSnapshot.h"
@@ -51,8 +55,11 @@ class StackingRule {
   // backdrop.
   struct Tries {
     int remaps = 0;
-    int raisesAfter = 0;  // raises once the new maps are spent
+    int raisesAfter = 0;  // raises once the new maps are spent, on the screen as it was then
   };
+  // The screen as the last raise in vain left it: the windows on it in stacking order, and the
+  // active one.
+  std::vector<XWindowId> screenAtRaise_;
   XWindowId triesForFrame_ = 0;
   std::map<XWindowId, Tries> tries_;
   // The window last mapped anew, until the window manager made it the active one.

@@ -132,7 +132,8 @@ void X11DeskScreen::ReadInside(DeskSnapshot& s, DeskSnapshot::Stacked& top) {
     }
     level = std::move(next);
   }
-  if (const XWindowId client = s.ManagedClient(top); client != 0) {
+  const XWindowId client = s.windowManager ? s.ManagedClient(top) : top.top;
+  if (client != 0) {
     top.dock = Holds(Values(Ask(client, "_NET_WM_WINDOW_TYPE", XCB_ATOM_ATOM)), Atom("_NET_WM_WINDOW_TYPE_DOCK"));
   }
 }

@@ -343,7 +343,7 @@ const Row kRows[] = {
       {Still, {R(Kind::kMapAnew, kMain), R(Kind::kWriteTransient, kMain, kBackdrop)}},
       {Still, {}, 4800},
       {Still, {R(Kind::kMapAnew, kMain), R(Kind::kWriteTransient, kMain, kBackdrop)}, 200}}},
-    {"weston: three new maps for a frame of the backdrop, then three raises, then rest",
+    {"weston: three new maps for a frame of the backdrop, then three raises, then rest until the screen changes",
      [] {
        DeskSnapshot s = LockedDesk();
        StackAbove(s, kMainFrame, 0);
@@ -356,7 +356,14 @@ const Row kRows[] = {
       {[](DeskSnapshot& s) { s.activeChanges = 3; }, {R(Kind::kRaise, kMain), R(Kind::kActivate, kMain)}},
       {[](DeskSnapshot& s) { s.activeChanges = 3; }, {R(Kind::kRaise, kMain), R(Kind::kActivate, kMain)}},
       {[](DeskSnapshot& s) { s.activeChanges = 3; }, {R(Kind::kRaise, kMain), R(Kind::kActivate, kMain)}},
-      {[](DeskSnapshot& s) { s.activeChanges = 3; }, {}}}},
+      {[](DeskSnapshot& s) { s.activeChanges = 3; }, {}},
+      {[](DeskSnapshot& s) { s.activeChanges = 3; }, {}},
+      // The screen changed: the window manager may follow a raise now.
+      {[](DeskSnapshot& s) {
+         s.activeChanges = 4;
+         s.active = kBackdrop;
+       },
+       {R(Kind::kRaise, kMain), R(Kind::kActivate, kMain)}}}},
 
     // A window that takes no keyboard (the top-edge strip where i3 manages it, under the
     // backdrop) is never awaited: the keyboard's rule goes on, and once its tries are spent the
@@ -395,6 +402,28 @@ const Row kRows[] = {
        return s;
      },
      {{Still, {R(Kind::kActivate, kMain)}}}},
+    {"no window manager: another client's window over the desk",
+     [] {
+       DeskSnapshot s = LockedDesk();
+       s.windowManager = s.supportsFullScreen = s.supportsAbove = s.supportsDesktop = false;
+       s.clients.clear();
+       OtherInFront(s);
+       s.stacking.back().inside.clear();
+       return s;
+     },
+     {{Still, {R(Kind::kRaise, kBackdrop), R(Kind::kRaise, kMain), R(Kind::kActivate, kMain)}}}},
+    {"no window manager: another client's popup over the desk",
+     [] {
+       DeskSnapshot s = LockedDesk();
+       s.windowManager = s.supportsFullScreen = s.supportsAbove = s.supportsDesktop = false;
+       s.clients.clear();
+       DeskSnapshot::Stacked popup;
+       popup.top = kPopup;
+       popup.viewable = popup.onScreen = popup.overrideRedirect = true;
+       s.stacking.push_back(popup);
+       return s;
+     },
+     {{Still, {}}}},
     // A menu of the program that holds the keyboard keeps it.
     {"a menu open", [] {
        DeskSnapshot s = LockedDesk();
