@@ -59,6 +59,12 @@ class FolderItem {
   // application's thread once the read has ended. What is refused before reading (no file, a
   // folder, too large) begins no read: the answer is over at once and `whenRead` does not run.
   PictureAhead StartOpeningAsPictureToShow(int width, int height, std::function<void()> whenRead = nullptr) const;
+  // OpenAsPicture begun on a worker thread (PictureFile::ReadAhead), as
+  // StartOpeningAsPictureToShow begins OpenAsPictureToShow.
+  PictureAhead StartOpeningAsPicture(std::function<void()> whenRead = nullptr) const;
+  // True when the file's header declares more pixels than OpenAsPicture takes
+  // (PictureFile::DeclaresMoreThanReadTakes): known at once, without reading the picture.
+  bool DeclaresTooManyPixelsToOpen() const;
   // Writes `pic` as a JPEG file (at kDefaultJpegQuality unless told); false on failure.
   static constexpr int kDefaultJpegQuality = 90;
   bool SaveAsJPEG(const PicturePtr& pic, int quality = kDefaultJpegQuality) const;

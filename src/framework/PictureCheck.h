@@ -36,6 +36,11 @@ class PictureCheck {
   // reduction, so over kMaxPicturePixels it is refused as before.
   static Verdict Judge(QImageReader& reader, std::string_view bytes, QSize shown = QSize());
 
+  // True when `reader`, which reads the start of a file at least and has read nothing yet, finds
+  // a raster picture's header that declares more than FolderItem::kMaxPicturePixels pixels: Judge
+  // refuses that picture read whole, whatever follows the header. Nothing is decoded.
+  static bool DeclaresMoreThanReadTakes(QImageReader& reader);
+
   // The largest reduction (8, 4 or 2; 1 for none) that the JPEG decoder can make while it
   // decodes and that still leaves at least `shown` pixels of a picture stored at `size`.
   static int Reduction(QSize size, QSize shown);
