@@ -407,13 +407,15 @@ class backgroundWindow : public fw::Window {
   // The home page's paintings (backgroundWindowDisplays.cpp): the paintings' folder's files and
   // the reads of the likely picks, begun on a worker thread as the window begins to build and
   // taken by galleryPhotos, at once when they are over by the time the home frames open, else
-  // when the last of them ends (the window shows meanwhile, its frames waiting).
+  // when they end (the window shows meanwhile, its frames waiting); a further draw's file is
+  // read on a worker too.
   void StartReadingPaintings();
-  bool PaintingReadsOver() const;
+  void StartReadingPainting(const fw::FolderItemPtr& file, int width, int height);
   void PaintingReadEnded(const char* painting = nullptr);
-  bool PickPaintings(bool readAheadOnly);
+  bool PickPaintings();
   std::vector<fw::FolderItemPtr> paintingFiles_;
   bool paintingFilesListed_ = false;
+  // The reads going on or not taken yet, by file of paintingFiles_.
   std::map<const fw::FolderItem*, fw::PictureAhead> paintingReads_;
   // What the reads taken by picks that were not made yet gave (nil: no picture).
   std::map<const fw::FolderItem*, fw::PicturePtr> paintingsTaken_;
