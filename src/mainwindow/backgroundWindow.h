@@ -114,6 +114,9 @@ class backgroundWindow : public fw::Window {
   // True while the home frames wait for their paintings' reads: they show neither a painting
   // nor their "?" yet.
   bool HomePaintingsWaiting() const { return homePaintingsWaiting_; }
+  // True while the paintings drawer reads the chosen painting: for its preview (the preview is
+  // empty meanwhile, without its "?") or to open it.
+  bool PaintingsDrawerReading() const { return paintPreviewReading_ || paintOpening_; }
   void noteNumberUpdate();
   void StopUnneededTimers();
   // The music page has just been shown: its keyboard sets up the note player the first time.
@@ -445,6 +448,18 @@ class backgroundWindow : public fw::Window {
   // Filled or unfilled shapes: DrawingCanvas1.Fill and the marks of the two samples.
   void SelectPaintFill(bool filled);
   void OpenSelectedPainting();
+  // The paintings drawer's reads, on worker threads: the chosen painting's preview and, when it
+  // is opened, the whole painting. `paintChoice_` counts the choices; a read's end is told with
+  // the choice it was begun for, and one for an earlier choice is dropped.
+  void PaintingPreviewRead(int choice);
+  void PaintingOpenRead(int choice);
+  int paintChoice_ = 0;
+  fw::PictureAhead paintPreviewRead_;
+  bool paintPreviewReading_ = false;
+  fw::PictureAhead paintOpenRead_;
+  bool paintOpening_ = false;
+  // Why the chosen painting cannot be opened, from its header; "" when nothing says so.
+  fw::String paintRefusal_;
   // The drawing page's start state and the drawings drawer (backgroundWindowDrawing.cpp,
   // backgroundWindowDrawingsDrawer.cpp).
   void StartDrawingPage();
