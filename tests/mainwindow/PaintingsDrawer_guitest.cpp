@@ -287,7 +287,6 @@ TEST_F(PaintingsDrawerTest, ACamerasPhotoShowsInThePreviewWithWhyItCannotBeOpene
   Window().paintButCanvas_MouseDown(5, 5);
   Painting().Event_MouseDown(10, 10);
   Painting().Event_MouseDrag(200, 10);
-  auto& preview = Control<fw::Canvas>("paintLoadPreviewCanvas");
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     std::ofstream(paint_ / "Photo", std::ios::binary) << c.bytes;
