@@ -74,9 +74,9 @@ class FolderItem {
   String Attribute(const String& name) const;
 
   // Files larger than this are refused by OpenAsPicture (bytes and decoded pixels). Decoding
-  // takes the main thread: a picture of 64 million pixels (8000 x 8000, or a tiny file that
-  // only declares that size) held the desk for seconds, while the desk's own paintings are
-  // 523 x 450 and a 16-megapixel photo still opens.
+  // costs seconds and a quarter of a gigabyte for a picture of 64 million pixels (8000 x 8000,
+  // or a tiny file that only declares that size), on whichever thread reads it, while the desk's
+  // own paintings are 523 x 450 and a 16-megapixel photo still opens.
   static constexpr int64_t kMaxPictureFileBytes = 64LL * 1024 * 1024;
   static constexpr int64_t kMaxPicturePixels = 16LL * 1024 * 1024;
   // OpenAsPictureToShow also takes a baseline JPEG of up to this many pixels, decoded reduced to

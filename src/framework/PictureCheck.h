@@ -1,7 +1,7 @@
-// What the bytes of a picture file allow before anything is decoded. Decoding runs on the
-// desk's thread, so a file that declares a huge picture or repeats its scans is refused from
-// its header and segments alone, and so is a JPEG cut short, which would decode to a picture
-// grey where its data is missing.
+// What the bytes of a picture file allow before anything is decoded. Decoding costs time and
+// memory, on a worker or on the desk's thread, so a file that declares a huge picture or repeats
+// its scans is refused from its header and segments alone, and so is a JPEG cut short, which
+// would decode to a picture grey where its data is missing.
 #pragma once
 
 #include <QSize>
