@@ -59,6 +59,12 @@ class FolderItem {
   // application's thread once the read has ended. What is refused before reading (no file, a
   // folder, too large) begins no read: the answer is over at once and `whenRead` does not run.
   PictureAhead StartOpeningAsPictureToShow(int width, int height, std::function<void()> whenRead = nullptr) const;
+  // OpenAsPicture begun on a worker thread (PictureFile::ReadAhead), as
+  // StartOpeningAsPictureToShow begins OpenAsPictureToShow.
+  PictureAhead StartOpeningAsPicture(std::function<void()> whenRead = nullptr) const;
+  // True when the file's header declares more pixels than OpenAsPicture takes
+  // (PictureFile::DeclaresMoreThanReadTakes): known at once, without reading the picture.
+  bool DeclaresTooManyPixelsToOpen() const;
   // Writes `pic` as a JPEG file (at kDefaultJpegQuality unless told); false on failure.
   static constexpr int kDefaultJpegQuality = 90;
   bool SaveAsJPEG(const PicturePtr& pic, int quality = kDefaultJpegQuality) const;
@@ -68,9 +74,9 @@ class FolderItem {
   String Attribute(const String& name) const;
 
   // Files larger than this are refused by OpenAsPicture (bytes and decoded pixels). Decoding
-  // takes the main thread: a picture of 64 million pixels (8000 x 8000, or a tiny file that
-  // only declares that size) held the desk for seconds, while the desk's own paintings are
-  // 523 x 450 and a 16-megapixel photo still opens.
+  // costs seconds and a quarter of a gigabyte for a picture of 64 million pixels (8000 x 8000,
+  // or a tiny file that only declares that size), on whichever thread reads it, while the desk's
+  // own paintings are 523 x 450 and a 16-megapixel photo still opens.
   static constexpr int64_t kMaxPictureFileBytes = 64LL * 1024 * 1024;
   static constexpr int64_t kMaxPicturePixels = 16LL * 1024 * 1024;
   // OpenAsPictureToShow also takes a baseline JPEG of up to this many pixels, decoded reduced to

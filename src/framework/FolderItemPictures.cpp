@@ -23,6 +23,15 @@ PictureAhead FolderItem::StartOpeningAsPictureToShow(int width, int height, std:
   return PictureFile::ReadToShowAhead(path_, width, height, std::move(whenRead));
 }
 
+PictureAhead FolderItem::StartOpeningAsPicture(std::function<void()> whenRead) const {
+  if (!Exists() || Directory() || Length() > kMaxPictureFileBytes) return PictureAhead();
+  return PictureFile::ReadAhead(path_, std::move(whenRead));
+}
+
+bool FolderItem::DeclaresTooManyPixelsToOpen() const {
+  return PictureFile::DeclaresMoreThanReadTakes(path_);
+}
+
 bool FolderItem::SaveAsJPEG(const PicturePtr& pic, int quality) const {
   if (pic == nullptr) return false;
   return PictureFile::WriteJPEG(pic, path_, quality);

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <optional>
@@ -48,8 +49,12 @@ std::optional<OutsideFileReader::Result> Vet(const PosixFile& file, const struct
   return std::nullopt;
 }
 
+// Whether a file longer than the cap fails or gives its first bytes.
+enum class Length { kWholeOrFail, kStartOnly };
+
 OutsideFileReader::Result ReadAt(int folderFd, const String& name, size_t maxBytes,
-                                 OutsideFileReader::Trust trust = OutsideFileReader::Trust::kAnyone) {
+                                 OutsideFileReader::Trust trust = OutsideFileReader::Trust::kAnyone,
+                                 Length length = Length::kWholeOrFail) {
   if (name.empty() || name.find('\0') != String::npos) return Failure(Problem::kInvalidName, "the name is not valid");
   // O_NONBLOCK: opening a FIFO does not wait for a writer; O_NOFOLLOW: a link is refused
   // (ELOOP) rather than followed to /dev/zero or another user's file; O_NOCTTY: a terminal
@@ -66,7 +71,8 @@ OutsideFileReader::Result ReadAt(int folderFd, const String& name, size_t maxByt
   if (S_ISDIR(st.st_mode)) return Failure(Problem::kFolder, "it is a folder");
   if (!S_ISREG(st.st_mode)) return Failure(Problem::kNotRegular, "it is not a regular file");
   const auto tooLarge = [maxBytes] { return Failure(Problem::kTooLarge, "it is larger than " + SizeText(maxBytes)); };
-  if (st.st_size < 0 || static_cast<unsigned long long>(st.st_size) > maxBytes) return tooLarge();
+  const bool startOnly = length == Length::kStartOnly;
+  if (st.st_size < 0 || (!startOnly && static_cast<unsigned long long>(st.st_size) > maxBytes)) return tooLarge();
   if (trust == OutsideFileReader::Trust::kOwnerOnly) {
     if (auto refused = Vet(file, st)) return *refused;
   }
@@ -74,8 +80,12 @@ OutsideFileReader::Result ReadAt(int folderFd, const String& name, size_t maxByt
   // The size fstat gave may be stale (the file grows while it is read, or a /proc file says
   // 0): read until the end, one byte past the cap at most.
   OutsideFileReader::Result r;
-  if (const int error = file.ReadUpTo(&r.text, maxBytes, static_cast<size_t>(st.st_size))) return SystemFailure(error);
-  if (r.text.size() > maxBytes) return tooLarge();
+  const size_t expected = std::min(static_cast<size_t>(st.st_size), maxBytes);
+  if (const int error = file.ReadUpTo(&r.text, maxBytes, expected)) return SystemFailure(error);
+  if (r.text.size() > maxBytes) {
+    if (!startOnly) return tooLarge();
+    r.text.resize(maxBytes);
+  }
   r.outcome = OutsideFileReader::Outcome::Read;
   r.problem = Problem::kNone;
   return r;
@@ -85,6 +95,10 @@ OutsideFileReader::Result ReadAt(int folderFd, const String& name, size_t maxByt
 
 OutsideFileReader::Result OutsideFileReader::Read(const String& path, size_t maxBytes, Trust trust) {
   return ReadAt(AT_FDCWD, path, maxBytes, trust);
+}
+
+OutsideFileReader::Result OutsideFileReader::ReadStart(const String& path, size_t bytes) {
+  return ReadAt(AT_FDCWD, path, bytes, Trust::kAnyone, Length::kStartOnly);
 }
 
 OutsideFileReader::Result OutsideFileReader::ReadIn(const OutsideFolder& folder, const String& name,

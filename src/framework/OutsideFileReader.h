@@ -61,6 +61,9 @@ class OutsideFileReader {
   // Reads the file `name` of the open `folder` the same way (a name with "/" is the caller's
   // to refuse). A folder that is not open fails with its own error.
   static Result ReadIn(const OutsideFolder& folder, const String& name, size_t maxBytes);
+  // The first `bytes` bytes of the file at `path` (all of it when it is shorter), checked as Read
+  // checks it, whatever its length: for a look at a header without reading what follows it.
+  static Result ReadStart(const String& path, size_t bytes);
 };
 
 }  // namespace fw

@@ -33,6 +33,12 @@ int PictureCheck::Reduction(QSize size, QSize shown) {
   return 1;
 }
 
+bool PictureCheck::DeclaresMoreThanReadTakes(QImageReader& reader) {
+  if (!reader.canRead() || !IsRasterFormat(reader.format().toLower())) return false;
+  const QSize size = reader.size();
+  return size.isValid() && int64_t(size.width()) * size.height() > FolderItem::kMaxPicturePixels;
+}
+
 PictureCheck::Verdict PictureCheck::Judge(QImageReader& reader, std::string_view bytes, QSize shown) {
   if (!reader.canRead()) return Verdict::NotARasterPicture;
   const QByteArray format = reader.format().toLower();

@@ -1,7 +1,7 @@
-// What the bytes of a picture file allow before anything is decoded. Decoding runs on the
-// desk's thread, so a file that declares a huge picture or repeats its scans is refused from
-// its header and segments alone, and so is a JPEG cut short, which would decode to a picture
-// grey where its data is missing.
+// What the bytes of a picture file allow before anything is decoded. Decoding costs time and
+// memory, on a worker or on the desk's thread, so a file that declares a huge picture or repeats
+// its scans is refused from its header and segments alone, and so is a JPEG cut short, which
+// would decode to a picture grey where its data is missing.
 #pragma once
 
 #include <QSize>
@@ -35,6 +35,11 @@ class PictureCheck {
   // A progressive JPEG keeps the whole picture's coefficients while it decodes, whatever the
   // reduction, so over kMaxPicturePixels it is refused as before.
   static Verdict Judge(QImageReader& reader, std::string_view bytes, QSize shown = QSize());
+
+  // True when `reader`, which reads the start of a file at least and has read nothing yet, finds
+  // a raster picture's header that declares more than FolderItem::kMaxPicturePixels pixels: Judge
+  // refuses that picture read whole, whatever follows the header. Nothing is decoded.
+  static bool DeclaresMoreThanReadTakes(QImageReader& reader);
 
   // The largest reduction (8, 4 or 2; 1 for none) that the JPEG decoder can make while it
   // decodes and that still leaves at least `shown` pixels of a picture stored at `size`.

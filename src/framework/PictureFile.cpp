@@ -55,6 +55,18 @@ PicturePtr ReadPicture(const String& path, QSize shown) {
   return image.isNull() ? nullptr : PictureFromImage(image, false);
 }
 
+// ReadImage on a worker thread; the picture is made from the image by the thread that takes it.
+PictureAhead ReadPictureAhead(const String& path, QSize shown, std::function<void()> whenRead) {
+  DrawingAhead::Watched read =
+      DrawingAhead::StartWatched([path, shown] { return ReadImage(path, shown); }, std::move(whenRead));
+  return PictureAhead(
+      [take = std::move(read.take)] {
+        const QImage image = take();
+        return image.isNull() ? nullptr : PictureFromImage(image, false);
+      },
+      std::move(read.done));
+}
+
 }  // namespace
 
 PicturePtr PictureFile::Read(const String& path) {
@@ -67,16 +79,22 @@ PicturePtr PictureFile::ReadToShow(const String& path, int width, int height) {
 
 PictureAhead PictureFile::ReadToShowAhead(const String& path, int width, int height,
                                           std::function<void()> whenRead) {
-  const QSize shown(std::max(width, 1), std::max(height, 1));
-  DrawingAhead::Watched read =
-      DrawingAhead::StartWatched([path, shown] { return ReadImage(path, shown); }, std::move(whenRead));
-  // The picture is made from the image by the thread that takes it.
-  return PictureAhead(
-      [take = std::move(read.take)] {
-        const QImage image = take();
-        return image.isNull() ? nullptr : PictureFromImage(image, false);
-      },
-      std::move(read.done));
+  return ReadPictureAhead(path, QSize(std::max(width, 1), std::max(height, 1)), std::move(whenRead));
+}
+
+PictureAhead PictureFile::ReadAhead(const String& path, std::function<void()> whenRead) {
+  return ReadPictureAhead(path, QSize(), std::move(whenRead));
+}
+
+bool PictureFile::DeclaresMoreThanReadTakes(const String& path) {
+  const OutsideFileReader::Result start = OutsideFileReader::ReadStart(path, kHeaderBytes);
+  if (start.outcome != OutsideFileReader::Outcome::Read || start.text.empty()) return false;
+  const QByteArray data = QByteArray::fromRawData(start.text.data(), static_cast<qsizetype>(start.text.size()));
+  QBuffer buffer;
+  buffer.setData(data);
+  buffer.open(QIODevice::ReadOnly);
+  QImageReader reader(&buffer);
+  return PictureCheck::DeclaresMoreThanReadTakes(reader);
 }
 
 std::optional<String> PictureFile::JpegBytes(const PicturePtr& pic, int quality) {

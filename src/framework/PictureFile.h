@@ -2,6 +2,7 @@
 // broken files: the size is checked before anything is decoded.
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <optional>
 
@@ -42,6 +43,21 @@ class PictureFile {
   // without the picture takes it then, without waiting.
   static PictureAhead ReadToShowAhead(const String& path, int width, int height,
                                       std::function<void()> whenRead = nullptr);
+
+  // Read begun now on a worker thread, as ReadToShowAhead begins ReadToShow: the picture whole,
+  // for editing it, without holding the caller's thread while it decodes.
+  static PictureAhead ReadAhead(const String& path, std::function<void()> whenRead = nullptr);
+
+  // True when the header at the start of the file at `path` (its first kHeaderBytes bytes, read
+  // as Read reads a file) declares a raster picture of more than FolderItem::kMaxPicturePixels
+  // pixels, which Read refuses. Nothing is decoded, and the rest of the file is not read: a look
+  // that costs next to nothing whatever the file's size, so that a caller knows at once that a
+  // picture will not read whole. False when the header declares no more (Read may still refuse
+  // the file for what follows it) or tells no size within those bytes.
+  static bool DeclaresMoreThanReadTakes(const String& path);
+  // A camera's headers (its settings, a thumbnail) come before the picture's size, in segments
+  // of up to 64 KiB each.
+  static constexpr size_t kHeaderBytes = 256 * 1024;
 
   // Every scan of a progressive JPEG is decoded over the whole picture: a small file that
   // repeats its scans hundreds of times keeps the decoder busy for seconds. Encoders write

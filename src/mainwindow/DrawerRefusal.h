@@ -10,4 +10,8 @@ namespace pd {
 
 fw::PicturePtr DrawerRefusalPicture(const fw::String& refusal, int width, int height);
 
+// How many rows at the top of DrawerRefusalPicture its text takes, with a margin below it: the
+// band laid over a preview that shows the document all the same.
+int DrawerRefusalTextHeight(const fw::String& refusal, int width);
+
 }  // namespace pd

@@ -114,6 +114,9 @@ class backgroundWindow : public fw::Window {
   // True while the home frames wait for their paintings' reads: they show neither a painting
   // nor their "?" yet.
   bool HomePaintingsWaiting() const { return homePaintingsWaiting_; }
+  // True while the paintings drawer reads the chosen painting: for its preview (the preview is
+  // empty meanwhile, without its "?") or to open it.
+  bool PaintingsDrawerReading() const { return paintPreviewReading_ || paintOpening_; }
   void noteNumberUpdate();
   void StopUnneededTimers();
   // The music page has just been shown: its keyboard sets up the note player the first time.
@@ -407,13 +410,15 @@ class backgroundWindow : public fw::Window {
   // The home page's paintings (backgroundWindowDisplays.cpp): the paintings' folder's files and
   // the reads of the likely picks, begun on a worker thread as the window begins to build and
   // taken by galleryPhotos, at once when they are over by the time the home frames open, else
-  // when the last of them ends (the window shows meanwhile, its frames waiting).
+  // when they end (the window shows meanwhile, its frames waiting); a further draw's file is
+  // read on a worker too.
   void StartReadingPaintings();
-  bool PaintingReadsOver() const;
+  void StartReadingPainting(const fw::FolderItemPtr& file, int width, int height);
   void PaintingReadEnded(const char* painting = nullptr);
-  bool PickPaintings(bool readAheadOnly);
+  bool PickPaintings();
   std::vector<fw::FolderItemPtr> paintingFiles_;
   bool paintingFilesListed_ = false;
+  // The reads going on or not taken yet, by file of paintingFiles_.
   std::map<const fw::FolderItem*, fw::PictureAhead> paintingReads_;
   // What the reads taken by picks that were not made yet gave (nil: no picture).
   std::map<const fw::FolderItem*, fw::PicturePtr> paintingsTaken_;
@@ -443,6 +448,18 @@ class backgroundWindow : public fw::Window {
   // Filled or unfilled shapes: DrawingCanvas1.Fill and the marks of the two samples.
   void SelectPaintFill(bool filled);
   void OpenSelectedPainting();
+  // The paintings drawer's reads, on worker threads: the chosen painting's preview and, when it
+  // is opened, the whole painting. `paintChoice_` counts the choices; a read's end is told with
+  // the choice it was begun for, and one for an earlier choice is dropped.
+  void PaintingPreviewRead(int choice);
+  void PaintingOpenRead(int choice);
+  int paintChoice_ = 0;
+  fw::PictureAhead paintPreviewRead_;
+  bool paintPreviewReading_ = false;
+  fw::PictureAhead paintOpenRead_;
+  bool paintOpening_ = false;
+  // Why the chosen painting cannot be opened, from its header; "" when nothing says so.
+  fw::String paintRefusal_;
   // The drawing page's start state and the drawings drawer (backgroundWindowDrawing.cpp,
   // backgroundWindowDrawingsDrawer.cpp).
   void StartDrawingPage();

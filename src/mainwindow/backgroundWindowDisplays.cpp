@@ -93,8 +93,9 @@ std::pair<int, int> HomeFramesSize(const std::vector<LayoutRow>& rows) {
 // Reading the paintings is most of what a start with a camera's photo costs, so the pictures
 // galleryPhotos will pick are read on a worker thread while the window builds its objects. The
 // draws stay galleryPhotos' own: here the picks it makes when every file opens are foreseen on a
-// copy of the generator. When a file does not open, galleryPhotos draws on and reads what the
-// further draws give itself; a foreseen read it does not use is dropped.
+// copy of the generator. When a file does not open, galleryPhotos draws on and has what the
+// further draws give read on a worker too (PickPaintings); a foreseen read it does not use is
+// dropped.
 void backgroundWindow::StartReadingPaintings() {
   App* app = App::Instance();
   if (app == nullptr || app->docsFolder == nullptr || app->randGlobal == nullptr) return;  // galleryPhotos says
@@ -105,31 +106,31 @@ void backgroundWindow::StartReadingPaintings() {
   fw::Random foreseen = *app->randGlobal;
   for (int pick = 0; pick < 2; ++pick) {
     const int k = foreseen.InRange(0, static_cast<int>(paintingFiles_.size()) - 1);
-    const fw::FolderItemPtr& file = paintingFiles_[static_cast<size_t>(k)];
-    if (paintingReads_.count(file.get()) == 0) {
-      paintingReads_[file.get()] =
-          file->StartOpeningAsPictureToShow(width, height, [this, alive = std::weak_ptr<int>(alive_)] {
-            if (!alive.expired()) PaintingReadEnded();
-          });
-    }
+    StartReadingPainting(paintingFiles_[static_cast<size_t>(k)], width, height);
   }
 }
 
-bool backgroundWindow::PaintingReadsOver() const {
-  return std::all_of(paintingReads_.begin(), paintingReads_.end(),
-                     [](const auto& read) { return read.second.Over(); });
+// A read that is refused before it begins (no file, a folder, a file too large) is over at once
+// and is never told: its answer, nil, is taken here.
+void backgroundWindow::StartReadingPainting(const fw::FolderItemPtr& file, int width, int height) {
+  if (paintingReads_.count(file.get()) != 0 || paintingsTaken_.count(file.get()) != 0) return;
+  fw::PictureAhead read =
+      file->StartOpeningAsPictureToShow(width, height, [this, alive = std::weak_ptr<int>(alive_)] {
+        if (!alive.expired()) PaintingReadEnded();
+      });
+  if (read.Over()) {
+    paintingsTaken_[file.get()] = read.Take();
+  } else {
+    paintingReads_[file.get()] = std::move(read);
+  }
 }
 
-// Once the last read the frames wait for has ended, the picks are made with the pictures read and
-// the frames show them (or their "?"). Told by each read's end, and asked by each frame's paint
-// (`painting`, which shows them in that very paint): a read that ends while the window is busy
-// before its first paint is shown by that paint, not by one after it. A paint makes the picks
-// only with what the reads gave: when a file they did not read is drawn (one read was no
-// picture), reading it there would decode a photo inside the paint, so the picks are left to
-// the read's end, which is told after it is over.
+// Each read's end is told here, and each frame's paint asks too (`painting`, which shows the
+// picks in that very paint): a read that ends while the window is busy before its first paint
+// is shown by that paint, not by one after it. Once the picks are made with the pictures read,
+// the frames show them (or their "?").
 void backgroundWindow::PaintingReadEnded(const char* painting) {
-  if (!homePaintingsWaiting_ || !PaintingReadsOver()) return;
-  if (!PickPaintings(/*readAheadOnly=*/painting != nullptr)) return;
+  if (!homePaintingsWaiting_ || !PickPaintings()) return;
   homePaintingsWaiting_ = false;
   ShowHomePlaceholders();
   for (const char* frame : {"recentPaintingCanvas", "Canvas3"}) {
@@ -141,19 +142,28 @@ void backgroundWindow::PaintingReadEnded(const char* painting) {
 // documents. Each pick draws at random among the folder's regular files; one that does not
 // open as a picture is dropped and the pick draws again, so a stray file or a damaged image
 // never leaves a frame empty while paintings exist. No candidates, no draw: the frames show
-// their "?".
+// their "?". The pictures are read on worker threads: while a pick waits for a read the frames
+// wait, and the picks are made when it ends (PaintingReadEnded).
 void backgroundWindow::galleryPhotos() {
-  PickPaintings(/*readAheadOnly=*/false);
+  homePaintingsWaiting_ = !PickPaintings();
 }
 
-// galleryPhotos' picks. With `readAheadOnly` a file whose read was not begun ahead is not read
-// here: the answer is false, nothing is picked and the generator is left as it was, so that the
-// picks made later draw the same; the reads taken meanwhile are kept for them.
-bool backgroundWindow::PickPaintings(bool readAheadOnly) {
+// galleryPhotos' picks, made with pictures read on worker threads only: a picture is never
+// decoded on this thread, which would hold the window (a camera's photo takes a few hundred
+// milliseconds). A draw of a file whose read is not over (not begun yet, or going on) makes
+// no pick: the answer is false, that file's read is begun when it was not, and the generator
+// is left as it was, so that the picks made once the read ends draw the same; what the reads
+// gave meanwhile is kept for them.
+bool backgroundWindow::PickPaintings() {
   App* app = App::Instance();
   if (app == nullptr || app->docsFolder == nullptr) throw fw::NilObjectException("no documents folder");
-  // The folder was read, and the likely picks begun, when the window began to build.
-  std::vector<fw::FolderItemPtr> candidates = paintingFilesListed_ ? paintingFiles_ : PaintingFiles(*app);
+  // The folder was read, and the likely picks begun, when the window began to build. The files
+  // are kept until the picks are made: the reads are known by them.
+  if (!paintingFilesListed_) {
+    paintingFiles_ = PaintingFiles(*app);
+    paintingFilesListed_ = true;
+  }
+  std::vector<fw::FolderItemPtr> candidates = paintingFiles_;
   if (candidates.empty()) {
     paintingFilesListed_ = false;  // and nothing was read
     return true;
@@ -165,17 +175,17 @@ bool backgroundWindow::PickPaintings(bool readAheadOnly) {
   bool unread = false;
   auto open = [&, width = width, height = height](const fw::FolderItemPtr& file) -> fw::PicturePtr {
     auto ahead = paintingReads_.find(file.get());
-    if (ahead != paintingReads_.end()) {
+    if (ahead != paintingReads_.end() && ahead->second.Over()) {
       paintingsTaken_[file.get()] = ahead->second.Take();
       paintingReads_.erase(ahead);
     }
     auto taken = paintingsTaken_.find(file.get());
     if (taken != paintingsTaken_.end()) return taken->second;
-    if (readAheadOnly) {
-      unread = true;
-      return nullptr;
-    }
-    return file->OpenAsPictureToShow(width, height);
+    StartReadingPainting(file, width, height);
+    taken = paintingsTaken_.find(file.get());
+    if (taken != paintingsTaken_.end()) return taken->second;
+    unread = true;
+    return nullptr;
   };
   fw::Random draws = *app->randGlobal;
   fw::FolderItemPtr firstFile;
@@ -211,19 +221,18 @@ bool backgroundWindow::PickPaintings(bool readAheadOnly) {
   return true;
 }
 
-// The picks are made here when the reads begun with the window are over (the usual case: a
-// painting of the desk reads in a few milliseconds). A read still going on (a camera's photo
-// takes most of a start) is not waited for: the window shows meanwhile, and the frames show
-// their paintings, or their "?", when the last read ends (PaintingReadEnded). Without any
-// candidate there is no read, and the "?" labels stand from the first paint.
+// The picks are made here when the reads they need are over (the usual case: a painting of the
+// desk reads in a few milliseconds). A read still going on (a camera's photo takes most of a
+// start) is not waited for: the window shows meanwhile, and the frames show their paintings, or
+// their "?", when the read ends (PaintingReadEnded). Without any candidate there is no read, and
+// the "?" labels stand from the first paint.
 void backgroundWindow::recentPaintingCanvas_Open() {
-  if (!PaintingReadsOver()) {
-    homePaintingsWaiting_ = true;
+  galleryPhotos();
+  if (homePaintingsWaiting_) {
     Member<fw::StaticText>(*this, "frontComingSoonText2").SetVisible(false);
     Member<fw::StaticText>(*this, "frontComingSoonText1").SetVisible(false);
     return;
   }
-  galleryPhotos();
   ShowHomePlaceholders();
 }
 

@@ -1,14 +1,17 @@
 // The real program on its own X server with documents no child makes, each of which once froze
 // the desk: a writing of 200,000 style runs (6.6 MB) chosen in the writings drawer, a note of
-// 4 MB on one line without a space, and drawings of a million empty records and of one shape of
-// 30 MB chosen in the drawings drawer. Each is refused or cut where it is read, the desk answers
-// the next click (a launcher, whose page must show), and the files stay as they were. The
-// limit on waiting is generous for the sanitizer build; the time itself is measured by
-// bench/outside_input_bench.
+// 4 MB on one line without a space, drawings of a million empty records and of one shape of
+// 30 MB chosen in the drawings drawer, and a camera's 50-megapixel photo chosen in the paintings
+// drawer. Each is refused or cut where it is read (the photo is read on a worker), the desk
+// answers the next click (a launcher, whose page must show), and the files stay as they were.
+// The limit on waiting is generous for the sanitizer build; the time itself is measured by
+// bench/outside_input_bench and bench/paintings_drawer_bench.
 #include <gtest/gtest.h>
 
+#include <QColor>
 #include <QImage>
 #include <QPoint>
+#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -17,6 +20,7 @@
 #include "framework/StyledDocument.h"
 #include "support/DeskOnScreen.h"
 #include "support/DeskSession.h"
+#include "support/PhotoFixtures.h"
 #include "support/ScratchDir.h"
 
 namespace {
@@ -136,6 +140,43 @@ TEST_F(HostileDocuments, DrawingsOfAMillionRecordsAndOfOneHugeShape) {
   ASSERT_TRUE(Choose("drawLoadList", 0)) << "choosing the huge shape froze the desk";
   ASSERT_TRUE(Choose("drawLoadList", 1)) << "choosing the million records froze the desk";
   EXPECT_TRUE(DrawingPageAnswers());
+  ExpectFilesUnchanged();
+}
+
+// The photo shows in the preview under the reason it cannot be opened, said when it is chosen;
+// a photo the painting page takes shows with its open button, which opens it on the canvas.
+TEST_F(HostileDocuments, ACamerasPhotoChosenInThePaintingsDrawer) {
+  Put("Paint", "Camera", testing_support::PlainPhotoJpeg(8160, 6120));
+  Put("Paint", "Holiday", testing_support::PhotoJpeg(1600, 1200));
+  ASSERT_TRUE(Start());
+  desk_.Click(DeskSession::CentreOf("paintingDrawerBut"));
+  ASSERT_TRUE(Choose("paintLoadList", 0)) << "choosing the camera's photo froze the desk";
+  const QPoint preview = DeskSession::ControlArea("paintLoadPreviewCanvas").topLeft();
+  const QColor sky(testing_support::kPlainPhotoSky.r, testing_support::kPlainPhotoSky.g,
+                   testing_support::kPlainPhotoSky.b);
+  auto near = [](QRgb p, const QColor& c) {
+    return std::abs(qRed(p) - c.red()) <= 16 && std::abs(qGreen(p) - c.green()) <= 16 &&
+           std::abs(qBlue(p) - c.blue()) <= 16;
+  };
+  // The reason, grey on white at the top, and the photo's sky below it.
+  auto refusedWithThePhoto = [&](const QImage& s) {
+    const int grey = testing_support::PixelsOfColour(s, QRect(preview, QSize(277, 30)), qRgb(0x7F, 0x7F, 0x7F));
+    return grey > 20 && PixelsAre(s, {preview + QPoint(2, 2)}, qRgb(255, 255, 255)) &&
+           near(s.pixel(preview + QPoint(200, 80)), sky);
+  };
+  EXPECT_TRUE(refusedWithThePhoto(desk_.X().WaitForScreen(refusedWithThePhoto, kAnswerMs)))
+      << "the preview shows no photo under the reason";
+
+  ASSERT_TRUE(Choose("paintLoadList", 1));
+  auto redCorner = [&](QPoint at) {
+    return [at, &near](const QImage& s) { return near(s.pixel(at), QColor(230, 20, 20)); };
+  };
+  const auto previewed = redCorner(preview + QPoint(3, 3));
+  ASSERT_TRUE(previewed(desk_.X().WaitForScreen(previewed, kAnswerMs))) << "the photo's preview did not show";
+  EXPECT_TRUE(desk_.OpenPage("paintOpenBut", redCorner(DeskSession::ControlArea("DrawingCanvas1").topLeft() +
+                                                       QPoint(5, 5)),
+                             kAnswerMs))
+      << "the photo did not open on the canvas";
   ExpectFilesUnchanged();
 }
 

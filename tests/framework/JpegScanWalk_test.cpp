@@ -149,6 +149,13 @@ TEST(JpegScanWalk, FindsTheFrameAndCountsTheScanData) {
       {"the temporary marker ends the data",
        kSoi + baseline + scanHeader + "ab" + B({0xFF, 0x01}) + "junk" + kEoi, 0xC0, 2},
       {"progressive scans with restart markers", kSoi + kApp0 + kTables + Scans(3) + kEoi, 0xC2, 12},
+      // A camera writes them in turn, RST0 to RST7 and round again, all through a scan.
+      {"every restart marker, the last one too",
+       kSoi + baseline + scanHeader +
+           B({'a', 0xFF, 0xD0, 'b', 0xFF, 0xD1, 'c', 0xFF, 0xD2, 'd', 0xFF, 0xD3, 'e', 0xFF, 0xD4, 'f', 0xFF, 0xD5,
+              'g', 0xFF, 0xD6, 'h', 0xFF, 0xD7, 'i', 0xFF, 0xD0, 'j'}) +
+           kEoi,
+       0xC0, 10},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

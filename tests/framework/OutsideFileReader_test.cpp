@@ -154,6 +154,45 @@ TEST(OutsideFileReader, EverythingButARegularFileFailsWithItsReason) {
   EXPECT_EQ(OutsideFileReader::Read("/proc/self/mem", kCap).error, EIO);
 }
 
+// The start of a file, for a look at its header: the first bytes whatever the file's length (a
+// sparse file of 600 MB, a /proc file that says it is empty), the whole of a shorter one; what
+// is not a regular file fails as a whole read fails.
+TEST(OutsideFileReader, ReadsTheStartOfAFileOfAnyLength) {
+  testing_support::ScratchDir dir;
+  const std::string text = "0123456789abcdef";
+  const std::string huge = dir.Write("huge", text);
+  fs::resize_file(huge, 600ull * 1024 * 1024);
+  fs::create_symlink(dir.Write("target", text), dir / "link");
+  fs::create_directories(dir / "folder");
+  ASSERT_EQ(::mkfifo((dir / "fifo").c_str(), 0600), 0);
+  struct Case {
+    const char* name;
+    std::string path;
+    size_t bytes;
+    Outcome outcome;
+    std::string start;  // or the reason
+  };
+  const Case cases[] = {
+      {"longer than asked", dir.Write("text", text), 10, Outcome::Read, "0123456789"},
+      {"as long as asked", dir / "text", 16, Outcome::Read, text},
+      {"shorter than asked", dir / "text", 64 * 1024, Outcome::Read, text},
+      {"empty", dir.Write("empty", ""), 10, Outcome::Read, ""},
+      {"600 MB (sparse)", huge, 4, Outcome::Read, "0123"},
+      {"a file that says it is empty", "/proc/self/status", 5, Outcome::Read, "Name:"},
+      {"a link", dir / "link", 10, Outcome::Failed, "it is a symbolic link"},
+      {"a folder", dir / "folder", 10, Outcome::Failed, "it is a folder"},
+      {"a FIFO without a writer", dir / "fifo", 10, Outcome::Failed, "it is not a regular file"},
+      {"nothing", dir / "none", 10, Outcome::Missing, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const OutsideFileReader::Result r = OutsideFileReader::ReadStart(c.path, c.bytes);
+    EXPECT_EQ(r.outcome, c.outcome);
+    EXPECT_EQ(c.outcome == Outcome::Read ? r.text : r.reason, c.start);
+    if (c.outcome != Outcome::Read) EXPECT_TRUE(r.text.empty());
+  }
+}
+
 TEST(OutsideFileReader, ReadsByNameOnlyInAFolderThatOpened) {
   testing_support::ScratchDir dir;
   dir.Write("docs/Story", "once upon");

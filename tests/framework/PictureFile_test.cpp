@@ -315,6 +315,91 @@ TEST(PictureFile, DeclaredHugePicturesAreRefusedBeforeDecoding) {
   EXPECT_FALSE(fw::PictureFile::Read(big.string()));
 }
 
+// A one-pixel PNG whose header declares `width` x `height`: the reader finds its size (its
+// header is followed by the picture's data), which a header alone does not give.
+std::string PngDeclaring(uint32_t width, uint32_t height) {
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  QImage pixel(1, 1, QImage::Format_RGB32);
+  pixel.fill(Qt::red);
+  EXPECT_TRUE(pixel.save(&buffer, "png"));
+  std::string png(bytes.constData(), static_cast<size_t>(bytes.size()));
+  // The header chunk's type and data (17 bytes from 12) and its check after them.
+  png.replace(16, 8, BigEndian(width) + BigEndian(height));
+  png.replace(29, 4, BigEndian(Crc32(png.substr(12, 17))));
+  return png;
+}
+
+// A GIF of one red pixel whose screen and picture declare `width` x `height` (the reader tells
+// the picture's size, not the screen's).
+std::string GifDeclaring(uint16_t width, uint16_t height) {
+  const std::string size = LittleEndian(width, 2) + LittleEndian(height, 2);
+  return "GIF89a" + size + std::string("\x80\x00\x00\xff\x00\x00\x00\x00\x00,\x00\x00\x00\x00", 14) + size +
+         std::string("\x00\x02\x02\x44\x01\x00;", 7);
+}
+
+// `jpeg` with application segments of `bytes` bytes in all (a camera's settings, a thumbnail)
+// between its start and the rest of its headers.
+std::string WithSegmentsFirst(const std::string& jpeg, size_t bytes) {
+  std::string segments;
+  while (segments.size() < bytes) {
+    const size_t payload = std::min<size_t>(bytes - segments.size(), 60000);
+    const size_t length = payload + 2;
+    segments += std::string{char(0xFF), char(0xE2), char(length >> 8), char(length & 0xFF)} + std::string(payload, 'x');
+  }
+  return jpeg.substr(0, 2) + segments + jpeg.substr(2);
+}
+
+// A picture read whole may have 4096 x 4096 pixels and not one more, in every format, and the
+// file's header alone tells that (for a look that reads only the start of the file): a header
+// that declares more is known from the header whatever follows it, within the first
+// kHeaderBytes bytes of the file.
+TEST(PictureFile, ThePixelLimitHoldsAtItsEdgeInEveryFormatAndTheHeaderTellsIt) {
+  using Verdict = fw::PictureCheck::Verdict;
+  fs::path dir = Folder("edge");
+  const std::string photo = testing_support::PlainPhotoJpeg(8160, 6120);
+  const std::string over = testing_support::JpegDeclaring(Jpeg(false), 4097, 4096);
+  struct Case {
+    const char* name;
+    std::string bytes;
+    Verdict whole;  // judged to be read whole
+    bool declaresMore;
+  };
+  const Case cases[] = {
+      {"png 4096 x 4096", PngDeclaring(4096, 4096), Verdict::Decode, false},
+      {"png 4097 x 4096", PngDeclaring(4097, 4096), Verdict::TooManyPixels, true},
+      {"gif 4096 x 4096", GifDeclaring(4096, 4096), Verdict::Decode, false},
+      {"gif 4096 x 4097", GifDeclaring(4096, 4097), Verdict::TooManyPixels, true},
+      {"bmp 4096 x 4096", BmpHeader(4096, 4096), Verdict::Decode, false},
+      {"bmp 4096 x 4097", BmpHeader(4096, 4097), Verdict::TooManyPixels, true},
+      {"jpeg 4096 x 4096", testing_support::JpegDeclaring(Jpeg(false), 4096, 4096), Verdict::Decode, false},
+      {"jpeg 4097 x 4096", over, Verdict::TooManyPixels, true},
+      {"a camera's photo of 8160 x 6120", photo, Verdict::TooManyPixels, true},
+      {"its first 2000 bytes", photo.substr(0, 2000), Verdict::TooManyPixels, true},
+      {"jpeg 4097 x 4096 after 200 KiB of other headers", WithSegmentsFirst(over, 200 * 1024),
+       Verdict::TooManyPixels, true},
+      {"jpeg 4097 x 4096 after 300 KiB of other headers", WithSegmentsFirst(over, 300 * 1024),
+       Verdict::TooManyPixels, false},
+      {"not a picture", "Once upon a time", Verdict::NotARasterPicture, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string bytes = c.bytes + std::string(64, '\0');
+    QBuffer buffer;
+    buffer.setData(QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())));
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    EXPECT_EQ(fw::PictureCheck::Judge(reader, bytes), c.whole);
+    WriteBytes(dir / "picture", bytes);
+    EXPECT_EQ(fw::PictureFile::DeclaresMoreThanReadTakes((dir / "picture").string()), c.declaresMore);
+  }
+  EXPECT_FALSE(fw::PictureFile::DeclaresMoreThanReadTakes((dir / "missing").string()));
+  fs::create_symlink(dir / "picture", dir / "link");
+  WriteBytes(dir / "picture", over);
+  EXPECT_FALSE(fw::PictureFile::DeclaresMoreThanReadTakes((dir / "link").string())) << "a link is not followed";
+}
+
 // A camera's photo of 24 or 50 megapixels, more than a painting read whole may have, is read to
 // show at the size shown, decoded reduced; read whole, for the canvas, it is refused.
 TEST(PictureFile, ACamerasPhotoIsReadToShowReducedAndRefusedWhole) {
@@ -703,28 +788,34 @@ TEST(PhotoFixtures, WhatCannotBeComparedIsNeverCloseEnough) {
 }  // namespace
 
 // A read begun ahead is read at once on a worker: once the workers are done, the read is over,
-// the file can be gone and the picture is still what ReadToShow gives (a photo reduced, a
-// non-picture nil), and the caller is told on its own thread through the event loop. One
-// dropped untaken while its worker reads is let go safely.
+// the file can be gone and the picture is still what ReadToShow (or Read, for a read whole)
+// gives (a photo reduced or whole, a non-picture nil), and the caller is told on its own thread
+// through the event loop. One dropped untaken while its worker reads is let go safely.
 TEST(PictureFile, ReadToShowAheadReadsOnAWorkerWhatReadToShowReads) {
   fs::path dir = Folder("ahead");
   struct Case {
     const char* name;
     std::string bytes;
+    bool whole;         // ReadAhead, else ReadToShowAhead
     int width, height;  // of the picture read; 0 for none
   };
   const Case cases[] = {
-      {"a photo", testing_support::PhotoJpeg(1600, 1200), 400, 300},
-      {"not a picture", "not a picture", 0, 0},
+      {"a photo", testing_support::PhotoJpeg(1600, 1200), false, 400, 300},
+      {"not a picture", "not a picture", false, 0, 0},
+      {"a photo read whole", testing_support::PhotoJpeg(1600, 1200), true, 1600, 1200},
+      {"a camera's photo read whole", testing_support::PlainPhotoJpeg(6000, 4000), true, 0, 0},
+      {"not a picture read whole", "not a picture", true, 0, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const fs::path path = dir / "painting.jpg";
     WriteBytes(path, c.bytes);
-    const fw::PicturePtr shown = fw::PictureFile::ReadToShow(path.string(), 237, 184);
+    const fw::PicturePtr shown =
+        c.whole ? fw::PictureFile::Read(path.string()) : fw::PictureFile::ReadToShow(path.string(), 237, 184);
     std::vector<std::thread::id> told;
-    fw::PictureAhead read = fw::PictureFile::ReadToShowAhead(path.string(), 237, 184,
-                                                             [&] { told.push_back(std::this_thread::get_id()); });
+    const auto tell = [&] { told.push_back(std::this_thread::get_id()); };
+    fw::PictureAhead read = c.whole ? fw::PictureFile::ReadAhead(path.string(), tell)
+                                    : fw::PictureFile::ReadToShowAhead(path.string(), 237, 184, tell);
     QThreadPool::globalInstance()->waitForDone();
     EXPECT_TRUE(read.Over());
     EXPECT_TRUE(told.empty()) << "told through the event loop, not from the worker";

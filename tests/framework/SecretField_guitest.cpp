@@ -111,6 +111,7 @@ TEST_F(SecretFieldTest, EditingKeysDoWhatTheyDoInAPlainField) {
       {"Ctrl+Shift+Right selects a word", 0, "", {{Qt::Key_Right, kCtrlShift}}, {text, 0, 6}},
       {"Ctrl+Backspace deletes a word", 15, "", {{Qt::Key_Backspace, kCtrl}}, {"tulip rose ", 11, 0}},
       {"Ctrl+Delete deletes a word", 0, "", {{Qt::Key_Delete, kCtrl}}, {"rose lily", 0, 0}},
+      {"Ctrl+Shift+Backspace deletes a word", 15, "", {{Qt::Key_Backspace, kCtrlShift}}, {"tulip rose ", 11, 0}},
       {"Home", 4, "", {{Qt::Key_Home}}, {text, 0, 0}},
       {"End", 4, "", {{Qt::Key_End}}, {text, 15, 0}},
       {"Shift+arrows select", 15, "", {{Qt::Key_Left, kShift}, {Qt::Key_Left, kShift}}, {text, 13, 2}},
@@ -136,6 +137,33 @@ TEST_F(SecretFieldTest, EditingKeysDoWhatTheyDoInAPlainField) {
   }
 }
 
+// A word delete with a selection deletes the selection alone, as text editors do. (The
+// toolkit's plain line edit of this version first stretches the selection to the word's end and
+// deletes both, so this is not compared with a plain field.)
+TEST_F(SecretFieldTest, AWordDeleteWithASelectionDeletesTheSelectionAlone) {
+  struct Case {
+    const char* name;
+    int at;  // in "tulip rose lily"
+    std::vector<Key> keys;
+    Outcome outcome;
+  };
+  const Case cases[] = {
+      {"Ctrl+Backspace", 15, {{Qt::Key_Left, kShift}, {Qt::Key_Left, kShift}, {Qt::Key_Backspace, kCtrl}},
+       {"tulip rose li", 13, 0}},
+      {"Ctrl+Delete", 0, {{Qt::Key_Right, kShift}, {Qt::Key_Right, kShift}, {Qt::Key_Delete, kCtrl}},
+       {"lip rose lily", 0, 0}},
+  };
+  ASSERT_TRUE(Show());
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    secret->SetText("tulip rose lily");
+    secret->SetSelStart(c.at);
+    ASSERT_TRUE(Focus(*secret));
+    Press(*secret, c.keys);
+    EXPECT_EQ(Of(*secret), c.outcome);
+  }
+}
+
 // An input method is told the field's text is sensitive and not to predict it, before and after
 // every kind of key and edit; and whether it asks by an event or through the focus object's
 // method, it learns nothing of the text (a plain field tells it all, so it is asked rightly).
@@ -145,7 +173,7 @@ TEST_F(SecretFieldTest, InputMethodsAreToldItIsSensitiveAndLearnNothingOfIt) {
   const Qt::InputMethodQuery texts[] = {Qt::ImSurroundingText, Qt::ImCurrentSelection, Qt::ImTextBeforeCursor,
                                         Qt::ImTextAfterCursor};
   // What the field with the focus tells an input method of its text, asked both ways, and of
-  // the insertion point and the selection's other end.
+  // the insertion point, the selection's other end and the insertion point in the whole text.
   const auto told = [&](fw::EditField& f) {
     QInputMethodQueryEvent query(Qt::ImQueryAll);
     QCoreApplication::sendEvent(LineOf(f), &query);
@@ -154,8 +182,11 @@ TEST_F(SecretFieldTest, InputMethodsAreToldItIsSensitiveAndLearnNothingOfIt) {
       answers += query.value(q).toString().toStdString() + "|";
       answers += QInputMethod::queryFocusObject(q, QVariant()).toString().toStdString() + "|";
     }
-    return answers + std::to_string(query.value(Qt::ImCursorPosition).toInt()) + "," +
-           std::to_string(query.value(Qt::ImAnchorPosition).toInt());
+    for (Qt::InputMethodQuery q : {Qt::ImCursorPosition, Qt::ImAnchorPosition, Qt::ImAbsolutePosition}) {
+      answers += std::to_string(query.value(q).toInt()) + ",";
+      answers += std::to_string(QInputMethod::queryFocusObject(q, QVariant()).toInt()) + ",";
+    }
+    return answers;
   };
   // The hints an input method is given: those it is told when it asks, and held by the editor.
   const auto hints = [&](fw::EditField& f) {
@@ -163,12 +194,12 @@ TEST_F(SecretFieldTest, InputMethodsAreToldItIsSensitiveAndLearnNothingOfIt) {
     QCoreApplication::sendEvent(LineOf(f), &query);
     return Qt::InputMethodHints(query.value(Qt::ImHints).toInt()) & LineOf(f)->inputMethodHints();
   };
-  const std::string nothing = "||||||||0,0";
+  const std::string nothing = "||||||||0,0,0,0,0,0,";
   ASSERT_TRUE(Show());
   ASSERT_TRUE(Focus(*plain));
   QTest::keyClicks(LineOf(*plain), "rose");
   QTest::keyClick(LineOf(*plain), Qt::Key_Left, kShift);
-  ASSERT_EQ(told(*plain), "rose|rose|e|e|ros|ros|e|e|3,4") << "a plain field tells it otherwise";
+  ASSERT_EQ(told(*plain), "rose|rose|e|e|ros|ros|e|e|3,3,4,4,3,3,") << "a plain field tells it otherwise";
 
   ASSERT_TRUE(Focus(*secret));
   EXPECT_EQ(hints(*secret) & secretHints, secretHints) << "before any key";

@@ -7,6 +7,7 @@
 #include <QWidget>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -433,6 +434,100 @@ TEST_F(FrameDisplays, HomeFramesShowThePicturesReadWhileTheWindowBuilt) {
       EXPECT_FALSE(IsColour(pick, grey));
     }
   }
+}
+
+// The reads begun ahead are over, and were no pictures, when the frames open; the files are
+// photos by then. The picks draw again and land on a file that was not read ahead: it is read
+// on a worker, not on the window's thread (which a photo would hold), so with every worker busy
+// the frames wait, and they show the photo once the read ends.
+TEST_F(FrameDisplays, APickThatWasNotReadAheadIsReadOnAWorker) {
+  const std::vector<std::string> names{"a.jpg", "b.jpg", "c.jpg"};
+  for (const std::string& name : names) scratch_.Write("Pippadoon/Paint/" + name, "not a picture yet");
+  const std::string photo = testing_support::PhotoJpeg(1600, 1200);
+  std::optional<testing_support::BusyWorkerThreads> busy;
+  pd::backgroundWindow::SetRecordObserverForTest([&](const fw::Object& object) {
+    if (dynamic_cast<const pd::backgroundWindow*>(&object) == nullptr) return;
+    testing_support::WaitForWorkerThreads();
+    for (const std::string& name : names) scratch_.Write("Pippadoon/Paint/" + name, photo);
+    busy.emplace();
+  });
+  auto& w = Window();
+  pd::backgroundWindow::SetRecordObserverForTest({});
+  EXPECT_TRUE(w.HomePaintingsWaiting());
+  EXPECT_EQ(w.randomPainting, nullptr);
+  EXPECT_FALSE(Control("frontComingSoonText2").Visible());
+  EXPECT_FALSE(Control("frontComingSoonText1").Visible());
+  busy.reset();
+  ASSERT_TRUE(testing_support::WaitUntil([&] { return !w.HomePaintingsWaiting(); }));
+  for (const fw::PicturePtr& pick : {w.randomPainting, w.randomPainting2}) {
+    ASSERT_NE(pick, nullptr);
+    EXPECT_EQ(pick->Width(), 400);
+  }
+}
+
+// The picks are those of the draws alone, whatever was read ahead: each pick draws among the
+// folder's files, a file that is no picture is dropped and the pick draws again, the second pick
+// goes on from where the first left the generator, and the generator is left where the last
+// draw put it. When a draw lands on a file that was not read ahead, the picks wait for its read
+// (on a worker) and are made again from the start: the pictures read before are taken again,
+// and the same draws are made from the generator as it was.
+TEST_F(FrameDisplays, ThePicksAreThoseOfTheDrawsWhateverWasReadAhead) {
+  struct File {
+    const char* name;
+    std::optional<fw::Color> colour;  // none: not a picture
+  };
+  const File files[] = {
+      {"1.jpg", fw::Color(200, 30, 30)}, {"2.jpg", std::nullopt},          {"3.jpg", fw::Color(30, 180, 30)},
+      {"4.jpg", std::nullopt},           {"5.jpg", fw::Color(30, 30, 200)}, {"6.jpg", std::nullopt},
+      {"7.jpg", std::nullopt},
+  };
+  const int count = static_cast<int>(std::size(files));
+  int unforeseenDraws = 0;
+  for (uint32_t seed = 1; seed <= 24; ++seed) {
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    // The picks the draws give, and the generator after them.
+    fw::Random draws(seed);
+    fw::Random foreseen(seed);
+    const int ahead[] = {foreseen.InRange(0, count - 1), foreseen.InRange(0, count - 1)};
+    std::vector<int> candidates(count);
+    for (int i = 0; i < count; ++i) candidates[i] = i;
+    int first = -1;
+    auto pick = [&]() -> int {
+      while (!candidates.empty()) {
+        const int k = draws.InRange(0, static_cast<int>(candidates.size()) - 1);
+        const int file = candidates[k];
+        if (file != ahead[0] && file != ahead[1]) ++unforeseenDraws;
+        if (file == first) return first;
+        if (files[file].colour) {
+          if (first < 0) first = file;
+          return file;
+        }
+        candidates.erase(candidates.begin() + k);
+      }
+      return -1;
+    };
+    const int picks[] = {pick(), pick()};
+
+    pd::backgroundWindow::Release();
+    std::filesystem::remove_all(scratch_ / "Pippadoon/Paint");
+    for (const File& f : files) {
+      if (f.colour) {
+        WritePainting(f.name, *f.colour);
+      } else {
+        scratch_.Write(std::string("Pippadoon/Paint/") + f.name, "not a picture");
+      }
+    }
+    app_->randGlobal = std::make_shared<fw::Random>(seed);
+    auto& w = WindowWithPaintings();
+    const fw::PicturePtr shown[] = {w.randomPainting, w.randomPainting2};
+    for (int i = 0; i < 2; ++i) {
+      SCOPED_TRACE(i == 0 ? "the first pick" : "the second pick");
+      ASSERT_GE(picks[i], 0);
+      EXPECT_TRUE(IsColour(shown[i], *files[picks[i]].colour)) << "not " << files[picks[i]].name;
+    }
+    EXPECT_EQ(app_->randGlobal->InRange(0, 1000000), draws.InRange(0, 1000000)) << "the generator after the picks";
+  }
+  EXPECT_GT(unforeseenDraws, 0) << "no seed draws a file that was not read ahead";
 }
 
 // The reads begun ahead all fail (the files are no pictures yet) and by the time the frames

@@ -5,10 +5,13 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <vector>
 
+#include "app/ActivityPage.h"
 #include "assets/Pictures.h"
 #include "framework/Canvas.h"
 #include "framework/Listbox.h"
@@ -16,6 +19,8 @@
 #include "mainwindow/DrawerRefusal.h"
 #include "painting/DrawingCanvas.h"
 #include "painting/sPicture.h"
+#include "support/BusyWorkerThreads.h"
+#include "support/EventLoopWait.h"
 #include "support/GuiKit.h"
 #include "support/MainWindowFixture.h"
 #include "support/PhotoFixtures.h"
@@ -62,7 +67,8 @@ class PaintingsDrawerTest : public testing_support::MainWindowFixture {
   }
 
   fw::Listbox& List() { return Control<fw::Listbox>("paintLoadList"); }
-  void Select(const std::string& name) {
+  // Chooses the row `name`; its preview is read on a worker.
+  void Choose(const std::string& name) {
     for (int row = 0; row < List().ListCount(); ++row) {
       if (List().Cell(row, 0) == name) {
         List().SetListIndex(row);
@@ -71,17 +77,57 @@ class PaintingsDrawerTest : public testing_support::MainWindowFixture {
     }
     FAIL() << "no row " << name;
   }
+  // Waits until the drawer's reads have ended and it shows what they gave.
+  void WaitForReads() {
+    ASSERT_TRUE(testing_support::WaitUntil([&] { return !Window().PaintingsDrawerReading(); }));
+  }
+  // Chooses the row `name` and waits for its preview.
+  void Select(const std::string& name) {
+    Choose(name);
+    WaitForReads();
+  }
+  // Opens the chosen painting with the open button (or with a double-click on the list) and waits
+  // for its read.
+  void Open(bool doubleClick = false) {
+    if (doubleClick) {
+      Window().paintLoadList_DoubleClick();
+    } else {
+      EXPECT_FALSE(Window().paintOpenBut_MouseDown(5, 5));
+    }
+    WaitForReads();
+  }
   std::vector<std::string> Rows() {
     std::vector<std::string> rows;
     for (int row = 0; row < List().ListCount(); ++row) rows.push_back(List().Cell(row, 0));
     return rows;
   }
-  // The drawer's state: "?" shown, open and erase buttons shown.
+  // The drawer's state: reading, "?" shown (or the preview), open and erase buttons shown.
   std::string State() {
-    return std::string(Control("noPaintingChosenText").Visible() ? "?" : "preview") +
+    return std::string(Window().PaintingsDrawerReading() ? "reading " : "") +
+           (Control("noPaintingChosenText").Visible() ? "?" : "preview") +
            (Control("paintOpenBut").Visible() ? " open" : "") +
            (Control("paintDeleteBut").Visible() ? " erase" : "");
   }
+
+  // The rows at the top of the preview that the reason of a photo too large takes.
+  int ReasonRows() {
+    return pd::DrawerRefusalTextHeight(kTooLarge, Control("paintLoadPreviewCanvas").Width());
+  }
+  // The pixels of the top `rows` rows of the preview on screen that differ from those of the
+  // reason's picture.
+  int RowsDifferingFromTheReason(int rows) {
+    auto& preview = Control<fw::Canvas>("paintLoadPreviewCanvas");
+    const fw::PicturePtr reason = pd::DrawerRefusalPicture(kTooLarge, preview.Width(), preview.Height());
+    const QImage shot = testing_support::Grab(Window());
+    int differing = 0;
+    for (int y = 0; y < rows; ++y) {
+      for (int x = 0; x < preview.Width(); ++x) {
+        differing += testing_support::PixelAt(shot, 367 + x, 108 + y) != reason->GetRGBSurface().Pixel(x, y);
+      }
+    }
+    return differing;
+  }
+  static constexpr const char* kTooLarge = "This painting can't be opened: it has more than 16 million pixels.";
 
   fs::path paint_;
 };
@@ -119,7 +165,7 @@ TEST_F(PaintingsDrawerTest, OpeningPutsThePaintingOnAnEmptiedCanvas) {
   ASSERT_FALSE(Control("saveAndPrintActiveCanvas").Visible());
 
   Select("Sunny");
-  EXPECT_FALSE(Window().paintOpenBut_MouseDown(5, 5));
+  Open();
   EXPECT_EQ(Page(), 2);
   EXPECT_EQ(Control<fw::Canvas>("drawerCanvas").Backdrop(), pd::allclosed());
   EXPECT_TRUE(Control("saveAndPrintActiveCanvas").Visible());
@@ -135,7 +181,7 @@ TEST_F(PaintingsDrawerTest, OpeningPutsThePaintingOnAnEmptiedCanvas) {
   Painting().Event_MouseDrag(200, 300);
   Window().paintingDrawerBut_MouseDown(5, 5);
   Select("Sunny");
-  Window().paintLoadList_DoubleClick();
+  Open(/*doubleClick=*/true);
   EXPECT_EQ(Page(), 2);
   EXPECT_EQ(Painting().shapes().size(), 1u);
 }
@@ -149,14 +195,14 @@ TEST_F(PaintingsDrawerTest, UnreadableEntriesLeaveThePaintingAsItWas) {
   for (const char* unreadable : {"Broken", "Garden"}) {
     SCOPED_TRACE(unreadable);
     Select(unreadable);
-    Window().paintOpenBut_MouseDown(5, 5);
-    Window().paintLoadList_DoubleClick();
+    Open();
+    Open(/*doubleClick=*/true);
     EXPECT_EQ(Page(), 6);
     EXPECT_EQ(Painting().shapes().size(), 1u);
     EXPECT_EQ(State(), "? erase");
   }
   List().SetListIndex(-1);
-  Window().paintLoadList_DoubleClick();
+  Open(/*doubleClick=*/true);
   EXPECT_EQ(Page(), 6) << "a double-click without a selection opens nothing";
 }
 
@@ -209,7 +255,7 @@ TEST_F(PaintingsDrawerTest, PreviewReadsAPhotoAtItsSizeAndOpeningReadsItWhole) {
       EXPECT_EQ(Reddish(testing_support::PixelAt(shot, 367 + x, 108 + y)), red);
     }
 
-    EXPECT_FALSE(Window().paintOpenBut_MouseDown(5, 5));
+    Open();
     EXPECT_EQ(Page(), 2);
     ASSERT_EQ(Painting().shapes().size(), 1u);
     const auto* opened = dynamic_cast<pd::sPicture*>(Painting().shapes()[0].get());
@@ -221,10 +267,12 @@ TEST_F(PaintingsDrawerTest, PreviewReadsAPhotoAtItsSizeAndOpeningReadsItWhole) {
 }
 
 // A camera's photo of 24 or 50 megapixels, more than a painting on the canvas may have, shows in
-// the preview, read at the preview's size. Opened, it is refused as the drawers refuse what they
-// cannot open: the preview says why above its "?", the open button goes, and the painting on the
-// canvas stays as it was. A file that declares a camera's size and holds nothing shows the "?".
-TEST_F(PaintingsDrawerTest, ACamerasPhotoShowsInThePreviewAndIsRefusedForTheCanvas) {
+// the preview, read at the preview's size. The painting page cannot take it, and its header says
+// so: the drawer offers no open button and says why above the photo, as the drawers say why
+// they cannot open something; opening it all the same (a double-click) reads nothing and changes
+// nothing. A file that declares a camera's size and holds nothing shows the "?" below the
+// reason.
+TEST_F(PaintingsDrawerTest, ACamerasPhotoShowsInThePreviewWithWhyItCannotBeOpened) {
   struct Case {
     const char* name;
     std::string bytes;
@@ -239,48 +287,163 @@ TEST_F(PaintingsDrawerTest, ACamerasPhotoShowsInThePreviewAndIsRefusedForTheCanv
   Window().paintButCanvas_MouseDown(5, 5);
   Painting().Event_MouseDown(10, 10);
   Painting().Event_MouseDrag(200, 10);
-  auto& preview = Control<fw::Canvas>("paintLoadPreviewCanvas");
-  const fw::PicturePtr refusal =
-      pd::DrawerRefusalPicture("This painting can't be opened: it has more than 16 million pixels.",
-                               preview.Width(), preview.Height());
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     std::ofstream(paint_ / "Photo", std::ios::binary) << c.bytes;
     Window().paintingDrawerBut_MouseDown(5, 5);
     Select("Photo");
-    if (c.previewWidth == 0) {
-      EXPECT_EQ(State(), "? erase");
-      continue;
+    const bool shown = c.previewWidth > 0;
+    const std::string state = shown ? "preview erase" : "? erase";
+    EXPECT_EQ(State(), state);
+    // The reason at the top, over the photo; above the "?" (which stands from 71 down) without one.
+    EXPECT_GT(ReasonRows(), 30);
+    EXPECT_LT(ReasonRows(), 70);
+    const int rows = shown ? ReasonRows() : 70;
+    EXPECT_EQ(RowsDifferingFromTheReason(rows), 0);
+    if (shown) {
+      ASSERT_NE(Window().paintPreviewPic, nullptr);
+      EXPECT_EQ(Window().paintPreviewPic->Width(), c.previewWidth);
+      EXPECT_EQ(Window().paintPreviewPic->Height(), c.previewHeight);
+      const QImage shot = testing_support::Grab(Window());
+      EXPECT_TRUE(Near(testing_support::PixelAt(shot, 367 + 200, 108 + rows + 10), testing_support::kPlainPhotoSky));
+      EXPECT_TRUE(
+          Near(testing_support::PixelAt(shot, 367 + 138, 108 + 180), testing_support::kPlainPhotoGrass));
+      EXPECT_FALSE(Near(testing_support::PixelAt(shot, 367 + 200, 108 + rows - 10), testing_support::kPlainPhotoSky))
+          << "the reason's band is white";
     }
-    EXPECT_EQ(State(), "preview open erase");
-    ASSERT_NE(Window().paintPreviewPic, nullptr);
-    EXPECT_EQ(Window().paintPreviewPic->Width(), c.previewWidth);
-    EXPECT_EQ(Window().paintPreviewPic->Height(), c.previewHeight);
-    QImage shot = testing_support::Grab(Window());
-    EXPECT_TRUE(Reddish(testing_support::PixelAt(shot, 367 + 3, 108 + 3)))
-        << "the red corner at the top left";
-    EXPECT_TRUE(Near(testing_support::PixelAt(shot, 367 + 200, 108 + 40), testing_support::kPlainPhotoSky));
-    EXPECT_TRUE(
-        Near(testing_support::PixelAt(shot, 367 + 138, 108 + 180), testing_support::kPlainPhotoGrass));
-
-    for (auto open : {+[](pd::backgroundWindow& w) { w.paintOpenBut_MouseDown(5, 5); },
-                      +[](pd::backgroundWindow& w) { w.paintLoadList_DoubleClick(); }}) {
+    const fw::PicturePtr previewed = Window().paintPreviewPic;
+    for (bool doubleClick : {false, true}) {
+      Window().paintingDrawerBut_MouseDown(5, 5);
       Select("Photo");
-      open(Window());
+      if (doubleClick) {
+        Window().paintLoadList_DoubleClick();
+      } else {
+        Window().paintOpenBut_MouseDown(5, 5);
+      }
+      EXPECT_FALSE(Window().PaintingsDrawerReading()) << "nothing is read";
       EXPECT_EQ(Page(), 6);
       EXPECT_EQ(Painting().shapes().size(), 1u) << "the painting stays as it was";
-      EXPECT_EQ(State(), "? erase");
-      EXPECT_EQ(Window().paintPreviewPic, nullptr);
-      // The reason above the "?" (which stands from 71 down), where the photo was.
-      shot = testing_support::Grab(Window());
-      int differing = 0;
-      for (int y = 0; y < 70; ++y) {
-        for (int x = 0; x < preview.Width(); ++x) {
-          differing +=
-              testing_support::PixelAt(shot, 367 + x, 108 + y) != refusal->GetRGBSurface().Pixel(x, y);
-        }
-      }
-      EXPECT_EQ(differing, 0);
+      EXPECT_EQ(State(), state);
+      EXPECT_EQ(Window().paintPreviewPic != nullptr, shown);
+      EXPECT_EQ(RowsDifferingFromTheReason(rows), 0);
+    }
+  }
+}
+
+// A choice shows at once: the row is chosen and the preview is empty, without its "?" or the
+// open button, while a worker reads the picture (here every worker is busy, so the read waits);
+// a photo too large for the canvas says why at once. The preview follows when its read ends.
+// A read for an earlier choice, which ends later, changes nothing.
+TEST_F(PaintingsDrawerTest, AChoiceShowsAtOnceAndItsPreviewFollowsFromAWorker) {
+  std::ofstream(paint_ / "Photo", std::ios::binary) << testing_support::PlainPhotoJpeg(8160, 6120);
+  Window().paintingDrawerBut_MouseDown(5, 5);
+  const QImage empty = testing_support::Grab(Window());
+  std::optional<testing_support::BusyWorkerThreads> busy(std::in_place);
+  Choose("Sunny");
+  EXPECT_EQ(List().Text(), "Sunny");
+  EXPECT_EQ(State(), "reading preview erase");
+  EXPECT_EQ(Window().paintPreviewPic, nullptr);
+  QImage shot = testing_support::Grab(Window());
+  // Beside the "?" (which is gone), the preview is as it was without a choice.
+  for (auto [x, y] : {std::pair{5, 100}, {271, 195}, {5, 5}, {271, 5}}) {
+    EXPECT_EQ(testing_support::PixelAt(shot, 367 + x, 108 + y), testing_support::PixelAt(empty, 367 + x, 108 + y))
+        << x << "," << y;
+  }
+  EXPECT_NE(shot.copy(367, 108, 277, 201), empty.copy(367, 108, 277, 201)) << "the \"?\" still shows";
+
+  Choose("Photo");
+  EXPECT_EQ(State(), "reading preview erase");
+  EXPECT_EQ(RowsDifferingFromTheReason(ReasonRows()), 0) << "the reason at once";
+
+  Choose("Sunny");
+  busy.reset();
+  WaitForReads();
+  testing_support::WaitForWorkerThreads();
+  ASSERT_TRUE(testing_support::RunPostedEvents());
+  EXPECT_EQ(State(), "preview open erase");
+  ASSERT_NE(Window().paintPreviewPic, nullptr);
+  EXPECT_EQ(Window().paintPreviewPic->Width(), 300);
+  shot = testing_support::Grab(Window());
+  EXPECT_TRUE(Reddish(testing_support::PixelAt(shot, 367 + 5, 108 + 20))) << "red at the top left, no reason";
+  EXPECT_GT(testing_support::PixelAt(shot, 367 + 271, 108 + 195).b, 200) << "blue at the bottom right";
+}
+
+// Opening reads the whole painting on a worker: the window goes on meanwhile (here every worker
+// is busy, so the read waits), and the painting is opened when the read ends, only if the
+// drawer still shows the same choice: a choice made meanwhile, or leaving the drawer, drops it.
+TEST_F(PaintingsDrawerTest, OpeningReadsOnAWorkerAndOpensOnlyTheChoiceStillShown) {
+  struct Case {
+    const char* name;
+    std::function<void()> meanwhile;
+    int page;
+    bool opened;
+  };
+  const Case cases[] = {
+      {"nothing else", [] {}, 2, true},
+      {"another choice", [&] { Choose("Garden"); }, 6, false},
+      {"the drawer left for the home page", [&] { Window().ShowPage(pd::ActivityPage::kHome); }, 0, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Window().paintButCanvas_MouseDown(5, 5);
+    Painting().Clear();
+    Painting().Event_MouseDown(10, 10);
+    Painting().Event_MouseDrag(200, 10);
+    Window().paintingDrawerBut_MouseDown(5, 5);
+    Select("Sunny");
+    std::optional<testing_support::BusyWorkerThreads> busy(std::in_place);
+    EXPECT_FALSE(Window().paintOpenBut_MouseDown(5, 5));
+    EXPECT_TRUE(Window().PaintingsDrawerReading());
+    EXPECT_EQ(Page(), 6);
+    c.meanwhile();
+    busy.reset();
+    WaitForReads();
+    ASSERT_TRUE(testing_support::RunPostedEvents());
+    EXPECT_EQ(Page(), c.page);
+    ASSERT_EQ(Painting().shapes().size(), 1u);
+    EXPECT_EQ(dynamic_cast<pd::sPicture*>(Painting().shapes()[0].get()) != nullptr, c.opened);
+  }
+}
+
+// A painting that no longer reads when it is opened is not opened, and the drawer shows what
+// the file is now: the "?" for what is no picture, with no reason (only a header that declares
+// too many pixels gives the reason), the reason for a camera's photo.
+TEST_F(PaintingsDrawerTest, AFailedOpenShowsWhatTheFileIsNow) {
+  std::ifstream in(paint_ / "Sunny", std::ios::binary);
+  const std::string sunny((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  struct Case {
+    const char* name;
+    std::string bytes;
+    std::string state;
+    bool reason;
+  };
+  const Case cases[] = {
+      {"no picture any more", "not a picture", "? erase", false},
+      {"cut short", sunny.substr(0, 300), "? erase", false},
+      {"a camera's photo now", testing_support::PlainPhotoJpeg(8160, 6120), "preview erase", true},
+  };
+  Window().paintingDrawerBut_MouseDown(5, 5);
+  Select("Garden");
+  const QImage noPicture = testing_support::Grab(Window()).copy(367, 108, 277, 70);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::ofstream(paint_ / "Sunny", std::ios::binary) << sunny;
+    Window().paintButCanvas_MouseDown(5, 5);
+    Painting().Clear();
+    Painting().Event_MouseDown(10, 10);
+    Painting().Event_MouseDrag(200, 10);
+    Window().paintingDrawerBut_MouseDown(5, 5);
+    Select("Sunny");
+    ASSERT_EQ(State(), "preview open erase");
+    std::ofstream(paint_ / "Sunny", std::ios::binary) << c.bytes;
+    Open();
+    EXPECT_EQ(Page(), 6);
+    EXPECT_EQ(Painting().shapes().size(), 1u) << "the painting stays as it was";
+    EXPECT_EQ(State(), c.state);
+    if (c.reason) {
+      EXPECT_EQ(RowsDifferingFromTheReason(ReasonRows()), 0);
+    } else {
+      EXPECT_EQ(testing_support::Grab(Window()).copy(367, 108, 277, 70), noPicture) << "no reason shown";
     }
   }
 }
