@@ -189,7 +189,9 @@ TEST(OutsideFileReader, ReadsTheStartOfAFileOfAnyLength) {
     const OutsideFileReader::Result r = OutsideFileReader::ReadStart(c.path, c.bytes);
     EXPECT_EQ(r.outcome, c.outcome);
     EXPECT_EQ(c.outcome == Outcome::Read ? r.text : r.reason, c.start);
-    if (c.outcome != Outcome::Read) EXPECT_TRUE(r.text.empty());
+    if (c.outcome != Outcome::Read) {
+      EXPECT_TRUE(r.text.empty());
+    }
   }
 }
 
