@@ -4,12 +4,13 @@
 #include <xcb/xcb.h>
 
 #include <QByteArray>
-#include <QGuiApplication>
 #include <QString>
 #include <QtGlobal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+
+#include "platform/ToolkitX11Connection.h"
 
 namespace pf {
 
@@ -29,16 +30,11 @@ xcb_connection_t* probe = nullptr;  // kept open until the toolkit has connected
 constexpr int kConnectAttempts = 15;
 constexpr useconds_t kConnectRetryMicroseconds = 100 * 1000;
 
-xcb_connection_t* ToolkitConnection() {
-  auto* x11 = qGuiApp != nullptr ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-  return x11 != nullptr ? x11->connection() : nullptr;
-}
-
 void OnToolkitMessage(QtMsgType type, const QMessageLogContext& context, const QString& text) {
   // The toolkit's xcb plug-in says this right before it calls exit(1) from inside its event
   // processing. The connection's own error state confirms it.
   if (text.startsWith(QLatin1String("The X11 connection broke"))) {
-    xcb_connection_t* c = ToolkitConnection();
+    xcb_connection_t* c = ToolkitX11Connection();
     if (c == nullptr || xcb_connection_has_error(c) != 0) {
       std::fprintf(stderr, "%s\n", DisplayConnection::kLostLine);
       std::fflush(stderr);

@@ -13,6 +13,8 @@
 
 #include <optional>
 
+#include "platform/X11Atoms.h"
+
 namespace pf {
 
 class XWaylandKeyboardGrab {
@@ -22,12 +24,11 @@ class XWaylandKeyboardGrab {
   bool OnXWayland(xcb_connection_t* c);
 
   // Names `window` to the compositor as a window the program may grab the keyboard on: a
-  // _XWAYLAND_MAY_GRAB_KEYBOARD client message to `root`.
-  void AllowGrab(xcb_connection_t* c, xcb_window_t root, xcb_window_t window);
+  // _XWAYLAND_MAY_GRAB_KEYBOARD client message to `root`, on the connection of `atoms`.
+  void AllowGrab(X11Atoms& atoms, xcb_window_t root, xcb_window_t window);
 
  private:
   std::optional<bool> onXWayland_;
-  xcb_atom_t mayGrab_ = XCB_ATOM_NONE;
 };
 
 }  // namespace pf
