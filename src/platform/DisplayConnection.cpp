@@ -8,7 +8,6 @@
 #include <QtGlobal>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 
 #include "platform/ToolkitX11Connection.h"
 
@@ -18,12 +17,6 @@ const char* const DisplayConnection::kLostLine =
     "pippadoon: the connection to the X server was lost; quitting";
 
 namespace {
-
-bool UsesXcb() {
-  const char* platform = std::getenv("QT_QPA_PLATFORM");
-  if (platform == nullptr || *platform == '\0') return true;  // the toolkit's default on Linux
-  return std::strncmp(platform, "xcb", 3) == 0;
-}
 
 QtMessageHandler previousHandler = nullptr;
 xcb_connection_t* probe = nullptr;  // kept open until the toolkit has connected
@@ -48,14 +41,8 @@ void OnToolkitMessage(QtMsgType type, const QMessageLogContext& context, const Q
 
 }  // namespace
 
-void DisplayConnection::ChooseX11Platform() {
-  const char* platform = std::getenv("QT_QPA_PLATFORM");
-  if (platform != nullptr && *platform != '\0') return;
-  ::setenv("QT_QPA_PLATFORM", "xcb", 1);
-}
-
-std::string DisplayConnection::ProblemBeforeStart() {
-  if (!UsesXcb()) return {};
+std::string DisplayConnection::ProblemBeforeStart(bool x11) {
+  if (!x11) return {};
   const char* display = std::getenv("DISPLAY");
   if (display == nullptr || *display == '\0') return "pippadoon: cannot start: no display (DISPLAY is not set)";
   // A server that is resetting (its last client just left) drops the clients that reach it
