@@ -228,6 +228,7 @@ struct X11SystemUIMode::Impl : public QObject, public QAbstractNativeEventFilter
     const bool xwaylandServer = xwayland.OnXWayland(c);
     QWidget* target = xwaylandServer ? GrabTarget() : nullptr;
     const xcb_window_t on = target != nullptr ? static_cast<xcb_window_t>(target->winId()) : root;
+    // (Named when it came on the screen; named now when the lock came later.)
     if (on != root) xwayland.AllowGrab(ToolkitX11Atoms(), root, on);
     auto cookie = xcb_grab_keyboard(c, 1, on, XCB_CURRENT_TIME, XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC);
     grabAsked = true;
@@ -306,7 +307,34 @@ struct X11SystemUIMode::Impl : public QObject, public QAbstractNativeEventFilter
     }
   }
 
+  // On XWayland every window of the desk is named to the compositor as a window the program may
+  // grab the keyboard on as soon as it is on the screen, long before a grab on it: the
+  // compositor's window manager then knows the window, and the name reaches it well ahead of
+  // the grab, which comes by another road. A window that leaves the screen is named again
+  // when it comes back (the window manager forgets a window it stops managing).
+  void NameOnXWayland(QWindow* window) {
+    xcb_connection_t* c = ToolkitX11Connection();
+    if (c == nullptr || !xwayland.OnXWayland(c)) return;
+    const auto id = static_cast<xcb_window_t>(window->winId());
+    if (!window->isExposed()) {
+      xwayland.Forget(id);
+      return;
+    }
+    if (!WantsKeyboard() || xwayland.Allowed(id)) return;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+      if (w->windowHandle() != window) continue;
+      if (IsDeskWindow(w))
+        xwayland.AllowGrab(ToolkitX11Atoms(), xcb_setup_roots_iterator(xcb_get_setup(c)).data->root, id);
+      return;
+    }
+  }
+
   bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Expose) {
+      if (auto* window = qobject_cast<QWindow*>(watched); window != nullptr && window->handle() != nullptr)
+        NameOnXWayland(window);
+      return false;
+    }
     if (!Locked()) return false;
     auto* w = qobject_cast<QWidget*>(watched);
     if (w == nullptr || !w->isWindow()) return false;

@@ -29,8 +29,9 @@ bool XWaylandKeyboardGrab::OnXWayland(xcb_connection_t* c) {
 
 void XWaylandKeyboardGrab::AllowGrab(X11Atoms& atoms, xcb_window_t root, xcb_window_t window) {
   xcb_connection_t* c = atoms.Connection();
+  if (c == nullptr || window == XCB_WINDOW_NONE || Allowed(window)) return;
   const xcb_atom_t mayGrab = atoms.Get(kMayGrabKeyboard);
-  if (c == nullptr || mayGrab == XCB_ATOM_NONE) return;
+  if (mayGrab == XCB_ATOM_NONE) return;
   // The compositor's window manager reads it from the root window, as it reads the other
   // requests of clients: format 32, the window it is about, data 1 (may grab).
   xcb_client_message_event_t message{};
@@ -41,7 +42,9 @@ void XWaylandKeyboardGrab::AllowGrab(X11Atoms& atoms, xcb_window_t root, xcb_win
   message.data.data32[0] = 1;
   xcb_send_event(c, 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
                  reinterpret_cast<const char*>(&message));
-  xcb_flush(c);
+  // Any reply comes after the server has handled every request before it.
+  std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
+  allowed_.insert(window);
 }
 
 }  // namespace pf
