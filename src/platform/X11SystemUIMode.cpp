@@ -42,9 +42,8 @@ constexpr int kXcbDialogType = 0x80;
 
 // Makes `w` a dialog for the window manager: every window manager keeps a dialog in front of
 // the window it is transient for, in that window's layer, also when that one is full-screen
-// and has the focus. A plain window may go behind it: metacity puts a full-screen window whose
-// transient has the focus in its full-screen layer, above every plain window, and so covered
-// the whole desk with the black backdrop.
+// and has the focus. A plain window may go behind it (metacity puts a full-screen window whose
+// transient has the focus in its full-screen layer, above every plain window).
 void MarkAsDialog(QWidget* w) {
   QWindow* handle = w->windowHandle();
   if (handle == nullptr || handle->property("_q_xcb_wm_window_type").toInt() == kXcbDialogType) return;
@@ -138,10 +137,7 @@ struct X11SystemUIMode::Impl : public QObject, public QAbstractNativeEventFilter
       Release();
     }
     const bool menuAtTop = Locked() && (options & kOptionAutoShowMenuBar) != 0;
-    if (menuAtTop && !topEdge) {
-      xcb_connection_t* c = ToolkitX11Connection();
-      topEdge = std::make_unique<TopEdgeMenu>(c != nullptr && xwayland.OnXWayland(c));
-    }
+    if (menuAtTop && !topEdge) topEdge = std::make_unique<TopEdgeMenu>();
     if (!menuAtTop) topEdge.reset();
   }
 
@@ -269,10 +265,10 @@ struct X11SystemUIMode::Impl : public QObject, public QAbstractNativeEventFilter
 
   // Taking the grab while a window of the program has the keyboard sends that window a
   // focus-out (of grab mode), although its keys still reach it: the toolkit would count the
-  // program as inactive, its field without caret or focus frame, until the focus next moved.
-  // That happens after every menu (which gives the grab back as it closes, and the grab is
-  // taken again) and when the grab is granted only after a window was given the keyboard. The
-  // focus-out that the program's own grab request caused is dropped; every other one counts.
+  // program as inactive, its field without caret or focus frame, until the focus next moved
+  // (after every menu, which gives the grab back as it closes, and when the grab is granted only
+  // after a window was given the keyboard). The focus-out that the program's own grab request
+  // caused is dropped; every other one counts.
   bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
     if (type != "xcb_generic_event_t") return false;
     const auto* e = static_cast<const xcb_generic_event_t*>(message);
@@ -290,9 +286,9 @@ struct X11SystemUIMode::Impl : public QObject, public QAbstractNativeEventFilter
   // the window manager withdrew that way, and so do new window flags) is no longer the active
   // window of the widgets, while the toolkit below them still counts it as the window with the
   // keyboard: the focus-in the server sends once it is back is no change to the toolkit, so the
-  // widgets never hear of it. The window then stays inactive for good: a click on a field (the
-  // parents' button opening the quit panel) gives it no caret and no focus frame, and the keys
-  // typed reach no field. The server's focus-in on such a window makes it the active one again.
+  // widgets never hear of it, and the window would stay inactive (a field clicked in it gets no
+  // caret, no focus frame and no keys). The server's focus-in on such a window makes it the
+  // active one again.
   static void ActivateAgain(xcb_window_t window, uint8_t detail) {
     // (The toolkit ignores a focus-in only because the pointer is over the window.)
     if (detail == XCB_NOTIFY_DETAIL_POINTER) return;
