@@ -11,14 +11,12 @@ bool X11Windows(const std::string& platform) {
 }  // namespace
 
 std::string LockNotice::TerminalLine(bool waylandSession, const std::string& platform) {
-  if (!X11Windows(platform))
-    return std::string(kOtherPlatformLineStart) + platform + kOtherPlatformLineEnd;
+  if (!X11Windows(platform)) return std::string(kOtherPlatformLineStart) + platform + kOtherPlatformLineEnd;
   return waylandSession ? kWaylandTerminalLine : "";
 }
 
 std::string LockNotice::SecurityNote(bool waylandSession, const std::string& platform) {
-  if (!X11Windows(platform))
-    return std::string(kOtherPlatformNoteStart) + platform + kOtherPlatformNoteEnd;
+  if (!X11Windows(platform)) return std::string(kOtherPlatformNoteStart) + platform + kOtherPlatformNoteEnd;
   return waylandSession ? kWaylandSecurityNote : "";
 }
 

@@ -69,8 +69,8 @@ bool TopEdgeMenu::nativeEventFilter(const QByteArray& type, void* message, qintp
   const auto* e = static_cast<const xcb_generic_event_t*>(message);
   if ((e->response_type & 0x7f) != XCB_VISIBILITY_NOTIFY) return false;
   const auto* v = static_cast<const xcb_visibility_notify_event_t*>(message);
-  if (v->window == static_cast<xcb_window_t>(strip_->internalWinId()) && v->state != XCB_VISIBILITY_UNOBSCURED &&
-      !MenuBarShown())
+  if (v->window == static_cast<xcb_window_t>(strip_->internalWinId()) &&
+      v->state != XCB_VISIBILITY_UNOBSCURED && !MenuBarShown())
     RaiseStrip();
   return false;
 }

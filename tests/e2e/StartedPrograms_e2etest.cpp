@@ -69,8 +69,9 @@ class StartedPrograms : public testing::Test {
     fs::create_directories(scratch_ / "home/Documents");
     // The toolkit opens a web address with xdg-open, found in PATH: this one writes down its
     // environment and its arguments, the listing last, whole.
-    const std::string opener = scratch_.Write(
-        "bin/xdg-open", "#!/bin/sh\nprintf '%s\\n' \"$@\" > \"$0.args\"\nenv > \"$0.env.part\"\nmv \"$0.env.part\" \"$0.env\"\n");
+    const std::string opener = scratch_.Write("bin/xdg-open",
+                                              "#!/bin/sh\nprintf '%s\\n' \"$@\" > \"$0.args\"\nenv > "
+                                              "\"$0.env.part\"\nmv \"$0.env.part\" \"$0.env\"\n");
     ::chmod(opener.c_str(), 0755);
     ASSERT_TRUE(x_.Start(kScreenWidth, kScreenHeight));
     ASSERT_TRUE(x_.StartWindowManager());
@@ -80,12 +81,13 @@ class StartedPrograms : public testing::Test {
   // none), and waits for the desk.
   bool Start(ProgramRun& run, const std::string& platform) {
     const char* path = std::getenv("PATH");
-    const std::map<std::string, std::string> env{{"DISPLAY", x_.DisplayName()},
-                                                 {"HOME", scratch_ / "home"},
-                                                 {"XDG_CONFIG_HOME", scratch_ / "home/.config"},
-                                                 {"XDG_SESSION_TYPE", "wayland"},
-                                                 {"QT_QPA_PLATFORM", platform},
-                                                 {"PATH", scratch_ / "bin" + ":" + (path != nullptr ? path : "/usr/bin:/bin")}};
+    const std::map<std::string, std::string> env{
+        {"DISPLAY", x_.DisplayName()},
+        {"HOME", scratch_ / "home"},
+        {"XDG_CONFIG_HOME", scratch_ / "home/.config"},
+        {"XDG_SESSION_TYPE", "wayland"},
+        {"QT_QPA_PLATFORM", platform},
+        {"PATH", scratch_ / "bin" + ":" + (path != nullptr ? path : "/usr/bin:/bin")}};
     if (!run.Start(exe_, {}, env, scratch_ / "stderr")) return false;
     return testing_support::DeskShown(x_.WaitForScreen(testing_support::DeskShown, XServer::kStartMs));
   }
@@ -94,15 +96,16 @@ class StartedPrograms : public testing::Test {
   void OpenTheSupportSite() {
     x_.Xdotool({"mousemove", X(kOrigin.x() + testing_support::kParentsButton.x()),
                 X(kOrigin.y() + testing_support::kParentsButton.y()), "click", "1", "mousemove", "5", "5"});
-    ASSERT_TRUE(XServer::WaitFor([&] { return testing_support::FocusRingAround(x_.Screenshot(), kQuitField); }))
-        << "the quit panel did not open with the keyboard in its field";
+    ASSERT_TRUE(XServer::WaitFor([&] {
+      return testing_support::FocusRingAround(x_.Screenshot(), kQuitField);
+    })) << "the quit panel did not open with the keyboard in its field";
     x_.Xdotool({"type", "--delay", "30", "secret"});
     // The password is typed (six bullets) before the button is clicked.
     ASSERT_TRUE(XServer::WaitFor([&] {
       return testing_support::PixelsOfColour(x_.Screenshot(), kQuitField, qRgb(0, 0, 0)) > 30;
     })) << "the password does not show";
-    x_.Xdotool({"mousemove", X(kPreferencesButton.center().x()), X(kPreferencesButton.center().y()), "click", "1",
-                "mousemove", "5", "5"});
+    x_.Xdotool({"mousemove", X(kPreferencesButton.center().x()), X(kPreferencesButton.center().y()), "click",
+                "1", "mousemove", "5", "5"});
     ASSERT_TRUE(XServer::WaitFor([&] {
       return testing_support::PixelsAre(x_.Screenshot(), {kSectionListPlace}, qRgb(255, 255, 255));
     })) << "the parents' settings did not open";
@@ -131,8 +134,10 @@ TEST_F(StartedPrograms, TheWebBrowserGetsTheSessionsPlatformSetting) {
     ASSERT_TRUE(XServer::WaitFor([&] { return fs::exists(scratch_ / "bin/xdg-open.env"); }))
         << "no web browser was started\n"
         << run.Stderr();
-    EXPECT_EQ(testing_support::ScratchDir::Read(scratch_ / "bin/xdg-open.args"), std::string(pd::kSupportURL) + "\n");
-    const std::map<std::string, std::string> vars = Variables(testing_support::ScratchDir::Read(scratch_ / "bin/xdg-open.env"));
+    EXPECT_EQ(testing_support::ScratchDir::Read(scratch_ / "bin/xdg-open.args"),
+              std::string(pd::kSupportURL) + "\n");
+    const std::map<std::string, std::string> vars =
+        Variables(testing_support::ScratchDir::Read(scratch_ / "bin/xdg-open.env"));
     const auto found = vars.find("QT_QPA_PLATFORM");
     EXPECT_EQ(found != vars.end() ? std::optional<std::string>(found->second) : std::nullopt, c.browsers);
     EXPECT_EQ(vars.count("XDG_SESSION_TYPE"), 1u) << "the listing is the browser's whole environment";

@@ -75,7 +75,8 @@ class TopEdgeMenu : public testing::TestWithParam<WindowManager> {
     fs::create_directories(scratch_ / "home/Documents");
     ASSERT_TRUE(x_.Start(kScreenWidth, kScreenHeight));
     ASSERT_TRUE(x_.StartWindowManager(GetParam())) << XServer::NameOf(GetParam()) << " did not start";
-    program_ = x_.StartProgram(exe, {}, {{"HOME", scratch_ / "home"}, {"XDG_CONFIG_HOME", scratch_ / "home/.config"}});
+    program_ = x_.StartProgram(exe, {},
+                               {{"HOME", scratch_ / "home"}, {"XDG_CONFIG_HOME", scratch_ / "home/.config"}});
     ASSERT_GT(program_, 0);
     ASSERT_TRUE(testing_support::DeskShown(x_.WaitForScreen(testing_support::DeskShown, XServer::kStartMs)))
         << "the desk did not show";
@@ -95,16 +96,15 @@ class TopEdgeMenu : public testing::TestWithParam<WindowManager> {
   // Whether the window manager has taken `window` over: it lists it among its clients.
   bool Managed(uint32_t window) const {
     xcb_connection_t* c = xcb_connect(x_.DisplayName().c_str(), nullptr);
-    const uint32_t root = xcb_connection_has_error(c) == 0 ? xcb_setup_roots_iterator(xcb_get_setup(c)).data->root : 0;
+    const uint32_t root =
+        xcb_connection_has_error(c) == 0 ? xcb_setup_roots_iterator(xcb_get_setup(c)).data->root : 0;
     xcb_disconnect(c);
     const std::vector<uint32_t> clients = x_.Property32(root, "_NET_CLIENT_LIST");
     return root != 0 && std::find(clients.begin(), clients.end(), window) != clients.end();
   }
 
   // The pointer comes to the top edge from the middle of the screen.
-  void PointerToTheTopEdge() const {
-    x_.Xdotool({"mousemove", "640", "500", "mousemove", "640", "0"});
-  }
+  void PointerToTheTopEdge() const { x_.Xdotool({"mousemove", "640", "500", "mousemove", "640", "0"}); }
   void PointerAway() const { x_.Xdotool({"mousemove", "640", "600"}); }
 
   testing_support::ScratchDir scratch_;
@@ -117,7 +117,8 @@ TEST_P(TopEdgeMenu, ThePointerAtTheTopEdgeBringsTheMenuBar) {
   EXPECT_TRUE(XServer::WaitFor([&] {
     strips = Strips();
     return strips.size() == 1 && strips[0] == QRect(0, 0, kScreenWidth, 2);
-  })) << strips.size() << " strips, the first at "
+  })) << strips.size()
+      << " strips, the first at "
       << (strips.empty() ? std::string("-")
                          : std::to_string(strips[0].width()) + "x2+" + std::to_string(strips[0].x()) + "+" +
                                std::to_string(strips[0].y()));
@@ -133,7 +134,8 @@ TEST_P(TopEdgeMenu, ThePointerAtTheTopEdgeBringsTheMenuBar) {
   // (i3 keeps it unmapped behind the full-screen backdrop: it counts once it is managed.)
   const uint32_t other = x_.OpenOtherClientWindow(0, 0, kScreenWidth, 100, "Across the top edge");
   ASSERT_NE(other, 0u);
-  ASSERT_TRUE(XServer::WaitFor([&] { return Managed(other); })) << "the window manager did not take the window over";
+  ASSERT_TRUE(XServer::WaitFor([&] { return Managed(other); }))
+      << "the window manager did not take the window over";
   ASSERT_TRUE(TopIsBlack(x_.WaitForScreen(TopIsBlack))) << "the other window stayed in front of the desk";
   PointerToTheTopEdge();
   shot = x_.WaitForScreen(MenuBarShows);
@@ -156,7 +158,10 @@ TEST_P(TopEdgeMenu, ThePointerAtTheTopEdgeBringsTheMenuBar) {
     shot.save(QString(dir) + "/e2e-top-edge-" + QString::fromStdString(XServer::NameOf(GetParam())) + ".png");
 }
 
-INSTANTIATE_TEST_SUITE_P(WindowManagers, TopEdgeMenu, testing::Values(WindowManager::kOpenbox, WindowManager::kI3),
-                         [](const testing::TestParamInfo<WindowManager>& info) { return XServer::NameOf(info.param); });
+INSTANTIATE_TEST_SUITE_P(WindowManagers, TopEdgeMenu,
+                         testing::Values(WindowManager::kOpenbox, WindowManager::kI3),
+                         [](const testing::TestParamInfo<WindowManager>& info) {
+                           return XServer::NameOf(info.param);
+                         });
 
 }  // namespace

@@ -86,7 +86,8 @@ TEST(LockNotice, SaysWhereTheLockCannotHoldFully) {
   }
   // The Wayland texts name the sessions that hold the lock fully.
   for (const char* text : {pd::kWaylandTerminalLine, pd::kWaylandSecurityNote}) {
-    for (const char* part : {"Wayland", "GNOME on Xorg", "Plasma (X11)"}) EXPECT_TRUE(Has(text, part)) << part;
+    for (const char* part : {"Wayland", "GNOME on Xorg", "Plasma (X11)"})
+      EXPECT_TRUE(Has(text, part)) << part;
   }
 }
 

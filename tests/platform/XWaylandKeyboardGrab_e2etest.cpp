@@ -3,8 +3,6 @@
 // compositor's window manager) and those that watch them receive it as soon as the naming
 // returns, naming a window again sends nothing until it has left the screen, and a connection
 // without the atom names nothing.
-#include "platform/XWaylandKeyboardGrab.h"
-
 #include <gtest/gtest.h>
 #include <xcb/xcb.h>
 
@@ -14,6 +12,7 @@
 #include <vector>
 
 #include "platform/X11Atoms.h"
+#include "platform/XWaylandKeyboardGrab.h"
 #include "support/XServer.h"
 
 namespace {
@@ -63,7 +62,8 @@ TEST(XWaylandKeyboardGrab, TheCompositorsWindowManagerIsToldOncePerShowing) {
     ASSERT_EQ(xcb_connection_has_error(program.get()), 0);
     const xcb_window_t root = RootOf(listener.get());
     xcb_generic_error_t* error = xcb_request_check(
-        listener.get(), xcb_change_window_attributes_checked(listener.get(), root, XCB_CW_EVENT_MASK, &l.mask));
+        listener.get(),
+        xcb_change_window_attributes_checked(listener.get(), root, XCB_CW_EVENT_MASK, &l.mask));
     ASSERT_EQ(error, nullptr) << "the listener could not select its events on the root window";
     pf::X11Atoms listenerAtoms(listener.get());
     const xcb_atom_t type = listenerAtoms.Get("_XWAYLAND_MAY_GRAB_KEYBOARD");
