@@ -13,7 +13,7 @@
 #include "mainwindow/backgroundWindow.h"
 #include "painting/vidWin1.h"
 #include "parental/FirstRunHandOver.h"
-#include "parental/WaylandLockNotice.h"
+#include "parental/LockNotice.h"
 #include "platform/NotePlayer.h"
 #include "platform/SystemServices.h"
 #include "platform/SystemUIMode.h"
@@ -24,8 +24,8 @@ namespace pd {
 int EntrySequence::Run() {
   // Every platform interface gets its Linux implementation, made on first use.
   pf::SystemServices::Install();
-  // On a Wayland session the terminal says at once how far the lock holds there.
-  WaylandLockNotice::WriteTerminalLine(stderr);
+  // Where the lock cannot hold fully, the terminal says so at once.
+  LockNotice::WriteTerminalLine(stderr);
   FileTypes::Init();
   PDSliderClass::Register();
   ArtStore::Install();

@@ -1,6 +1,6 @@
 // The program's entry sequence, run by main() once the framework runtime exists: installs the
-// platform's Linux services, says on the terminal how far the lock holds on a Wayland session
-// (WaylandLockNotice), registers the file types, creates the application object with its
+// platform's Linux services, says on the terminal where the lock cannot hold fully
+// (LockNotice), registers the file types, creates the application object with its
 // menu bar, installs it and runs the event loop until the program quits.
 #pragma once
 

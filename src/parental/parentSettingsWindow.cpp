@@ -24,7 +24,7 @@
 #include "parental/ParentalTexts.h"
 #include "parental/UpdateCheckPage.h"
 #include "parental/UpdateServer.h"
-#include "parental/WaylandLockNotice.h"
+#include "parental/LockNotice.h"
 #include "parental/parentSettingsWindowRows.h"
 #include "platform/OverlayWindow.h"
 #include "platform/SoundVolume.h"
@@ -269,7 +269,9 @@ void parentSettingsWindow::LoadAllSettings(const fw::String&) {
   Member<fw::StaticText>(*this, "VersionStaticText")
       .SetText("Version " + std::to_string(ProgramInfo::kMajorVersion) + "." +
                std::to_string(ProgramInfo::kMinorVersion) + "." + std::to_string(ProgramInfo::kBugVersion));
-  Member<fw::StaticText>(*this, "waylandNoteStaticText").SetVisible(WaylandLockNotice::Due());
+  auto& lockNote = Member<fw::StaticText>(*this, "waylandNoteStaticText");
+  lockNote.SetText(LockNotice::SecurityNote());
+  lockNote.SetVisible(!lockNote.Text().empty());
   App* app = App::Instance();
   if (app == nullptr) return;
   const PDPreferences& prefs = app->PDActivePreferences;

@@ -11,8 +11,8 @@
 // types, not bullets: the password is asked once, so a slip must be visible before Save; its
 // text never leaves the field (EditField::Secret), so no selection of it is pasted elsewhere. A
 // password of spaces only and a failed save are reported in the help line, and the panel
-// stays where it is. On a Wayland session the "Security Options" page adds a note of how far
-// the lock holds there (WaylandLockNotice).
+// stays where it is. Where the lock cannot hold fully (a Wayland session, or windows that are
+// not X11 windows) the "Security Options" page adds a note saying so (LockNotice).
 #pragma once
 
 #include <memory>
@@ -68,7 +68,7 @@ class parentSettingsWindow : public fw::ContainerControl {
   static void ShowNormalCursor();
   // Fills the controls: with the first-run defaults while App::firstStart is set (and ends
   // the first-run state), else from App::PDActivePreferences. The password field is left
-  // empty either way; `password` is not shown. Shows the Wayland note when it is due.
+  // empty either way; `password` is not shown. Shows the lock's note when there is one.
   void LoadAllSettings(const fw::String& password);
   // Shows one of the eight tips, drawn with App::randGlobal.
   void RefreshHelpfulTip();

@@ -232,9 +232,9 @@ std::vector<LayoutRow> parentSettingsWindowRows() {
       At(63, "StaticText18", "StaticText", 7, 161, 23, 462, 24,
          {Str("Text", "These extras can help enhance Pippadoon, especially for younger users."),
           Bool("MultiLine", true)}),
-      // Shown on a Wayland session only (LoadAllSettings): how far the lock holds there.
+      // Shown only where the lock cannot hold fully (LoadAllSettings writes it; LockNotice).
       At(64, "waylandNoteStaticText", "StaticText", 4, 208, 199, 415, 40,
-         SmallSystem({Str("Text", kWaylandSecurityNote), Bool("Bold", true), Bool("MultiLine", true),
+         SmallSystem({Str("Text", ""), Bool("Bold", true), Bool("MultiLine", true),
                       Bool("Visible", false), Rgb("TextColor", 0x810000)})),
   };
 }

@@ -4,12 +4,12 @@
 #include <xcb/xcb.h>
 
 #include <QByteArray>
-#include <QGuiApplication>
 #include <QString>
 #include <QtGlobal>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
+
+#include "platform/ToolkitX11Connection.h"
 
 namespace pf {
 
@@ -18,27 +18,16 @@ const char* const DisplayConnection::kLostLine =
 
 namespace {
 
-bool UsesXcb() {
-  const char* platform = std::getenv("QT_QPA_PLATFORM");
-  if (platform == nullptr || *platform == '\0') return true;  // the toolkit's default on Linux
-  return std::strncmp(platform, "xcb", 3) == 0;
-}
-
 QtMessageHandler previousHandler = nullptr;
 xcb_connection_t* probe = nullptr;  // kept open until the toolkit has connected
 constexpr int kConnectAttempts = 15;
 constexpr useconds_t kConnectRetryMicroseconds = 100 * 1000;
 
-xcb_connection_t* ToolkitConnection() {
-  auto* x11 = qGuiApp != nullptr ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-  return x11 != nullptr ? x11->connection() : nullptr;
-}
-
 void OnToolkitMessage(QtMsgType type, const QMessageLogContext& context, const QString& text) {
   // The toolkit's xcb plug-in says this right before it calls exit(1) from inside its event
   // processing. The connection's own error state confirms it.
   if (text.startsWith(QLatin1String("The X11 connection broke"))) {
-    xcb_connection_t* c = ToolkitConnection();
+    xcb_connection_t* c = ToolkitX11Connection();
     if (c == nullptr || xcb_connection_has_error(c) != 0) {
       std::fprintf(stderr, "%s\n", DisplayConnection::kLostLine);
       std::fflush(stderr);
@@ -52,14 +41,8 @@ void OnToolkitMessage(QtMsgType type, const QMessageLogContext& context, const Q
 
 }  // namespace
 
-void DisplayConnection::ChooseX11Platform() {
-  const char* platform = std::getenv("QT_QPA_PLATFORM");
-  if (platform != nullptr && *platform != '\0') return;
-  ::setenv("QT_QPA_PLATFORM", "xcb", 1);
-}
-
-std::string DisplayConnection::ProblemBeforeStart() {
-  if (!UsesXcb()) return {};
+std::string DisplayConnection::ProblemBeforeStart(bool x11) {
+  if (!x11) return {};
   const char* display = std::getenv("DISPLAY");
   if (display == nullptr || *display == '\0') return "pippadoon: cannot start: no display (DISPLAY is not set)";
   // A server that is resetting (its last client just left) drops the clients that reach it

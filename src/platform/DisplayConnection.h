@@ -11,20 +11,14 @@ namespace pf {
 
 class DisplayConnection {
  public:
-  // Before the toolkit starts, on a Wayland session: chooses the toolkit's X11 platform (xcb),
-  // so the program's windows are X11 windows through XWayland, where the lock's keyboard grab
-  // and its desk keeper work; as Wayland windows they would have neither. A platform the user
-  // set in QT_QPA_PLATFORM stays.
-  static void ChooseX11Platform();
-
   // Before the toolkit starts: an empty string when the toolkit can reach a display (or does
-  // not need one: another platform plug-in than xcb was asked for); otherwise the line to
-  // show, e.g. "pippadoon: cannot start: no display (DISPLAY is not set)".
+  // not need one: it starts on another platform than xcb, `x11` false; ToolkitArguments);
+  // otherwise the line to show, e.g. "pippadoon: cannot start: no display (DISPLAY is not set)".
   // The connection it made stays open until EndProbe(): an X server resets itself when its
   // last client leaves, and while it resets it refuses new clients, so closing the probe
   // before the toolkit connects would make a start on an otherwise empty display fail at
   // random.
-  static std::string ProblemBeforeStart();
+  static std::string ProblemBeforeStart(bool x11);
 
   // Closes the connection ProblemBeforeStart() kept, once the toolkit holds its own.
   static void EndProbe();

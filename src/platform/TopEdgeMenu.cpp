@@ -1,14 +1,18 @@
 #include "platform/TopEdgeMenu.h"
 
+#include <xcb/xcb.h>
+
 #include <QApplication>
 #include <QCursor>
 #include <QEvent>
 #include <QMenuBar>
 #include <QScreen>
 #include <QVBoxLayout>
+#include <cstdlib>
 
 #include "framework/Application.h"
 #include "framework/MenuBarImpl.h"
+#include "platform/ToolkitX11Connection.h"
 
 namespace pf {
 namespace {
@@ -18,13 +22,10 @@ QRect ScreenArea() {
 }
 }  // namespace
 
-TopEdgeMenu::TopEdgeMenu(bool placedByItself) {
+TopEdgeMenu::TopEdgeMenu() {
   const QRect area = ScreenArea();
-  // Weston placed the managed strip where it liked, across the desk, with the shadow it draws
-  // around every window: a dark band over the main window.
-  Qt::WindowFlags flags = Qt::Window | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus;
-  if (placedByItself) flags |= Qt::X11BypassWindowManagerHint;
-  strip_ = new QWidget(nullptr, flags);
+  strip_ = new QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus |
+                                    Qt::X11BypassWindowManagerHint);
   strip_->setAttribute(Qt::WA_ShowWithoutActivating);
   strip_->setStyleSheet("background: black");
   strip_->setGeometry(area.x(), area.y(), area.width(), 2);
@@ -32,9 +33,24 @@ TopEdgeMenu::TopEdgeMenu(bool placedByItself) {
   strip_->show();
   leaveCheck_.setInterval(250);
   connect(&leaveCheck_, &QTimer::timeout, this, [this] { HideWhenLeft(); });
+  // The server says when another window covers the strip (VisibilityNotify), added to the
+  // events the toolkit asks for it.
+  if (xcb_connection_t* c = ToolkitX11Connection()) {
+    const auto id = static_cast<xcb_window_t>(strip_->winId());
+    if (xcb_get_window_attributes_reply_t* a =
+            xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, id), nullptr)) {
+      const uint32_t mask = a->your_event_mask | XCB_EVENT_MASK_VISIBILITY_CHANGE;
+      std::free(a);
+      xcb_change_window_attributes(c, id, XCB_CW_EVENT_MASK, &mask);
+      xcb_flush(c);
+      qApp->installNativeEventFilter(this);
+      filtering_ = true;
+    }
+  }
 }
 
 TopEdgeMenu::~TopEdgeMenu() {
+  if (filtering_ && qApp != nullptr) qApp->removeNativeEventFilter(this);
   delete bar_;
   delete strip_;
 }
@@ -48,11 +64,35 @@ bool TopEdgeMenu::eventFilter(QObject* watched, QEvent* event) {
   return false;
 }
 
+bool TopEdgeMenu::nativeEventFilter(const QByteArray& type, void* message, qintptr*) {
+  if (type != "xcb_generic_event_t" || strip_ == nullptr) return false;
+  const auto* e = static_cast<const xcb_generic_event_t*>(message);
+  if ((e->response_type & 0x7f) != XCB_VISIBILITY_NOTIFY) return false;
+  const auto* v = static_cast<const xcb_visibility_notify_event_t*>(message);
+  if (v->window == static_cast<xcb_window_t>(strip_->internalWinId()) &&
+      v->state != XCB_VISIBILITY_UNOBSCURED && !MenuBarShown())
+    RaiseStrip();
+  return false;
+}
+
+// Raised by the server's own request, not the toolkit's: the toolkit would tell the program's
+// other windows that stay in front by themselves (the big cursor's overlay) to stand in front
+// again, and they would take turns covering each other.
+void TopEdgeMenu::RaiseStrip() {
+  xcb_connection_t* c = ToolkitX11Connection();
+  if (c == nullptr || strip_ == nullptr || !strip_->isVisible()) return;
+  const uint32_t above = XCB_STACK_MODE_ABOVE;
+  xcb_configure_window(c, static_cast<xcb_window_t>(strip_->winId()), XCB_CONFIG_WINDOW_STACK_MODE, &above);
+  xcb_flush(c);
+}
+
 void TopEdgeMenu::ShowMenuBar() {
   fw::Application* app = fw::Application::Instance();
   if (app == nullptr || app->GetMenuBar() == nullptr) return;
   if (bar_ == nullptr) {
-    bar_ = new QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint);
+    // Past the window manager too, in front of the strip: exactly its own height along the top
+    // edge, and no window of the desk for the lock.
+    bar_ = new QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint | Qt::X11BypassWindowManagerHint);
     auto* layout = new QVBoxLayout(bar_);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(fw::CreateToolkitMenuBar(*app->GetMenuBar(), bar_));
@@ -70,6 +110,7 @@ void TopEdgeMenu::HideWhenLeft() {
   if (bar_->geometry().contains(QCursor::pos())) return;
   bar_->hide();
   leaveCheck_.stop();
+  RaiseStrip();  // what the bar covered may have covered the strip too
 }
 
 }  // namespace pf

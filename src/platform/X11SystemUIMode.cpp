@@ -12,20 +12,15 @@
 #include <QWidget>
 #include <QWindow>
 #include <cstdlib>
-#include <cstring>
 #include <vector>
 
+#include "platform/ToolkitX11Connection.h"
 #include "platform/TopEdgeMenu.h"
 #include "platform/X11DeskKeeper.h"
 #include "platform/XWaylandKeyboardGrab.h"
 
 namespace pf {
 namespace {
-
-xcb_connection_t* Connection() {
-  auto* x11 = qGuiApp != nullptr ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-  return x11 != nullptr ? x11->connection() : nullptr;
-}
 
 // Windows that are no part of the desk: menus, tool tips and the big cursor's overlay.
 bool IsDeskWindow(const QWidget* w) {
@@ -45,30 +40,22 @@ bool ShownFullScreen(const QWidget* w) {
 // flags.
 constexpr int kXcbDialogType = 0x80;
 
-xcb_atom_t Atom(xcb_connection_t* c, const char* name) {
-  xcb_intern_atom_reply_t* r =
-      xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, static_cast<uint16_t>(std::strlen(name)), name), nullptr);
-  const xcb_atom_t atom = r != nullptr ? r->atom : static_cast<xcb_atom_t>(XCB_ATOM_NONE);
-  std::free(r);
-  return atom;
-}
-
 // Makes `w` a dialog for the window manager: every window manager keeps a dialog in front of
 // the window it is transient for, in that window's layer, also when that one is full-screen
-// and has the focus. A plain window may go behind it: metacity puts a full-screen window whose
-// transient has the focus in its full-screen layer, above every plain window, and so covered
-// the whole desk with the black backdrop.
+// and has the focus. A plain window may go behind it (metacity puts a full-screen window whose
+// transient has the focus in its full-screen layer, above every plain window).
 void MarkAsDialog(QWidget* w) {
   QWindow* handle = w->windowHandle();
   if (handle == nullptr || handle->property("_q_xcb_wm_window_type").toInt() == kXcbDialogType) return;
   handle->setProperty("_q_xcb_wm_window_type", kXcbDialogType);
   // The toolkit writes it with the window's next flags; the window manager reads it when it
   // maps the window (or when it changes), so it is written now, the type first.
-  xcb_connection_t* c = Connection();
+  xcb_connection_t* c = ToolkitX11Connection();
   if (c == nullptr) return;
   const auto id = static_cast<xcb_window_t>(w->winId());
-  const xcb_atom_t typeAtom = Atom(c, "_NET_WM_WINDOW_TYPE");
-  const xcb_atom_t dialog = Atom(c, "_NET_WM_WINDOW_TYPE_DIALOG");
+  X11Atoms& atoms = ToolkitX11Atoms();
+  const xcb_atom_t typeAtom = atoms.Get("_NET_WM_WINDOW_TYPE");
+  const xcb_atom_t dialog = atoms.Get("_NET_WM_WINDOW_TYPE_DIALOG");
   std::vector<xcb_atom_t> types{dialog};
   if (xcb_get_property_reply_t* p =
           xcb_get_property_reply(c, xcb_get_property(c, 0, id, typeAtom, XCB_ATOM_ATOM, 0, 32), nullptr)) {
@@ -116,7 +103,7 @@ struct X11SystemUIMode::Impl : public QObject, public QAbstractNativeEventFilter
     }
     if (filtering && qApp != nullptr) qApp->removeNativeEventFilter(this);
     if (grabbed && qApp != nullptr) {
-      if (xcb_connection_t* c = Connection()) {
+      if (xcb_connection_t* c = ToolkitX11Connection()) {
         xcb_ungrab_keyboard(c, XCB_CURRENT_TIME);
         xcb_flush(c);
       }
@@ -139,7 +126,7 @@ struct X11SystemUIMode::Impl : public QObject, public QAbstractNativeEventFilter
       filtering = true;
     }
     if (Locked()) ArrangeAll();
-    if (Locked() && !keeper && Connection() != nullptr) {
+    if (Locked() && !keeper && ToolkitX11Connection() != nullptr) {
       keeper = std::make_unique<X11DeskKeeper>(X11DeskKeeper::Windows{
           [this] { return Backdrop(); }, [this] { return Front(); }, [](const QWidget* w) { return IsDeskWindow(w); }});
     }
@@ -150,10 +137,7 @@ struct X11SystemUIMode::Impl : public QObject, public QAbstractNativeEventFilter
       Release();
     }
     const bool menuAtTop = Locked() && (options & kOptionAutoShowMenuBar) != 0;
-    if (menuAtTop && !topEdge) {
-      xcb_connection_t* c = Connection();
-      topEdge = std::make_unique<TopEdgeMenu>(c != nullptr && xwayland.OnXWayland(c));
-    }
+    if (menuAtTop && !topEdge) topEdge = std::make_unique<TopEdgeMenu>();
     if (!menuAtTop) topEdge.reset();
   }
 
@@ -195,7 +179,7 @@ struct X11SystemUIMode::Impl : public QObject, public QAbstractNativeEventFilter
     handle->setTransientParent(backdrop->windowHandle());
     // The toolkit writes the hint only when it maps a window: a window already on the screen
     // gets it here, and is raised so the window manager restacks it over the backdrop.
-    if (xcb_connection_t* c = Connection(); c != nullptr && w->isVisible()) {
+    if (xcb_connection_t* c = ToolkitX11Connection(); c != nullptr && w->isVisible()) {
       const xcb_window_t parent = static_cast<xcb_window_t>(backdrop->winId());
       xcb_change_property(c, XCB_PROP_MODE_REPLACE, static_cast<xcb_window_t>(w->winId()),
                           XCB_ATOM_WM_TRANSIENT_FOR, XCB_ATOM_WINDOW, 32, 1, &parent);
@@ -231,7 +215,7 @@ struct X11SystemUIMode::Impl : public QObject, public QAbstractNativeEventFilter
 
   void Grab() {
     if (!WantsKeyboard()) return;
-    xcb_connection_t* c = Connection();
+    xcb_connection_t* c = ToolkitX11Connection();
     if (c == nullptr) return;
     xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
     // Keys meant for the program's own windows still reach them; every other key (the
@@ -240,7 +224,8 @@ struct X11SystemUIMode::Impl : public QObject, public QAbstractNativeEventFilter
     const bool xwaylandServer = xwayland.OnXWayland(c);
     QWidget* target = xwaylandServer ? GrabTarget() : nullptr;
     const xcb_window_t on = target != nullptr ? static_cast<xcb_window_t>(target->winId()) : root;
-    if (on != root) xwayland.AllowGrab(c, root, on);
+    // (Named when it came on the screen; named now when the lock came later.)
+    if (on != root) xwayland.AllowGrab(ToolkitX11Atoms(), root, on);
     auto cookie = xcb_grab_keyboard(c, 1, on, XCB_CURRENT_TIME, XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC);
     grabAsked = true;
     grabSequence = static_cast<uint16_t>(cookie.sequence);
@@ -272,7 +257,7 @@ struct X11SystemUIMode::Impl : public QObject, public QAbstractNativeEventFilter
     if (!grabbed) return;
     grabbed = false;
     grabbedOn = XCB_WINDOW_NONE;
-    if (xcb_connection_t* c = Connection()) {
+    if (xcb_connection_t* c = ToolkitX11Connection()) {
       xcb_ungrab_keyboard(c, XCB_CURRENT_TIME);
       xcb_flush(c);
     }
@@ -280,10 +265,10 @@ struct X11SystemUIMode::Impl : public QObject, public QAbstractNativeEventFilter
 
   // Taking the grab while a window of the program has the keyboard sends that window a
   // focus-out (of grab mode), although its keys still reach it: the toolkit would count the
-  // program as inactive, its field without caret or focus frame, until the focus next moved.
-  // That happens after every menu (which gives the grab back as it closes, and the grab is
-  // taken again) and when the grab is granted only after a window was given the keyboard. The
-  // focus-out that the program's own grab request caused is dropped; every other one counts.
+  // program as inactive, its field without caret or focus frame, until the focus next moved
+  // (after every menu, which gives the grab back as it closes, and when the grab is granted only
+  // after a window was given the keyboard). The focus-out that the program's own grab request
+  // caused is dropped; every other one counts.
   bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
     if (type != "xcb_generic_event_t") return false;
     const auto* e = static_cast<const xcb_generic_event_t*>(message);
@@ -301,9 +286,9 @@ struct X11SystemUIMode::Impl : public QObject, public QAbstractNativeEventFilter
   // the window manager withdrew that way, and so do new window flags) is no longer the active
   // window of the widgets, while the toolkit below them still counts it as the window with the
   // keyboard: the focus-in the server sends once it is back is no change to the toolkit, so the
-  // widgets never hear of it. The window then stays inactive for good: a click on a field (the
-  // parents' button opening the quit panel) gives it no caret and no focus frame, and the keys
-  // typed reach no field. The server's focus-in on such a window makes it the active one again.
+  // widgets never hear of it, and the window would stay inactive (a field clicked in it gets no
+  // caret, no focus frame and no keys). The server's focus-in on such a window makes it the
+  // active one again.
   static void ActivateAgain(xcb_window_t window, uint8_t detail) {
     // (The toolkit ignores a focus-in only because the pointer is over the window.)
     if (detail == XCB_NOTIFY_DETAIL_POINTER) return;
@@ -318,7 +303,34 @@ struct X11SystemUIMode::Impl : public QObject, public QAbstractNativeEventFilter
     }
   }
 
+  // On XWayland every window of the desk is named to the compositor as a window the program may
+  // grab the keyboard on as soon as it is on the screen, long before a grab on it: the
+  // compositor's window manager then knows the window, and the name reaches it well ahead of
+  // the grab, which comes by another road. A window that leaves the screen is named again
+  // when it comes back (the window manager forgets a window it stops managing).
+  void NameOnXWayland(QWindow* window) {
+    xcb_connection_t* c = ToolkitX11Connection();
+    if (c == nullptr || !xwayland.OnXWayland(c)) return;
+    const auto id = static_cast<xcb_window_t>(window->winId());
+    if (!window->isExposed()) {
+      xwayland.Forget(id);
+      return;
+    }
+    if (!WantsKeyboard() || xwayland.Allowed(id)) return;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+      if (w->windowHandle() != window) continue;
+      if (IsDeskWindow(w))
+        xwayland.AllowGrab(ToolkitX11Atoms(), xcb_setup_roots_iterator(xcb_get_setup(c)).data->root, id);
+      return;
+    }
+  }
+
   bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Expose) {
+      if (auto* window = qobject_cast<QWindow*>(watched); window != nullptr && window->handle() != nullptr)
+        NameOnXWayland(window);
+      return false;
+    }
     if (!Locked()) return false;
     auto* w = qobject_cast<QWidget*>(watched);
     if (w == nullptr || !w->isWindow()) return false;
@@ -338,7 +350,7 @@ struct X11SystemUIMode::Impl : public QObject, public QAbstractNativeEventFilter
       // Minimised (from a title bar, a task bar or another client): the keeper shows it again.
       keeper->CheckSoon();
     } else if (event->type() == QEvent::WindowActivate && WantsKeyboard() &&
-               xwayland.OnXWayland(Connection())) {
+               xwayland.OnXWayland(ToolkitX11Connection())) {
       // The compositor holds the keyboard for the grab's window only: the grab follows the focus.
       Grab();
     } else if (event->type() == QEvent::Hide && grabbedOn != XCB_WINDOW_NONE &&

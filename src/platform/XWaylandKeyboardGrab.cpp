@@ -27,25 +27,24 @@ bool XWaylandKeyboardGrab::OnXWayland(xcb_connection_t* c) {
   return *onXWayland_;
 }
 
-void XWaylandKeyboardGrab::AllowGrab(xcb_connection_t* c, xcb_window_t root, xcb_window_t window) {
-  if (mayGrab_ == XCB_ATOM_NONE) {
-    xcb_intern_atom_reply_t* atom = xcb_intern_atom_reply(
-        c, xcb_intern_atom(c, 0, std::strlen(kMayGrabKeyboard), kMayGrabKeyboard), nullptr);
-    if (atom != nullptr) mayGrab_ = atom->atom;
-    std::free(atom);
-  }
-  if (mayGrab_ == XCB_ATOM_NONE) return;
+void XWaylandKeyboardGrab::AllowGrab(X11Atoms& atoms, xcb_window_t root, xcb_window_t window) {
+  xcb_connection_t* c = atoms.Connection();
+  if (c == nullptr || window == XCB_WINDOW_NONE || Allowed(window)) return;
+  const xcb_atom_t mayGrab = atoms.Get(kMayGrabKeyboard);
+  if (mayGrab == XCB_ATOM_NONE) return;
   // The compositor's window manager reads it from the root window, as it reads the other
   // requests of clients: format 32, the window it is about, data 1 (may grab).
   xcb_client_message_event_t message{};
   message.response_type = XCB_CLIENT_MESSAGE;
   message.format = 32;
   message.window = window;
-  message.type = mayGrab_;
+  message.type = mayGrab;
   message.data.data32[0] = 1;
   xcb_send_event(c, 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
                  reinterpret_cast<const char*>(&message));
-  xcb_flush(c);
+  // Any reply comes after the server has handled every request before it.
+  std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
+  allowed_.insert(window);
 }
 
 }  // namespace pf

@@ -29,7 +29,7 @@ class DictdLookup : public MainWindowFixture {
 
   void SetUp() override {
     if (DictdServer::DictdPath().empty() || DictdServer::DictfmtPath().empty()) {
-      GTEST_SKIP() << "dictd and dictfmt are not installed (scripts/install-deps installs them)";
+      GTEST_SKIP() << "dictd and dictfmt are not installed (scripts/install-deps --tests installs them)";
     }
     MainWindowFixture::SetUp();
     ASSERT_TRUE(dictd_.Start({{"apple", "A round fruit.\n250 grams of flour is not an apple.\n..leading dots"},

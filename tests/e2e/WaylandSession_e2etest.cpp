@@ -3,7 +3,8 @@
 // installed. The lock is an X11 lock, so the program runs through XWayland: its windows are X11
 // windows there, it asks the compositor to let it grab the keyboard (a _XWAYLAND_MAY_GRAB_KEYBOARD
 // message naming its window, before the grab) and holds the grab, and its terminal says how far
-// the lock holds on such a session. A platform the user chose himself is kept.
+// the lock holds on such a session. A platform the user chose himself is kept, and the terminal
+// says the lock does not work with it.
 #include <gtest/gtest.h>
 #include <xcb/xcb.h>
 
@@ -18,6 +19,7 @@
 #include <vector>
 
 #include "app/PreferencesFile.h"
+#include "parental/LockNotice.h"
 #include "parental/ParentalTexts.h"
 #include "support/DeskOnScreen.h"
 #include "support/ProgramRun.h"
@@ -150,12 +152,13 @@ TEST_F(WaylandSession, TheLockedDeskRunsThroughXWaylandAndAsksForTheKeyboard) {
 }
 
 // QT_QPA_PLATFORM set by the user stays: with "wayland" the program makes Wayland windows (the
-// protocol log shows its toplevel titled like the desk), none on XWayland, and the terminal line
-// is said all the same.
+// protocol log shows its toplevel titled like the desk), none on XWayland, and the terminal says
+// that the lock does not work with that setting, and what to change.
 TEST_F(WaylandSession, APlatformTheUserChoseIsKept) {
   ProgramRun run;
   ASSERT_TRUE(Start(run, "wayland", {{"WAYLAND_DEBUG", "client"}}));
-  EXPECT_TRUE(run.WaitForStderr(pd::kWaylandTerminalLine, XServer::kStartMs)) << run.Stderr().substr(0, 4000);
+  EXPECT_TRUE(run.WaitForStderr(pd::LockNotice::TerminalLine(true, "wayland"), XServer::kStartMs))
+      << run.Stderr().substr(0, 4000);
   ASSERT_TRUE(run.WaitForStderr("set_title(\"Pippadoon\")", XServer::kStartMs)) << run.Stderr().substr(0, 4000);
   EXPECT_TRUE(x_.WindowsNamed("Pippadoon").empty());
   EXPECT_TRUE(run.Running());

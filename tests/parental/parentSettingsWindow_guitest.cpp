@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <fstream>
 #include <sstream>
+#include <string>
 #include <vector>
 
 #include "app/PreferencesFile.h"
@@ -26,6 +27,7 @@
 #include "framework/StaticText.h"
 #include "framework/Timer.h"
 #include "parental/HelpButtonCanvas.h"
+#include "parental/LockNotice.h"
 #include "parental/ParentalTexts.h"
 #include "parental/parentSettingsWindow.h"
 #include "platform/PasswordHash.h"
@@ -409,20 +411,37 @@ TEST_F(SettingsPanel, SecurityNoteAndSupportSite) {
   EXPECT_EQ(opened, (std::vector<fw::String>{pd::kSupportURL, pd::kSupportURL}));
 }
 
-// On a Wayland session the "Security Options" page says, under its options, how far the lock
-// holds there; on an X11 session the note does not show. It shows on that page only, clear of
-// the page's other controls, each opening of the settings asking the session anew.
-TEST_F(SettingsPanel, SecurityPageNotesTheWaylandSessionOnlyThere) {
+// Where the lock cannot hold fully (a Wayland session; windows of another toolkit platform than
+// xcb) the "Security Options" page says so under its options; where it holds whole the note does
+// not show. It shows on that page only, clear of the page's other controls, each opening of the
+// settings asking the session anew, and every text it can show fits its control: wrapped to the
+// control's width, its lines need no more than the control's height.
+TEST_F(SettingsPanel, SecurityPageNotesWhereTheLockCannotHoldFully) {
   auto& note = SettingsMember<fw::StaticText>("waylandNoteStaticText");
   auto& list = SettingsMember<fw::Listbox>("ListBox1");
-  for (bool wayland : {true, false, true}) {
-    SCOPED_TRACE(wayland ? "Wayland session" : "X11 session");
-    session_->AnswerWayland(wayland);
+  struct Case {
+    bool wayland;
+    const char* platform;
+    bool shown;
+  };
+  const Case cases[] = {{true, "xcb", true},      {false, "xcb", false},   {true, "wayland", true},
+                        {false, "xcb", false},    {true, "wayland-egl", true}, {false, "offscreen", true},
+                        {true, "xcb", true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.wayland ? "Wayland" : "X11") + " session, platform " + c.platform);
+    session_->AnswerWayland(c.wayland);
+    session_->AnswerPlatform(c.platform);
     Open();
     list.SetListIndex(4);  // "Security Options"
     ASSERT_EQ(Pages().Value(), 4);
-    EXPECT_EQ(note.IsShown(), wayland);
-    EXPECT_EQ(note.Text(), pd::kWaylandSecurityNote);
+    EXPECT_EQ(note.IsShown(), c.shown);
+    EXPECT_EQ(note.Text(), pd::LockNotice::SecurityNote(c.wayland, c.platform));
+    if (c.shown) {
+      const QWidget* label = testing_support::WidgetOf(note);
+      ASSERT_NE(label, nullptr);
+      EXPECT_LE(label->heightForWidth(note.Width()), note.Height()) << "the note's lines need more room: " << note.Text();
+      EXPECT_GT(label->heightForWidth(note.Width()), 0);
+    }
     list.SetListIndex(3);  // "Fun Stuff": another page
     EXPECT_FALSE(note.IsShown());
   }

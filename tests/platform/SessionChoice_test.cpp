@@ -1,15 +1,17 @@
 // How the program tells a Wayland session from an X11 one (LinuxSessionKind) and the toolkit
-// platform it chooses on one before the toolkit starts (DisplayConnection::ChooseX11Platform):
-// X11 through XWayland, unless the user set a platform himself.
+// platform it starts on (ToolkitArguments): X11 (through XWayland on a Wayland session) unless the
+// user chose a platform himself, chosen by an argument so the environment the programs it starts
+// inherit stays as it was.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
-#include "platform/DisplayConnection.h"
 #include "platform/LinuxSessionKind.h"
+#include "platform/ToolkitArguments.h"
 
 namespace {
 
@@ -66,23 +68,51 @@ TEST(SessionKind, WaylandWhenTheSessionNamesACompositorOrSaysSo) {
   }
 }
 
-TEST(SessionKind, TheX11PlatformIsChosenUnlessTheUserChoseOne) {
+TEST(SessionKind, TheX11PlatformIsChosenByAnArgumentUnlessTheUserChoseOne) {
   struct Case {
-    std::optional<std::string> before;
-    std::string after;
+    std::vector<std::string> args;      // the program's command line
+    std::optional<std::string> variable;  // QT_QPA_PLATFORM
+    std::vector<std::string> toolkitArgs;  // what the toolkit gets
+    std::string platform;
+    bool x11;
   };
-  // An empty one the toolkit takes for none.
+  const std::vector<std::string> chosen{"pippadoon", "-platform", "xcb"};
   const Case cases[] = {
-      {std::nullopt, "xcb"},        {"", "xcb"}, {"wayland", "wayland"}, {"offscreen", "offscreen"},
-      {"xcb:nograb", "xcb:nograb"},
+      {{"pippadoon"}, std::nullopt, chosen, "xcb", true},
+      {{"pippadoon"}, "", chosen, "xcb", true},  // the toolkit takes an empty one for none
+      {{"pippadoon"}, "xcb", {"pippadoon"}, "xcb", true},
+      {{"pippadoon"}, "xcb:nograb", {"pippadoon"}, "xcb:nograb", true},
+      {{"pippadoon"}, "wayland", {"pippadoon"}, "wayland", false},
+      {{"pippadoon"}, "wayland;xcb", {"pippadoon"}, "wayland;xcb", false},  // tried in turn
+      {{"pippadoon"}, "xcb;wayland", {"pippadoon"}, "xcb;wayland", true},
+      {{"pippadoon"}, "offscreen", {"pippadoon"}, "offscreen", false},
+      {{"pippadoon", "-platform", "wayland"}, std::nullopt, {"pippadoon", "-platform", "wayland"}, "wayland", false},
+      {{"pippadoon", "--platform", "offscreen"}, "xcb", {"pippadoon", "--platform", "offscreen"}, "offscreen", false},
+      {{"pippadoon", "-platform", "xcb"}, "wayland", {"pippadoon", "-platform", "xcb"}, "xcb", true},
+      // A -platform without a name is no choice; other arguments stay where they were.
+      {{"pippadoon", "-platform"}, std::nullopt, {"pippadoon", "-platform", "xcb", "-platform"}, "xcb", true},
+      {{"pippadoon", "-reverse"}, std::nullopt, {"pippadoon", "-platform", "xcb", "-reverse"}, "xcb", true},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE("QT_QPA_PLATFORM=" + c.before.value_or("(unset)"));
-    ScopedEnvironment env({{"QT_QPA_PLATFORM", c.before}});
-    pf::DisplayConnection::ChooseX11Platform();
-    const char* chosen = std::getenv("QT_QPA_PLATFORM");
-    ASSERT_NE(chosen, nullptr);
-    EXPECT_EQ(std::string(chosen), c.after);
+    std::string line;
+    for (const std::string& a : c.args) line += a + " ";
+    SCOPED_TRACE(line + "with QT_QPA_PLATFORM=" + c.variable.value_or("(unset)"));
+    ScopedEnvironment env({{"QT_QPA_PLATFORM", c.variable}});
+    std::vector<std::string> words = c.args;
+    std::vector<char*> argv;
+    for (std::string& w : words) argv.push_back(w.data());
+    argv.push_back(nullptr);
+    pf::ToolkitArguments toolkit(static_cast<int>(c.args.size()), argv.data(), std::getenv("QT_QPA_PLATFORM"));
+
+    std::vector<std::string> got;
+    for (int i = 0; i < toolkit.Argc(); ++i) got.emplace_back(toolkit.Argv()[i]);
+    EXPECT_EQ(got, c.toolkitArgs);
+    EXPECT_EQ(toolkit.Argv()[toolkit.Argc()], nullptr);
+    EXPECT_EQ(toolkit.Platform(), c.platform);
+    EXPECT_EQ(toolkit.X11(), c.x11);
+    // The environment the programs the desktop starts inherit is the session's.
+    const char* after = std::getenv("QT_QPA_PLATFORM");
+    EXPECT_EQ(after != nullptr ? std::optional<std::string>(after) : std::nullopt, c.variable);
   }
 }
 
