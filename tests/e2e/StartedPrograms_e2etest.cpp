@@ -78,8 +78,10 @@ class StartedPrograms : public testing::Test {
   }
 
   // Starts the program as a Wayland session would, with `platform` as QT_QPA_PLATFORM (kUnset:
-  // none), and waits for the desk.
+  // none), and waits for the desk. The windows of a program that ran before are gone first: the
+  // server takes them away only once it has seen that program's connection close.
   bool Start(ProgramRun& run, const std::string& platform) {
+    if (!XServer::WaitFor([&] { return x_.WindowsNamed("Pippadoon").empty(); })) return false;
     const char* path = std::getenv("PATH");
     const std::map<std::string, std::string> env{
         {"DISPLAY", x_.DisplayName()},
@@ -130,7 +132,7 @@ TEST_F(StartedPrograms, TheWebBrowserGetsTheSessionsPlatformSetting) {
     ASSERT_TRUE(Start(run, c.platform)) << "the desk did not show\n" << run.Stderr();
     // The session counts as a Wayland session: its line is on the terminal.
     EXPECT_TRUE(run.WaitForStderr(pd::kWaylandTerminalLine, XServer::kStepMs)) << run.Stderr();
-    OpenTheSupportSite();
+    ASSERT_NO_FATAL_FAILURE(OpenTheSupportSite());
     ASSERT_TRUE(XServer::WaitFor([&] { return fs::exists(scratch_ / "bin/xdg-open.env"); }))
         << "no web browser was started\n"
         << run.Stderr();
