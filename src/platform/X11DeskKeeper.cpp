@@ -4,7 +4,6 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QGuiApplication>
 #include <QSocketNotifier>
 #include <QTimer>
 #include <QWidget>
@@ -18,15 +17,11 @@
 
 #include "platform/DeskRules.h"
 #include "platform/DeskWakeUps.h"
+#include "platform/ToolkitX11Connection.h"
 #include "platform/X11DeskScreen.h"
 
 namespace pf {
 namespace {
-
-xcb_connection_t* ToolkitConnection() {
-  auto* x11 = qGuiApp != nullptr ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-  return x11 != nullptr ? x11->connection() : nullptr;
-}
 
 constexpr int kMinimumIntervalMs = 100;
 constexpr int kLongestIntervalMs = 2000;
@@ -60,7 +55,7 @@ struct X11DeskKeeper::Impl {
     clock.start();
     check.setSingleShot(true);
     QObject::connect(&check, &QTimer::timeout, [this] { Look(); });
-    xcb_connection_t* toolkit = ToolkitConnection();
+    xcb_connection_t* toolkit = ToolkitX11Connection();
     if (toolkit == nullptr) return;
     int screenNumber = 0;
     c = xcb_connect(nullptr, &screenNumber);

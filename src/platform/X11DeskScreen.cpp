@@ -30,17 +30,7 @@ bool Holds(const std::vector<uint32_t>& values, uint32_t v) {
 }  // namespace
 
 X11DeskScreen::X11DeskScreen(xcb_connection_t* c, xcb_window_t root, uint32_t toolkitBase, uint32_t toolkitMask)
-    : c_(c), root_(root), toolkitBase_(toolkitBase), toolkitMask_(toolkitMask) {}
-
-xcb_atom_t X11DeskScreen::Atom(const char* name) {
-  auto found = atoms_.find(name);
-  if (found != atoms_.end()) return found->second;
-  Reply<xcb_intern_atom_reply_t> r(
-      xcb_intern_atom_reply(c_, xcb_intern_atom(c_, 0, static_cast<uint16_t>(std::strlen(name)), name), nullptr));
-  const xcb_atom_t atom = r ? r->atom : static_cast<xcb_atom_t>(XCB_ATOM_NONE);
-  atoms_[name] = atom;
-  return atom;
-}
+    : c_(c), root_(root), toolkitBase_(toolkitBase), toolkitMask_(toolkitMask), atoms_(c) {}
 
 xcb_get_property_cookie_t X11DeskScreen::Ask(xcb_window_t w, const char* property, xcb_atom_t type) {
   return xcb_get_property(c_, 0, w, Atom(property), type, 0, 64);

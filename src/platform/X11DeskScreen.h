@@ -5,12 +5,11 @@
 
 #include <xcb/xcb.h>
 
-#include <map>
-#include <string>
 #include <vector>
 
 #include "platform/DeskRequest.h"
 #include "platform/DeskSnapshot.h"
+#include "platform/X11Atoms.h"
 
 namespace pf {
 
@@ -20,7 +19,7 @@ class X11DeskScreen {
 
   // Whether the toolkit's connection made `w`.
   bool Ours(xcb_window_t w) const { return w != XCB_WINDOW_NONE && (w & ~toolkitMask_) == toolkitBase_; }
-  xcb_atom_t Atom(const char* name);
+  xcb_atom_t Atom(const char* name) { return atoms_.Get(name); }
 
   // Fills what the server knows of the windows in `s.desk` (their ids and the program's side
   // already there), the stacking, the root's state and the window manager's support.
@@ -43,7 +42,7 @@ class X11DeskScreen {
   xcb_connection_t* c_;
   xcb_window_t root_;
   uint32_t toolkitBase_, toolkitMask_;
-  std::map<std::string, xcb_atom_t> atoms_;
+  X11Atoms atoms_;
 };
 
 }  // namespace pf
