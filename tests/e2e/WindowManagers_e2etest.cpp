@@ -1,5 +1,5 @@
 // The closed desk under the window managers of the desktops families run (openbox, xfwm4,
-// metacity, mutter and the tiling i3), one table of them for the same cases, each read from
+// metacity, mutter, marco, muffin and the tiling i3), one table of them for the same cases, each read from
 // the X server's framebuffer: the desk shows (the main window centred, black around it, the
 // keyboard with the program); the first-run assistant shows in front of it; another client's
 // window that takes the focus goes behind the desk again, whatever kind of window it is; another
@@ -49,6 +49,14 @@ using testing_support::WindowManager;
 using testing_support::XServer;
 
 constexpr QSize kScreen(1280, 1024);
+
+// The window manager's own name in test names and file names: marco and muffin call themselves
+// "Metacity (Marco)" and "Mutter (Muffin)", after the window managers they come from.
+std::string TestName(WindowManager wm) {
+  const std::string name = XServer::NameOf(wm);
+  const size_t open = name.find('(');
+  return open == std::string::npos ? name : name.substr(open + 1, name.find(')') - open - 1);
+}
 constexpr const char* kAssistantTitle = "Pippadoon Setup Assistant";
 
 // The processor time `pid` has used so far (user and system), in clock ticks; -1 when unknown.
@@ -146,7 +154,7 @@ class DeskUnderAWindowManager : public testing::TestWithParam<WindowManager> {
   // Keeps `shot` in the build folder for a look at what went wrong, named after the window manager.
   void SaveShot(const QImage& shot, const std::string& what) const {
     if (const char* dir = std::getenv("PIPPADOON_BINARY_DIR"))
-      shot.save(QString::fromStdString(std::string(dir) + "/e2e-" + what + "-" + XServer::NameOf(GetParam()) + ".png"));
+      shot.save(QString::fromStdString(std::string(dir) + "/e2e-" + what + "-" + TestName(GetParam()) + ".png"));
   }
 
   // Waits until the desk shows (it may still be coming up); empty when it does.
@@ -359,7 +367,8 @@ TEST_P(DeskUnderAWindowManager, ShowsTheFirstRunAssistantInFrontOfTheDesk) {
 
 INSTANTIATE_TEST_SUITE_P(EachWindowManager, DeskUnderAWindowManager,
                          testing::Values(WindowManager::kOpenbox, WindowManager::kXfwm4, WindowManager::kMetacity,
-                                         WindowManager::kMutter, WindowManager::kI3),
-                         [](const testing::TestParamInfo<WindowManager>& info) { return XServer::NameOf(info.param); });
+                                         WindowManager::kMutter, WindowManager::kMarco, WindowManager::kMuffin,
+                                         WindowManager::kI3),
+                         [](const testing::TestParamInfo<WindowManager>& info) { return TestName(info.param); });
 
 }  // namespace

@@ -18,9 +18,9 @@
 namespace testing_support {
 
 // The window managers of the desktops families run, as Debian packages them: openbox (LXDE,
-// LXQt), xfwm4 (XFCE), metacity (GNOME Flashback, MATE's forebear), mutter (GNOME on Xorg) and
-// the tiling i3.
-enum class WindowManager { kOpenbox, kXfwm4, kMetacity, kMutter, kI3 };
+// LXQt), xfwm4 (XFCE), metacity (GNOME Flashback), mutter (GNOME on Xorg), marco (MATE), muffin
+// (Cinnamon) and the tiling i3.
+enum class WindowManager { kOpenbox, kXfwm4, kMetacity, kMutter, kMarco, kMuffin, kI3 };
 
 class XServer {
  public:
@@ -39,7 +39,7 @@ class XServer {
   // The same with a server whose screen size can change (Xephyr inside a private Xvfb): a
   // test changes it with RunTool("xrandr", {"-s", "1024x768"}).
   bool StartResizable(int width = 1280, int height = 1024);
-  // Starts `wm` on the display, as a session starts it (xfwm4, metacity and mutter on a private
+  // Starts `wm` on the display, as a session starts it (all but openbox and i3 on a private
   // session bus, without the accessibility bus; i3 with a short configuration of its own: the
   // default one's font and status bar, none of its key bindings or programs), and
   // waits until it manages the screen (names itself on the root window). The first window
