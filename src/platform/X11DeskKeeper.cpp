@@ -478,8 +478,10 @@ struct X11DeskKeeper::Impl {
       // window manager manages; override-redirect alone does not tell it: i3's frames around the
       // windows it manages are override-redirect too. Nor is a panel (a dock window) raised
       // against: the window manager keeps it above every window but a full-screen one, and the
-      // backdrop is kept full-screen (step 2b).
-      const xcb_window_t client = ManagedClient(child, clients);
+      // backdrop is kept full-screen (step 2b). Without a window manager nothing is managed:
+      // there a popup is an override-redirect window, and any other window is raised against.
+      const xcb_window_t client =
+          pass.wm ? ManagedClient(child, clients) : (a->override_redirect ? XCB_WINDOW_NONE : child);
       if (client == XCB_WINDOW_NONE) continue;
       const std::vector<uint32_t> types = Cardinals(client, Atom("_NET_WM_WINDOW_TYPE"), XCB_ATOM_ATOM);
       foreign = std::find(types.begin(), types.end(), Atom("_NET_WM_WINDOW_TYPE_DOCK")) == types.end();
