@@ -196,6 +196,8 @@ std::string XServer::NameOf(WindowManager wm) {
       return "Mutter (Muffin)";
     case WindowManager::kI3:
       return "i3";
+    case WindowManager::kNone:
+      return "";
   }
   return "";
 }
@@ -252,6 +254,8 @@ bool XServer::StartWindowManager(WindowManager wm) {
       argv = {"i3", "-c", i3Config_};
       break;
     }
+    case WindowManager::kNone:
+      return true;
   }
   if (wm != WindowManager::kOpenbox && wm != WindowManager::kI3) {
     if (!StartSessionBus()) return false;
