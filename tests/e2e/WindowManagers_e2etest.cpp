@@ -1,28 +1,30 @@
 // The closed desk under the window managers of the desktops families run (openbox, xfwm4,
-// metacity, mutter and the tiling i3), one table of them for the same cases, each read from
-// the X server's framebuffer: the desk shows (the main window centred, black around it, the
-// keyboard with the program); the first-run assistant shows in front of it; another client's
-// window that takes the focus goes behind the desk again, whatever kind of window it is; another
-// client's popups stand over a desk that stays visible around them; and the desk left alone
-// costs next to no processor time (nothing fights the window manager).
+// metacity, mutter, marco, muffin and the tiling i3) and under none, one table of them for the
+// same cases, each read from the X server's framebuffer: the desk shows (the main window
+// centred, black around it, the keyboard with the program); the first-run assistant shows in
+// front of it; another client's window that takes the focus goes behind the desk again,
+// whatever kind of window it is; another client's popups stand over a desk that stays visible
+// around them; without standard security the program's menu bar comes to the top edge under the
+// pointer; and in each of these states the desk left alone moves nothing: nobody restacks, maps
+// or activates windows, or asks the window manager to (a keeper and a window manager that undo
+// each other's work would go on for ever).
 #include <gtest/gtest.h>
-#include <unistd.h>
 #include <xcb/xcb.h>
 
 #include <QImage>
 #include <QRect>
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "app/PreferencesFile.h"
+#include "support/ActivationWatch.h"
 #include "support/DeskOnScreen.h"
 #include "support/DeskSession.h"
 #include "support/OtherClientPopup.h"
@@ -33,13 +35,14 @@
 namespace testing_support {
 // The window manager's name in the tests' output.
 void PrintTo(WindowManager wm, std::ostream* out) {
-  *out << XServer::NameOf(wm);
+  *out << (wm == WindowManager::kNone ? "no window manager" : XServer::NameOf(wm));
 }
 }  // namespace testing_support
 
 namespace {
 
 namespace fs = std::filesystem;
+using testing_support::ActivationWatch;
 using testing_support::DeskShown;
 using testing_support::MainWindowArea;
 using testing_support::OtherClientPopup;
@@ -51,21 +54,19 @@ using testing_support::XServer;
 constexpr QSize kScreen(1280, 1024);
 constexpr const char* kAssistantTitle = "Pippadoon Setup Assistant";
 
-// The processor time `pid` has used so far (user and system), in clock ticks; -1 when unknown.
-long ProcessorTicks(pid_t pid) {
-  std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
-  std::string stat((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  const size_t name = stat.rfind(')');  // the program's name may hold spaces
-  if (name == std::string::npos) return -1;
-  std::istringstream fields(stat.substr(name + 2));
-  std::string field;
-  long user = -1, system = -1;
-  // After the name: state (3), ..., utime (14), stime (15).
-  for (int index = 3; index <= 15 && fields >> field; ++index) {
-    if (index == 14) user = std::stol(field);
-    if (index == 15) system = std::stol(field);
-  }
-  return user < 0 || system < 0 ? -1 : user + system;
+// The window manager's own name in test names and file names: marco and muffin call themselves
+// "Metacity (Marco)" and "Mutter (Muffin)", after the window managers they come from.
+std::string TestName(WindowManager wm) {
+  if (wm == WindowManager::kNone) return "NoWindowManager";
+  const std::string name = XServer::NameOf(wm);
+  const size_t open = name.find('(');
+  return open == std::string::npos ? name : name.substr(open + 1, name.find(')') - open - 1);
+}
+
+std::string Hex(uint32_t id) {
+  char text[16];
+  std::snprintf(text, sizeof text, "0x%x", id);
+  return text;
 }
 
 class DeskUnderAWindowManager : public testing::TestWithParam<WindowManager> {
@@ -79,12 +80,14 @@ class DeskUnderAWindowManager : public testing::TestWithParam<WindowManager> {
     ASSERT_TRUE(x_.StartWindowManager(GetParam())) << XServer::NameOf(GetParam()) << " did not start";
   }
 
-  // A parent has set the desk up: standard security on.
-  void WritePreferences() {
+  bool WithWindowManager() const { return GetParam() != WindowManager::kNone; }
+
+  // A parent has set the desk up, with standard security on or off.
+  void WritePreferences(bool standardSecurity = true) {
     pd::PDPreferences prefs;
     prefs.parentPassword = "secret";
     prefs.writeEnabled = prefs.paintEnabled = true;
-    prefs.UseStandardSecurity = true;
+    prefs.UseStandardSecurity = standardSecurity;
     scratch_.Write("home/.config/" + pd::PreferencesFile::kFileName, pd::PreferencesFile::Format(prefs));
   }
 
@@ -108,11 +111,13 @@ class DeskUnderAWindowManager : public testing::TestWithParam<WindowManager> {
     return root != 0 && std::find(clients.begin(), clients.end(), window) != clients.end();
   }
 
-  // Empty when the keys reach the program: the window manager calls one of its windows active
-  // and the keyboard focus is in one of them (`window` when given).
+  // Empty when the keys reach the program: the window manager (if any) calls one of its windows
+  // active and the keyboard focus is in one of them (`window` when given).
   std::string KeyboardElsewhere(uint32_t window = 0) const {
-    const uint32_t active = x_.ActiveWindow();
-    if (!Ours(active)) return "the active window " + std::to_string(active) + " is not the program's";
+    if (WithWindowManager()) {
+      const uint32_t active = x_.ActiveWindow();
+      if (!Ours(active)) return "the active window " + Hex(active) + " is not the program's";
+    }
     xcb_connection_t* c = xcb_connect(x_.DisplayName().c_str(), nullptr);
     uint32_t focus = 0;
     if (xcb_connection_has_error(c) == 0) {
@@ -122,7 +127,7 @@ class DeskUnderAWindowManager : public testing::TestWithParam<WindowManager> {
       }
     }
     xcb_disconnect(c);
-    if (!Ours(focus)) return "the keyboard focus " + std::to_string(focus) + " is not in the program's windows";
+    if (!Ours(focus)) return "the keyboard focus " + Hex(focus) + " is not in the program's windows";
     if (window != 0 && focus != window) return "the keyboard focus is not in the window in front";
     return {};
   }
@@ -146,7 +151,7 @@ class DeskUnderAWindowManager : public testing::TestWithParam<WindowManager> {
   // Keeps `shot` in the build folder for a look at what went wrong, named after the window manager.
   void SaveShot(const QImage& shot, const std::string& what) const {
     if (const char* dir = std::getenv("PIPPADOON_BINARY_DIR"))
-      shot.save(QString::fromStdString(std::string(dir) + "/e2e-" + what + "-" + XServer::NameOf(GetParam()) + ".png"));
+      shot.save(QString::fromStdString(std::string(dir) + "/e2e-" + what + "-" + TestName(GetParam()) + ".png"));
   }
 
   // Waits until the desk shows (it may still be coming up); empty when it does.
@@ -184,6 +189,66 @@ class DeskUnderAWindowManager : public testing::TestWithParam<WindowManager> {
     return {};
   }
 
+  // Empty when the screen, left alone, comes to rest and stays so: once nothing has moved for
+  // longer than the desk keeper's longest pause between two looks (2 s; its last look after
+  // what it mended is then done), nothing moves for four more seconds: no window is restacked,
+  // mapped, moved or activated, and nobody asks the window manager for it. Else what moved.
+  std::string StirsWhileStill() const {
+    ScreenStacking watch(x_.DisplayName());
+    if (!watch.Ok()) return "the screen could not be watched";
+    using Clock = std::chrono::steady_clock;
+    std::vector<ScreenStacking::Stir> stirs;
+    Clock::time_point quietSince = Clock::now();
+    const bool rests = XServer::WaitFor([&] {
+      std::vector<ScreenStacking::Stir> more = watch.Stirs();
+      if (!more.empty()) quietSince = Clock::now();
+      stirs.insert(stirs.end(), more.begin(), more.end());
+      return Clock::now() - quietSince >= std::chrono::milliseconds(2500);
+    }, 30000);
+    if (!rests) return "the screen does not come to rest: " + Described(stirs);
+    stirs.clear();
+    XServer::WaitFor([&] {
+      std::vector<ScreenStacking::Stir> more = watch.Stirs();
+      stirs.insert(stirs.end(), more.begin(), more.end());
+      return !stirs.empty();
+    }, 4000);
+    return stirs.empty() ? std::string() : "once at rest: " + Described(stirs);
+  }
+
+  // The first few of `stirs`, each with the window it is about.
+  std::string Described(const std::vector<ScreenStacking::Stir>& stirs) const {
+    std::string text = std::to_string(stirs.size()) + " times";
+    for (size_t i = 0; i < stirs.size() && i < 8; ++i) {
+      text += (i == 0 ? ": " : "; ") + stirs[i].what + " of " + Hex(stirs[i].window) +
+              (Ours(stirs[i].window) ? " (the program's)" : "");
+    }
+    return text;
+  }
+
+  // Empty when the program's menu bar stands at the top edge of the screen, as wide as the
+  // screen, in front of everything: its light back with its two titles (File, Edit) drawn on it.
+  std::string MenuBarNotShown() const {
+    QRect bar;
+    for (const auto& w : x_.WindowsNamed("")) {
+      if (w.x == 0 && w.y == 0 && w.width == kScreen.width() && w.height > 8 && w.height < 60)
+        bar = QRect(w.x, w.y, w.width, w.height);
+    }
+    if (bar.isEmpty()) return "no menu bar at the top edge";
+    const QImage shot = x_.Screenshot();
+    if (shot.isNull()) return "no screenshot";
+    const int middle = bar.center().y();
+    if (qGray(shot.pixel(bar.right() - 4, middle)) < 160) return "the menu bar's back does not show";
+    // The titles: runs of columns with dark pixels (letters), apart by more than a letter's gap.
+    int titles = 0, blank = 1000;
+    for (int x = 0; x < bar.width() / 2; ++x) {
+      bool ink = false;
+      for (int y = bar.top() + 1; y < bar.bottom() && !ink; ++y) ink = qGray(shot.pixel(x, y)) < 100;
+      if (ink && blank > 4) ++titles;
+      blank = ink ? 0 : blank + 1;
+    }
+    return titles == 2 ? std::string() : std::to_string(titles) + " titles on the menu bar";
+  }
+
   const char* exe_ = nullptr;
   testing_support::ScratchDir scratch_;
   XServer x_;
@@ -216,8 +281,21 @@ TEST_P(DeskUnderAWindowManager, ShowsTheDeskAndCoversOtherClientsWindows) {
     const uint32_t id = x_.OpenOtherClientWindow(40, 200, 300, 240, other.name, other.states, other.type);
     ASSERT_NE(id, 0u);
     // Managed (i3 shows no new window over a full-screen one until it is activated).
-    ASSERT_TRUE(XServer::WaitFor([&] { return Managed(id); }, 30000)) << "the window manager did not take the window over";
-    x_.Xdotool({"windowactivate", std::to_string(id)});
+    if (WithWindowManager()) {
+      ASSERT_TRUE(XServer::WaitFor([&] { return Managed(id); }, 30000)) << "the window manager did not take the window over";
+    }
+    // The desk is judged only once the window was made active: the request returns before the
+    // window manager has done anything, and a desk that was never covered proves nothing.
+    // Without a window manager the window comes up and takes the keyboard itself.
+    ActivationWatch activation(x_.DisplayName(), id);
+    ASSERT_TRUE(activation.Ok());
+    if (WithWindowManager()) {
+      x_.Xdotool({"windowactivate", std::to_string(id)});
+    } else {
+      x_.Xdotool({"windowraise", std::to_string(id)});
+      x_.Xdotool({"windowfocus", std::to_string(id)});
+    }
+    ASSERT_TRUE(XServer::WaitFor([&] { return activation.Activated(); })) << "the window was not made active";
     std::string why;
     QImage shot;
     const bool covered = XServer::WaitFor([&] {
@@ -230,20 +308,11 @@ TEST_P(DeskUnderAWindowManager, ShowsTheDeskAndCoversOtherClientsWindows) {
     if (!why.empty()) SaveShot(shot, "other-window");
   }
 
-  // Left alone, with the other windows behind it, the desk costs next to nothing: at most 1 %
-  // of a processor over five seconds (a keeper and a window manager that undo each other's
-  // work would keep both busy).
+  // Left alone, with the other windows behind it, the desk stays as it is and nothing moves.
   std::string why;
   ASSERT_TRUE(XServer::WaitFor([&] { return (why = DiffersFromDesk(SettledScreen(), desk)).empty(); }, 30000))
       << why;
-  const long before = ProcessorTicks(program_);
-  const auto start = std::chrono::steady_clock::now();
-  XServer::WaitFor([] { return false; }, 5000);
-  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  const long used = ProcessorTicks(program_) - before;
-  ASSERT_GE(before, 0);
-  EXPECT_LE(static_cast<double>(used) / static_cast<double>(sysconf(_SC_CLK_TCK)), 0.01 * seconds)
-      << used << " clock ticks in " << seconds << " s";
+  EXPECT_EQ(StirsWhileStill(), "");
   EXPECT_EQ(DiffersFromDesk(x_.Screenshot(), desk), "");
 }
 
@@ -318,7 +387,7 @@ TEST_P(DeskUnderAWindowManager, ShowsTheMainWindowAgainAfterAnotherClientUnmapsI
 }
 
 // A first start: the assistant stands in front of the desk, drawn, with the keyboard, so a
-// parent can set the program up.
+// parent can set the program up; left alone there, nothing moves.
 TEST_P(DeskUnderAWindowManager, ShowsTheFirstRunAssistantInFrontOfTheDesk) {
   StartProgram();
   uint32_t id = 0;
@@ -355,11 +424,35 @@ TEST_P(DeskUnderAWindowManager, ShowsTheFirstRunAssistantInFrontOfTheDesk) {
   std::string why;
   EXPECT_TRUE(XServer::WaitFor([&] { return (why = notShown()).empty(); }, 60000)) << why;
   SaveShot(x_.Screenshot(), "assistant");
+  if (!why.empty()) return;
+  SettledScreen();
+  EXPECT_EQ(StirsWhileStill(), "");
+  EXPECT_EQ(notShown(), "");
+}
+
+// Without standard security the desk is closed all the same, and the pointer at the top edge of
+// the screen brings the program's menu bar there, in front of everything; left alone there,
+// nothing moves.
+TEST_P(DeskUnderAWindowManager, ShowsTheMenuBarAtTheTopEdgeWithoutStandardSecurity) {
+  WritePreferences(false);
+  StartProgram();
+  ASSERT_EQ(WaitUntilShown(), "");
+  ASSERT_EQ(x_.Xdotool({"mousemove", std::to_string(kScreen.width() / 2), "0"}), 0);
+  std::string why;
+  EXPECT_TRUE(XServer::WaitFor([&] { return (why = MenuBarNotShown()).empty(); })) << why;
+  if (!why.empty()) SaveShot(x_.Screenshot(), "menu-bar");
+  // Still, with or without the menu bar: the desk is closed all the same.
+  SettledScreen();
+  EXPECT_EQ(StirsWhileStill(), "");
+  if (why.empty()) {
+    EXPECT_EQ(MenuBarNotShown(), "");
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(EachWindowManager, DeskUnderAWindowManager,
                          testing::Values(WindowManager::kOpenbox, WindowManager::kXfwm4, WindowManager::kMetacity,
-                                         WindowManager::kMutter, WindowManager::kI3),
-                         [](const testing::TestParamInfo<WindowManager>& info) { return XServer::NameOf(info.param); });
+                                         WindowManager::kMutter, WindowManager::kMarco, WindowManager::kMuffin,
+                                         WindowManager::kI3, WindowManager::kNone),
+                         [](const testing::TestParamInfo<WindowManager>& info) { return TestName(info.param); });
 
 }  // namespace

@@ -89,4 +89,48 @@ int ScreenStacking::RestacksOf(const std::set<uint32_t>& windows) {
   return n;
 }
 
+std::string ScreenStacking::AtomName(xcb_atom_t atom) {
+  Freed<xcb_get_atom_name_reply_t> n{xcb_get_atom_name_reply(c_, xcb_get_atom_name(c_, atom), nullptr)};
+  return n.r != nullptr ? std::string(xcb_get_atom_name_name(n.r), xcb_get_atom_name_name_length(n.r)) : "?";
+}
+
+std::vector<ScreenStacking::Stir> ScreenStacking::Stirs() {
+  std::vector<Stir> stirs;
+  if (Ok()) std::free(xcb_get_input_focus_reply(c_, xcb_get_input_focus(c_), nullptr));  // all sent so far
+  while (xcb_generic_event_t* e = xcb_poll_for_event(c_)) {
+    switch (e->response_type & 0x7f) {
+      case XCB_CLIENT_MESSAGE: {
+        auto* m = reinterpret_cast<xcb_client_message_event_t*>(e);
+        stirs.push_back({"ClientMessage " + AtomName(m->type), m->window});
+        break;
+      }
+      case XCB_MAP_NOTIFY: {
+        auto* m = reinterpret_cast<xcb_map_notify_event_t*>(e);
+        if (m->event == root_) stirs.push_back({"MapNotify", m->window});
+        break;
+      }
+      case XCB_UNMAP_NOTIFY: {
+        auto* u = reinterpret_cast<xcb_unmap_notify_event_t*>(e);
+        if (u->event == root_) stirs.push_back({"UnmapNotify", u->window});
+        break;
+      }
+      case XCB_CONFIGURE_NOTIFY: {
+        auto* cfg = reinterpret_cast<xcb_configure_notify_event_t*>(e);
+        if (cfg->event == root_ && cfg->window != root_) stirs.push_back({"ConfigureNotify", cfg->window});
+        break;
+      }
+      case XCB_PROPERTY_NOTIFY: {
+        auto* p = reinterpret_cast<xcb_property_notify_event_t*>(e);
+        if (p->window == root_ && (p->atom == activeWindow_ || p->atom == stackingList_))
+          stirs.push_back({"PropertyNotify " + AtomName(p->atom), p->window});
+        break;
+      }
+      default:
+        break;
+    }
+    std::free(e);
+  }
+  return stirs;
+}
+
 }  // namespace testing_support

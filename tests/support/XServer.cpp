@@ -190,14 +190,21 @@ std::string XServer::NameOf(WindowManager wm) {
       return "Metacity";
     case WindowManager::kMutter:
       return "Mutter";
+    case WindowManager::kMarco:
+      return "Metacity (Marco)";
+    case WindowManager::kMuffin:
+      return "Mutter (Muffin)";
     case WindowManager::kI3:
       return "i3";
+    case WindowManager::kNone:
+      return "";
   }
   return "";
 }
 
 // A session bus of the window manager's own: xfwm4 reads its settings through one (it ends at
-// once without), mutter and metacity look for the session's services on it. It ends with Stop;
+// once without), the others of the GNOME line (metacity, mutter, marco, muffin) look for the
+// session's services on it. It ends with Stop;
 // the services it started (xfwm4's settings daemon) end when it goes.
 bool XServer::StartSessionBus() {
   if (bus_ > 0) return true;
@@ -226,6 +233,12 @@ bool XServer::StartWindowManager(WindowManager wm) {
     case WindowManager::kMutter:
       argv = {"mutter", "--x11", "--sm-disable"};
       break;
+    case WindowManager::kMarco:
+      argv = {"marco", "--sm-disable"};
+      break;
+    case WindowManager::kMuffin:
+      argv = {"muffin", "--sm-disable"};
+      break;
     case WindowManager::kI3: {
       // A configuration of its own, so i3 asks nothing (its wizard runs only without one):
       // i3's defaults with the default configuration's font and status bar (a panel the desk
@@ -241,8 +254,10 @@ bool XServer::StartWindowManager(WindowManager wm) {
       argv = {"i3", "-c", i3Config_};
       break;
     }
+    case WindowManager::kNone:
+      return true;
   }
-  if (wm == WindowManager::kXfwm4 || wm == WindowManager::kMetacity || wm == WindowManager::kMutter) {
+  if (wm != WindowManager::kOpenbox && wm != WindowManager::kI3) {
     if (!StartSessionBus()) return false;
     env["DBUS_SESSION_BUS_ADDRESS"] = busAddress_;
   }

@@ -18,9 +18,9 @@
 namespace testing_support {
 
 // The window managers of the desktops families run, as Debian packages them: openbox (LXDE,
-// LXQt), xfwm4 (XFCE), metacity (GNOME Flashback, MATE's forebear), mutter (GNOME on Xorg) and
-// the tiling i3.
-enum class WindowManager { kOpenbox, kXfwm4, kMetacity, kMutter, kI3 };
+// LXQt), xfwm4 (XFCE), metacity (GNOME Flashback), mutter (GNOME on Xorg), marco (MATE), muffin
+// (Cinnamon) and the tiling i3; or none at all (a bare X session, a kiosk).
+enum class WindowManager { kOpenbox, kXfwm4, kMetacity, kMutter, kMarco, kMuffin, kI3, kNone };
 
 class XServer {
  public:
@@ -39,13 +39,13 @@ class XServer {
   // The same with a server whose screen size can change (Xephyr inside a private Xvfb): a
   // test changes it with RunTool("xrandr", {"-s", "1024x768"}).
   bool StartResizable(int width = 1280, int height = 1024);
-  // Starts `wm` on the display, as a session starts it (xfwm4, metacity and mutter on a private
+  // Starts `wm` on the display, as a session starts it (all but openbox and i3 on a private
   // session bus, without the accessibility bus; i3 with a short configuration of its own: the
   // default one's font and status bar, none of its key bindings or programs), and
   // waits until it manages the screen (names itself on the root window). The first window
-  // manager only: it stays until Stop.
+  // manager only: it stays until Stop. kNone starts nothing.
   bool StartWindowManager(WindowManager wm = WindowManager::kOpenbox);
-  // The name `wm` gives itself (_NET_WM_NAME of its check window).
+  // The name `wm` gives itself (_NET_WM_NAME of its check window); "" for kNone.
   static std::string NameOf(WindowManager wm);
   // The name the running window manager gives itself (_NET_SUPPORTING_WM_CHECK), or "".
   std::string WindowManagerName() const;
