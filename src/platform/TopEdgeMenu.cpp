@@ -86,6 +86,35 @@ void TopEdgeMenu::RaiseStrip() {
   xcb_flush(c);
 }
 
+void TopEdgeMenu::RaiseIfCovered() {
+  xcb_connection_t* c = ToolkitX11Connection();
+  if (c == nullptr || strip_ == nullptr || !strip_->isVisible() || MenuBarShown()) return;
+  const auto strip = static_cast<xcb_window_t>(strip_->internalWinId());
+  const xcb_setup_t* setup = xcb_get_setup(c);
+  const xcb_window_t root = xcb_setup_roots_iterator(setup).data->root;
+  xcb_query_tree_reply_t* tree = xcb_query_tree_reply(c, xcb_query_tree(c, root), nullptr);
+  if (tree == nullptr) return;
+  const xcb_window_t* children = xcb_query_tree_children(tree);
+  const int n = xcb_query_tree_children_length(tree);
+  int i = 0;
+  while (i < n && children[i] != strip) ++i;
+  const QRect edge = strip_->geometry();
+  bool covered = false;
+  for (++i; i < n && !covered; ++i) {
+    xcb_get_window_attributes_reply_t* a =
+        xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, children[i]), nullptr);
+    xcb_get_geometry_reply_t* g = xcb_get_geometry_reply(c, xcb_get_geometry(c, children[i]), nullptr);
+    const bool ours = (children[i] & ~setup->resource_id_mask) == setup->resource_id_base;
+    covered = a != nullptr && g != nullptr && a->map_state == XCB_MAP_STATE_VIEWABLE &&
+              a->_class == XCB_WINDOW_CLASS_INPUT_OUTPUT && !(ours && a->override_redirect != 0) &&
+              edge.intersects(QRect(g->x, g->y, g->width + 2 * g->border_width, g->height + 2 * g->border_width));
+    std::free(a);
+    std::free(g);
+  }
+  std::free(tree);
+  if (covered) RaiseStrip();
+}
+
 void TopEdgeMenu::ShowMenuBar() {
   fw::Application* app = fw::Application::Instance();
   if (app == nullptr || app->GetMenuBar() == nullptr) return;

@@ -7,7 +7,10 @@
 // likes (i3 gives it its smallest floating size across the middle of the screen, weston puts it
 // across the desk with a shadow). It is kept in front: whenever another window covers it (the
 // window manager restacking the desk, a full-screen window) it is raised again, except while
-// the menu bar, which goes past the window manager as well, shows over it.
+// the menu bar, which goes past the window manager as well, shows over it. The server reports
+// that by VisibilityNotify; under a compositing window manager (marco, as MATE runs it) every
+// window counts as unobscured, so the strip is also checked after each change of the desk's
+// stacking (RaiseIfCovered).
 #pragma once
 
 #include <QAbstractNativeEventFilter>
@@ -24,6 +27,9 @@ class TopEdgeMenu : public QObject, public QAbstractNativeEventFilter {
   ~TopEdgeMenu() override;
 
   bool MenuBarShown() const;
+  // Raises the strip when a window stands in front of it: another client's, or one of the
+  // program's that the window manager manages (not its own menus, tool tips or big cursor).
+  void RaiseIfCovered();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

@@ -189,6 +189,7 @@ struct X11DeskKeeper::Impl {
   void Look() {
     sinceCheck.restart();
     if (c == nullptr || xcb_connection_has_error(c) != 0) return;
+    if (windows.looked) windows.looked();
     std::map<XWindowId, QWidget*> widgets;
     DeskSnapshot s = ProgramSide(widgets);
     if (s.Backdrop() == nullptr) return;  // no closed desk (yet)

@@ -40,6 +40,9 @@ class X11DeskKeeper {
     std::function<QWidget*()> backdrop;  // the full-screen window, or nil
     std::function<QWidget*()> front;     // the window that should have the keyboard, or nil
     std::function<bool(const QWidget*)> isDeskWindow;
+    // Called after each look at the screen (a change of its windows): for what the program keeps
+    // in front past the window manager.
+    std::function<void()> looked;
   };
 
   explicit X11DeskKeeper(Windows windows);

@@ -128,7 +128,10 @@ struct X11SystemUIMode::Impl : public QObject, public QAbstractNativeEventFilter
     if (Locked()) ArrangeAll();
     if (Locked() && !keeper && ToolkitX11Connection() != nullptr) {
       keeper = std::make_unique<X11DeskKeeper>(X11DeskKeeper::Windows{
-          [this] { return Backdrop(); }, [this] { return Front(); }, [](const QWidget* w) { return IsDeskWindow(w); }});
+          [this] { return Backdrop(); }, [this] { return Front(); }, [](const QWidget* w) { return IsDeskWindow(w); },
+          [this] {
+            if (topEdge) topEdge->RaiseIfCovered();
+          }});
     }
     if (!Locked()) keeper.reset();
     if (WantsKeyboard()) {
