@@ -14,6 +14,7 @@ void DeskLayerRule::Decide(const DeskSnapshot& s, DeskPlan& plan) {
     forFrame_ = backdropTop;
     hinted_.clear();
     aboveAsked_.clear();
+    desktopAsked_.clear();
   }
   for (const DeskSnapshot::Shown& w : s.desk) {
     if (w.backdrop) continue;
@@ -30,11 +31,13 @@ void DeskLayerRule::Decide(const DeskSnapshot& s, DeskPlan& plan) {
   bool raisedAnother = false;
   for (const DeskSnapshot::Shown& w : s.desk) {
     if (w.map != Map::kViewable || w.top == 0) continue;
-    if (s.supportsAbove && !w.aboveState) {
+    if (s.supportsAbove && !w.aboveState && aboveAsked_.emplace(w.id, w.top).second) {
       plan.Add(Kind::kAskAbove, w.id);
-      if (!w.front) raisedAnother |= aboveAsked_.emplace(w.id, w.top).second;
+      raisedAnother |= !w.front;
     }
-    if (s.supportsDesktop && w.desktop.value_or(0) != DeskSnapshot::kAllDesktops) plan.Add(Kind::kAskAllDesktops, w.id);
+    if (s.supportsDesktop && w.desktop.value_or(0) != DeskSnapshot::kAllDesktops &&
+        desktopAsked_.emplace(w.id, w.top).second)
+      plan.Add(Kind::kAskAllDesktops, w.id);
   }
   const DeskSnapshot::Shown* front = s.Front();
   if (raisedAnother && front != nullptr && !front->backdrop) plan.Add(Kind::kRaise, front->id);

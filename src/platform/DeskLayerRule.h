@@ -9,10 +9,11 @@
 //     the hint is written once more for each window once the backdrop is on the screen in a
 //     frame of its own (a new frame: the window manager took the backdrop over anew).
 //   - A window manager raises a window whose layer it changes (openbox): the front window is
-//     raised right after the first request that another window stay above, in that frame.
-//     Only after the first: xfwm4 keeps refusing the state to the full-screen backdrop, and a
-//     raise at every request would bring the next look, and the next request, for good.
-// The states are asked for only where the window manager supports them.
+//     raised right after a request that another window stay above.
+// The states are asked for only where the window manager supports them, and once for each
+// window in each frame it gets: xfwm4 refuses the above state to the full-screen backdrop, i3
+// and muffin never write "every desktop", and a request made again at every look would be
+// refused again.
 #pragma once
 
 #include <set>
@@ -30,7 +31,8 @@ class DeskLayerRule {
  private:
   XWindowId forFrame_ = 0;  // the backdrop's frame the sets below are for
   std::set<XWindowId> hinted_;  // frames of windows whose hint was written with that frame there
-  std::set<std::pair<XWindowId, XWindowId>> aboveAsked_;  // (window, its frame) asked to stay above
+  // (window, its frame) asked to stay above, and to be on every desktop.
+  std::set<std::pair<XWindowId, XWindowId>> aboveAsked_, desktopAsked_;
 };
 
 }  // namespace pf

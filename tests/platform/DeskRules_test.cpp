@@ -199,6 +199,20 @@ const Row kRows[] = {
          s.stacking.back().inside = {{kOther, -1, false}};
        },
        {R(Kind::kRaise, kBackdrop), R(Kind::kRaise, kMain), R(Kind::kActivate, kMain)}}}},
+    // marco and muffin manage a window that wants no decoration without a frame: the root's
+    // children are the clients themselves.
+    {"marco: windows managed without frames",
+     [] {
+       DeskSnapshot s = LockedDesk();
+       for (auto& w : s.desk) w.top = w.id;
+       s.stacking = {Frame(kBackdrop, kBackdrop, true), Frame(kMain, kMain, true), Frame(kOther, kOther, false)};
+       s.stacking.back().inside.clear();
+       s.active = s.focus = kOther;
+       s.activeOurs = s.focusOurs = false;
+       return s;
+     },
+     {{Still, {R(Kind::kRaise, kBackdrop), R(Kind::kRaise, kMain), R(Kind::kActivate, kMain),
+               R(Kind::kWriteTransient, kMain, kBackdrop)}}}},
     // Nobody manages a popup (a notification, a tool tip): the desk stays as it is.
     {"another client's popup over the desk",
      LockedDesk,
@@ -310,11 +324,12 @@ const Row kRows[] = {
      {{[](DeskSnapshot& s) { StackAbove(s, kMainFrame, kAssistantFrame); },
        {R(Kind::kRaise, kAssistant), R(Kind::kActivate, kAssistant)}}},
      FirstStart},
-    {"openbox: the first request to stay above raises the front window after it",
+    {"openbox: a request to stay above raises the front window after it, once for a frame",
      FirstStart,
      {{[](DeskSnapshot& s) { Find(s, kMain).aboveState = false; },
        {R(Kind::kAskAbove, kMain), R(Kind::kRaise, kAssistant)}},
-      {[](DeskSnapshot& s) { Find(s, kMain).aboveState = false; }, {R(Kind::kAskAbove, kMain)}}},
+      // Refused: not asked again for that frame.
+      {[](DeskSnapshot& s) { Find(s, kMain).aboveState = false; }, {}}},
      FirstStart},
 
     // weston follows no raise: a window left behind is mapped anew, one at a time, and nothing
