@@ -19,9 +19,9 @@
 //     only as it activates them), for at most five seconds. A window that takes no keyboard is
 //     never awaited: no window manager activates it. Past the new maps it is raised three
 //     times more at most on a screen that stays as it is, then left until the screen changes:
-//     a raise the window manager does not follow would be asked for at every look (i3 kept a
-//     managed window that takes no keyboard under the backdrop), while one that is only slow
-//     (a loaded machine) changes the screen when it comes.
+//     a raise the window manager does not follow would be asked for at every look (i3 keeps
+//     a managed window that takes no keyboard under the full-screen backdrop), while one that
+//     is only slow (a loaded machine) changes the screen when it comes.
 #pragma once
 
 #include <cstdint>
