@@ -27,6 +27,8 @@
 #include <thread>
 #include <vector>
 
+#include "MagnifierSamples.h"
+#include "OtherClientDrawing.h"
 #include "accessories/magnaWindow.h"
 #include "app/PreferencesFile.h"
 #include "framework/ClassRegistry.h"
@@ -36,12 +38,10 @@
 #include "framework/Window.h"
 #include "mainwindow/RegisterProgramClasses.h"
 #include "mainwindow/backgroundWindow.h"
-#include "platform/ScreenChanges.h"
-#include "platform/ScreenSource.h"
 #include "platform/SystemServices.h"
-#include "platform/X11ScreenSource.h"
-#include "MagnifierSamples.h"
-#include "OtherClientDrawing.h"
+#include "platform/screen/ScreenChanges.h"
+#include "platform/screen/ScreenSource.h"
+#include "platform/screen/X11ScreenSource.h"
 #include "support/ChildProcess.h"
 #include "support/Clocks.h"
 #include "support/PrivateHome.h"

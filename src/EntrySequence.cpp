@@ -14,10 +14,10 @@
 #include "painting/vidWin1.h"
 #include "parental/FirstRunHandOver.h"
 #include "parental/LockNotice.h"
-#include "platform/NotePlayer.h"
 #include "platform/SystemServices.h"
-#include "platform/SystemUIMode.h"
-#include "platform/TerminationSignal.h"
+#include "platform/lock/SystemUIMode.h"
+#include "platform/session/TerminationSignal.h"
+#include "platform/sound/NotePlayer.h"
 
 namespace pd {
 

@@ -4,9 +4,9 @@
 
 #include "EntrySequence.h"
 #include "framework/Runtime.h"
-#include "platform/DisplayConnection.h"
-#include "platform/ToolkitArguments.h"
-#include "platform/X11KeyState.h"
+#include "platform/session/DisplayConnection.h"
+#include "platform/session/ToolkitArguments.h"
+#include "platform/session/X11KeyState.h"
 
 int main(int argc, char** argv) {
   // The lock is an X11 lock: the toolkit makes X11 windows (through XWayland on a Wayland

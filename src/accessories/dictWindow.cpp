@@ -9,7 +9,7 @@
 #include "layout/HandlerTable.h"
 #include "layout/LayoutValues.h"
 #include "layout/MemberLookup.h"
-#include "platform/NetworkStatus.h"
+#include "platform/network/NetworkStatus.h"
 
 #pragma GCC diagnostic ignored "-Wmissing-field-initializers"
 

@@ -3,13 +3,13 @@
 #include "accessories/flickerFreeCanvas.h"
 #include "framework/SamePixels.h"
 #include "framework/System.h"
+#include "framework/Timer.h"
 #include "layout/HandlerTable.h"
 #include "layout/LayoutValues.h"
 #include "layout/MemberLookup.h"
-#include "framework/Timer.h"
-#include "platform/PointerMotion.h"
-#include "platform/ScreenChanges.h"
-#include "platform/ScreenSource.h"
+#include "platform/screen/PointerMotion.h"
+#include "platform/screen/ScreenChanges.h"
+#include "platform/screen/ScreenSource.h"
 
 #pragma GCC diagnostic ignored "-Wmissing-field-initializers"
 

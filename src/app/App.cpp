@@ -25,10 +25,10 @@
 #include "framework/System.h"
 #include "framework/Timer.h"
 #include "framework/UserFolders.h"
-#include "platform/DockShell.h"
-#include "platform/OverlayWindow.h"
-#include "platform/PasswordHash.h"
-#include "platform/TransitionConnection.h"
+#include "platform/lock/DockShell.h"
+#include "platform/lock/PasswordHash.h"
+#include "platform/screen/OverlayWindow.h"
+#include "platform/screen/TransitionConnection.h"
 
 namespace pd {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/LinuxOSVersionQuery.h"
+#include "platform/session/LinuxOSVersionQuery.h"
 
 namespace pd {
 

@@ -1,7 +1,7 @@
 #include "app/SystemUILock.h"
 
 #include "framework/FunctionNotFoundException.h"
-#include "platform/SystemUIMode.h"
+#include "platform/lock/SystemUIMode.h"
 
 namespace pd {
 

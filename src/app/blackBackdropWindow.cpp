@@ -4,7 +4,7 @@
 #include "app/SystemUILock.h"
 #include "framework/DesignerRecord.h"
 #include "framework/RecordBuilder.h"
-#include "platform/ServerFilledWindow.h"
+#include "platform/screen/ServerFilledWindow.h"
 
 namespace pd {
 namespace {

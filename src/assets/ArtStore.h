@@ -2,7 +2,7 @@
 // at its catalogue size, every cursor AssetCatalogue::kCursorSize square with its hot spot.
 #pragma once
 
-#include "platform/ArtResourceFork.h"
+#include "platform/pictures/ArtResourceFork.h"
 
 namespace pd {
 

@@ -4,7 +4,7 @@
 
 #include "assets/AssetCatalogue.h"
 #include "framework/Application.h"
-#include "platform/ResourceFork.h"
+#include "platform/pictures/ResourceFork.h"
 
 namespace pd {
 

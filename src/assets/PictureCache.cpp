@@ -6,7 +6,7 @@
 #include "framework/Graphics.h"
 #include "framework/MaskFromPicture.h"
 #include "layout/CreationPictures.h"
-#include "platform/ResourceFork.h"
+#include "platform/pictures/ResourceFork.h"
 
 namespace pd {
 

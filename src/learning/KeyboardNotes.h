@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "framework/Types.h"
-#include "platform/NotePlayer.h"
+#include "platform/sound/NotePlayer.h"
 
 namespace pd {
 

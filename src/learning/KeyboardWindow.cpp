@@ -10,7 +10,7 @@
 #include "layout/LayoutValues.h"
 #include "layout/MemberLookup.h"
 #include "layout/PanelMembers.h"
-#include "platform/NotePlayer.h"
+#include "platform/sound/NotePlayer.h"
 
 #pragma GCC diagnostic ignored "-Wmissing-field-initializers"
 

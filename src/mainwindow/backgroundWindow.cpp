@@ -9,11 +9,11 @@
 #include "framework/System.h"
 #include "framework/Timer.h"
 #include "layout/LayoutBuilder.h"
-#include "mainwindow/MainWindowLayout.h"
 #include "layout/MemberLookup.h"
+#include "mainwindow/MainWindowLayout.h"
 #include "mainwindow/RegisterProgramClasses.h"
-#include "platform/OverlayWindow.h"
-#include "platform/PointerMotion.h"
+#include "platform/screen/OverlayWindow.h"
+#include "platform/screen/PointerMotion.h"
 
 namespace pd {
 namespace {

@@ -17,7 +17,7 @@
 #include "painting/DrawingCanvas.h"
 #include "painting/ImageLibraryPreviewContainer.h"
 #include "painting/vidWin1.h"
-#include "platform/VideoInputProbe.h"
+#include "platform/camera/VideoInputProbe.h"
 
 namespace pd {
 namespace {

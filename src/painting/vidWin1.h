@@ -14,7 +14,7 @@
 #include <memory>
 
 #include "framework/Window.h"
-#include "platform/VideoGrabber.h"
+#include "platform/camera/VideoGrabber.h"
 
 namespace pd {
 

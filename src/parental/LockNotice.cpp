@@ -1,7 +1,7 @@
 #include "parental/LockNotice.h"
 
 #include "parental/ParentalTexts.h"
-#include "platform/SessionKind.h"
+#include "platform/session/SessionKind.h"
 
 namespace pd {
 namespace {

@@ -18,16 +18,16 @@
 #include "framework/System.h"
 #include "framework/Text.h"
 #include "framework/Timer.h"
-#include "layout/MemberLookup.h"
-#include "parental/MacPADVersionCheckSocket.h"
 #include "layout/HandlerTable.h"
+#include "layout/MemberLookup.h"
+#include "parental/LockNotice.h"
+#include "parental/MacPADVersionCheckSocket.h"
 #include "parental/ParentalTexts.h"
 #include "parental/UpdateCheckPage.h"
 #include "parental/UpdateServer.h"
-#include "parental/LockNotice.h"
 #include "parental/parentSettingsWindowRows.h"
-#include "platform/OverlayWindow.h"
-#include "platform/SoundVolume.h"
+#include "platform/screen/OverlayWindow.h"
+#include "platform/sound/SoundVolume.h"
 
 namespace pd {
 namespace {

@@ -27,7 +27,7 @@
 #include "framework/Timer.h"
 #include "framework/Window.h"
 #include "mainwindow/RegisterProgramClasses.h"
-#include "platform/PointerMotion.h"
+#include "platform/screen/PointerMotion.h"
 #include "support/EventLoopWait.h"
 #include "support/GuiKit.h"
 #include "support/PlatformServices.h"

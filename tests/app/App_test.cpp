@@ -7,7 +7,7 @@
 #include "app/FileTypes.h"
 #include "app/MenuBar1.h"
 #include "framework/Dispatch.h"
-#include "platform/PasswordHash.h"
+#include "platform/lock/PasswordHash.h"
 
 namespace {
 // Counts the runs of the Open event's handler.

@@ -11,7 +11,7 @@
 #include <sstream>
 
 #include "app/App.h"
-#include "platform/PasswordHash.h"
+#include "platform/lock/PasswordHash.h"
 #include "support/TestHome.h"
 
 namespace fs = std::filesystem;

@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "app/PreferencesFile.h"
-#include "platform/PasswordHash.h"
+#include "platform/lock/PasswordHash.h"
 #include "support/DeskOnScreen.h"
 #include "support/ScratchDir.h"
 #include "support/XServer.h"

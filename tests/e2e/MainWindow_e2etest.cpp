@@ -20,7 +20,7 @@
 #include "assets/Pictures.h"
 #include "framework/PagePanel.h"
 #include "mainwindow/backgroundWindow.h"
-#include "platform/ResourceFork.h"
+#include "platform/pictures/ResourceFork.h"
 #include "support/DeskOnScreen.h"
 #include "support/GuiKit.h"
 #include "support/ScratchDir.h"

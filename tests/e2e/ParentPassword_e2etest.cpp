@@ -17,7 +17,7 @@
 
 #include "app/PreferencesFile.h"
 #include "mainwindow/backgroundWindow.h"
-#include "platform/PasswordHash.h"
+#include "platform/lock/PasswordHash.h"
 #include "support/DeskOnScreen.h"
 #include "support/DeskSession.h"
 #include "support/XServer.h"

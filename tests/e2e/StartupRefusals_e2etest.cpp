@@ -18,7 +18,7 @@
 #include <string>
 
 #include "app/PreferencesFile.h"
-#include "platform/DisplayConnection.h"
+#include "platform/session/DisplayConnection.h"
 #include "support/ProgramRun.h"
 #include "support/ScratchDir.h"
 #include "support/XServer.h"

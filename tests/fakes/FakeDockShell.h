@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/DockShell.h"
+#include "platform/lock/DockShell.h"
 
 namespace pf {
 

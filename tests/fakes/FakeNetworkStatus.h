@@ -4,7 +4,7 @@
 #include <string>
 #include <utility>
 
-#include "platform/NetworkStatus.h"
+#include "platform/network/NetworkStatus.h"
 
 namespace pf {
 

@@ -1,7 +1,7 @@
 // A version query for tests: answers a set packed version, or failure, and counts the calls.
 #pragma once
 
-#include "platform/OSVersionQuery.h"
+#include "platform/session/OSVersionQuery.h"
 
 namespace pf {
 

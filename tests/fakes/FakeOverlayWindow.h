@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/OverlayWindow.h"
+#include "platform/screen/OverlayWindow.h"
 
 namespace pf {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/ResourceFork.h"
+#include "platform/pictures/ResourceFork.h"
 
 namespace pf {
 

@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/ScreenChanges.h"
+#include "platform/screen/ScreenChanges.h"
 
 namespace pf {
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "framework/Picture.h"
-#include "platform/ScreenSource.h"
+#include "platform/screen/ScreenSource.h"
 
 namespace pf {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <utility>
 
-#include "platform/SessionKind.h"
+#include "platform/session/SessionKind.h"
 
 namespace pf {
 

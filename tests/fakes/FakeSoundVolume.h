@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "platform/SoundVolume.h"
+#include "platform/sound/SoundVolume.h"
 
 namespace pf {
 

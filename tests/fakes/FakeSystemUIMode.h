@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/SystemUIMode.h"
+#include "platform/lock/SystemUIMode.h"
 
 namespace pf {
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/TransitionConnection.h"
+#include "platform/screen/TransitionConnection.h"
 
 namespace pf {
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/VideoGrabber.h"
+#include "platform/camera/VideoGrabber.h"
 
 namespace pf {
 

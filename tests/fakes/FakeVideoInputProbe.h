@@ -1,7 +1,7 @@
 // Video input for tests: answers as told and counts the probes.
 #pragma once
 
-#include "platform/VideoInputProbe.h"
+#include "platform/camera/VideoInputProbe.h"
 
 namespace pf {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/NotePlayer.h"
+#include "platform/sound/NotePlayer.h"
 
 namespace pf {
 

@@ -13,7 +13,7 @@
 #include "framework/PagePanel.h"
 #include "framework/RectControl.h"
 #include "mainwindow/backgroundWindow.h"
-#include "platform/ResourceFork.h"
+#include "platform/pictures/ResourceFork.h"
 #include "support/GuiKit.h"
 #include "support/PlatformServices.h"
 

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "app/MainWindowLink.h"
+#include "fakes/FakeOverlayWindow.h"
 #include "framework/Canvas.h"
 #include "framework/Date.h"
 #include "framework/FolderItem.h"
@@ -21,8 +22,7 @@
 #include "framework/System.h"
 #include "framework/Timer.h"
 #include "mainwindow/backgroundWindow.h"
-#include "fakes/FakeOverlayWindow.h"
-#include "platform/PointerMotion.h"
+#include "platform/screen/PointerMotion.h"
 #include "support/BusyWorkerThreads.h"
 #include "support/EventLoopWait.h"
 #include "support/GuiKit.h"

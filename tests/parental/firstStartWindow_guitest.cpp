@@ -9,7 +9,7 @@
 #include "framework/StaticText.h"
 #include "parental/firstStartWindow.h"
 #include "parental/parentSettingsWindow.h"
-#include "platform/PasswordHash.h"
+#include "platform/lock/PasswordHash.h"
 #include "support/GuiKit.h"
 #include "support/MainWindowFixture.h"
 

@@ -30,7 +30,7 @@
 #include "parental/LockNotice.h"
 #include "parental/ParentalTexts.h"
 #include "parental/parentSettingsWindow.h"
-#include "platform/PasswordHash.h"
+#include "platform/lock/PasswordHash.h"
 #include "support/GuiKit.h"
 #include "support/MainWindowFixture.h"
 

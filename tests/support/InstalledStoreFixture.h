@@ -8,9 +8,9 @@
 
 #include "assets/ArtStore.h"
 #include "assets/Pictures.h"
-#include "platform/ArtResourceFork.h"
 #include "fakes/FakeResourceFork.h"
-#include "platform/ResourceFork.h"
+#include "platform/pictures/ArtResourceFork.h"
+#include "platform/pictures/ResourceFork.h"
 #include "support/PlatformServices.h"
 
 namespace testing_support {

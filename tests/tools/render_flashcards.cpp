@@ -21,8 +21,8 @@
 #include "framework/Runtime.h"
 #include "learning/FlashcardMainWin.h"
 #include "mainwindow/backgroundWindow.h"
-#include "platform/ResourceFork.h"
 #include "platform/SystemServices.h"
+#include "platform/pictures/ResourceFork.h"
 
 int main(int argc, char** argv) {
   if (argc < 2) {

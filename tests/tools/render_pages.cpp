@@ -18,8 +18,8 @@
 #include "framework/Runtime.h"
 #include "mainwindow/backgroundWindow.h"
 #include "parental/firstStartWindow.h"
-#include "platform/ResourceFork.h"
 #include "platform/SystemServices.h"
+#include "platform/pictures/ResourceFork.h"
 
 namespace {
 constexpr int kActivityPages = 19;

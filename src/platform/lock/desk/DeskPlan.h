@@ -1,0 +1,33 @@
+// What one look at the screen decided: the requests in the order they are to be made, and what
+// the rules tell each other within that look.
+#pragma once
+
+#include <vector>
+
+#include "platform/lock/desk/DeskRequest.h"
+
+namespace pf {
+
+struct DeskPlan {
+  std::vector<DeskRequest> requests;
+  // Something was mended: look again soon, until the screen is right (a window manager may take
+  // several steps, or refuse one and need asking again).
+  bool repaired = false;
+  // A window is to be looked at again once its grace has passed, or an answer is awaited.
+  bool later = false;
+  // Another window than the front one was activated or mapped anew, or windows were raised: the
+  // front window is activated after them (a raise moves a window only within its layer; an
+  // activation makes the window manager work out the layers again).
+  bool refocus = false;
+  // The backdrop's full-screen state was asked for in this look: the window manager may activate
+  // the backdrop with it, so no other window is activated meanwhile.
+  bool askedFullScreen = false;
+  // A window mapped anew is awaited: the stacking the server reports is not yet the new one.
+  bool awaiting = false;
+
+  void Add(DeskRequest::Kind kind, XWindowId window, XWindowId other = 0, int x = 0, int y = 0) {
+    requests.push_back({kind, window, other, x, y});
+  }
+};
+
+}  // namespace pf

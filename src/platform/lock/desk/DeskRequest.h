@@ -1,0 +1,32 @@
+// One thing the desk keeper asks of the X server or the window manager.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/lock/desk/DeskSnapshot.h"
+
+namespace pf {
+
+struct DeskRequest {
+  enum class Kind {
+    kMapAnew,          // hidden and shown again by the toolkit, where the program placed it
+    kRaise,            // a restack to the top of its layer
+    kActivate,         // made the active window: as a pager asks, or by the toolkit without a window manager
+    kFocus,            // the X input focus given directly
+    kAskFullScreen,    // _NET_WM_STATE add _NET_WM_STATE_FULLSCREEN, as a pager asks
+    kAskAbove,         // _NET_WM_STATE add _NET_WM_STATE_ABOVE
+    kAskAllDesktops,   // _NET_WM_DESKTOP 0xFFFFFFFF
+    kWriteTransient,   // WM_TRANSIENT_FOR := `other`
+    kMove,             // to (x, y) on the root window
+  };
+  Kind kind = Kind::kRaise;
+  XWindowId window = 0;
+  XWindowId other = 0;
+  int x = 0, y = 0;
+
+  bool operator==(const DeskRequest& o) const {
+    return kind == o.kind && window == o.window && other == o.other && x == o.x && y == o.y;
+  }
+};
+
+}  // namespace pf

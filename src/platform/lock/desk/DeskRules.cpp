@@ -1,0 +1,29 @@
+#include "platform/lock/desk/DeskRules.h"
+
+#include "platform/lock/desk/FullScreenRule.h"
+#include "platform/lock/desk/KeyboardRule.h"
+
+namespace pf {
+
+DeskPlan DeskRules::Decide(const DeskSnapshot& s) {
+  DeskPlan plan;
+  if (s.Backdrop() == nullptr) return plan;  // no closed desk (yet)
+  hidden_.Decide(s, plan);
+  placement_.Decide(s, plan);
+  stacking_.Decide(s, plan);
+  FullScreenRule::Decide(s, plan);
+  KeyboardRule::Decide(s, plan);
+  layer_.Decide(s, plan);
+  return plan;
+}
+
+void DeskRules::Shown(XWindowId id, int x, int y, int screenWidth, int screenHeight, bool again) {
+  hidden_.Shown(id);
+  placement_.Placed(id, x, y, screenWidth, screenHeight, again);
+}
+
+void DeskRules::ShownFullScreen(XWindowId id) {
+  hidden_.Shown(id);
+}
+
+}  // namespace pf

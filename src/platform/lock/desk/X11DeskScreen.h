@@ -1,0 +1,48 @@
+// Reads the desk keeper's snapshot of the screen from the X server and carries out the
+// requests its rules return, on the keeper's own X connection (the toolkit's connection and
+// its event masks stay untouched). It decides nothing.
+#pragma once
+
+#include <xcb/xcb.h>
+
+#include <vector>
+
+#include "platform/lock/desk/DeskRequest.h"
+#include "platform/lock/desk/DeskSnapshot.h"
+#include "platform/session/X11Atoms.h"
+
+namespace pf {
+
+class X11DeskScreen {
+ public:
+  X11DeskScreen(xcb_connection_t* c, xcb_window_t root, uint32_t toolkitBase, uint32_t toolkitMask);
+
+  // Whether the toolkit's connection made `w`.
+  bool Ours(xcb_window_t w) const { return w != XCB_WINDOW_NONE && (w & ~toolkitMask_) == toolkitBase_; }
+  xcb_atom_t Atom(const char* name) { return atoms_.Get(name); }
+
+  // Fills what the server knows of the windows in `s.desk` (their ids and the program's side
+  // already there), the stacking, the root's state and the window manager's support.
+  void Read(DeskSnapshot& s);
+  // The root's _NET_ACTIVE_WINDOW.
+  xcb_window_t ActiveWindow();
+
+  // The requests that need no toolkit: raises, activations through the window manager, the
+  // focus, states, the transient hint and moves.
+  void Carry(const DeskRequest& r);
+
+ private:
+  xcb_get_property_cookie_t Ask(xcb_window_t w, const char* property, xcb_atom_t type);
+  std::vector<uint32_t> Values(xcb_get_property_cookie_t cookie);
+  void ReadDeskWindow(DeskSnapshot::Shown& w);
+  void ReadInside(DeskSnapshot& s, DeskSnapshot::Stacked& top);
+  xcb_window_t TopOf(xcb_window_t w);
+  void SendToRoot(xcb_window_t window, const char* message, std::initializer_list<uint32_t> data);
+
+  xcb_connection_t* c_;
+  xcb_window_t root_;
+  uint32_t toolkitBase_, toolkitMask_;
+  X11Atoms atoms_;
+};
+
+}  // namespace pf

@@ -1,0 +1,520 @@
+// The desk keeper's decisions, one row per habit of a window manager: a scene as the keeper
+// sees it, looked at one or more times, and the requests each look must give. A still screen
+// gives none.
+#include "platform/lock/desk/DeskRules.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "platform/lock/desk/DeskWakeUps.h"
+
+namespace pf {
+
+void PrintTo(const DeskRequest& r, std::ostream* out) {
+  static const char* const kNames[] = {"MapAnew", "Raise",     "Activate",        "Focus", "AskFullScreen",
+                                       "AskAbove", "AskAllDesktops", "WriteTransient", "Move"};
+  *out << kNames[static_cast<int>(r.kind)] << "(" << std::hex << r.window;
+  if (r.kind == DeskRequest::Kind::kWriteTransient) *out << " -> " << r.other;
+  if (r.kind == DeskRequest::Kind::kMove) *out << std::dec << " to " << r.x << "," << r.y;
+  *out << ")";
+}
+
+namespace {
+
+using Kind = DeskRequest::Kind;
+using Map = DeskSnapshot::Shown::Map;
+
+// The program's windows and their frames, and another client's.
+constexpr XWindowId kBackdrop = 0x1001, kBackdropFrame = 0x2001, kNewBackdropFrame = 0x2101;
+constexpr XWindowId kMain = 0x1002, kMainFrame = 0x2002;
+constexpr XWindowId kAssistant = 0x1003, kAssistantFrame = 0x2003;
+constexpr XWindowId kStrip = 0x1004, kStripFrame = 0x2004;
+constexpr XWindowId kOther = 0x5001, kOtherFrame = 0x6001, kOtherWrapper = 0x6002;
+constexpr XWindowId kPanel = 0x5002, kPopup = 0x5003;
+constexpr int kMainX = 140, kMainY = 112;
+
+DeskRequest R(Kind kind, XWindowId w, XWindowId other = 0, int x = 0, int y = 0) {
+  return {kind, w, other, x, y};
+}
+
+DeskSnapshot::Shown Window(XWindowId id, XWindowId frame) {
+  DeskSnapshot::Shown w;
+  w.id = id;
+  w.top = frame;
+  w.map = Map::kViewable;
+  w.managed = true;
+  w.transientFor = kBackdrop;
+  w.aboveState = true;
+  w.desktop = DeskSnapshot::kAllDesktops;
+  w.x = kMainX;
+  w.y = kMainY;
+  return w;
+}
+
+DeskSnapshot::Stacked Frame(XWindowId frame, XWindowId client, bool ours) {
+  DeskSnapshot::Stacked s;
+  s.top = frame;
+  s.ours = ours;
+  s.viewable = s.onScreen = true;
+  if (!ours) s.inside.push_back({client, -1, true});
+  return s;
+}
+
+// The locked desk, settled, under a window manager: the backdrop full-screen, the main window
+// (the front one) in front of it with the keyboard, another client's window behind both.
+DeskSnapshot LockedDesk() {
+  DeskSnapshot s;
+  s.now = 10000;
+  s.screenWidth = 1280;
+  s.screenHeight = 1024;
+  s.windowManager = s.supportsFullScreen = s.supportsAbove = s.supportsDesktop = true;
+  DeskSnapshot::Shown backdrop = Window(kBackdrop, kBackdropFrame);
+  backdrop.backdrop = backdrop.fullScreen = backdrop.fullScreenState = true;
+  backdrop.takesKeyboard = false;
+  backdrop.transientFor = 0;
+  backdrop.x = backdrop.y = 0;
+  DeskSnapshot::Shown main = Window(kMain, kMainFrame);
+  main.front = true;
+  s.desk = {backdrop, main};
+  s.stacking = {Frame(kOtherFrame, kOther, false), Frame(kBackdropFrame, kBackdrop, true),
+                Frame(kMainFrame, kMain, true)};
+  s.clients = {kOther, kBackdrop, kMain};
+  s.active = s.focus = kMain;
+  s.activeOurs = s.focusOurs = true;
+  s.currentDesktop = 0;
+  return s;
+}
+
+// The first start: the first-run assistant, modal, in front of the main window.
+DeskSnapshot FirstStart() {
+  DeskSnapshot s = LockedDesk();
+  s.desk[1].front = false;
+  DeskSnapshot::Shown assistant = Window(kAssistant, kAssistantFrame);
+  assistant.front = assistant.modal = true;
+  s.desk.push_back(assistant);
+  s.stacking.push_back(Frame(kAssistantFrame, kAssistant, true));
+  s.active = s.focus = kAssistant;
+  return s;
+}
+
+DeskSnapshot::Shown& Find(DeskSnapshot& s, XWindowId id) {
+  for (DeskSnapshot::Shown& w : s.desk) {
+    if (w.id == id) return w;
+  }
+  throw std::runtime_error("no such window");
+}
+
+// Puts the root's child `top` right above `below` (0: at the bottom).
+void StackAbove(DeskSnapshot& s, XWindowId top, XWindowId below) {
+  DeskSnapshot::Stacked moved;
+  for (auto it = s.stacking.begin(); it != s.stacking.end(); ++it) {
+    if (it->top == top) {
+      moved = *it;
+      s.stacking.erase(it);
+      break;
+    }
+  }
+  auto at = s.stacking.begin();
+  if (below != 0) {
+    while (at != s.stacking.end() && at->top != below) ++at;
+    ++at;
+  }
+  s.stacking.insert(at, moved);
+}
+
+// Another client's window above the whole desk, active.
+void OtherInFront(DeskSnapshot& s) {
+  StackAbove(s, kOtherFrame, s.stacking.back().top);
+  s.active = s.focus = kOther;
+  s.activeOurs = s.focusOurs = false;
+}
+
+struct Look {
+  std::function<void(DeskSnapshot&)> change;  // from the scene of the row
+  std::vector<DeskRequest> expected;
+  int64_t after = 100;  // ms since the look before
+};
+
+struct Row {
+  const char* habit;
+  std::function<DeskSnapshot()> scene;
+  std::vector<Look> looks;
+  // The settled desk the keeper looked at before: it wrote each window's transient hint once
+  // for the backdrop's frame.
+  std::function<DeskSnapshot()> before = LockedDesk;
+};
+
+void PrintTo(const Row& row, std::ostream* out) {
+  *out << row.habit;
+}
+
+void Still(DeskSnapshot&) {}
+
+void BackdropInANewFrame(DeskSnapshot& s) {
+  Find(s, kBackdrop).top = kNewBackdropFrame;
+  s.stacking[1].top = kNewBackdropFrame;
+}
+
+const Row kRows[] = {
+    // A still screen asks for nothing, in every state of the desk.
+    {"a still locked desk", LockedDesk, {{Still, {}}, {Still, {}}}},
+    {"a still first start", FirstStart, {{Still, {}}, {Still, {}}}, FirstStart},
+    {"a still desk without a window manager",
+     [] {
+       DeskSnapshot s = LockedDesk();
+       s.windowManager = s.supportsFullScreen = s.supportsAbove = s.supportsDesktop = false;
+       for (auto& w : s.desk) w.aboveState = false, w.desktop.reset();
+       return s;
+     },
+     {{Still, {}}}},
+
+    // Another client's window over the desk: the desk is raised, the backdrop first, and the
+    // front window activated; a raise that did not take is followed by activations (i3 raises a
+    // floating window only when it is activated).
+    {"another client's window activated over the desk",
+     LockedDesk,
+     {{OtherInFront, {R(Kind::kRaise, kBackdrop), R(Kind::kRaise, kMain), R(Kind::kActivate, kMain)}},
+      {OtherInFront,
+       {R(Kind::kRaise, kBackdrop), R(Kind::kRaise, kMain), R(Kind::kActivate, kBackdrop),
+        R(Kind::kActivate, kMain)}}}},
+    // The client nested in a wrapper inside the frame (frame, wrapper, client).
+    {"another client's window in a frame with a wrapper",
+     LockedDesk,
+     {{[](DeskSnapshot& s) {
+         OtherInFront(s);
+         s.stacking.back().inside = {{kOtherWrapper, -1, false}, {kOther, 0, true}};
+         s.clients = {kBackdrop, kMain};
+       },
+       {R(Kind::kRaise, kBackdrop), R(Kind::kRaise, kMain), R(Kind::kActivate, kMain)}}}},
+    // i3's frames are override-redirect: a frame listed as holding a managed client is a window.
+    {"i3: another client's window in an override-redirect frame",
+     LockedDesk,
+     {{[](DeskSnapshot& s) {
+         OtherInFront(s);
+         s.stacking.back().overrideRedirect = true;
+         s.stacking.back().inside = {{kOther, -1, false}};
+       },
+       {R(Kind::kRaise, kBackdrop), R(Kind::kRaise, kMain), R(Kind::kActivate, kMain)}}}},
+    // marco and muffin manage a window that wants no decoration without a frame: the root's
+    // children are the clients themselves.
+    {"marco: windows managed without frames",
+     [] {
+       DeskSnapshot s = LockedDesk();
+       for (auto& w : s.desk) w.top = w.id;
+       s.stacking = {Frame(kBackdrop, kBackdrop, true), Frame(kMain, kMain, true), Frame(kOther, kOther, false)};
+       s.stacking.back().inside.clear();
+       s.active = s.focus = kOther;
+       s.activeOurs = s.focusOurs = false;
+       return s;
+     },
+     {{Still, {R(Kind::kRaise, kBackdrop), R(Kind::kRaise, kMain), R(Kind::kActivate, kMain),
+               R(Kind::kWriteTransient, kMain, kBackdrop)}}}},
+    // Nobody manages a popup (a notification, a tool tip): the desk stays as it is.
+    {"another client's popup over the desk",
+     LockedDesk,
+     {{[](DeskSnapshot& s) {
+         DeskSnapshot::Stacked popup;
+         popup.top = kPopup;
+         popup.viewable = popup.onScreen = popup.overrideRedirect = true;
+         s.stacking.push_back(popup);
+       },
+       {}}}},
+    {"a panel over the desk",
+     LockedDesk,
+     {{[](DeskSnapshot& s) {
+         s.stacking.push_back(Frame(kPanel, kPanel, false));
+         s.stacking.back().inside.clear();
+         s.stacking.back().topHasWmState = s.stacking.back().dock = true;
+       },
+       {}}}},
+
+    // openbox unmaps the main window once as it takes it over at start: no new map within the
+    // grace, one after it.
+    {"openbox: the main window unmapped once at start",
+     LockedDesk,
+     {{[](DeskSnapshot& s) {
+         Find(s, kMain).map = Map::kUnmapped;
+         Find(s, kMain).unmappedAt = s.now - 20;
+       },
+       {}},
+      {[](DeskSnapshot& s) { Find(s, kMain).map = Map::kViewable; }, {}}}},
+    {"another client unmaps the main window",
+     LockedDesk,
+     {{[](DeskSnapshot& s) {
+         Find(s, kMain).map = Map::kUnmapped;
+         Find(s, kMain).unmappedAt = s.now - 20;
+       },
+       {}},
+      {[](DeskSnapshot& s) { Find(s, kMain).map = Map::kUnmapped; }, {R(Kind::kMapAnew, kMain), R(Kind::kWriteTransient, kMain, kBackdrop)}, 400}}},
+    {"the main window minimised",
+     LockedDesk,
+     {{[](DeskSnapshot& s) {
+         Find(s, kMain).map = Map::kUnmapped;
+         Find(s, kMain).iconic = true;
+       },
+       {R(Kind::kAskAllDesktops, kMain), R(Kind::kActivate, kMain)}}}},
+    {"the main window left on another desktop",
+     LockedDesk,
+     {{[](DeskSnapshot& s) {
+         Find(s, kMain).map = Map::kUnviewable;
+         Find(s, kMain).desktop = 1;
+       },
+       {R(Kind::kAskAllDesktops, kMain), R(Kind::kActivate, kMain)}}}},
+    // openbox reads the transient hint only as it takes a window over: a backdrop in a new frame
+    // has every other window's hint written again.
+    {"openbox: the backdrop taken over anew",
+     LockedDesk,
+     {{BackdropInANewFrame, {R(Kind::kWriteTransient, kMain, kBackdrop)}}, {BackdropInANewFrame, {}}}},
+
+    // i3 takes the backdrop's full-screen state away whenever another window is activated,
+    // and makes the backdrop the active window.
+    {"i3: the backdrop's full-screen state taken away",
+     LockedDesk,
+     {{[](DeskSnapshot& s) { Find(s, kBackdrop).fullScreenState = false; }, {R(Kind::kAskFullScreen, kBackdrop)}}}},
+    {"i3: the full-screen state not asked for while a modal window shows",
+     FirstStart,
+     {{[](DeskSnapshot& s) { Find(s, kBackdrop).fullScreenState = false; }, {}}},
+     FirstStart},
+    {"i3: the backdrop active",
+     LockedDesk,
+     {{[](DeskSnapshot& s) { s.active = s.focus = kBackdrop; }, {R(Kind::kFocus, kMain)}}}},
+    // i3 places a floating window as if it had a border: asked back three times at most.
+    {"i3: the main window placed off its place",
+     [] {
+       DeskSnapshot s = LockedDesk();
+       Find(s, kMain).x = kMainX + 2;
+       Find(s, kMain).y = kMainY + 18;
+       return s;
+     },
+     {{Still, {R(Kind::kMove, kMain, 0, kMainX, kMainY)}},
+      {Still, {R(Kind::kMove, kMain, 0, kMainX, kMainY)}},
+      {Still, {R(Kind::kMove, kMain, 0, kMainX, kMainY)}},
+      {Still, {}}}},
+    // i3 keeps a window it takes over unmapped unless it is the full-screen window's dialog; the
+    // toolkit drops the hint as it maps the window.
+    {"i3: the main window mapped without its hint",
+     LockedDesk,
+     {{[](DeskSnapshot& s) {
+         Find(s, kMain).map = Map::kUnmapped;
+         Find(s, kMain).transientFor = 0;
+       },
+       {R(Kind::kWriteTransient, kMain, kBackdrop)}}}},
+
+    // metacity keeps the full-screen window's dialogs in front of it and activates the front
+    // one: nothing to do.
+    {"metacity: the dialogs in front of the full-screen backdrop", FirstStart, {{Still, {}}}, FirstStart},
+    // mutter attaches a modal dialog to its parent and places it itself, in a frame.
+    {"mutter: an attached modal dialog placed by the window manager",
+     [] {
+       DeskSnapshot s = FirstStart();
+       Find(s, kAssistant).framed = true;
+       Find(s, kAssistant).x = 400;
+       return s;
+     },
+     {{Still, {}}},
+     FirstStart},
+    // A window manager that raises a window whose layer changes puts another window over the
+    // front one: the front one goes on top again.
+    {"openbox: the main window raised over the assistant",
+     FirstStart,
+     {{[](DeskSnapshot& s) { StackAbove(s, kMainFrame, kAssistantFrame); },
+       {R(Kind::kRaise, kAssistant), R(Kind::kActivate, kAssistant)}}},
+     FirstStart},
+    {"openbox: a request to stay above raises the front window after it, once for a frame",
+     FirstStart,
+     {{[](DeskSnapshot& s) { Find(s, kMain).aboveState = false; },
+       {R(Kind::kAskAbove, kMain), R(Kind::kRaise, kAssistant)}},
+      // Refused: not asked again for that frame.
+      {[](DeskSnapshot& s) { Find(s, kMain).aboveState = false; }, {}}},
+     FirstStart},
+
+    // weston follows no raise: a window left behind is mapped anew, one at a time, and nothing
+    // is judged until weston has activated it, for five seconds at most.
+    {"weston: the main window behind the backdrop",
+     [] {
+       DeskSnapshot s = LockedDesk();
+       StackAbove(s, kMainFrame, 0);
+       return s;
+     },
+     {{Still, {R(Kind::kRaise, kMain), R(Kind::kActivate, kMain)}},
+      {Still, {R(Kind::kMapAnew, kMain), R(Kind::kWriteTransient, kMain, kBackdrop)}},
+      {Still, {}},
+      {[](DeskSnapshot& s) {
+         s.activeChanges = 1;
+         StackAbove(s, kMainFrame, kBackdropFrame);
+       },
+       {}}}},
+    {"weston: a window mapped anew and never activated is awaited five seconds",
+     [] {
+       DeskSnapshot s = LockedDesk();
+       StackAbove(s, kMainFrame, 0);
+       return s;
+     },
+     {{Still, {R(Kind::kRaise, kMain), R(Kind::kActivate, kMain)}},
+      {Still, {R(Kind::kMapAnew, kMain), R(Kind::kWriteTransient, kMain, kBackdrop)}},
+      {Still, {}, 4800},
+      {Still, {R(Kind::kMapAnew, kMain), R(Kind::kWriteTransient, kMain, kBackdrop)}, 200}}},
+    {"weston: three new maps for a frame of the backdrop, then three raises, then rest until the screen changes",
+     [] {
+       DeskSnapshot s = LockedDesk();
+       StackAbove(s, kMainFrame, 0);
+       return s;
+     },
+     {{Still, {R(Kind::kRaise, kMain), R(Kind::kActivate, kMain)}},
+      {Still, {R(Kind::kMapAnew, kMain), R(Kind::kWriteTransient, kMain, kBackdrop)}},
+      {[](DeskSnapshot& s) { s.activeChanges = 1; }, {R(Kind::kMapAnew, kMain), R(Kind::kWriteTransient, kMain, kBackdrop)}},
+      {[](DeskSnapshot& s) { s.activeChanges = 2; }, {R(Kind::kMapAnew, kMain), R(Kind::kWriteTransient, kMain, kBackdrop)}},
+      {[](DeskSnapshot& s) { s.activeChanges = 3; }, {R(Kind::kRaise, kMain), R(Kind::kActivate, kMain)}},
+      {[](DeskSnapshot& s) { s.activeChanges = 3; }, {R(Kind::kRaise, kMain), R(Kind::kActivate, kMain)}},
+      {[](DeskSnapshot& s) { s.activeChanges = 3; }, {R(Kind::kRaise, kMain), R(Kind::kActivate, kMain)}},
+      {[](DeskSnapshot& s) { s.activeChanges = 3; }, {}},
+      {[](DeskSnapshot& s) { s.activeChanges = 3; }, {}},
+      // The screen changed: the window manager may follow a raise now.
+      {[](DeskSnapshot& s) {
+         s.activeChanges = 4;
+         s.active = kBackdrop;
+       },
+       {R(Kind::kRaise, kMain), R(Kind::kActivate, kMain)}}}},
+
+    // A window that takes no keyboard (the top-edge strip where i3 manages it, under the
+    // backdrop) is never awaited: the keyboard's rule goes on, and once its tries are spent the
+    // screen is left alone.
+    {"i3: a window that takes no keyboard behind the backdrop",
+     [] {
+       DeskSnapshot s = LockedDesk();
+       DeskSnapshot::Shown strip = Window(kStrip, kStripFrame);
+       strip.takesKeyboard = false;
+       s.desk.push_back(strip);
+       s.stacking.insert(s.stacking.begin(), Frame(kStripFrame, kStrip, true));
+       return s;
+     },
+     {{Still,
+       {R(Kind::kRaise, kStrip), R(Kind::kRaise, kMain), R(Kind::kActivate, kMain),
+        R(Kind::kWriteTransient, kStrip, kBackdrop)}},
+      {Still, {R(Kind::kMapAnew, kStrip), R(Kind::kRaise, kMain), R(Kind::kActivate, kMain),
+               R(Kind::kWriteTransient, kStrip, kBackdrop)}},
+      {Still, {R(Kind::kMapAnew, kStrip), R(Kind::kRaise, kMain), R(Kind::kActivate, kMain),
+               R(Kind::kWriteTransient, kStrip, kBackdrop)}},
+      {Still, {R(Kind::kMapAnew, kStrip), R(Kind::kRaise, kMain), R(Kind::kActivate, kMain),
+               R(Kind::kWriteTransient, kStrip, kBackdrop)}},
+      {Still, {R(Kind::kRaise, kStrip), R(Kind::kRaise, kMain), R(Kind::kActivate, kMain)}},
+      {Still, {R(Kind::kRaise, kStrip), R(Kind::kRaise, kMain), R(Kind::kActivate, kMain)}},
+      {Still, {R(Kind::kRaise, kStrip), R(Kind::kRaise, kMain), R(Kind::kActivate, kMain)}},
+      {Still, {}},
+      {Still, {}}}},
+
+    // Without a window manager the toolkit gives the front window the keyboard.
+    {"no window manager: the keyboard elsewhere",
+     [] {
+       DeskSnapshot s = LockedDesk();
+       s.windowManager = s.supportsFullScreen = s.supportsAbove = s.supportsDesktop = false;
+       s.focus = 1;
+       s.focusOurs = false;
+       return s;
+     },
+     {{Still, {R(Kind::kActivate, kMain)}}}},
+    {"no window manager: another client's window over the desk",
+     [] {
+       DeskSnapshot s = LockedDesk();
+       s.windowManager = s.supportsFullScreen = s.supportsAbove = s.supportsDesktop = false;
+       s.clients.clear();
+       OtherInFront(s);
+       s.stacking.back().inside.clear();
+       return s;
+     },
+     {{Still, {R(Kind::kRaise, kBackdrop), R(Kind::kRaise, kMain), R(Kind::kActivate, kMain)}}}},
+    {"no window manager: another client's popup over the desk",
+     [] {
+       DeskSnapshot s = LockedDesk();
+       s.windowManager = s.supportsFullScreen = s.supportsAbove = s.supportsDesktop = false;
+       s.clients.clear();
+       DeskSnapshot::Stacked popup;
+       popup.top = kPopup;
+       popup.viewable = popup.onScreen = popup.overrideRedirect = true;
+       s.stacking.push_back(popup);
+       return s;
+     },
+     {{Still, {}}}},
+    // A menu of the program that holds the keyboard keeps it.
+    {"a menu open", [] {
+       DeskSnapshot s = LockedDesk();
+       s.focus = 0x1999;
+       s.menuOpen = true;
+       return s;
+     },
+     {{Still, {}}}},
+};
+
+class DeskRulesTable : public testing::TestWithParam<Row> {};
+
+TEST_P(DeskRulesTable, EachLookGivesItsRequests) {
+  const Row& row = GetParam();
+  DeskRules rules;
+  DeskSnapshot scene = row.scene();
+  DeskSnapshot settled = row.before();
+  settled.now = scene.now - 1000;
+  for (const DeskRequest& r : rules.Decide(settled).requests) EXPECT_EQ(r.kind, Kind::kWriteTransient);
+  // Then the program showed its windows where they stand in the scene.
+  for (const DeskSnapshot::Shown& w : scene.desk) {
+    if (w.fullScreen) {
+      rules.ShownFullScreen(w.id);
+    } else {
+      rules.Shown(w.id, kMainX, kMainY, scene.screenWidth, scene.screenHeight);
+    }
+  }
+  int64_t now = scene.now;
+  unsigned activeChanges = 0;
+  for (size_t i = 0; i < row.looks.size(); ++i) {
+    SCOPED_TRACE("look " + std::to_string(i + 1));
+    DeskSnapshot s = row.scene();
+    now += row.looks[i].after;
+    s.now = now;
+    s.activeChanges = activeChanges;
+    row.looks[i].change(s);
+    activeChanges = s.activeChanges;
+    const DeskPlan plan = rules.Decide(s);
+    EXPECT_EQ(plan.requests, row.looks[i].expected);
+    if (row.looks[i].expected.empty()) {
+      EXPECT_FALSE(plan.repaired) << "a look that asked nothing looks again soon";
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(EachHabit, DeskRulesTable, testing::ValuesIn(kRows), [](const auto& info) {
+  std::string name;
+  for (const char* c = info.param.habit; *c != '\0'; ++c) name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
+  return name;
+});
+
+// The changes that call for a look: those that tell where a window is or which has the keyboard.
+TEST(DeskWakeUps, TheChangesThatTellWhereAWindowIs) {
+  struct Case {
+    const char* property;
+    bool onRoot, onWindow;
+  };
+  const Case cases[] = {
+      {"_NET_ACTIVE_WINDOW", true, false},
+      {"_NET_CURRENT_DESKTOP", true, false},
+      // A window managed inside an override-redirect frame (i3) shows no other sign on the root.
+      {"_NET_CLIENT_LIST", true, false},
+      {"_NET_CLIENT_LIST_STACKING", false, false},
+      {"WM_STATE", false, true},
+      {"_NET_WM_STATE", false, true},
+      {"_NET_WM_DESKTOP", false, true},
+      {"WM_TRANSIENT_FOR", false, true},
+      // The toolkit writes the user time at every key press.
+      {"_NET_WM_USER_TIME", false, false},
+      {"WM_NAME", false, false},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(DeskWakeUps::OnRoot(c.property), c.onRoot) << c.property;
+    EXPECT_EQ(DeskWakeUps::OnWindow(c.property), c.onWindow) << c.property;
+  }
+}
+
+}  // namespace
+}  // namespace pf
