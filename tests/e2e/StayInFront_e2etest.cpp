@@ -281,7 +281,7 @@ TEST_F(PopupsOverTheDesk, StayInFrontOfTheWholeDesk) {
     // Nobody restacks or activates windows while they stay, moved about as a tool tip is: the
     // program's windows stay where they stand. A keeper that restacks against a popup does so
     // at each change it looks at, and again after each repair: seen within its longest pause
-    // (2 s) between two looks.
+    // (1.6 s) between two looks.
     uint32_t backdrop = 0, main = 0;
     const std::set<uint32_t> frames = ProgramFrames(stack, &backdrop, &main);
     stack.RestacksOf(frames);

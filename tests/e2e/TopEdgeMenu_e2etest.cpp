@@ -3,7 +3,8 @@
 // lies along the whole top edge, in front of the desk; the pointer at the top edge brings the
 // program's menu bar (File, Edit) there, and it goes when the pointer leaves; after another
 // client's window across the top edge has come and gone behind the desk, the pointer at the top
-// edge brings the menu bar again.
+// edge brings the menu bar again; another client's notification at the top edge stays in front
+// of the strip, and the pointer beside it brings the menu bar.
 #include <gtest/gtest.h>
 #include <xcb/xcb.h>
 
@@ -144,15 +145,25 @@ TEST_P(TopEdgeMenu, ThePointerAtTheTopEdgeBringsTheMenuBar) {
   ASSERT_TRUE(TopIsBlack(x_.WaitForScreen(TopIsBlack))) << "the menu bar stayed after the pointer left";
 
   // Another client's notification at the top right, over the strip (mapped after it, past the
-  // window manager): the strip comes back in front of it, and the pointer at the top edge there
-  // brings the menu bar, in front of the notification too.
+  // window manager): it stays in front of the strip, as it stays in front of the desk (a window
+  // that raises itself whenever it is covered would otherwise take turns with the strip), and
+  // the pointer at the top edge beside it brings the menu bar.
   const QRect notification(kScreenWidth - 400, 0, 400, 90);
   testing_support::OtherClientPopup popup(x_.DisplayName(), notification, 0xffffff);
   ASSERT_TRUE(popup.Ok());
-  ASSERT_FALSE(TopIsBlack(x_.WaitForScreen([](const QImage& s) { return !TopIsBlack(s); })));
-  x_.Xdotool({"mousemove", "640", "500", "mousemove", std::to_string(notification.center().x()), "0"});
+  const auto notificationAtTheEdge = [&](const QImage& s) {
+    return !s.isNull() && SameColour(s.pixel(notification.center().x(), 0), qRgb(255, 255, 255)) &&
+           SameColour(s.pixel(notification.center().x(), 1), qRgb(255, 255, 255));
+  };
+  ASSERT_TRUE(notificationAtTheEdge(x_.WaitForScreen(notificationAtTheEdge)));
+  x_.Xdotool({"mousemove", "640", "500", "mousemove", std::to_string(notification.left() - 200), "0"});
   shot = x_.WaitForScreen(MenuBarShows);
-  EXPECT_TRUE(MenuBarShows(shot)) << "no menu bar at the top edge over another client's notification";
+  EXPECT_TRUE(MenuBarShows(shot)) << "no menu bar at the top edge beside another client's notification";
+  PointerAway();
+  ASSERT_TRUE(XServer::WaitFor([&] { return !MenuBarShows(x_.Screenshot()); }))
+      << "the menu bar stayed after the pointer left";
+  EXPECT_TRUE(notificationAtTheEdge(x_.WaitForScreen(notificationAtTheEdge)))
+      << "the strip covered the notification";
   EXPECT_TRUE(x_.Running(program_));
   if (const char* dir = std::getenv("PIPPADOON_BINARY_DIR"); dir != nullptr && !MenuBarShows(shot))
     shot.save(QString(dir) + "/e2e-top-edge-" + QString::fromStdString(XServer::NameOf(GetParam())) + ".png");

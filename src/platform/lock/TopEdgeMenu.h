@@ -5,44 +5,39 @@
 // The strip goes past the window manager (override-redirect) under every window manager, so it
 // lies where it is put, along the whole top edge: a managed one is placed as the window manager
 // likes (i3 gives it its smallest floating size across the middle of the screen, weston puts it
-// across the desk with a shadow). It is kept in front: whenever another window covers it (the
-// window manager restacking the desk, a full-screen window) it is raised again, except while
-// the menu bar, which goes past the window manager as well, shows over it. The server reports
-// that by VisibilityNotify; under a compositing window manager (marco, as MATE runs it) every
-// window counts as unobscured, so the strip is also checked after each change of the desk's
-// stacking (RaiseIfCovered).
+// across the desk with a shadow). The desk keeper keeps it in front of the desk's windows and of
+// other clients' managed windows (TopEdgeStripRule), except while the menu bar, which goes past
+// the window manager as well, shows over it.
 #pragma once
 
-#include <QAbstractNativeEventFilter>
 #include <QObject>
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
+#include <functional>
 
 namespace pf {
 
-class TopEdgeMenu : public QObject, public QAbstractNativeEventFilter {
+class TopEdgeMenu : public QObject {
  public:
-  TopEdgeMenu();
+  // `barHidden`: the menu bar went away, and the strip is to stand in front again.
+  explicit TopEdgeMenu(std::function<void()> barHidden);
   ~TopEdgeMenu() override;
 
   bool MenuBarShown() const;
-  // Raises the strip when a window stands in front of it: another client's, or one of the
-  // program's that the window manager manages (not its own menus, tool tips or big cursor).
-  void RaiseIfCovered();
+  // The strip while it is to stand in front of every window; nil while the menu bar shows.
+  QWidget* Strip() const;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
-  bool nativeEventFilter(const QByteArray& type, void* message, qintptr* result) override;
 
  private:
   void ShowMenuBar();
   void HideWhenLeft();
-  void RaiseStrip();
   QPointer<QWidget> strip_;
   QPointer<QWidget> bar_;
   QTimer leaveCheck_;
-  bool filtering_ = false;
+  std::function<void()> barHidden_;
 };
 
 }  // namespace pf

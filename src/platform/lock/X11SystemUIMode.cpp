@@ -127,11 +127,10 @@ struct X11SystemUIMode::Impl : public QObject, public QAbstractNativeEventFilter
     }
     if (Locked()) ArrangeAll();
     if (Locked() && !keeper && ToolkitX11Connection() != nullptr) {
-      keeper = std::make_unique<X11DeskKeeper>(X11DeskKeeper::Windows{
-          [this] { return Backdrop(); }, [this] { return Front(); }, [](const QWidget* w) { return IsDeskWindow(w); },
-          [this] {
-            if (topEdge) topEdge->RaiseIfCovered();
-          }});
+      keeper = std::make_unique<X11DeskKeeper>(
+          X11DeskKeeper::Windows{[this] { return Backdrop(); }, [this] { return Front(); },
+                                 [](const QWidget* w) { return IsDeskWindow(w); },
+                                 [this] { return topEdge ? topEdge->Strip() : nullptr; }});
     }
     if (!Locked()) keeper.reset();
     if (WantsKeyboard()) {
@@ -140,7 +139,12 @@ struct X11SystemUIMode::Impl : public QObject, public QAbstractNativeEventFilter
       Release();
     }
     const bool menuAtTop = Locked() && (options & kOptionAutoShowMenuBar) != 0;
-    if (menuAtTop && !topEdge) topEdge = std::make_unique<TopEdgeMenu>();
+    if (menuAtTop && !topEdge) {
+      topEdge = std::make_unique<TopEdgeMenu>([this] {
+        if (keeper) keeper->CheckSoon();
+      });
+      if (keeper) keeper->CheckSoon();
+    }
     if (!menuAtTop) topEdge.reset();
   }
 

@@ -15,6 +15,7 @@ void DeskLayerRule::Decide(const DeskSnapshot& s, DeskPlan& plan) {
     hinted_.clear();
     aboveAsked_.clear();
     desktopAsked_.clear();
+    layerAsked_ = false;
   }
   for (const DeskSnapshot::Shown& w : s.desk) {
     if (w.backdrop) continue;
@@ -31,13 +32,16 @@ void DeskLayerRule::Decide(const DeskSnapshot& s, DeskPlan& plan) {
   bool raisedAnother = false;
   for (const DeskSnapshot::Shown& w : s.desk) {
     if (w.map != Map::kViewable || w.top == 0) continue;
-    if (s.supportsAbove && !w.aboveState && aboveAsked_.emplace(w.id, w.top).second) {
-      plan.Add(Kind::kAskAbove, w.id);
-      raisedAnother |= !w.front;
-    }
+    if (s.supportsAbove && !w.aboveState && aboveAsked_.emplace(w.id, w.top).second)
+      raisedAnother |= plan.Add(Kind::kAskAbove, w.id) && !w.front;
     if (s.supportsDesktop && w.desktop.value_or(0) != DeskSnapshot::kAllDesktops &&
         desktopAsked_.emplace(w.id, w.top).second)
       plan.Add(Kind::kAskAllDesktops, w.id);
+  }
+  if (s.supportsLayers && backdropTop != 0 && backdrop->layer != DeskSnapshot::kLayerAboveDocks &&
+      !layerAsked_) {
+    layerAsked_ = true;
+    plan.Add(Kind::kAskLayerAboveDocks, backdrop->id);
   }
   const DeskSnapshot::Shown* front = s.Front();
   if (raisedAnother && front != nullptr && !front->backdrop) plan.Add(Kind::kRaise, front->id);

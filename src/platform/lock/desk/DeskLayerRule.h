@@ -10,6 +10,11 @@
 //     frame of its own (a new frame: the window manager took the backdrop over anew).
 //   - A window manager raises a window whose layer it changes (openbox): the front window is
 //     raised right after a request that another window stay above.
+//   - A window manager that keeps a full-screen window above its panels only while that window
+//     has the focus (icewm: its taskbar, in the panels' layer, stays over the backdrop, which
+//     takes no keyboard) is asked for the backdrop's layer above the panels through the old
+//     GNOME layer hint (_WIN_LAYER), where it offers that hint (_WIN_PROTOCOLS); the backdrop's
+//     dialogs go with it.
 // The states are asked for only where the window manager supports them, and once for each
 // window in each frame it gets: xfwm4 refuses the above state to the full-screen backdrop, i3
 // and muffin never write "every desktop", and a request made again at every look would be
@@ -33,6 +38,7 @@ class DeskLayerRule {
   std::set<XWindowId> hinted_;  // frames of windows whose hint was written with that frame there
   // (window, its frame) asked to stay above, and to be on every desktop.
   std::set<std::pair<XWindowId, XWindowId>> aboveAsked_, desktopAsked_;
+  bool layerAsked_ = false;  // the backdrop's layer, for its frame
 };
 
 }  // namespace pf

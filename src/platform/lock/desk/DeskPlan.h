@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/lock/desk/DeskRequest.h"
+#include "platform/lock/desk/RequestsInVain.h"
 
 namespace pf {
 
@@ -24,9 +25,16 @@ struct DeskPlan {
   bool askedFullScreen = false;
   // A window mapped anew is awaited: the stacking the server reports is not yet the new one.
   bool awaiting = false;
+  // The requests asked before on a screen that stayed as it was; nil: none rests.
+  RequestsInVain* inVain = nullptr;
 
-  void Add(DeskRequest::Kind kind, XWindowId window, XWindowId other = 0, int x = 0, int y = 0) {
-    requests.push_back({kind, window, other, x, y});
+  // Adds the request, unless it rests for having been asked in vain: then the rule goes on as if
+  // the screen needed nothing of it. Answers whether it was added.
+  bool Add(DeskRequest::Kind kind, XWindowId window, XWindowId other = 0, int x = 0, int y = 0) {
+    const DeskRequest r{kind, window, other, x, y};
+    if (inVain != nullptr && !inVain->MayAsk(r)) return false;
+    requests.push_back(r);
+    return true;
   }
 };
 

@@ -9,15 +9,16 @@ namespace pf {
 
 struct DeskRequest {
   enum class Kind {
-    kMapAnew,          // hidden and shown again by the toolkit, where the program placed it
-    kRaise,            // a restack to the top of its layer
-    kActivate,         // made the active window: as a pager asks, or by the toolkit without a window manager
-    kFocus,            // the X input focus given directly
-    kAskFullScreen,    // _NET_WM_STATE add _NET_WM_STATE_FULLSCREEN, as a pager asks
-    kAskAbove,         // _NET_WM_STATE add _NET_WM_STATE_ABOVE
-    kAskAllDesktops,   // _NET_WM_DESKTOP 0xFFFFFFFF
-    kWriteTransient,   // WM_TRANSIENT_FOR := `other`
-    kMove,             // to (x, y) on the root window
+    kMapAnew,         // hidden and shown again by the toolkit, where the program placed it
+    kRaise,           // a restack to the top of its layer
+    kActivate,        // made the active window: as a pager asks, or by the toolkit without a window manager
+    kFocus,           // the X input focus given directly
+    kAskFullScreen,   // _NET_WM_STATE add _NET_WM_STATE_FULLSCREEN, as a pager asks
+    kAskAbove,        // _NET_WM_STATE add _NET_WM_STATE_ABOVE
+    kAskAllDesktops,  // _NET_WM_DESKTOP 0xFFFFFFFF
+    kAskLayerAboveDocks,  // _WIN_LAYER 10, the old GNOME layer hint
+    kWriteTransient,      // WM_TRANSIENT_FOR := `other`
+    kMove,                // to (x, y) on the root window
   };
   Kind kind = Kind::kRaise;
   XWindowId window = 0;

@@ -2,18 +2,24 @@
 
 #include "platform/lock/desk/FullScreenRule.h"
 #include "platform/lock/desk/KeyboardRule.h"
+#include "platform/lock/desk/TopEdgeStripRule.h"
 
 namespace pf {
 
 DeskPlan DeskRules::Decide(const DeskSnapshot& s) {
   DeskPlan plan;
   if (s.Backdrop() == nullptr) return plan;  // no closed desk (yet)
+  inVain_.Look(s);
+  plan.inVain = &inVain_;
   hidden_.Decide(s, plan);
   placement_.Decide(s, plan);
   stacking_.Decide(s, plan);
   FullScreenRule::Decide(s, plan);
   KeyboardRule::Decide(s, plan);
   layer_.Decide(s, plan);
+  TopEdgeStripRule::Decide(s, plan);
+  inVain_.LookDone();
+  plan.inVain = nullptr;
   return plan;
 }
 

@@ -1,6 +1,7 @@
 // The desk keeper's decisions: from one look at the screen, the requests that put the desk
 // right. Each rule keeps what it must remember between looks; they run in a fixed order, and a
-// later one reads what an earlier one asked in the same look (DeskPlan).
+// later one reads what an earlier one asked in the same look (DeskPlan). A request asked in vain
+// on a screen that stays as it is rests (RequestsInVain), whichever rule asks it.
 #pragma once
 
 #include "platform/lock/desk/DeskLayerRule.h"
@@ -8,6 +9,7 @@
 #include "platform/lock/desk/DeskSnapshot.h"
 #include "platform/lock/desk/HiddenWindowRule.h"
 #include "platform/lock/desk/PlacementRule.h"
+#include "platform/lock/desk/RequestsInVain.h"
 #include "platform/lock/desk/StackingRule.h"
 
 namespace pf {
@@ -27,6 +29,7 @@ class DeskRules {
   PlacementRule placement_;
   StackingRule stacking_;
   DeskLayerRule layer_;
+  RequestsInVain inVain_;
 };
 
 }  // namespace pf

@@ -26,6 +26,21 @@ const DeskSnapshot::Shown* DeskSnapshot::ShownAt(XWindowId top) const {
   return nullptr;
 }
 
+int DeskSnapshot::IndexOf(XWindowId top) const {
+  for (int i = 0; i < static_cast<int>(stacking.size()); ++i) {
+    if (stacking[i].top == top) return i;
+  }
+  return -1;
+}
+
+bool DeskSnapshot::OtherClientsOnScreen(const Stacked& s) const {
+  return !s.ours && s.viewable && s.inputOutput && s.onScreen && ShownAt(s.top) == nullptr;
+}
+
+bool DeskSnapshot::Popup(const Stacked& s) const {
+  return windowManager ? ManagedClient(s) == 0 : s.overrideRedirect;
+}
+
 XWindowId DeskSnapshot::ManagedClient(const Stacked& s) const {
   auto listed = [&](XWindowId w) { return std::find(clients.begin(), clients.end(), w) != clients.end(); };
   if (listed(s.top) || s.topHasWmState) return s.top;

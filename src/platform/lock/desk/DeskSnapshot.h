@@ -1,7 +1,7 @@
 // What the desk keeper sees of the screen at one look: the root window's children in stacking
-// order, the program's desk windows as the toolkit and the X server know them, and the root's
-// active window, input focus and current desktop. Plain values: the keeper's rules decide from
-// them alone, so each rule is tried without an X server.
+// order, the program's desk windows as the toolkit and the X server know them, the program's
+// top-edge strip, and the root's active window, input focus and current desktop. Plain values:
+// the keeper's rules decide from them alone, so each rule is tried without an X server.
 #pragma once
 
 #include <cstdint>
@@ -29,6 +29,7 @@ struct DeskSnapshot {
     bool inputOutput = true;
     bool overrideRedirect = false;
     bool onScreen = false;      // some of it lies on the screen
+    int x = 0, y = 0, width = 0, height = 0;  // on the root window, its border included
     bool topHasWmState = false;  // the root's child is itself a managed client
     // Another client's window on the screen: what is inside it, to the depth of a frame with a
     // wrapper around the client, and whether the client is a panel (a dock window).
@@ -54,6 +55,7 @@ struct DeskSnapshot {
     bool fullScreenState = false;  // _NET_WM_STATE holds _NET_WM_STATE_FULLSCREEN
     bool aboveState = false;       // ... _NET_WM_STATE_ABOVE
     std::optional<uint32_t> desktop;  // _NET_WM_DESKTOP
+    std::optional<uint32_t> layer;    // _WIN_LAYER, the old GNOME layer hint
     bool framed = false;  // the window manager drew a frame around it (_NET_FRAME_EXTENTS)
     int x = 0, y = 0;     // where it stands on the root window, while viewable
   };
@@ -62,6 +64,7 @@ struct DeskSnapshot {
   int screenWidth = 0, screenHeight = 0;
   bool windowManager = false;
   bool supportsFullScreen = false, supportsAbove = false, supportsDesktop = false;
+  bool supportsLayers = false;    // the root's _WIN_PROTOCOLS lists _WIN_LAYER
   std::vector<Stacked> stacking;  // bottom to top
   std::vector<Shown> desk;        // in the toolkit's order
   std::vector<XWindowId> clients;  // the root's _NET_CLIENT_LIST
@@ -72,14 +75,31 @@ struct DeskSnapshot {
   bool focusOurs = false;
   std::optional<uint32_t> currentDesktop;
   bool menuOpen = false;  // a menu of the program holds the keyboard
+  // The program's top-edge strip, a root's child past the window manager that stands in front of
+  // every other window; 0 when there is none or the menu bar shows over it.
+  XWindowId strip = 0;
 
   static constexpr uint32_t kAllDesktops = 0xFFFFFFFF;
+  // _WIN_LAYER's layer above the panels (docks are layer 8).
+  static constexpr uint32_t kLayerAboveDocks = 10;
   // How deep a client may sit in a child of the root: the frame, a wrapper, the client.
   static constexpr int kClientDepth = 3;
 
   const Shown* Backdrop() const;
   const Shown* Front() const;
   const Shown* ShownAt(XWindowId top) const;  // the desk window a root's child holds
+  // Where the root's child `top` stands in `stacking`, or -1.
+  int IndexOf(XWindowId top) const;
+  // Whether `s` is another client's window on the screen that could stand in front of the desk
+  // or the strip: viewable, drawn (input-output), some of it on the screen, no window of the
+  // program's. What it holds is read only for such a window.
+  bool OtherClientsOnScreen(const Stacked& s) const;
+  // Whether another client's window `s` is a popup (a notification, an input method's box, a
+  // tool tip, a screen locker), which is left in front: no window manager manages it, so none
+  // stacks a window above it. Override-redirect alone does not tell it (i3's and icewm's frames
+  // are override-redirect too); without a window manager nothing is managed, and there the
+  // override-redirect windows are the popups.
+  bool Popup(const Stacked& s) const;
   // The client a window manager manages in `s` (listed in _NET_CLIENT_LIST or marked with
   // WM_STATE), or 0: none manages it (a popup).
   XWindowId ManagedClient(const Stacked& s) const;

@@ -7,7 +7,7 @@ void FullScreenRule::Decide(const DeskSnapshot& s, DeskPlan& plan) {
   const DeskSnapshot::Shown* front = s.Front();
   if (!s.windowManager || !s.supportsFullScreen || backdrop == nullptr || backdrop->top == 0) return;
   if (backdrop->fullScreenState || (front != nullptr && front->modal)) return;
-  plan.Add(DeskRequest::Kind::kAskFullScreen, backdrop->id);
+  if (!plan.Add(DeskRequest::Kind::kAskFullScreen, backdrop->id)) return;
   plan.askedFullScreen = true;
   plan.repaired = true;
 }

@@ -12,8 +12,10 @@ void HiddenWindowRule::Decide(const DeskSnapshot& s, DeskPlan& plan) {
     shown.insert(w.id);
     if (w.map != Map::kUnmapped) {
       unmappedSince_.erase(w.id);
-    } else if (w.unmappedAt) {
-      unmappedSince_.emplace(w.id, *w.unmappedAt);
+    } else {
+      // Unmapped with no unmap seen (one that came while the screen was read, or before the
+      // keeper watched the window): its grace starts now.
+      unmappedSince_.emplace(w.id, w.unmappedAt.value_or(s.now));
     }
     if (w.map == Map::kViewable) {
       unviewableSince_.erase(w.id);
@@ -29,19 +31,21 @@ void HiddenWindowRule::Decide(const DeskSnapshot& s, DeskPlan& plan) {
     }
     if (s.windowManager && (w.iconic || hiddenFrame)) {
       unviewableSince_.erase(w.id);
-      plan.Add(Kind::kAskAllDesktops, w.id);
-      plan.Add(Kind::kActivate, w.id);
-      plan.refocus = plan.refocus || !w.front;
-      plan.repaired = true;
+      const bool everyDesktop = plan.Add(Kind::kAskAllDesktops, w.id);
+      if (plan.Add(Kind::kActivate, w.id) || everyDesktop) {
+        plan.refocus = plan.refocus || !w.front;
+        plan.repaired = true;
+      }
       continue;
     }
     auto since = unmappedSince_.find(w.id);
     const bool gone = since != unmappedSince_.end() && s.now - since->second >= kGraceMs;
     if (w.iconic || gone) {
-      unmappedSince_.erase(w.id);
-      plan.Add(Kind::kMapAnew, w.id);
-      plan.refocus = plan.refocus || !w.front;
-      plan.repaired = true;
+      if (plan.Add(Kind::kMapAnew, w.id)) {
+        unmappedSince_.erase(w.id);
+        plan.refocus = plan.refocus || !w.front;
+        plan.repaired = true;
+      }
     } else if (since != unmappedSince_.end()) {
       plan.later = true;
     }

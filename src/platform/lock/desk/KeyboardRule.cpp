@@ -13,8 +13,7 @@ void KeyboardRule::Decide(const DeskSnapshot& s, DeskPlan& plan) {
                               (front->modal && s.focus != front->id);
   if (!s.windowManager) {
     if (focusElsewhere) {
-      plan.Add(DeskRequest::Kind::kActivate, front->id);
-      plan.repaired = true;
+      if (plan.Add(DeskRequest::Kind::kActivate, front->id)) plan.repaired = true;
     }
     return;
   }
@@ -24,11 +23,9 @@ void KeyboardRule::Decide(const DeskSnapshot& s, DeskPlan& plan) {
                                (front->modal && s.active != front->id && s.active != backdropId);
   if (activeElsewhere) {
     if (plan.askedFullScreen) return;
-    plan.Add(DeskRequest::Kind::kActivate, front->id);
-    plan.repaired = true;
+    if (plan.Add(DeskRequest::Kind::kActivate, front->id)) plan.repaired = true;
   } else if (s.active == backdropId && focusElsewhere) {
-    plan.Add(DeskRequest::Kind::kFocus, front->id);
-    plan.repaired = true;
+    if (plan.Add(DeskRequest::Kind::kFocus, front->id)) plan.repaired = true;
   }
 }
 

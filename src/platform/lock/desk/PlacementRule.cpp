@@ -27,8 +27,7 @@ void PlacementRule::Decide(const DeskSnapshot& s, DeskPlan& plan) {
       continue;
     }
     ++p.inVain;
-    plan.Add(DeskRequest::Kind::kMove, w.id, 0, p.x, p.y);
-    plan.repaired = true;
+    if (plan.Add(DeskRequest::Kind::kMove, w.id, 0, p.x, p.y)) plan.repaired = true;
   }
 }
 

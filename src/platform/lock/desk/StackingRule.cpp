@@ -1,7 +1,6 @@
 #include "platform/lock/desk/StackingRule.h"
 
 #include <algorithm>
-#include <vector>
 
 namespace pf {
 
@@ -22,32 +21,19 @@ bool StackingRule::Awaiting(const DeskSnapshot& s, DeskPlan& plan) {
 
 void StackingRule::RaiseOrMapAnew(const DeskSnapshot& s, const Shown& w, DeskPlan& plan) {
   raisedNow_.insert(w.id);
-  Tries& t = tries_[w.id];
-  if (s.windowManager && raisedBefore_.count(w.id) != 0 && t.remaps >= kMostRemaps) {
-    std::vector<XWindowId> screen{s.active};
-    for (const DeskSnapshot::Stacked& st : s.stacking) {
-      if (st.viewable) screen.push_back(st.top);
-    }
-    if (screen != screenAtRaise_) {
-      screenAtRaise_ = screen;
-      for (auto& [id, tries] : tries_) tries.raisesAfter = 0;
-    }
-    if (t.raisesAfter >= kMostRaisesInVain) return;
-    ++t.raisesAfter;
-  }
-  if (!s.windowManager || raisedBefore_.count(w.id) == 0 || t.remaps >= kMostRemaps) {
-    plan.Add(Kind::kRaise, w.id);
-    plan.repaired = true;
+  int& remaps = remaps_[w.id];
+  if (!s.windowManager || raisedBefore_.count(w.id) == 0 || remaps >= kMostRemaps) {
+    if (plan.Add(Kind::kRaise, w.id)) plan.repaired = true;
     return;
   }
   if (awaited_.id != 0) return;  // one at a time: this one counts as raised, the next look maps it
-  ++t.remaps;
+  if (!plan.Add(Kind::kMapAnew, w.id)) return;
+  ++remaps;
   // Nor is the front window activated meanwhile: that would hide the answer.
   if (w.takesKeyboard) {
     awaited_ = {w.id, s.now, s.activeChanges};
     plan.awaiting = true;
   }
-  plan.Add(Kind::kMapAnew, w.id);
   plan.repaired = true;
 }
 
@@ -55,9 +41,9 @@ void StackingRule::Decide(const DeskSnapshot& s, DeskPlan& plan) {
   if (Awaiting(s, plan)) return;
   const Shown* backdrop = s.Backdrop();
   if (backdrop == nullptr || backdrop->map != Shown::Map::kViewable || backdrop->top == 0) return;
-  if (backdrop->top != triesForFrame_) {
-    triesForFrame_ = backdrop->top;
-    tries_.clear();
+  if (backdrop->top != remapsForFrame_) {
+    remapsForFrame_ = backdrop->top;
+    remaps_.clear();
   }
   const Shown* front = s.Front();
   const int n = static_cast<int>(s.stacking.size());
@@ -69,11 +55,7 @@ void StackingRule::Decide(const DeskSnapshot& s, DeskPlan& plan) {
   bool foreign = false;
   for (int k = backdropIndex + 1; k < n && !foreign; ++k) {
     const DeskSnapshot::Stacked& other = s.stacking[k];
-    if (other.ours || s.ShownAt(other.top) != nullptr) continue;
-    if (!other.viewable || !other.inputOutput || !other.onScreen) continue;
-    // Without a window manager nothing is managed: there a popup is an override-redirect window.
-    const bool popup = s.windowManager ? s.ManagedClient(other) == 0 : other.overrideRedirect;
-    foreign = !popup && !other.dock;
+    foreign = s.OtherClientsOnScreen(other) && !s.Popup(other) && !other.dock;
   }
   const bool foreignBefore = foreignBefore_;
   foreignBefore_ = foreign;
@@ -106,15 +88,18 @@ void StackingRule::Decide(const DeskSnapshot& s, DeskPlan& plan) {
       if (w != nullptr && !w->front && !w->backdrop) order.push_back(w);
     }
     if (front != nullptr) order.push_back(front);
-    for (const Shown* w : order) plan.Add(Kind::kRaise, w->id);
-    if (s.windowManager && foreignBefore) {
-      // The front one is activated last, by the keyboard's rule.
-      for (const Shown* w : order) {
-        if (!w->front) plan.Add(Kind::kActivate, w->id);
+    // The backdrop's raise first: where it rests, asked in vain on this same screen, the rest of
+    // the repair rests with it (activating the backdrop alone would only stir the screen).
+    if (plan.Add(Kind::kRaise, backdrop->id)) {
+      for (size_t k = 1; k < order.size(); ++k) plan.Add(Kind::kRaise, order[k]->id);
+      if (s.windowManager && foreignBefore) {
+        // The front one is activated last, by the keyboard's rule.
+        for (const Shown* w : order) {
+          if (!w->front) plan.Add(Kind::kActivate, w->id);
+        }
       }
+      plan.refocus = plan.repaired = true;
     }
-    plan.refocus = true;
-    plan.repaired = true;
   } else if (front != nullptr && (front->modal || plan.refocus)) {
     // The front window below another window of the program (one the window manager raised as
     // it activated or mapped it): the front one goes on top again.

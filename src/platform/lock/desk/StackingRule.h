@@ -6,28 +6,26 @@
 //     last look, each is also activated as a pager asks: i3 takes a raise of a floating window
 //     for a move and raises it only when it is activated.
 //   - Another client's popup (a notification, an input method's box, a tool tip, a screen
-//     locker) is left in front: no window manager manages it, so none stacks a window above it,
-//     and raising against it would never end. Override-redirect alone does not tell it: i3's
-//     frames are override-redirect too. Without a window manager it is the override-redirect
-//     windows that are popups. Nor is a panel (a dock window) raised against: the
-//     window manager keeps it above every window but a full-screen one.
+//     locker; DeskSnapshot::Popup) is left in front: raising against it would never end. Nor is
+//     a panel (a dock window) raised against: the window manager keeps it above every window but
+//     a full-screen one. A window manager's own panel that is no dock window (icewm's taskbar,
+//     a managed window of icewm's own in its panels' layer) is raised against like any other.
 //   - One of the program's windows that a raise left where it was is mapped anew instead, up
 //     to three times for one frame of the backdrop: weston follows no raise and reads the
 //     transient hint only when it maps a window. One window is mapped anew at a time, and no
 //     stacking is judged until the window manager has made it the active window (weston
 //     stacks a window as its first picture arrives, and restacks the frames on the X server
 //     only as it activates them), for at most five seconds. A window that takes no keyboard is
-//     never awaited: no window manager activates it. Past the new maps it is raised three
-//     times more at most on a screen that stays as it is, then left until the screen changes:
-//     a raise the window manager does not follow would be asked for at every look (i3 keeps
-//     a managed window that takes no keyboard under the full-screen backdrop), while one that
-//     is only slow (a loaded machine) changes the screen when it comes.
+//     never awaited: no window manager activates it. Past the new maps it is raised again; a
+//     raise the window manager does not follow (i3 keeps a managed window that takes no keyboard
+//     under the full-screen backdrop) rests after three on a screen that stays as it is
+//     (RequestsInVain), while one that is only slow (a loaded machine) changes the screen when
+//     it comes.
 #pragma once
 
 #include <cstdint>
 #include <map>
 #include <set>
-#include <vector>
 
 #include "platform/lock/desk/DeskPlan.h"
 #include "platform/lock/desk/DeskSnapshot.h"
@@ -37,7 +35,6 @@ namespace pf {
 class StackingRule {
  public:
   static constexpr int kMostRemaps = 3;
-  static constexpr int kMostRaisesInVain = 3;
   static constexpr int64_t kRemapAnswerMs = 5000;
 
   void Decide(const DeskSnapshot& s, DeskPlan& plan);
@@ -51,17 +48,10 @@ class StackingRule {
   bool foreignBefore_ = false;
   // The program's windows the last look raised against its own, and the ones it raises now.
   std::set<XWindowId> raisedBefore_, raisedNow_;
-  // The tries for each window to bring it in front of the program's others, for one frame of the
-  // backdrop.
-  struct Tries {
-    int remaps = 0;
-    int raisesAfter = 0;  // raises once the new maps are spent, on the screen as it was then
-  };
-  // The screen as the last raise in vain left it: the windows on it in stacking order, and the
-  // active one.
-  std::vector<XWindowId> screenAtRaise_;
-  XWindowId triesForFrame_ = 0;
-  std::map<XWindowId, Tries> tries_;
+  // The new maps of each window to bring it in front of the program's others, for one frame of
+  // the backdrop.
+  XWindowId remapsForFrame_ = 0;
+  std::map<XWindowId, int> remaps_;
   // The window last mapped anew, until the window manager made it the active one.
   struct Awaited {
     XWindowId id = 0;

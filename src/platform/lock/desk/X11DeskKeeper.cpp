@@ -23,8 +23,10 @@
 namespace pf {
 namespace {
 
+// The pause before a look: 100 ms, doubled for each look in a row that mended something, up to
+// 1.6 s.
 constexpr int kMinimumIntervalMs = 100;
-constexpr int kLongestIntervalMs = 2000;
+constexpr int kMostDoublings = 4;
 
 XWindowId IdOf(const QWidget* w) {
   return static_cast<XWindowId>(w->internalWinId());
@@ -49,7 +51,7 @@ struct X11DeskKeeper::Impl {
   xcb_window_t mappingAnew = XCB_WINDOW_NONE;    // the window the keeper itself shows anew right now
   std::set<xcb_atom_t> rootWakeUps, windowWakeUps;  // DeskWakeUps' properties
   int repairs = 0;
-  int streak = 0;  // looks in a row that mended something: each waits longer, up to 2 s
+  int streak = 0;  // looks in a row that mended something: each waits longer
 
   explicit Impl(Windows w) : windows(std::move(w)) {
     clock.start();
@@ -91,8 +93,7 @@ struct X11DeskKeeper::Impl {
 
   void CheckSoon() {
     if (c == nullptr || check.isActive()) return;
-    const qint64 interval = std::min<qint64>(static_cast<qint64>(kMinimumIntervalMs) << std::min(streak, 4),
-                                             kLongestIntervalMs);
+    const qint64 interval = static_cast<qint64>(kMinimumIntervalMs) << std::min(streak, kMostDoublings);
     const qint64 since = sinceCheck.elapsed();
     check.start(since >= interval ? 0 : static_cast<int>(interval - since));
   }
@@ -152,9 +153,12 @@ struct X11DeskKeeper::Impl {
     if (changed) CheckSoon();
   }
 
-  void Select(xcb_window_t w) {
+  // `visibility`: the strip, which another window may cover without a restack the root reports
+  // (a compositing window manager reports every window unobscured, so restacks count too).
+  void Select(xcb_window_t w, bool visibility = false) {
     if (!selected.insert(w).second) return;
-    const uint32_t mask = XCB_EVENT_MASK_STRUCTURE_NOTIFY | XCB_EVENT_MASK_PROPERTY_CHANGE;
+    const uint32_t mask = XCB_EVENT_MASK_STRUCTURE_NOTIFY | XCB_EVENT_MASK_PROPERTY_CHANGE |
+                          (visibility ? XCB_EVENT_MASK_VISIBILITY_CHANGE : 0);
     xcb_change_window_attributes(c, w, XCB_CW_EVENT_MASK, &mask);
   }
 
@@ -183,20 +187,25 @@ struct X11DeskKeeper::Impl {
       Select(shown.id);
     }
     s.menuOpen = QApplication::activePopupWidget() != nullptr;
+    if (QWidget* strip = windows.strip ? windows.strip() : nullptr;
+        strip != nullptr && strip->internalWinId() != 0) {
+      s.strip = IdOf(strip);
+      Select(s.strip, true);
+    }
+    // Unmaps that come from here on are the next look's.
+    unmappedAt.clear();
     return s;
   }
 
   void Look() {
     sinceCheck.restart();
     if (c == nullptr || xcb_connection_has_error(c) != 0) return;
-    if (windows.looked) windows.looked();
     std::map<XWindowId, QWidget*> widgets;
     DeskSnapshot s = ProgramSide(widgets);
     if (s.Backdrop() == nullptr) return;  // no closed desk (yet)
     screen->Read(s);
     ReadEvents(true);  // changes of the active window that came before the reply
     s.activeChanges = activeChanges;
-    unmappedAt.clear();
     const DeskPlan plan = rules.Decide(s);
     for (const DeskRequest& r : plan.requests) {
       auto widget = widgets.find(r.window);

@@ -5,9 +5,10 @@
 // properties DeskWakeUps lists, and the map state of the program's own windows. After any such
 // change it takes a snapshot of the screen (X11DeskScreen), lets the rules decide (DeskRules:
 // each rule's header says what it mends and for which window managers) and carries out the
-// requests they return. Looks are gathered, at most one per 100 ms and longer while looks in a
-// row keep mending something, so two programs that both want to be in front cannot make it
-// spin. A look that asks for nothing schedules none: nothing runs while the screen is still.
+// requests they return. Looks are gathered, at most one per 100 ms and longer (up to 1.6 s)
+// while looks in a row keep mending something, so two programs that both want to be in front
+// cannot make it spin. A look that asks for nothing schedules none: nothing runs while the
+// screen is still.
 #pragma once
 
 #include <functional>
@@ -23,9 +24,8 @@ class X11DeskKeeper {
     std::function<QWidget*()> backdrop;  // the full-screen window, or nil
     std::function<QWidget*()> front;     // the window that should have the keyboard, or nil
     std::function<bool(const QWidget*)> isDeskWindow;
-    // Called after each look at the screen (a change of its windows): for what the program keeps
-    // in front past the window manager.
-    std::function<void()> looked;
+    // The top-edge strip while it is to stand in front of every window, or nil.
+    std::function<QWidget*()> strip;
   };
 
   explicit X11DeskKeeper(Windows windows);

@@ -72,6 +72,7 @@ void X11DeskScreen::ReadDeskWindow(DeskSnapshot::Shown& w) {
   const auto states = Ask(id, "_NET_WM_STATE", XCB_ATOM_ATOM);
   const auto desktop = Ask(id, "_NET_WM_DESKTOP", XCB_ATOM_CARDINAL);
   const auto frame = Ask(id, "_NET_FRAME_EXTENTS", XCB_ATOM_CARDINAL);
+  const auto layer = Ask(id, "_WIN_LAYER", XCB_ATOM_CARDINAL);
   const auto at = xcb_translate_coordinates(c_, id, root_, 0, 0);
   Reply<xcb_get_window_attributes_reply_t> a(xcb_get_window_attributes_reply(c_, attributes, nullptr));
   w.map = !a                                        ? Map::kUnmapped
@@ -90,6 +91,8 @@ void X11DeskScreen::ReadDeskWindow(DeskSnapshot::Shown& w) {
   w.aboveState = Holds(s, Atom("_NET_WM_STATE_ABOVE"));
   const std::vector<uint32_t> d = Values(desktop);
   if (!d.empty()) w.desktop = d[0];
+  const std::vector<uint32_t> l = Values(layer);
+  if (!l.empty()) w.layer = l[0];
   const std::vector<uint32_t> extents = Values(frame);
   w.framed = std::any_of(extents.begin(), extents.end(), [](uint32_t e) { return e != 0; });
   Reply<xcb_translate_coordinates_reply_t> place(xcb_translate_coordinates_reply(c_, at, nullptr));
@@ -133,6 +136,7 @@ void X11DeskScreen::Read(DeskSnapshot& s) {
   const auto supported = Ask(root_, "_NET_SUPPORTED", XCB_ATOM_ATOM);
   const auto clients = xcb_get_property(c_, 0, root_, Atom("_NET_CLIENT_LIST"), XCB_ATOM_WINDOW, 0, 4096);
   const auto desktop = Ask(root_, "_NET_CURRENT_DESKTOP", XCB_ATOM_CARDINAL);
+  const auto gnomeHints = Ask(root_, "_WIN_PROTOCOLS", XCB_ATOM_ATOM);
   const auto focus = xcb_get_input_focus(c_);
   const auto tree = xcb_query_tree(c_, root_);
   s.windowManager = Values(check).size() == 1;
@@ -140,6 +144,7 @@ void X11DeskScreen::Read(DeskSnapshot& s) {
   s.supportsFullScreen = s.windowManager && Holds(supports, Atom("_NET_WM_STATE_FULLSCREEN"));
   s.supportsAbove = s.windowManager && Holds(supports, Atom("_NET_WM_STATE_ABOVE"));
   s.supportsDesktop = s.windowManager && Holds(supports, Atom("_NET_WM_DESKTOP"));
+  s.supportsLayers = s.windowManager && Holds(Values(gnomeHints), Atom("_WIN_LAYER"));
   s.clients = Values(clients);
   const std::vector<uint32_t> current = Values(desktop);
   if (!current.empty()) s.currentDesktop = current[0];
@@ -161,7 +166,9 @@ void X11DeskScreen::Read(DeskSnapshot& s) {
     geometry.push_back(xcb_get_geometry(c_, w));
   }
   const DeskSnapshot::Shown* backdrop = s.Backdrop();
-  bool aboveBackdrop = false;
+  // What another client's window holds matters only where it stands above the backdrop or the
+  // strip.
+  bool aboveDesk = false;
   for (size_t i = 0; i < children.size(); ++i) {
     DeskSnapshot::Stacked st;
     st.top = children[i];
@@ -174,13 +181,16 @@ void X11DeskScreen::Read(DeskSnapshot& s) {
       st.overrideRedirect = a->override_redirect != 0;
     }
     if (g) {
-      const int w = g->width + 2 * g->border_width, h = g->height + 2 * g->border_width;
-      st.onScreen = g->x < s.screenWidth && g->y < s.screenHeight && g->x + w > 0 && g->y + h > 0;
+      st.x = g->x;
+      st.y = g->y;
+      st.width = g->width + 2 * g->border_width;
+      st.height = g->height + 2 * g->border_width;
+      st.onScreen =
+          st.x < s.screenWidth && st.y < s.screenHeight && st.x + st.width > 0 && st.y + st.height > 0;
     }
-    // What is inside another client's window matters only above the backdrop.
-    if (aboveBackdrop && !st.ours && st.viewable && st.inputOutput && st.onScreen && s.ShownAt(st.top) == nullptr)
-      ReadInside(s, st);
-    if (backdrop != nullptr && backdrop->top == st.top) aboveBackdrop = true;
+    if (aboveDesk && s.OtherClientsOnScreen(st)) ReadInside(s, st);
+    if ((backdrop != nullptr && backdrop->top == st.top) || (s.strip != 0 && s.strip == st.top))
+      aboveDesk = true;
     s.stacking.push_back(std::move(st));
   }
   s.active = ActiveWindow();
@@ -221,6 +231,9 @@ void X11DeskScreen::Carry(const DeskRequest& r) {
       break;
     case Kind::kAskAllDesktops:
       SendToRoot(r.window, "_NET_WM_DESKTOP", {DeskSnapshot::kAllDesktops, kSourcePager, 0, 0, 0});
+      break;
+    case Kind::kAskLayerAboveDocks:
+      SendToRoot(r.window, "_WIN_LAYER", {DeskSnapshot::kLayerAboveDocks, XCB_CURRENT_TIME, 0, 0, 0});
       break;
     case Kind::kWriteTransient:
       xcb_change_property(c_, XCB_PROP_MODE_REPLACE, r.window, XCB_ATOM_WM_TRANSIENT_FOR, XCB_ATOM_WINDOW, 32, 1,

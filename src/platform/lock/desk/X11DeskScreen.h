@@ -1,6 +1,8 @@
 // Reads the desk keeper's snapshot of the screen from the X server and carries out the
 // requests its rules return, on the keeper's own X connection (the toolkit's connection and
-// its event masks stay untouched). It decides nothing.
+// its event masks stay untouched). It reads what is inside another client's window only for the
+// windows the snapshot says could cover the desk (DeskSnapshot::OtherClientsOnScreen); the
+// decisions are the rules'.
 #pragma once
 
 #include <xcb/xcb.h>
@@ -21,8 +23,9 @@ class X11DeskScreen {
   bool Ours(xcb_window_t w) const { return w != XCB_WINDOW_NONE && (w & ~toolkitMask_) == toolkitBase_; }
   xcb_atom_t Atom(const char* name) { return atoms_.Get(name); }
 
-  // Fills what the server knows of the windows in `s.desk` (their ids and the program's side
-  // already there), the stacking, the root's state and the window manager's support.
+  // Fills what the server knows of the windows in `s.desk` (their ids and the program's side,
+  // the strip among it, already there), the stacking, the root's state and the window manager's
+  // support.
   void Read(DeskSnapshot& s);
   // The root's _NET_ACTIVE_WINDOW.
   xcb_window_t ActiveWindow();

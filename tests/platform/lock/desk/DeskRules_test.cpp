@@ -15,8 +15,9 @@
 namespace pf {
 
 void PrintTo(const DeskRequest& r, std::ostream* out) {
-  static const char* const kNames[] = {"MapAnew", "Raise",     "Activate",        "Focus", "AskFullScreen",
-                                       "AskAbove", "AskAllDesktops", "WriteTransient", "Move"};
+  static const char* const kNames[] = {"MapAnew",        "Raise",    "Activate",       "Focus",
+                                       "AskFullScreen",  "AskAbove", "AskAllDesktops", "AskLayerAboveDocks",
+                                       "WriteTransient", "Move"};
   *out << kNames[static_cast<int>(r.kind)] << "(" << std::hex << r.window;
   if (r.kind == DeskRequest::Kind::kWriteTransient) *out << " -> " << r.other;
   if (r.kind == DeskRequest::Kind::kMove) *out << std::dec << " to " << r.x << "," << r.y;
@@ -32,9 +33,12 @@ using Map = DeskSnapshot::Shown::Map;
 constexpr XWindowId kBackdrop = 0x1001, kBackdropFrame = 0x2001, kNewBackdropFrame = 0x2101;
 constexpr XWindowId kMain = 0x1002, kMainFrame = 0x2002;
 constexpr XWindowId kAssistant = 0x1003, kAssistantFrame = 0x2003;
-constexpr XWindowId kStrip = 0x1004, kStripFrame = 0x2004;
+constexpr XWindowId kPalette = 0x1004, kPaletteFrame = 0x2004;  // a window that takes no keyboard
+constexpr XWindowId kStrip = 0x1005, kMenu = 0x1006;            // past the window manager
 constexpr XWindowId kOther = 0x5001, kOtherFrame = 0x6001, kOtherWrapper = 0x6002;
 constexpr XWindowId kPanel = 0x5002, kPopup = 0x5003;
+constexpr XWindowId kTaskbar = 0x7001, kTaskbarFrame = 0x7002, kTaskbarWrapper = 0x7003;
+constexpr int kScreenWidth = 1280, kScreenHeight = 1024;
 constexpr int kMainX = 140, kMainY = 112;
 
 DeskRequest R(Kind kind, XWindowId w, XWindowId other = 0, int x = 0, int y = 0) {
@@ -55,12 +59,27 @@ DeskSnapshot::Shown Window(XWindowId id, XWindowId frame) {
   return w;
 }
 
-DeskSnapshot::Stacked Frame(XWindowId frame, XWindowId client, bool ours) {
+// A root's child at (x, y), `width` x `height`; by default the middle of the screen, clear of the
+// top edge.
+DeskSnapshot::Stacked Frame(XWindowId frame, XWindowId client, bool ours, int x = kMainX, int y = kMainY,
+                            int width = 1000, int height = 800) {
   DeskSnapshot::Stacked s;
   s.top = frame;
   s.ours = ours;
   s.viewable = s.onScreen = true;
+  s.x = x;
+  s.y = y;
+  s.width = width;
+  s.height = height;
   if (!ours) s.inside.push_back({client, -1, true});
+  return s;
+}
+
+// A window past the window manager at (x, y), `width` x `height`.
+DeskSnapshot::Stacked PastTheWindowManager(XWindowId id, bool ours, int x, int y, int width, int height) {
+  DeskSnapshot::Stacked s = Frame(id, id, ours, x, y, width, height);
+  s.overrideRedirect = true;
+  s.inside.clear();
   return s;
 }
 
@@ -69,8 +88,8 @@ DeskSnapshot::Stacked Frame(XWindowId frame, XWindowId client, bool ours) {
 DeskSnapshot LockedDesk() {
   DeskSnapshot s;
   s.now = 10000;
-  s.screenWidth = 1280;
-  s.screenHeight = 1024;
+  s.screenWidth = kScreenWidth;
+  s.screenHeight = kScreenHeight;
   s.windowManager = s.supportsFullScreen = s.supportsAbove = s.supportsDesktop = true;
   DeskSnapshot::Shown backdrop = Window(kBackdrop, kBackdropFrame);
   backdrop.backdrop = backdrop.fullScreen = backdrop.fullScreenState = true;
@@ -80,7 +99,8 @@ DeskSnapshot LockedDesk() {
   DeskSnapshot::Shown main = Window(kMain, kMainFrame);
   main.front = true;
   s.desk = {backdrop, main};
-  s.stacking = {Frame(kOtherFrame, kOther, false), Frame(kBackdropFrame, kBackdrop, true),
+  s.stacking = {Frame(kOtherFrame, kOther, false),
+                Frame(kBackdropFrame, kBackdrop, true, 0, 0, kScreenWidth, kScreenHeight),
                 Frame(kMainFrame, kMain, true)};
   s.clients = {kOther, kBackdrop, kMain};
   s.active = s.focus = kMain;
@@ -156,7 +176,40 @@ void Still(DeskSnapshot&) {}
 
 void BackdropInANewFrame(DeskSnapshot& s) {
   Find(s, kBackdrop).top = kNewBackdropFrame;
-  s.stacking[1].top = kNewBackdropFrame;
+  s.stacking[s.IndexOf(kBackdropFrame)].top = kNewBackdropFrame;
+}
+
+// The desk without standard security: the top-edge strip along the top of the screen, in front.
+DeskSnapshot DeskWithStrip() {
+  DeskSnapshot s = LockedDesk();
+  s.strip = kStrip;
+  s.stacking.push_back(PastTheWindowManager(kStrip, true, 0, 0, kScreenWidth, 2));
+  return s;
+}
+
+// icewm's taskbar: a window of icewm's own in its panels' layer, managed (WM_STATE) but neither
+// listed among the clients nor a dock window, in an override-redirect frame with a wrapper, along
+// the bottom of the screen over the backdrop.
+void TaskbarOverTheDesk(DeskSnapshot& s) {
+  DeskSnapshot::Stacked bar =
+      PastTheWindowManager(kTaskbarFrame, false, 0, kScreenHeight - 26, kScreenWidth, 26);
+  bar.inside = {{kTaskbarWrapper, -1, false}, {kTaskbar, 0, true}};
+  s.stacking.push_back(bar);
+}
+
+// A window manager like icewm: the old GNOME layer hint, frames past it.
+DeskSnapshot UnderIcewm() {
+  DeskSnapshot s = LockedDesk();
+  s.supportsLayers = true;
+  for (auto& st : s.stacking) st.overrideRedirect = true;
+  return s;
+}
+
+void KeyboardWith(DeskSnapshot& s, XWindowId active, XWindowId focus) {
+  s.active = active;
+  s.focus = focus;
+  s.activeOurs = (active & 0xF000) == 0x1000;
+  s.focusOurs = (focus & 0xF000) == 0x1000;
 }
 
 const Row kRows[] = {
@@ -249,7 +302,40 @@ const Row kRows[] = {
          Find(s, kMain).unmappedAt = s.now - 20;
        },
        {}},
-      {[](DeskSnapshot& s) { Find(s, kMain).map = Map::kUnmapped; }, {R(Kind::kMapAnew, kMain), R(Kind::kWriteTransient, kMain, kBackdrop)}, 400}}},
+      // 400 ms after the unmap: the grace is over.
+      {[](DeskSnapshot& s) { Find(s, kMain).map = Map::kUnmapped; }, {R(Kind::kMapAnew, kMain), R(Kind::kWriteTransient, kMain, kBackdrop)}, 380}}},
+    // An unmap that came while the screen was read, after the program's side was taken, reaches
+    // no look: the window is seen unmapped with no time, and its grace starts at that look.
+    {"an unmap that reached no look",
+     LockedDesk,
+     {{[](DeskSnapshot& s) { Find(s, kMain).map = Map::kUnmapped; }, {}},
+      {[](DeskSnapshot& s) { Find(s, kMain).map = Map::kUnmapped; }, {}, 399},
+      {[](DeskSnapshot& s) { Find(s, kMain).map = Map::kUnmapped; },
+       {R(Kind::kMapAnew, kMain), R(Kind::kWriteTransient, kMain, kBackdrop)}, 1}}},
+    // openbox maps a window it is taking over before its frame: not yet managed, it is no hidden
+    // window, however long it takes.
+    {"openbox: the main window mapped before its frame",
+     LockedDesk,
+     {{[](DeskSnapshot& s) {
+         Find(s, kMain).map = Map::kUnviewable;
+         Find(s, kMain).managed = false;
+       },
+       {}},
+      {[](DeskSnapshot& s) {
+         Find(s, kMain).map = Map::kUnviewable;
+         Find(s, kMain).managed = false;
+       },
+       {}, 1000}}},
+    // A managed window in a frame hidden on the current desktop (on every desktop) is asked back
+    // after the grace, and a second hide gets a fresh grace.
+    {"a frame hidden on every desktop, twice",
+     LockedDesk,
+     {{[](DeskSnapshot& s) { Find(s, kMain).map = Map::kUnviewable; }, {}},
+      {Still, {}},
+      {[](DeskSnapshot& s) { Find(s, kMain).map = Map::kUnviewable; }, {}, 500},
+      {[](DeskSnapshot& s) { Find(s, kMain).map = Map::kUnviewable; }, {}, 399},
+      {[](DeskSnapshot& s) { Find(s, kMain).map = Map::kUnviewable; },
+       {R(Kind::kAskAllDesktops, kMain), R(Kind::kActivate, kMain)}, 1}}},
     {"the main window minimised",
      LockedDesk,
      {{[](DeskSnapshot& s) {
@@ -380,30 +466,29 @@ const Row kRows[] = {
        },
        {R(Kind::kRaise, kMain), R(Kind::kActivate, kMain)}}}},
 
-    // A window that takes no keyboard (the top-edge strip where i3 manages it, under the
-    // backdrop) is never awaited: the keyboard's rule goes on, and once its tries are spent the
-    // screen is left alone.
+    // A window that takes no keyboard, managed and left under the backdrop (i3 does), is never
+    // awaited: the keyboard's rule goes on. Once its new maps are spent it is raised again, and
+    // each request asked three times on a screen that stays as it is rests.
     {"i3: a window that takes no keyboard behind the backdrop",
      [] {
        DeskSnapshot s = LockedDesk();
-       DeskSnapshot::Shown strip = Window(kStrip, kStripFrame);
-       strip.takesKeyboard = false;
-       s.desk.push_back(strip);
-       s.stacking.insert(s.stacking.begin(), Frame(kStripFrame, kStrip, true));
+       DeskSnapshot::Shown palette = Window(kPalette, kPaletteFrame);
+       palette.takesKeyboard = false;
+       s.desk.push_back(palette);
+       s.stacking.insert(s.stacking.begin(), Frame(kPaletteFrame, kPalette, true));
        return s;
      },
      {{Still,
-       {R(Kind::kRaise, kStrip), R(Kind::kRaise, kMain), R(Kind::kActivate, kMain),
-        R(Kind::kWriteTransient, kStrip, kBackdrop)}},
-      {Still, {R(Kind::kMapAnew, kStrip), R(Kind::kRaise, kMain), R(Kind::kActivate, kMain),
-               R(Kind::kWriteTransient, kStrip, kBackdrop)}},
-      {Still, {R(Kind::kMapAnew, kStrip), R(Kind::kRaise, kMain), R(Kind::kActivate, kMain),
-               R(Kind::kWriteTransient, kStrip, kBackdrop)}},
-      {Still, {R(Kind::kMapAnew, kStrip), R(Kind::kRaise, kMain), R(Kind::kActivate, kMain),
-               R(Kind::kWriteTransient, kStrip, kBackdrop)}},
-      {Still, {R(Kind::kRaise, kStrip), R(Kind::kRaise, kMain), R(Kind::kActivate, kMain)}},
-      {Still, {R(Kind::kRaise, kStrip), R(Kind::kRaise, kMain), R(Kind::kActivate, kMain)}},
-      {Still, {R(Kind::kRaise, kStrip), R(Kind::kRaise, kMain), R(Kind::kActivate, kMain)}},
+       {R(Kind::kRaise, kPalette), R(Kind::kRaise, kMain), R(Kind::kActivate, kMain),
+        R(Kind::kWriteTransient, kPalette, kBackdrop)}},
+      {Still, {R(Kind::kMapAnew, kPalette), R(Kind::kRaise, kMain), R(Kind::kActivate, kMain),
+               R(Kind::kWriteTransient, kPalette, kBackdrop)}},
+      {Still, {R(Kind::kMapAnew, kPalette), R(Kind::kRaise, kMain), R(Kind::kActivate, kMain),
+               R(Kind::kWriteTransient, kPalette, kBackdrop)}},
+      {Still, {R(Kind::kMapAnew, kPalette)}},
+      {Still, {R(Kind::kRaise, kPalette)}},
+      {Still, {R(Kind::kRaise, kPalette)}},
+      {Still, {R(Kind::kRaise, kPalette)}},
       {Still, {}},
       {Still, {}}}},
 
@@ -447,6 +532,153 @@ const Row kRows[] = {
        return s;
      },
      {{Still, {}}}},
+
+    // icewm keeps a full-screen window above its taskbar only while that window has the focus,
+    // which the backdrop never has; it offers the old GNOME layer hint, and the backdrop asked
+    // to the layer above the panels stays above the taskbar.
+    {"icewm: its taskbar over the full-screen backdrop",
+     UnderIcewm,
+     {{TaskbarOverTheDesk,
+       {R(Kind::kRaise, kBackdrop), R(Kind::kRaise, kMain), R(Kind::kActivate, kMain),
+        R(Kind::kAskLayerAboveDocks, kBackdrop)}},
+      {[](DeskSnapshot& s) {
+         Find(s, kBackdrop).layer = DeskSnapshot::kLayerAboveDocks;
+         TaskbarOverTheDesk(s);
+         StackAbove(s, kTaskbarFrame, kOtherFrame);
+       },
+       {}}}},
+    // A window manager that puts its panel over the desk again at each activation, with no
+    // layer hint: the same requests three times on the same screen, then rest until the screen
+    // changes in a way the requests did not bring about.
+    {"a panel put back over the desk at each activation: three tries, then rest",
+     [] {
+       DeskSnapshot s = LockedDesk();
+       TaskbarOverTheDesk(s);
+       return s;
+     },
+     {{Still, {R(Kind::kRaise, kBackdrop), R(Kind::kRaise, kMain), R(Kind::kActivate, kMain)}},
+      {Still,
+       {R(Kind::kRaise, kBackdrop), R(Kind::kRaise, kMain), R(Kind::kActivate, kBackdrop),
+        R(Kind::kActivate, kMain)}},
+      {Still,
+       {R(Kind::kRaise, kBackdrop), R(Kind::kRaise, kMain), R(Kind::kActivate, kBackdrop),
+        R(Kind::kActivate, kMain)}},
+      {Still, {}},
+      {Still, {}, 5000},
+      // Another window activated: a change of the screen the keeper did not ask for.
+      {[](DeskSnapshot& s) { KeyboardWith(s, kOther, kOther); },
+       {R(Kind::kRaise, kBackdrop), R(Kind::kRaise, kMain), R(Kind::kActivate, kBackdrop),
+        R(Kind::kActivate, kMain)}}}},
+
+    // The new maps of a window left behind are counted for one frame of the backdrop: a backdrop
+    // taken over anew gives them back.
+    {"weston: the new maps given back with a new frame of the backdrop",
+     [] {
+       DeskSnapshot s = LockedDesk();
+       StackAbove(s, kMainFrame, 0);
+       return s;
+     },
+     {{Still, {R(Kind::kRaise, kMain), R(Kind::kActivate, kMain)}},
+      {Still, {R(Kind::kMapAnew, kMain), R(Kind::kWriteTransient, kMain, kBackdrop)}},
+      {[](DeskSnapshot& s) { s.activeChanges = 1; }, {R(Kind::kMapAnew, kMain), R(Kind::kWriteTransient, kMain, kBackdrop)}},
+      {[](DeskSnapshot& s) { s.activeChanges = 2; }, {R(Kind::kMapAnew, kMain), R(Kind::kWriteTransient, kMain, kBackdrop)}},
+      {[](DeskSnapshot& s) { s.activeChanges = 3; }, {R(Kind::kRaise, kMain), R(Kind::kActivate, kMain)}},
+      {[](DeskSnapshot& s) {
+         s.activeChanges = 3;
+         BackdropInANewFrame(s);
+       },
+       {R(Kind::kMapAnew, kMain), R(Kind::kWriteTransient, kMain, kBackdrop)}}}},
+
+    // A window manager with desktops that has not put a window on any: asked onto every one, once.
+    {"a window on no desktop",
+     LockedDesk,
+     {{[](DeskSnapshot& s) { Find(s, kMain).desktop.reset(); }, {R(Kind::kAskAllDesktops, kMain)}},
+      {[](DeskSnapshot& s) { Find(s, kMain).desktop.reset(); }, {}}}},
+    // i3 takes the full-screen state away as it activates another client's window: the state is
+    // asked for first, and the front window activated only at the next look (i3 may activate the
+    // backdrop with the state).
+    {"i3: the full-screen state asked for before the activation",
+     LockedDesk,
+     {{[](DeskSnapshot& s) {
+         Find(s, kBackdrop).fullScreenState = false;
+         KeyboardWith(s, kOther, kOther);
+       },
+       {R(Kind::kAskFullScreen, kBackdrop)}},
+      {[](DeskSnapshot& s) { KeyboardWith(s, kOther, kOther); }, {R(Kind::kActivate, kMain)}}}},
+
+    // While the first-run assistant shows, the keyboard is its own, wherever else it went.
+    {"the assistant: another client's window active", FirstStart,
+     {{[](DeskSnapshot& s) { KeyboardWith(s, kOther, kOther); }, {R(Kind::kActivate, kAssistant)}}}, FirstStart},
+    {"the assistant: the main window active", FirstStart,
+     {{[](DeskSnapshot& s) { KeyboardWith(s, kMain, kMain); }, {R(Kind::kActivate, kAssistant)}}}, FirstStart},
+    {"the assistant: the backdrop active, the focus in another client's window", FirstStart,
+     {{[](DeskSnapshot& s) { KeyboardWith(s, kBackdrop, kOther); }, {R(Kind::kFocus, kAssistant)}}}, FirstStart},
+    {"no window manager: the focus in another client's window while the assistant shows",
+     [] {
+       DeskSnapshot s = FirstStart();
+       s.windowManager = s.supportsFullScreen = s.supportsAbove = s.supportsDesktop = false;
+       KeyboardWith(s, 0, kOther);
+       return s;
+     },
+     {{Still, {R(Kind::kActivate, kAssistant)}}},
+     FirstStart},
+
+    // The top-edge strip stands in front of the desk's windows and other clients' managed ones.
+    {"the top-edge strip under the desk's windows",
+     [] {
+       DeskSnapshot s = DeskWithStrip();
+       StackAbove(s, kStrip, kOtherFrame);
+       return s;
+     },
+     {{Still, {R(Kind::kRaise, kStrip)}},
+      {[](DeskSnapshot& s) { StackAbove(s, kStrip, kMainFrame); }, {}}}},
+    {"the desk raised over another client's window, the strip after it",
+     DeskWithStrip,
+     {{OtherInFront, {R(Kind::kRaise, kBackdrop), R(Kind::kRaise, kMain), R(Kind::kActivate, kMain), R(Kind::kRaise, kStrip)}}}},
+    // Another client's popup that raises itself whenever it is covered (a screen locker, an
+    // on-screen keyboard kept on top) and the program's own menus stay in front of the strip.
+    {"another client's popup and the program's menu over the strip",
+     DeskWithStrip,
+     {{[](DeskSnapshot& s) {
+         s.stacking.push_back(PastTheWindowManager(kPopup, false, 0, 0, kScreenWidth, kScreenHeight));
+         s.stacking.push_back(PastTheWindowManager(kMenu, true, 0, 0, 200, 300));
+       },
+       {}}}},
+    // A panel the window manager keeps over the strip: three raises on the same screen, then rest.
+    {"a panel kept over the strip: three raises, then rest until the screen changes",
+     [] {
+       DeskSnapshot s = DeskWithStrip();
+       s.stacking.push_back(Frame(kPanel, kPanel, false, 0, 0, kScreenWidth, 24));
+       s.stacking.back().inside.clear();
+       s.stacking.back().topHasWmState = s.stacking.back().dock = true;
+       return s;
+     },
+     {{Still, {R(Kind::kRaise, kStrip)}},
+      {Still, {R(Kind::kRaise, kStrip)}},
+      {Still, {R(Kind::kRaise, kStrip)}},
+      {Still, {}},
+      {[](DeskSnapshot& s) { s.stacking.back().height = 30; }, {R(Kind::kRaise, kStrip)}}}},
+    // The menu bar over the strip: the strip is left where it is.
+    {"the menu bar shown over the strip",
+     [] {
+       DeskSnapshot s = DeskWithStrip();
+       StackAbove(s, kStrip, kOtherFrame);
+       s.strip = 0;
+       return s;
+     },
+     {{Still, {}}}},
+    {"no window manager: the strip under the main window",
+     [] {
+       DeskSnapshot s = DeskWithStrip();
+       s.windowManager = s.supportsFullScreen = s.supportsAbove = s.supportsDesktop = false;
+       s.clients.clear();
+       for (auto& w : s.desk) w.top = w.id;
+       s.stacking = {Frame(kOther, kOther, false), Frame(kBackdrop, kBackdrop, true, 0, 0, kScreenWidth, kScreenHeight),
+                     PastTheWindowManager(kStrip, true, 0, 0, kScreenWidth, 2), Frame(kMain, kMain, true, kMainX, 0)};
+       s.stacking[0].inside.clear();
+       return s;
+     },
+     {{Still, {R(Kind::kRaise, kStrip)}}}},
 };
 
 class DeskRulesTable : public testing::TestWithParam<Row> {};
