@@ -168,11 +168,35 @@ struct Row {
   std::function<DeskSnapshot()> before = LockedDesk;
 };
 
+void Still(DeskSnapshot&) {}
+
+// weston: the main window left behind the backdrop.
+DeskSnapshot MainBehindTheBackdrop() {
+  DeskSnapshot s = LockedDesk();
+  StackAbove(s, kMainFrame, 0);
+  return s;
+}
+
+// weston's answers to a window left behind: a raise and an activation it does not follow, three
+// new maps it answers each by activating the window, then a raise again.
+std::vector<Look> NewMapsSpent() {
+  const DeskRequest mapAnew = R(Kind::kMapAnew, kMain), hint = R(Kind::kWriteTransient, kMain, kBackdrop);
+  return {
+      {Still, {R(Kind::kRaise, kMain), R(Kind::kActivate, kMain)}},
+      {Still, {mapAnew, hint}},
+      {[](DeskSnapshot& s) { s.activeChanges = 1; }, {mapAnew, hint}},
+      {[](DeskSnapshot& s) { s.activeChanges = 2; }, {mapAnew, hint}},
+      {[](DeskSnapshot& s) { s.activeChanges = 3; }, {R(Kind::kRaise, kMain), R(Kind::kActivate, kMain)}}};
+}
+
+std::vector<Look> Then(std::vector<Look> first, const std::vector<Look>& more) {
+  first.insert(first.end(), more.begin(), more.end());
+  return first;
+}
+
 void PrintTo(const Row& row, std::ostream* out) {
   *out << row.habit;
 }
-
-void Still(DeskSnapshot&) {}
 
 void BackdropInANewFrame(DeskSnapshot& s) {
   Find(s, kBackdrop).top = kNewBackdropFrame;
@@ -421,11 +445,7 @@ const Row kRows[] = {
     // weston follows no raise: a window left behind is mapped anew, one at a time, and nothing
     // is judged until weston has activated it, for five seconds at most.
     {"weston: the main window behind the backdrop",
-     [] {
-       DeskSnapshot s = LockedDesk();
-       StackAbove(s, kMainFrame, 0);
-       return s;
-     },
+     MainBehindTheBackdrop,
      {{Still, {R(Kind::kRaise, kMain), R(Kind::kActivate, kMain)}},
       {Still, {R(Kind::kMapAnew, kMain), R(Kind::kWriteTransient, kMain, kBackdrop)}},
       {Still, {}},
@@ -435,27 +455,15 @@ const Row kRows[] = {
        },
        {}}}},
     {"weston: a window mapped anew and never activated is awaited five seconds",
-     [] {
-       DeskSnapshot s = LockedDesk();
-       StackAbove(s, kMainFrame, 0);
-       return s;
-     },
+     MainBehindTheBackdrop,
      {{Still, {R(Kind::kRaise, kMain), R(Kind::kActivate, kMain)}},
       {Still, {R(Kind::kMapAnew, kMain), R(Kind::kWriteTransient, kMain, kBackdrop)}},
       {Still, {}, 4800},
       {Still, {R(Kind::kMapAnew, kMain), R(Kind::kWriteTransient, kMain, kBackdrop)}, 200}}},
     {"weston: three new maps for a frame of the backdrop, then three raises, then rest until the screen changes",
-     [] {
-       DeskSnapshot s = LockedDesk();
-       StackAbove(s, kMainFrame, 0);
-       return s;
-     },
-     {{Still, {R(Kind::kRaise, kMain), R(Kind::kActivate, kMain)}},
-      {Still, {R(Kind::kMapAnew, kMain), R(Kind::kWriteTransient, kMain, kBackdrop)}},
-      {[](DeskSnapshot& s) { s.activeChanges = 1; }, {R(Kind::kMapAnew, kMain), R(Kind::kWriteTransient, kMain, kBackdrop)}},
-      {[](DeskSnapshot& s) { s.activeChanges = 2; }, {R(Kind::kMapAnew, kMain), R(Kind::kWriteTransient, kMain, kBackdrop)}},
-      {[](DeskSnapshot& s) { s.activeChanges = 3; }, {R(Kind::kRaise, kMain), R(Kind::kActivate, kMain)}},
-      {[](DeskSnapshot& s) { s.activeChanges = 3; }, {R(Kind::kRaise, kMain), R(Kind::kActivate, kMain)}},
+     MainBehindTheBackdrop,
+     Then(NewMapsSpent(),
+          {{[](DeskSnapshot& s) { s.activeChanges = 3; }, {R(Kind::kRaise, kMain), R(Kind::kActivate, kMain)}},
       {[](DeskSnapshot& s) { s.activeChanges = 3; }, {R(Kind::kRaise, kMain), R(Kind::kActivate, kMain)}},
       {[](DeskSnapshot& s) { s.activeChanges = 3; }, {}},
       {[](DeskSnapshot& s) { s.activeChanges = 3; }, {}},
@@ -464,7 +472,7 @@ const Row kRows[] = {
          s.activeChanges = 4;
          s.active = kBackdrop;
        },
-       {R(Kind::kRaise, kMain), R(Kind::kActivate, kMain)}}}},
+       {R(Kind::kRaise, kMain), R(Kind::kActivate, kMain)}}})},
 
     // A window that takes no keyboard, managed and left under the backdrop (i3 does), is never
     // awaited: the keyboard's rule goes on. Once its new maps are spent it is raised again, and
@@ -573,21 +581,12 @@ const Row kRows[] = {
     // The new maps of a window left behind are counted for one frame of the backdrop: a backdrop
     // taken over anew gives them back.
     {"weston: the new maps given back with a new frame of the backdrop",
-     [] {
-       DeskSnapshot s = LockedDesk();
-       StackAbove(s, kMainFrame, 0);
-       return s;
-     },
-     {{Still, {R(Kind::kRaise, kMain), R(Kind::kActivate, kMain)}},
-      {Still, {R(Kind::kMapAnew, kMain), R(Kind::kWriteTransient, kMain, kBackdrop)}},
-      {[](DeskSnapshot& s) { s.activeChanges = 1; }, {R(Kind::kMapAnew, kMain), R(Kind::kWriteTransient, kMain, kBackdrop)}},
-      {[](DeskSnapshot& s) { s.activeChanges = 2; }, {R(Kind::kMapAnew, kMain), R(Kind::kWriteTransient, kMain, kBackdrop)}},
-      {[](DeskSnapshot& s) { s.activeChanges = 3; }, {R(Kind::kRaise, kMain), R(Kind::kActivate, kMain)}},
-      {[](DeskSnapshot& s) {
-         s.activeChanges = 3;
-         BackdropInANewFrame(s);
-       },
-       {R(Kind::kMapAnew, kMain), R(Kind::kWriteTransient, kMain, kBackdrop)}}}},
+     MainBehindTheBackdrop,
+     Then(NewMapsSpent(), {{[](DeskSnapshot& s) {
+                              s.activeChanges = 3;
+                              BackdropInANewFrame(s);
+                            },
+                            {R(Kind::kMapAnew, kMain), R(Kind::kWriteTransient, kMain, kBackdrop)}}})},
 
     // A window manager with desktops that has not put a window on any: asked onto every one, once.
     {"a window on no desktop",
@@ -718,7 +717,8 @@ TEST_P(DeskRulesTable, EachLookGivesItsRequests) {
 
 INSTANTIATE_TEST_SUITE_P(EachHabit, DeskRulesTable, testing::ValuesIn(kRows), [](const auto& info) {
   std::string name;
-  for (const char* c = info.param.habit; *c != '\0'; ++c) name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
+  for (const char* c = info.param.habit; *c != '\0'; ++c)
+    name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
   return name;
 });
 
