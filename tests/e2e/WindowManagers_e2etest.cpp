@@ -4,10 +4,12 @@
 // centred, black around it, the keyboard with the program); the first-run assistant shows in
 // front of it; another client's window that takes the focus goes behind the desk again,
 // whatever kind of window it is; another client's popups stand over a desk that stays visible
-// around them; without standard security the program's menu bar comes to the top edge under the
-// pointer; and in each of these states the desk left alone moves nothing: nobody restacks, maps
-// or activates windows, or asks the window manager to (a keeper and a window manager that undo
-// each other's work would go on for ever).
+// around them; another client's full-screen popup that raises itself whenever it is covered (a
+// screen locker) is left in front, and nobody fights it for the top of the screen; without
+// standard security the program's menu bar comes to the top edge under the pointer; and in each
+// of these states the desk left alone moves nothing: nobody restacks, maps or activates
+// windows, or asks the window manager to (a keeper and a window manager that undo each other's
+// work would go on for ever).
 #include <gtest/gtest.h>
 #include <unistd.h>
 #include <xcb/xcb.h>
