@@ -4,11 +4,14 @@
 // centred, black around it, the keyboard with the program); the first-run assistant shows in
 // front of it; another client's window that takes the focus goes behind the desk again,
 // whatever kind of window it is; another client's popups stand over a desk that stays visible
-// around them; without standard security the program's menu bar comes to the top edge under the
-// pointer; and in each of these states the desk left alone moves nothing: nobody restacks, maps
-// or activates windows, or asks the window manager to (a keeper and a window manager that undo
-// each other's work would go on for ever).
+// around them; another client's full-screen popup that raises itself whenever it is covered (a
+// screen locker) is left in front, and nobody fights it for the top of the screen; without
+// standard security the program's menu bar comes to the top edge under the pointer; and in each
+// of these states the desk left alone moves nothing: nobody restacks, maps or activates
+// windows, or asks the window manager to (a keeper and a window manager that undo each other's
+// work would go on for ever).
 #include <gtest/gtest.h>
+#include <unistd.h>
 #include <xcb/xcb.h>
 
 #include <QImage>
@@ -18,8 +21,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -30,6 +36,7 @@
 #include "support/OtherClientPopup.h"
 #include "support/ScratchDir.h"
 #include "support/ScreenStacking.h"
+#include "support/SelfRaisingWindow.h"
 #include "support/XServer.h"
 
 namespace testing_support {
@@ -48,6 +55,7 @@ using testing_support::MainWindowArea;
 using testing_support::OtherClientPopup;
 using testing_support::SameColour;
 using testing_support::ScreenStacking;
+using testing_support::SelfRaisingWindow;
 using testing_support::WindowManager;
 using testing_support::XServer;
 
@@ -67,6 +75,22 @@ std::string Hex(uint32_t id) {
   char text[16];
   std::snprintf(text, sizeof text, "0x%x", id);
   return text;
+}
+
+// The processor time `pid` has used so far (user and system, from /proc/<pid>/stat), in
+// seconds; -1 when it cannot be read.
+double ProcessorSeconds(pid_t pid) {
+  std::ifstream file("/proc/" + std::to_string(pid) + "/stat");
+  const std::string stat((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  // The command's name, in parentheses, may hold spaces: the fields are counted after it.
+  const size_t nameEnd = stat.rfind(')');
+  if (nameEnd == std::string::npos) return -1;
+  std::istringstream fields(stat.substr(nameEnd + 1));
+  std::string skipped;
+  for (int field = 3; field < 14; ++field) fields >> skipped;  // state ... cmajflt
+  long long user = 0, system = 0;
+  fields >> user >> system;  // fields 14 and 15, in clock ticks
+  return fields ? static_cast<double>(user + system) / static_cast<double>(::sysconf(_SC_CLK_TCK)) : -1;
 }
 
 class DeskUnderAWindowManager : public testing::TestWithParam<WindowManager> {
@@ -109,6 +133,23 @@ class DeskUnderAWindowManager : public testing::TestWithParam<WindowManager> {
     xcb_disconnect(c);
     const std::vector<uint32_t> clients = x_.Property32(root, "_NET_CLIENT_LIST");
     return root != 0 && std::find(clients.begin(), clients.end(), window) != clients.end();
+  }
+
+  // Makes another client's `window` the active one, as a task bar does (without a window
+  // manager it comes up and takes the keyboard itself), and waits until it is; empty once so.
+  std::string Activate(uint32_t window) const {
+    // Managed (i3 shows no new window over a full-screen one until it is activated).
+    if (WithWindowManager() && !XServer::WaitFor([&] { return Managed(window); }, 30000))
+      return "the window manager did not take the window over";
+    ActivationWatch activation(x_.DisplayName(), window);
+    if (!activation.Ok()) return "the window's activation could not be watched";
+    if (WithWindowManager()) {
+      x_.Xdotool({"windowactivate", std::to_string(window)});
+    } else {
+      x_.Xdotool({"windowraise", std::to_string(window)});
+      x_.Xdotool({"windowfocus", std::to_string(window)});
+    }
+    return XServer::WaitFor([&] { return activation.Activated(); }) ? std::string() : "the window was not made active";
   }
 
   // Empty when the keys reach the program: the window manager (if any) calls one of its windows
@@ -196,6 +237,19 @@ class DeskUnderAWindowManager : public testing::TestWithParam<WindowManager> {
   std::string StirsWhileStill() const {
     ScreenStacking watch(x_.DisplayName());
     if (!watch.Ok()) return "the screen could not be watched";
+    if (std::string why = UntilAtRest(watch); !why.empty()) return why;
+    std::vector<ScreenStacking::Stir> stirs;
+    XServer::WaitFor([&] {
+      std::vector<ScreenStacking::Stir> more = watch.Stirs();
+      stirs.insert(stirs.end(), more.begin(), more.end());
+      return !stirs.empty();
+    }, 4000);
+    return stirs.empty() ? std::string() : "once at rest: " + Described(stirs);
+  }
+
+  // Waits until nothing seen by `watch` has moved for longer than the desk keeper's longest
+  // pause between two looks (2 s); empty once so, else what kept moving.
+  std::string UntilAtRest(ScreenStacking& watch) const {
     using Clock = std::chrono::steady_clock;
     std::vector<ScreenStacking::Stir> stirs;
     Clock::time_point quietSince = Clock::now();
@@ -205,14 +259,7 @@ class DeskUnderAWindowManager : public testing::TestWithParam<WindowManager> {
       stirs.insert(stirs.end(), more.begin(), more.end());
       return Clock::now() - quietSince >= std::chrono::milliseconds(2500);
     }, 30000);
-    if (!rests) return "the screen does not come to rest: " + Described(stirs);
-    stirs.clear();
-    XServer::WaitFor([&] {
-      std::vector<ScreenStacking::Stir> more = watch.Stirs();
-      stirs.insert(stirs.end(), more.begin(), more.end());
-      return !stirs.empty();
-    }, 4000);
-    return stirs.empty() ? std::string() : "once at rest: " + Described(stirs);
+    return rests ? std::string() : "the screen does not come to rest: " + Described(stirs);
   }
 
   // The first few of `stirs`, each with the window it is about.
@@ -249,6 +296,126 @@ class DeskUnderAWindowManager : public testing::TestWithParam<WindowManager> {
     return titles == 2 ? std::string() : std::to_string(titles) + " titles on the menu bar";
   }
 
+  // The strip along the top edge of the screen (without standard security): a viewable child of
+  // the root at 0,0, as wide as the screen and 2 pixels high, past the window manager, and the
+  // program's (its process named on it). 0 while there is none.
+  uint32_t Strip() const {
+    uint32_t strip = 0;
+    xcb_connection_t* c = xcb_connect(x_.DisplayName().c_str(), nullptr);
+    if (xcb_connection_has_error(c) == 0) {
+      const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+      if (xcb_query_tree_reply_t* tree = xcb_query_tree_reply(c, xcb_query_tree(c, root), nullptr)) {
+        const xcb_window_t* children = xcb_query_tree_children(tree);
+        for (int i = 0; i < xcb_query_tree_children_length(tree) && strip == 0; ++i) {
+          xcb_get_window_attributes_reply_t* a =
+              xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, children[i]), nullptr);
+          xcb_get_geometry_reply_t* g = xcb_get_geometry_reply(c, xcb_get_geometry(c, children[i]), nullptr);
+          if (a != nullptr && g != nullptr && a->map_state == XCB_MAP_STATE_VIEWABLE && a->override_redirect != 0 &&
+              g->x == 0 && g->y == 0 && g->width == kScreen.width() && g->height == 2 && Ours(children[i]))
+            strip = children[i];
+          std::free(a);
+          std::free(g);
+        }
+        std::free(tree);
+      }
+    }
+    xcb_disconnect(c);
+    return strip;
+  }
+
+  // Empty when `strip` stands in front of every window on the screen.
+  std::string StripNotInFront(ScreenStacking& stack, uint32_t strip) const {
+    const std::vector<uint32_t> order = stack.Order();
+    const auto at = std::find(order.begin(), order.end(), strip);
+    if (at == order.end()) return "the strip is not on the screen";
+    if (at + 1 != order.end())
+      return "the window " + Hex(order.back()) + (Ours(order.back()) ? " (the program's)" : "") +
+             " stands in front of the strip";
+    return {};
+  }
+
+  // Another client's full-screen override-redirect window that raises itself whenever anything
+  // covers part of it (a screen locker, an on-screen keyboard kept on top) is left in front, with
+  // standard security on or off: nobody fights it for the top of the screen while it is there.
+  // Once it is gone the desk shows again and, without standard security, the strip is still
+  // kept in front: after another client's window across the top edge has been activated and
+  // covered again, it stands in front and the pointer at the top edge brings the menu bar.
+  void LeavesASelfRaisingWindowInFront(bool standardSecurity) {
+    WritePreferences(standardSecurity);
+    StartProgram();
+    ASSERT_EQ(WaitUntilShown(), "");
+    uint32_t strip = 0;
+    if (!standardSecurity) {
+      ASSERT_TRUE(XServer::WaitFor([&] { return (strip = Strip()) != 0; })) << "no strip along the top edge";
+    }
+    ScreenStacking watch(x_.DisplayName());
+    ASSERT_TRUE(watch.Ok());
+    // Counted from a desk at rest: the desk keeper's last looks as the desk comes up answer
+    // nothing the window does.
+    ASSERT_EQ(UntilAtRest(watch), "");
+    const double processorBefore = ProcessorSeconds(program_);
+    constexpr uint32_t kColour = 0x3060c0;
+    SelfRaisingWindow other(x_.DisplayName(), QRect(QPoint(0, 0), kScreen), kColour);
+    ASSERT_TRUE(other.Ok());
+
+    // A fight is a rate, so it is counted over a span of time rather than awaited. Left in
+    // front, the window raises itself at most once or twice (over what was mapped above it as it
+    // came) and nothing else on the screen moves; a program that raises its strip whenever the
+    // window covers it is answered at once by the window's raise, and the two go on for ever:
+    // thousands of raises each in 10 s (over 20,000 under openbox). A limit of 10 lies orders of
+    // magnitude from both.
+    constexpr auto kSpan = std::chrono::seconds(10);
+    constexpr int kMostRaises = 10;
+    // The program's processor time meanwhile: an idle desk uses about a hundredth of a second of
+    // it in the sanitizer build, a fighting one more than half the span.
+    constexpr double kMostProcessorSeconds = 2.0;
+    const auto end = std::chrono::steady_clock::now() + kSpan;
+    std::vector<ScreenStacking::Stir> stirs;
+    XServer::WaitFor([&] {
+      std::vector<ScreenStacking::Stir> more = watch.Stirs();
+      stirs.insert(stirs.end(), more.begin(), more.end());
+      return std::chrono::steady_clock::now() >= end;
+    }, 2 * static_cast<int>(std::chrono::milliseconds(kSpan).count()));
+    const double processor = ProcessorSeconds(program_) - processorBefore;
+    const int raises = other.Raises();
+    std::vector<ScreenStacking::Stir> moves;  // what moved on the screen but the window itself
+    int stripRestacks = 0;
+    for (const auto& stir : stirs) {
+      if (stir.window == other.Id()) continue;
+      moves.push_back(stir);
+      stripRestacks += stir.window == strip && stir.what == "ConfigureNotify" ? 1 : 0;
+    }
+    const QImage shot = x_.Screenshot();
+    std::printf("[ counted  ] in %lld s: %d raises of the window, %zu moves of others (%d restacks of the strip), "
+                "%.2f s of the program's processor time\n",
+                static_cast<long long>(kSpan.count()), raises, moves.size(), stripRestacks, processor);
+    EXPECT_LE(raises, kMostRaises) << "the window raised itself " << raises << " times";
+    EXPECT_LE(moves.size(), static_cast<size_t>(kMostRaises))
+        << Described(moves) << " (" << stripRestacks << " restacks of the strip)";
+    EXPECT_GE(processorBefore, 0);
+    EXPECT_LT(processor, kMostProcessorSeconds) << "the program's processor time";
+    // In front of everything, the top edge too.
+    const int covered = testing_support::PixelsOfColour(shot, shot.rect(), qRgb(0x30, 0x60, 0xc0));
+    EXPECT_EQ(covered, kScreen.width() * kScreen.height()) << "the window does not cover the whole screen";
+    if (covered != kScreen.width() * kScreen.height()) SaveShot(shot, "self-raising-window");
+    ASSERT_TRUE(x_.Running(program_)) << "the program has ended (wait status " << x_.StopProgram(program_) << ")";
+
+    ASSERT_TRUE(other.Close());
+    EXPECT_EQ(WaitUntilShown(), "");
+    if (!standardSecurity) {
+      const uint32_t across = x_.OpenOtherClientWindow(0, 0, kScreen.width(), 100, "Across the top edge");
+      ASSERT_NE(across, 0u);
+      ASSERT_EQ(Activate(across), "");
+      EXPECT_EQ(WaitUntilShown(), "");
+      std::string why;
+      EXPECT_TRUE(XServer::WaitFor([&] { return (why = StripNotInFront(watch, strip)).empty(); })) << why;
+      ASSERT_EQ(x_.Xdotool({"mousemove", "640", "500", "mousemove", "640", "0"}), 0);
+      EXPECT_TRUE(XServer::WaitFor([&] { return (why = MenuBarNotShown()).empty(); })) << why;
+      if (!why.empty()) SaveShot(x_.Screenshot(), "menu-bar-after-self-raising-window");
+    }
+    EXPECT_TRUE(x_.Running(program_));
+  }
+
   const char* exe_ = nullptr;
   testing_support::ScratchDir scratch_;
   XServer x_;
@@ -280,22 +447,9 @@ TEST_P(DeskUnderAWindowManager, ShowsTheDeskAndCoversOtherClientsWindows) {
     SCOPED_TRACE(other.name);
     const uint32_t id = x_.OpenOtherClientWindow(40, 200, 300, 240, other.name, other.states, other.type);
     ASSERT_NE(id, 0u);
-    // Managed (i3 shows no new window over a full-screen one until it is activated).
-    if (WithWindowManager()) {
-      ASSERT_TRUE(XServer::WaitFor([&] { return Managed(id); }, 30000)) << "the window manager did not take the window over";
-    }
     // The desk is judged only once the window was made active: the request returns before the
     // window manager has done anything, and a desk that was never covered proves nothing.
-    // Without a window manager the window comes up and takes the keyboard itself.
-    ActivationWatch activation(x_.DisplayName(), id);
-    ASSERT_TRUE(activation.Ok());
-    if (WithWindowManager()) {
-      x_.Xdotool({"windowactivate", std::to_string(id)});
-    } else {
-      x_.Xdotool({"windowraise", std::to_string(id)});
-      x_.Xdotool({"windowfocus", std::to_string(id)});
-    }
-    ASSERT_TRUE(XServer::WaitFor([&] { return activation.Activated(); })) << "the window was not made active";
+    ASSERT_EQ(Activate(id), "");
     std::string why;
     QImage shot;
     const bool covered = XServer::WaitFor([&] {
@@ -447,6 +601,14 @@ TEST_P(DeskUnderAWindowManager, ShowsTheMenuBarAtTheTopEdgeWithoutStandardSecuri
   if (why.empty()) {
     EXPECT_EQ(MenuBarNotShown(), "");
   }
+}
+
+TEST_P(DeskUnderAWindowManager, LeavesASelfRaisingWindowInFrontWithoutStandardSecurity) {
+  LeavesASelfRaisingWindowInFront(false);
+}
+
+TEST_P(DeskUnderAWindowManager, LeavesASelfRaisingWindowInFrontWithStandardSecurity) {
+  LeavesASelfRaisingWindowInFront(true);
 }
 
 INSTANTIATE_TEST_SUITE_P(EachWindowManager, DeskUnderAWindowManager,
