@@ -28,6 +28,7 @@ namespace {
 namespace fs = std::filesystem;
 using testing_support::FocusRingAround;
 using testing_support::PixelsOfColour;
+using testing_support::WindowManager;
 using testing_support::XServer;
 
 constexpr const char* kAssistantTitle = "Pippadoon Setup Assistant";
@@ -45,8 +46,9 @@ class FirstStartEndToEnd : public testing::Test {
     fs::create_directories(scratch_ / "home/Documents");
     fs::create_directories(scratch_ / "home/.config");
     ASSERT_TRUE(x_.Start(1280, 1024));
-    ASSERT_TRUE(x_.StartWindowManager());
+    ASSERT_TRUE(x_.StartWindowManager(Manager()));
   }
+  virtual WindowManager Manager() const { return WindowManager::kOpenbox; }
 
   pid_t StartProgram() {
     return x_.StartProgram(exe_, {},
@@ -151,6 +153,12 @@ class FirstStartEndToEnd : public testing::Test {
   const char* exe_ = nullptr;
   testing_support::ScratchDir scratch_;
   XServer x_;
+};
+
+// The same on a display without a window manager (a kiosk).
+class FirstStartWithoutWindowManager : public FirstStartEndToEnd {
+ protected:
+  WindowManager Manager() const override { return WindowManager::kNone; }
 };
 
 TEST_F(FirstStartEndToEnd, AssistantSettingsSaveRestartAndQuitWithThePassword) {
@@ -295,6 +303,37 @@ TEST_F(FirstStartEndToEnd, TheAssistantComesBackWhenMinimised) {
       << "the window manager did not minimise the assistant";
   EXPECT_TRUE(XServer::WaitFor([&] { return x_.Viewable(id) && x_.ActiveWindow() == id; }))
       << "the assistant stayed minimised";
+  EXPECT_TRUE(x_.Running(program));
+}
+
+// Keys the server sends to the main window while the assistant stands in front of it reach the
+// assistant's field. The focus passes through the main window whenever it is given to it: a
+// window manager gives it to the main window as the desk keeper maps that anew (openbox withdraws
+// it now and then as the program starts), and another client may set it there. Without a window
+// manager nothing takes such a focus away again, so every key typed meets the main window.
+TEST_F(FirstStartWithoutWindowManager, KeysSentToTheMainWindowBehindTheAssistantReachItsField) {
+  const pid_t program = StartProgram();
+  ASSERT_GT(program, 0);
+  const QRect on = WaitForWindow(kAssistantTitle, XServer::kStartMs);
+  ASSERT_FALSE(on.isEmpty()) << "no first-run assistant";
+  const Assistant assistant(on);
+  ASSERT_TRUE(
+      Shown([&](const QImage& s) { return assistant.FirstPage(s); }, "e2e-first-start-no-first-page.png"))
+      << "the assistant's first page did not show";
+  ClickOn(On(on, 261, 105, 112, 27));
+  ASSERT_TRUE(Shown([&](const QImage& s) { return assistant.PasswordPage(s, assistant.passwordField, 0, 0); },
+                    "e2e-first-start-no-password-page.png"))
+      << "\"Let's Go...\" did not show the password page with the keyboard in its first field";
+  uint32_t main = 0;
+  for (const auto& w : x_.WindowsNamed("Pippadoon")) main = w.width == 1024 ? w.id : main;
+  ASSERT_NE(main, 0u);
+  x_.Xdotool({"windowfocus", std::to_string(main)});
+  ASSERT_TRUE(XServer::WaitFor([&] { return x_.InputFocus() == main; }))
+      << "the main window did not get the focus";
+  Type("Tulip7");
+  EXPECT_TRUE(Shown([&](const QImage& s) { return assistant.PasswordPage(s, assistant.passwordField, 6, 0); },
+                    "e2e-first-start-keys-at-the-main-window.png"))
+      << "keys sent to the main window did not reach the assistant's field";
   EXPECT_TRUE(x_.Running(program));
 }
 

@@ -469,6 +469,19 @@ uint32_t XServer::ActiveWindow() const {
   return active;
 }
 
+uint32_t XServer::InputFocus() const {
+  uint32_t focus = 0;
+  xcb_connection_t* c = xcb_connect(DisplayName().c_str(), nullptr);
+  if (xcb_connection_has_error(c) == 0) {
+    if (xcb_get_input_focus_reply_t* f = xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr)) {
+      focus = f->focus;
+      std::free(f);
+    }
+  }
+  xcb_disconnect(c);
+  return focus;
+}
+
 uint32_t XServer::OpenOtherClientWindow(int x, int y, int width, int height, const std::string& name,
                                         const std::vector<std::string>& states, const std::string& type) {
   if (otherClient_ == nullptr) {

@@ -117,6 +117,8 @@ class XServer {
   std::vector<WindowInfo> WindowsNamed(const std::string& name) const;
   // The window the window manager calls active (_NET_ACTIVE_WINDOW), 0 for none.
   uint32_t ActiveWindow() const;
+  // The window with the X input focus (0: none, 1: the pointer's root), what keys reach.
+  uint32_t InputFocus() const;
   // Asks the window manager to close `window` (_NET_CLOSE_WINDOW), as a close button does.
   void RequestClose(uint32_t window) const;
   // The 32-bit values of `window`'s property `name` (_NET_FRAME_EXTENTS, _MOTIF_WM_HINTS, ...),

@@ -279,6 +279,10 @@ struct X11SystemUIMode::Impl : public QObject, public QAbstractNativeEventFilter
   bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
     if (type != "xcb_generic_event_t") return false;
     const auto* e = static_cast<const xcb_generic_event_t*>(message);
+    if ((e->response_type & 0x7f) == XCB_KEY_PRESS || (e->response_type & 0x7f) == XCB_KEY_RELEASE) {
+      if (Locked()) KeepWithTheModalWindow(static_cast<xcb_key_press_event_t*>(message));
+      return false;
+    }
     if ((e->response_type & 0x7f) == XCB_FOCUS_IN) {
       ActivateAgain(static_cast<const xcb_focus_in_event_t*>(message)->event,
                     static_cast<const xcb_focus_in_event_t*>(message)->detail);
@@ -287,6 +291,35 @@ struct X11SystemUIMode::Impl : public QObject, public QAbstractNativeEventFilter
     if (!grabAsked || (e->response_type & 0x7f) != XCB_FOCUS_OUT) return false;
     const auto* out = static_cast<const xcb_focus_out_event_t*>(message);
     return out->mode == XCB_NOTIFY_MODE_GRAB && out->sequence == grabSequence;
+  }
+
+  // While a modal window shows, the keyboard is that window's. Yet the server sends each key to the
+  // window with the input focus, and the focus passes through the windows the modal one blocks: a
+  // window manager gives it to a window it maps (the desk keeper maps the main window anew when the
+  // window manager withdrew it, openbox then focuses it) or that the keeper activates before the
+  // front one, and another client may set it there. The toolkit drops every key of a blocked window,
+  // so a key typed meanwhile into the modal window's field would be lost (a letter of the parent
+  // password in the first-run assistant, say). Such a key goes to the modal window instead, which
+  // passes it to its focused control: only the event's window changes (the toolkit takes nothing
+  // else of a key event from its window). Windows of the modal one's own (its transients) are not
+  // blocked, and a menu that holds the keyboard keeps its keys.
+  static void KeepWithTheModalWindow(xcb_key_press_event_t* key) {
+    QWidget* const modal = QApplication::activeModalWidget();
+    if (modal == nullptr || modal->windowModality() != Qt::ApplicationModal || !modal->isVisible() ||
+        modal->internalWinId() == 0 || modal->windowHandle() == nullptr ||
+        QApplication::activePopupWidget() != nullptr)
+      return;
+    const auto modalId = static_cast<xcb_window_t>(modal->internalWinId());
+    if (key->event == modalId) return;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+      if (static_cast<xcb_window_t>(w->internalWinId()) != key->event) continue;
+      if (!IsDeskWindow(w) || w->windowHandle() == nullptr) return;
+      for (const QWindow* up = w->windowHandle(); up != nullptr; up = up->transientParent()) {
+        if (up == modal->windowHandle()) return;
+      }
+      key->event = modalId;
+      return;
+    }
   }
 
   // A window hidden and shown again while it is the active one (the desk keeper shows a window

@@ -7,7 +7,9 @@
 // Options 8, 16 or 32 make the program hold the X keyboard grab, so the window manager's
 // and the desktop's shortcuts (switching windows, closing, the system menu, log-out) reach
 // the program, which does nothing with them; when another client holds the keyboard the grab
-// is tried again until the server grants it. On XWayland (a Wayland session) the grab is taken
+// is tried again until the server grants it. While a modal window shows, a key the server sends
+// to another window of the desk (the focus passing through it) goes to the modal window: the
+// toolkit would drop it. On XWayland (a Wayland session) the grab is taken
 // on the focused window of the desk and the compositor is asked to let it hold
 // (XWaylandKeyboardGrab). Option 1 lets the program's menu bar show while
 // the pointer is at the top edge of the screen. Any other mode gives the keyboard back.
