@@ -1,13 +1,14 @@
 // The closed desk under the window managers of the desktops families run (openbox, xfwm4,
-// metacity, mutter, marco, muffin and the tiling i3) and under none, one table of them for the
-// same cases, each read from the X server's framebuffer: the desk shows (the main window
-// centred, black around it, the keyboard with the program); the first-run assistant shows in
-// front of it; another client's window that takes the focus goes behind the desk again,
-// whatever kind of window it is; another client's popups stand over a desk that stays visible
-// around them; without standard security the program's menu bar comes to the top edge under the
-// pointer; and in each of these states the desk left alone moves nothing: nobody restacks, maps
-// or activates windows, or asks the window manager to (a keeper and a window manager that undo
-// each other's work would go on for ever).
+// metacity, mutter, marco, muffin, icewm, kwin_x11 and the tiling i3) and under none, one table
+// of them for the same cases, each read from the X server's framebuffer: the desk shows (the
+// main window centred, black around it, the keyboard with the program); the first-run assistant
+// shows in front of it; another client's window that takes the focus goes behind the desk
+// again, whatever kind of window it is; another client's popups stand over a desk that stays
+// visible around them; the window manager's own shortcuts do nothing; without standard security
+// the program's menu bar comes to the top edge under the pointer; and in each of these states
+// the desk left alone moves nothing: nobody restacks, maps or activates windows, or asks the
+// window manager to (a keeper and a window manager that undo each other's work would go on for
+// ever).
 #include <gtest/gtest.h>
 #include <xcb/xcb.h>
 
@@ -55,12 +56,55 @@ constexpr QSize kScreen(1280, 1024);
 constexpr const char* kAssistantTitle = "Pippadoon Setup Assistant";
 
 // The window manager's own name in test names and file names: marco and muffin call themselves
-// "Metacity (Marco)" and "Mutter (Muffin)", after the window managers they come from.
+// "Metacity (Marco)" and "Mutter (Muffin)", after the window managers they come from, and icewm
+// adds its version and system to its name.
 std::string TestName(WindowManager wm) {
-  if (wm == WindowManager::kNone) return "NoWindowManager";
-  const std::string name = XServer::NameOf(wm);
-  const size_t open = name.find('(');
-  return open == std::string::npos ? name : name.substr(open + 1, name.find(')') - open - 1);
+  switch (wm) {
+    case WindowManager::kMarco:
+      return "Marco";
+    case WindowManager::kMuffin:
+      return "Muffin";
+    case WindowManager::kIcewm:
+      return "IceWM";
+    case WindowManager::kNone:
+      return "NoWindowManager";
+    default:
+      return XServer::NameOf(wm);
+  }
+}
+
+// The window manager's own shortcuts for switching windows, closing, minimising or lowering
+// one, showing the desktop, changing desktops, and its menus and run dialog, as the defaults its
+// package installs bind them (xdotool's key names). Where a desktop's other programs own a key
+// (GNOME's shell and MATE's panel answer Alt+F1 and Alt+F2, the window managers of that line
+// only pass them on), the window manager's binding is pressed all the same.
+std::vector<std::string> ShortcutsOf(WindowManager wm) {
+  switch (wm) {
+    case WindowManager::kOpenbox:  // /etc/xdg/openbox/rc.xml
+      return {"alt+Tab", "alt+F4", "alt+space", "alt+Escape", "super+d", "ctrl+alt+Right"};
+    case WindowManager::kXfwm4:  // xfwm4's part of /etc/xdg/xfce4/xfconf/xfce-perchannel-xml/xfce4-keyboard-shortcuts.xml
+      return {"alt+Tab", "super+Tab", "alt+F4", "alt+F9", "alt+space", "ctrl+alt+Right", "ctrl+F2"};
+    case WindowManager::kMetacity:  // org.gnome.desktop.wm.keybindings
+      return {"alt+Tab", "super+Tab", "alt+F4", "super+h", "alt+space", "alt+F1", "alt+F2", "ctrl+alt+Right"};
+    case WindowManager::kMutter:  // the same, and org.gnome.mutter's overlay key
+      return {"alt+Tab", "super+Tab", "alt+F4", "super+h", "alt+space", "alt+F1", "alt+F2", "super", "ctrl+alt+Right"};
+    case WindowManager::kMarco:  // org.mate.Marco.global-keybindings and org.mate.Marco.window-keybindings
+      return {"alt+Tab", "alt+Escape", "alt+F4", "alt+F9", "alt+space", "alt+F1", "alt+F2", "ctrl+alt+d", "ctrl+alt+Right"};
+    case WindowManager::kMuffin:  // org.cinnamon.desktop.keybindings.wm
+      return {"alt+Tab", "alt+F4", "alt+space", "alt+F2", "super+d", "ctrl+alt+Tab", "ctrl+alt+Right"};
+    case WindowManager::kIcewm:  // /usr/share/icewm/preferences (its start menu also on the left Super key) and keys
+      return {"alt+Tab",        "alt+F4",          "alt+space",        "ctrl+Escape", "super",
+              "Super_R",        "ctrl+alt+space",  "ctrl+alt+Escape",  "ctrl+alt+Delete", "ctrl+alt+d",
+              "ctrl+alt+Right", "ctrl+alt+t"};
+    case WindowManager::kKwin:  // the defaults kwin gives its key daemon (kglobalaccel); Alt+Space
+                                // and Alt+F2 belong to Plasma's launcher (krunner), no part of kwin
+      return {"alt+Tab", "alt+F4", "alt+F3", "ctrl+F9", "ctrl+F10", "super+w", "super+d"};
+    case WindowManager::kI3:  // the default configuration's (/etc/i3/config); the tests' binds no keys
+      return {"alt+Return", "alt+d", "alt+shift+q", "alt+f", "alt+shift+e"};
+    case WindowManager::kNone:  // nobody but the program takes them
+      return {"alt+Tab", "alt+F4", "super"};
+  }
+  return {};
 }
 
 std::string Hex(uint32_t id) {
@@ -189,6 +233,69 @@ class DeskUnderAWindowManager : public testing::TestWithParam<WindowManager> {
     return {};
   }
 
+  // Makes another client's window `id` the active one, as a task bar would, and waits until the
+  // desk covers it again with the keyboard back in the program; empty when it does, else why.
+  std::string CoversAfterActivating(uint32_t id, const QImage& desk) const {
+    // Managed (i3 shows no new window over a full-screen one until it is activated).
+    if (WithWindowManager() && !XServer::WaitFor([&] { return Managed(id); }, 30000))
+      return "the window manager did not take the window over";
+    // The desk is judged only once the window was made active: the request returns before the
+    // window manager has done anything, and a desk that was never covered proves nothing.
+    // Without a window manager the window comes up and takes the keyboard itself.
+    ActivationWatch activation(x_.DisplayName(), id);
+    if (!activation.Ok()) return "the window could not be watched";
+    if (WithWindowManager()) {
+      x_.Xdotool({"windowactivate", std::to_string(id)});
+    } else {
+      x_.Xdotool({"windowraise", std::to_string(id)});
+      x_.Xdotool({"windowfocus", std::to_string(id)});
+    }
+    if (!XServer::WaitFor([&] { return activation.Activated(); })) return "the window was not made active";
+    std::string why;
+    QImage shot;
+    XServer::WaitFor([&] {
+      shot = x_.Screenshot();
+      why = DiffersFromDesk(shot, desk);
+      if (why.empty()) why = KeyboardElsewhere();
+      return why.empty() || !x_.Running(program_);
+    }, 60000);
+    if (!why.empty()) SaveShot(shot, "other-window");
+    return why;
+  }
+
+  // What pressing `keys` on the desk did, with another client's window `other` behind it:
+  // empty when nothing did. Nothing came on the screen or went from it (a switcher, a menu, a
+  // dialog; a window minimised, closed or left on another desktop), `other` was never made
+  // active, and the screen stayed the settled `desk` with the keyboard in the program, looked
+  // at again and again for a while after the window manager has read the keys (it answered a
+  // round trip; kwin's come through its key daemon, within the while).
+  std::string EffectOfKeys(const std::string& keys, uint32_t other, const QImage& desk) const {
+    ActivationWatch activation(x_.DisplayName(), other);
+    ScreenStacking screen(x_.DisplayName());
+    if (!activation.Ok() || !screen.Ok()) return "the screen could not be watched";
+    if (x_.Xdotool({"key", keys}) != 0) return "the keys could not be pressed";
+    if (WithWindowManager()) x_.WindowManagerRoundTrip();
+    std::vector<ScreenStacking::Stir> shownOrHidden;
+    std::string why;
+    XServer::WaitFor([&] {
+      for (const ScreenStacking::Stir& stir : screen.Stirs()) {
+        if (stir.what == "MapNotify" || stir.what == "UnmapNotify") shownOrHidden.push_back(stir);
+      }
+      if (!shownOrHidden.empty()) {
+        why = "windows shown or hidden, " + Described(shownOrHidden);
+      } else if (activation.Activated()) {
+        why = "the other client's window was made active";
+      } else if (!x_.Running(program_)) {
+        why = "the program has ended";
+      } else if ((why = DiffersFromDesk(x_.Screenshot(), desk)).empty()) {
+        why = KeyboardElsewhere();
+      }
+      return !why.empty();
+    }, kShortcutWatchMs);
+    return why;
+  }
+  static constexpr int kShortcutWatchMs = 2000;
+
   // Empty when the screen, left alone, comes to rest and stays so: once nothing has moved for
   // longer than the desk keeper's longest pause between two looks (2 s; its last look after
   // what it mended is then done), nothing moves for four more seconds: no window is restacked,
@@ -280,32 +387,7 @@ TEST_P(DeskUnderAWindowManager, ShowsTheDeskAndCoversOtherClientsWindows) {
     SCOPED_TRACE(other.name);
     const uint32_t id = x_.OpenOtherClientWindow(40, 200, 300, 240, other.name, other.states, other.type);
     ASSERT_NE(id, 0u);
-    // Managed (i3 shows no new window over a full-screen one until it is activated).
-    if (WithWindowManager()) {
-      ASSERT_TRUE(XServer::WaitFor([&] { return Managed(id); }, 30000)) << "the window manager did not take the window over";
-    }
-    // The desk is judged only once the window was made active: the request returns before the
-    // window manager has done anything, and a desk that was never covered proves nothing.
-    // Without a window manager the window comes up and takes the keyboard itself.
-    ActivationWatch activation(x_.DisplayName(), id);
-    ASSERT_TRUE(activation.Ok());
-    if (WithWindowManager()) {
-      x_.Xdotool({"windowactivate", std::to_string(id)});
-    } else {
-      x_.Xdotool({"windowraise", std::to_string(id)});
-      x_.Xdotool({"windowfocus", std::to_string(id)});
-    }
-    ASSERT_TRUE(XServer::WaitFor([&] { return activation.Activated(); })) << "the window was not made active";
-    std::string why;
-    QImage shot;
-    const bool covered = XServer::WaitFor([&] {
-      shot = x_.Screenshot();
-      why = DiffersFromDesk(shot, desk);
-      if (why.empty()) why = KeyboardElsewhere();
-      return why.empty() || !x_.Running(program_);
-    }, 60000);
-    EXPECT_TRUE(covered && why.empty()) << why;
-    if (!why.empty()) SaveShot(shot, "other-window");
+    EXPECT_EQ(CoversAfterActivating(id, desk), "");
   }
 
   // Left alone, with the other windows behind it, the desk stays as it is and nothing moves.
@@ -430,6 +512,27 @@ TEST_P(DeskUnderAWindowManager, ShowsTheFirstRunAssistantInFrontOfTheDesk) {
   EXPECT_EQ(notShown(), "");
 }
 
+// With standard security the window manager's own shortcuts (ShortcutsOf) reach the program,
+// which drops them: with another client's window open behind the desk, none of them shows a
+// switcher, a menu or a dialog, brings the other window up, hides a window or ends the program,
+// and the desk stays as it was, with the keyboard. (Switching to a text console is the X
+// server's own doing, which no client's grab stops; Xvfb has no consoles.)
+TEST_P(DeskUnderAWindowManager, LeavesTheWindowManagersShortcutsWithoutEffect) {
+  WritePreferences();
+  StartProgram();
+  ASSERT_EQ(WaitUntilShown(), "");
+  const QImage desk = SettledScreen();
+  const uint32_t other = x_.OpenOtherClientWindow(40, 200, 300, 240, "another program's window");
+  ASSERT_NE(other, 0u);
+  ASSERT_EQ(CoversAfterActivating(other, desk), "");
+  for (const std::string& keys : ShortcutsOf(GetParam())) {
+    SCOPED_TRACE(keys);
+    const std::string why = EffectOfKeys(keys, other, desk);
+    EXPECT_EQ(why, "");
+    if (!why.empty()) SaveShot(x_.Screenshot(), "shortcut-" + keys);
+  }
+}
+
 // Without standard security the desk is closed all the same, and the pointer at the top edge of
 // the screen brings the program's menu bar there, in front of everything; left alone there,
 // nothing moves.
@@ -452,7 +555,8 @@ TEST_P(DeskUnderAWindowManager, ShowsTheMenuBarAtTheTopEdgeWithoutStandardSecuri
 INSTANTIATE_TEST_SUITE_P(EachWindowManager, DeskUnderAWindowManager,
                          testing::Values(WindowManager::kOpenbox, WindowManager::kXfwm4, WindowManager::kMetacity,
                                          WindowManager::kMutter, WindowManager::kMarco, WindowManager::kMuffin,
-                                         WindowManager::kI3, WindowManager::kNone),
+                                         WindowManager::kIcewm, WindowManager::kKwin, WindowManager::kI3,
+                                         WindowManager::kNone),
                          [](const testing::TestParamInfo<WindowManager>& info) { return TestName(info.param); });
 
 }  // namespace
