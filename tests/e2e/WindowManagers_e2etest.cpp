@@ -95,7 +95,7 @@ std::vector<std::string> ShortcutsOf(WindowManager wm) {
     case WindowManager::kIcewm:  // /usr/share/icewm/preferences (its start menu also on the left Super key) and keys
       return {"alt+Tab",        "alt+F4",          "alt+space",        "ctrl+Escape", "super",
               "Super_R",        "ctrl+alt+space",  "ctrl+alt+Escape",  "ctrl+alt+Delete", "ctrl+alt+d",
-              "ctrl+alt+Right", "ctrl+alt+t"};
+              "ctrl+alt+Right"};
     case WindowManager::kKwin:  // the defaults kwin gives its key daemon (kglobalaccel); Alt+Space
                                 // and Alt+F2 belong to Plasma's launcher (krunner), no part of kwin
       return {"alt+Tab", "alt+F4", "alt+F3", "ctrl+F9", "ctrl+F10", "super+w", "super+d"};
