@@ -296,13 +296,10 @@ class DeskUnderAWindowManager : public testing::TestWithParam<WindowManager> {
   }
   static constexpr int kShortcutWatchMs = 2000;
 
-  // Empty when the screen, left alone, comes to rest and stays so: once nothing has moved for
-  // longer than the desk keeper's longest pause between two looks (2 s; its last look after
-  // what it mended is then done), nothing moves for four more seconds: no window is restacked,
-  // mapped, moved or activated, and nobody asks the window manager for it. Else what moved.
-  std::string StirsWhileStill() const {
-    ScreenStacking watch(x_.DisplayName());
-    if (!watch.Ok()) return "the screen could not be watched";
+  // Empty when the screen, left alone, comes to rest: nothing moves any more for longer than the
+  // desk keeper's longest pause between two looks (2 s; its last look after what it mended is
+  // then done). Else what kept moving.
+  std::string ComesToRest(ScreenStacking& watch) const {
     using Clock = std::chrono::steady_clock;
     std::vector<ScreenStacking::Stir> stirs;
     Clock::time_point quietSince = Clock::now();
@@ -312,8 +309,21 @@ class DeskUnderAWindowManager : public testing::TestWithParam<WindowManager> {
       stirs.insert(stirs.end(), more.begin(), more.end());
       return Clock::now() - quietSince >= std::chrono::milliseconds(2500);
     }, 30000);
-    if (!rests) return "the screen does not come to rest: " + Described(stirs);
-    stirs.clear();
+    return rests ? std::string() : "the screen does not come to rest: " + Described(stirs);
+  }
+  std::string ComesToRest() const {
+    ScreenStacking watch(x_.DisplayName());
+    return watch.Ok() ? ComesToRest(watch) : "the screen could not be watched";
+  }
+
+  // Empty when the screen, left alone, comes to rest and stays so: once at rest, nothing moves
+  // for four more seconds: no window is restacked, mapped, moved or activated, and nobody asks
+  // the window manager for it. Else what moved.
+  std::string StirsWhileStill() const {
+    ScreenStacking watch(x_.DisplayName());
+    if (!watch.Ok()) return "the screen could not be watched";
+    if (std::string why = ComesToRest(watch); !why.empty()) return why;
+    std::vector<ScreenStacking::Stir> stirs;
     XServer::WaitFor([&] {
       std::vector<ScreenStacking::Stir> more = watch.Stirs();
       stirs.insert(stirs.end(), more.begin(), more.end());
@@ -525,11 +535,17 @@ TEST_P(DeskUnderAWindowManager, LeavesTheWindowManagersShortcutsWithoutEffect) {
   const uint32_t other = x_.OpenOtherClientWindow(40, 200, 300, 240, "another program's window");
   ASSERT_NE(other, 0u);
   ASSERT_EQ(CoversAfterActivating(other, desk), "");
+  // The keys come to a desk at rest: the window manager and the keeper are done with the other
+  // window (i3 shows its status bar until the backdrop is full-screen again).
+  EXPECT_EQ(ComesToRest(), "");
+  std::string why;
+  ASSERT_TRUE(XServer::WaitFor([&] { return (why = DiffersFromDesk(SettledScreen(), desk)).empty(); }, 30000))
+      << why;
   for (const std::string& keys : ShortcutsOf(GetParam())) {
     SCOPED_TRACE(keys);
-    const std::string why = EffectOfKeys(keys, other, desk);
-    EXPECT_EQ(why, "");
-    if (!why.empty()) SaveShot(x_.Screenshot(), "shortcut-" + keys);
+    const std::string effect = EffectOfKeys(keys, other, desk);
+    EXPECT_EQ(effect, "");
+    if (!effect.empty()) SaveShot(x_.Screenshot(), "shortcut-" + keys);
   }
 }
 
