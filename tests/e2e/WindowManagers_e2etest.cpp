@@ -82,17 +82,21 @@ std::vector<std::string> ShortcutsOf(WindowManager wm) {
   switch (wm) {
     case WindowManager::kOpenbox:  // /etc/xdg/openbox/rc.xml
       return {"alt+Tab", "alt+F4", "alt+space", "alt+Escape", "super+d", "ctrl+alt+Right"};
-    case WindowManager::kXfwm4:  // xfwm4's part of /etc/xdg/xfce4/xfconf/xfce-perchannel-xml/xfce4-keyboard-shortcuts.xml
+    // xfwm4's part of /etc/xdg/xfce4/xfconf/xfce-perchannel-xml/xfce4-keyboard-shortcuts.xml
+    case WindowManager::kXfwm4:
       return {"alt+Tab", "super+Tab", "alt+F4", "alt+F9", "alt+space", "ctrl+alt+Right", "ctrl+F2"};
     case WindowManager::kMetacity:  // org.gnome.desktop.wm.keybindings
       return {"alt+Tab", "super+Tab", "alt+F4", "super+h", "alt+space", "alt+F1", "alt+F2", "ctrl+alt+Right"};
     case WindowManager::kMutter:  // the same, and org.gnome.mutter's overlay key
-      return {"alt+Tab", "super+Tab", "alt+F4", "super+h", "alt+space", "alt+F1", "alt+F2", "super", "ctrl+alt+Right"};
-    case WindowManager::kMarco:  // org.mate.Marco.global-keybindings and org.mate.Marco.window-keybindings
-      return {"alt+Tab", "alt+Escape", "alt+F4", "alt+F9", "alt+space", "alt+F1", "alt+F2", "ctrl+alt+d", "ctrl+alt+Right"};
+      return {"alt+Tab", "super+Tab", "alt+F4", "super+h", "alt+space",
+              "alt+F1",  "alt+F2",    "super",  "ctrl+alt+Right"};
+    case WindowManager::kMarco:  // org.mate.Marco.global-keybindings and .window-keybindings
+      return {"alt+Tab",  "alt+Escape", "alt+F4",     "alt+F9",        "alt+space",
+              "alt+F1",   "alt+F2",     "ctrl+alt+d", "ctrl+alt+Right"};
     case WindowManager::kMuffin:  // org.cinnamon.desktop.keybindings.wm
       return {"alt+Tab", "alt+F4", "alt+space", "alt+F2", "super+d", "ctrl+alt+Tab", "ctrl+alt+Right"};
-    case WindowManager::kIcewm:  // /usr/share/icewm/preferences (its start menu also on the left Super key) and keys
+    // /usr/share/icewm/preferences (its start menu also on the left Super key) and keys
+    case WindowManager::kIcewm:
       return {"alt+Tab",        "alt+F4",          "alt+space",        "ctrl+Escape", "super",
               "Super_R",        "ctrl+alt+space",  "ctrl+alt+Escape",  "ctrl+alt+Delete", "ctrl+alt+d",
               "ctrl+alt+Right"};

@@ -288,8 +288,8 @@ bool XServer::StartWindowManager(WindowManager wm) {
       argv = {"icewm"};
       break;
     case WindowManager::kKwin:
-      // As Plasma's session starts it: kwin_x11 composites with OpenGL where it can (Mesa's
-      // software renderer on Xvfb) and does without compositing where it cannot.
+      // As Plasma's session starts it; on Xvfb it composites with OpenGL on Mesa's software
+      // renderer, as it would on a machine without a graphics processor.
       argv = {"kwin_x11"};
       break;
     case WindowManager::kNone:
