@@ -1,15 +1,15 @@
 // The closed desk under the window managers of the desktops families run (openbox, xfwm4,
-// metacity, mutter, marco, muffin and the tiling i3) and under none, one table of them for the
-// same cases, each read from the X server's framebuffer: the desk shows (the main window
-// centred, black around it, the keyboard with the program); the first-run assistant shows in
-// front of it; another client's window that takes the focus goes behind the desk again,
-// whatever kind of window it is; another client's popups stand over a desk that stays visible
-// around them; another client's full-screen popup that raises itself whenever it is covered (a
-// screen locker) is left in front, and nobody fights it for the top of the screen; without
-// standard security the program's menu bar comes to the top edge under the pointer; and in each
-// of these states the desk left alone moves nothing: nobody restacks, maps or activates
-// windows, or asks the window manager to (a keeper and a window manager that undo each other's
-// work would go on for ever).
+// metacity, mutter, marco, muffin, icewm, kwin_x11 and the tiling i3) and under none, one table
+// of them for the same cases, each read from the X server's framebuffer: the desk shows (the
+// main window centred, black around it, the keyboard with the program); the first-run assistant
+// shows in front of it; another client's window that takes the focus goes behind the desk
+// again, whatever kind of window it is; another client's popups stand over a desk that stays
+// visible around them; another client's full-screen popup that raises itself whenever it is
+// covered (a screen locker) is left in front, and nobody fights it for the top of the screen;
+// the window manager's own shortcuts do nothing; without standard security the program's menu
+// bar comes to the top edge under the pointer; and in each of these states the desk left alone
+// moves nothing: nobody restacks, maps or activates windows, or asks the window manager to (a
+// keeper and a window manager that undo each other's work would go on for ever).
 #include <gtest/gtest.h>
 #include <unistd.h>
 #include <xcb/xcb.h>
@@ -63,12 +63,59 @@ constexpr QSize kScreen(1280, 1024);
 constexpr const char* kAssistantTitle = "Pippadoon Setup Assistant";
 
 // The window manager's own name in test names and file names: marco and muffin call themselves
-// "Metacity (Marco)" and "Mutter (Muffin)", after the window managers they come from.
+// "Metacity (Marco)" and "Mutter (Muffin)", after the window managers they come from, and icewm
+// adds its version and system to its name.
 std::string TestName(WindowManager wm) {
-  if (wm == WindowManager::kNone) return "NoWindowManager";
-  const std::string name = XServer::NameOf(wm);
-  const size_t open = name.find('(');
-  return open == std::string::npos ? name : name.substr(open + 1, name.find(')') - open - 1);
+  switch (wm) {
+    case WindowManager::kMarco:
+      return "Marco";
+    case WindowManager::kMuffin:
+      return "Muffin";
+    case WindowManager::kIcewm:
+      return "IceWM";
+    case WindowManager::kNone:
+      return "NoWindowManager";
+    default:
+      return XServer::NameOf(wm);
+  }
+}
+
+// The window manager's own shortcuts for switching windows, closing, minimising or lowering
+// one, showing the desktop, changing desktops, and its menus and run dialog, as the defaults its
+// package installs bind them (xdotool's key names). Where a desktop's other programs own a key
+// (GNOME's shell and MATE's panel answer Alt+F1 and Alt+F2, the window managers of that line
+// only pass them on), the window manager's binding is pressed all the same.
+std::vector<std::string> ShortcutsOf(WindowManager wm) {
+  switch (wm) {
+    case WindowManager::kOpenbox:  // /etc/xdg/openbox/rc.xml
+      return {"alt+Tab", "alt+F4", "alt+space", "alt+Escape", "super+d", "ctrl+alt+Right"};
+    // xfwm4's part of /etc/xdg/xfce4/xfconf/xfce-perchannel-xml/xfce4-keyboard-shortcuts.xml
+    case WindowManager::kXfwm4:
+      return {"alt+Tab", "super+Tab", "alt+F4", "alt+F9", "alt+space", "ctrl+alt+Right", "ctrl+F2"};
+    case WindowManager::kMetacity:  // org.gnome.desktop.wm.keybindings
+      return {"alt+Tab", "super+Tab", "alt+F4", "super+h", "alt+space", "alt+F1", "alt+F2", "ctrl+alt+Right"};
+    case WindowManager::kMutter:  // the same, and org.gnome.mutter's overlay key
+      return {"alt+Tab", "super+Tab", "alt+F4", "super+h", "alt+space",
+              "alt+F1",  "alt+F2",    "super",  "ctrl+alt+Right"};
+    case WindowManager::kMarco:  // org.mate.Marco.global-keybindings and .window-keybindings
+      return {"alt+Tab",  "alt+Escape", "alt+F4",     "alt+F9",        "alt+space",
+              "alt+F1",   "alt+F2",     "ctrl+alt+d", "ctrl+alt+Right"};
+    case WindowManager::kMuffin:  // org.cinnamon.desktop.keybindings.wm
+      return {"alt+Tab", "alt+F4", "alt+space", "alt+F2", "super+d", "ctrl+alt+Tab", "ctrl+alt+Right"};
+    // /usr/share/icewm/preferences (its start menu also on the left Super key) and keys
+    case WindowManager::kIcewm:
+      return {"alt+Tab",        "alt+F4",          "alt+space",        "ctrl+Escape", "super",
+              "Super_R",        "ctrl+alt+space",  "ctrl+alt+Escape",  "ctrl+alt+Delete", "ctrl+alt+d",
+              "ctrl+alt+Right"};
+    case WindowManager::kKwin:  // the defaults kwin gives its key daemon (kglobalaccel); Alt+Space
+                                // and Alt+F2 belong to Plasma's launcher (krunner), no part of kwin
+      return {"alt+Tab", "alt+F4", "alt+F3", "ctrl+F9", "ctrl+F10", "super+w", "super+d"};
+    case WindowManager::kI3:  // the default configuration's (/etc/i3/config); the tests' binds no keys
+      return {"alt+Return", "alt+d", "alt+shift+q", "alt+f", "alt+shift+e"};
+    case WindowManager::kNone:  // nobody but the program takes them
+      return {"alt+Tab", "alt+F4", "super"};
+  }
+  return {};
 }
 
 std::string Hex(uint32_t id) {
@@ -159,15 +206,7 @@ class DeskUnderAWindowManager : public testing::TestWithParam<WindowManager> {
       const uint32_t active = x_.ActiveWindow();
       if (!Ours(active)) return "the active window " + Hex(active) + " is not the program's";
     }
-    xcb_connection_t* c = xcb_connect(x_.DisplayName().c_str(), nullptr);
-    uint32_t focus = 0;
-    if (xcb_connection_has_error(c) == 0) {
-      if (xcb_get_input_focus_reply_t* f = xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr)) {
-        focus = f->focus;
-        std::free(f);
-      }
-    }
-    xcb_disconnect(c);
+    const uint32_t focus = x_.InputFocus();
     if (!Ours(focus)) return "the keyboard focus " + Hex(focus) + " is not in the program's windows";
     if (window != 0 && focus != window) return "the keyboard focus is not in the window in front";
     return {};
@@ -230,26 +269,61 @@ class DeskUnderAWindowManager : public testing::TestWithParam<WindowManager> {
     return {};
   }
 
-  // Empty when the screen, left alone, comes to rest and stays so: once nothing has moved for
-  // longer than the desk keeper's longest pause between two looks (2 s; its last look after
-  // what it mended is then done), nothing moves for four more seconds: no window is restacked,
-  // mapped, moved or activated, and nobody asks the window manager for it. Else what moved.
-  std::string StirsWhileStill() const {
-    ScreenStacking watch(x_.DisplayName());
-    if (!watch.Ok()) return "the screen could not be watched";
-    if (std::string why = UntilAtRest(watch); !why.empty()) return why;
-    std::vector<ScreenStacking::Stir> stirs;
+  // Makes another client's window `id` the active one, as a task bar would, and waits until the
+  // desk covers it again with the keyboard back in the program; empty when it does, else why.
+  std::string CoversAfterActivating(uint32_t id, const QImage& desk) const {
+    // The desk is judged only once the window was made active: the request returns before the
+    // window manager has done anything, and a desk that was never covered proves nothing.
+    if (std::string why = Activate(id); !why.empty()) return why;
+    std::string why;
+    QImage shot;
     XServer::WaitFor([&] {
-      std::vector<ScreenStacking::Stir> more = watch.Stirs();
-      stirs.insert(stirs.end(), more.begin(), more.end());
-      return !stirs.empty();
-    }, 4000);
-    return stirs.empty() ? std::string() : "once at rest: " + Described(stirs);
+      shot = x_.Screenshot();
+      why = DiffersFromDesk(shot, desk);
+      if (why.empty()) why = KeyboardElsewhere();
+      return why.empty() || !x_.Running(program_);
+    }, 60000);
+    if (!why.empty()) SaveShot(shot, "other-window");
+    return why;
   }
 
-  // Waits until nothing seen by `watch` has moved for longer than the desk keeper's longest
-  // pause between two looks (2 s); empty once so, else what kept moving.
-  std::string UntilAtRest(ScreenStacking& watch) const {
+  // What pressing `keys` on the desk did, with another client's window `other` behind it:
+  // empty when nothing did. Nothing came on the screen or went from it (a switcher, a menu, a
+  // dialog; a window minimised, closed or left on another desktop), `other` was never made
+  // active, and the screen stayed the settled `desk` with the keyboard in the program, looked
+  // at again and again for a while after the window manager has read the keys (it answered a
+  // round trip; kwin's come through its key daemon, within the while).
+  std::string EffectOfKeys(const std::string& keys, uint32_t other, const QImage& desk) const {
+    ActivationWatch activation(x_.DisplayName(), other);
+    ScreenStacking screen(x_.DisplayName());
+    if (!activation.Ok() || !screen.Ok()) return "the screen could not be watched";
+    if (x_.Xdotool({"key", keys}) != 0) return "the keys could not be pressed";
+    if (WithWindowManager()) x_.WindowManagerRoundTrip();
+    std::vector<ScreenStacking::Stir> shownOrHidden;
+    std::string why;
+    XServer::WaitFor([&] {
+      for (const ScreenStacking::Stir& stir : screen.Stirs()) {
+        if (stir.what == "MapNotify" || stir.what == "UnmapNotify") shownOrHidden.push_back(stir);
+      }
+      if (!shownOrHidden.empty()) {
+        why = "windows shown or hidden, " + Described(shownOrHidden);
+      } else if (activation.Activated()) {
+        why = "the other client's window was made active";
+      } else if (!x_.Running(program_)) {
+        why = "the program has ended";
+      } else if ((why = DiffersFromDesk(x_.Screenshot(), desk)).empty()) {
+        why = KeyboardElsewhere();
+      }
+      return !why.empty();
+    }, kShortcutWatchMs);
+    return why;
+  }
+  static constexpr int kShortcutWatchMs = 2000;
+
+  // Empty when the screen, left alone, comes to rest: nothing moves any more for longer than the
+  // desk keeper's longest pause between two looks (1.6 s; its last look after what it mended
+  // is then done). Else what kept moving.
+  std::string ComesToRest(ScreenStacking& watch) const {
     using Clock = std::chrono::steady_clock;
     std::vector<ScreenStacking::Stir> stirs;
     Clock::time_point quietSince = Clock::now();
@@ -260,6 +334,26 @@ class DeskUnderAWindowManager : public testing::TestWithParam<WindowManager> {
       return Clock::now() - quietSince >= std::chrono::milliseconds(2500);
     }, 30000);
     return rests ? std::string() : "the screen does not come to rest: " + Described(stirs);
+  }
+  std::string ComesToRest() const {
+    ScreenStacking watch(x_.DisplayName());
+    return watch.Ok() ? ComesToRest(watch) : "the screen could not be watched";
+  }
+
+  // Empty when the screen, left alone, comes to rest and stays so: once at rest, nothing moves
+  // for four more seconds: no window is restacked, mapped, moved or activated, and nobody asks
+  // the window manager for it. Else what moved.
+  std::string StirsWhileStill() const {
+    ScreenStacking watch(x_.DisplayName());
+    if (!watch.Ok()) return "the screen could not be watched";
+    if (std::string why = ComesToRest(watch); !why.empty()) return why;
+    std::vector<ScreenStacking::Stir> stirs;
+    XServer::WaitFor([&] {
+      std::vector<ScreenStacking::Stir> more = watch.Stirs();
+      stirs.insert(stirs.end(), more.begin(), more.end());
+      return !stirs.empty();
+    }, 4000);
+    return stirs.empty() ? std::string() : "once at rest: " + Described(stirs);
   }
 
   // The first few of `stirs`, each with the window it is about.
@@ -352,7 +446,7 @@ class DeskUnderAWindowManager : public testing::TestWithParam<WindowManager> {
     ASSERT_TRUE(watch.Ok());
     // Counted from a desk at rest: the desk keeper's last looks as the desk comes up answer
     // nothing the window does.
-    ASSERT_EQ(UntilAtRest(watch), "");
+    ASSERT_EQ(ComesToRest(watch), "");
     const double processorBefore = ProcessorSeconds(program_);
     constexpr uint32_t kColour = 0x3060c0;
     SelfRaisingWindow other(x_.DisplayName(), QRect(QPoint(0, 0), kScreen), kColour);
@@ -447,19 +541,7 @@ TEST_P(DeskUnderAWindowManager, ShowsTheDeskAndCoversOtherClientsWindows) {
     SCOPED_TRACE(other.name);
     const uint32_t id = x_.OpenOtherClientWindow(40, 200, 300, 240, other.name, other.states, other.type);
     ASSERT_NE(id, 0u);
-    // The desk is judged only once the window was made active: the request returns before the
-    // window manager has done anything, and a desk that was never covered proves nothing.
-    ASSERT_EQ(Activate(id), "");
-    std::string why;
-    QImage shot;
-    const bool covered = XServer::WaitFor([&] {
-      shot = x_.Screenshot();
-      why = DiffersFromDesk(shot, desk);
-      if (why.empty()) why = KeyboardElsewhere();
-      return why.empty() || !x_.Running(program_);
-    }, 60000);
-    EXPECT_TRUE(covered && why.empty()) << why;
-    if (!why.empty()) SaveShot(shot, "other-window");
+    EXPECT_EQ(CoversAfterActivating(id, desk), "");
   }
 
   // Left alone, with the other windows behind it, the desk stays as it is and nothing moves.
@@ -506,7 +588,7 @@ TEST_P(DeskUnderAWindowManager, ShowsTheDeskAroundOtherClientsPopups) {
   std::string why;
   EXPECT_TRUE(XServer::WaitFor([&] { return (why = notAsExpected()).empty(); }, 30000)) << why;
   // Moved about as a tool tip is: nobody restacks or activates windows (a keeper that restacks
-  // against a popup does so within its longest pause between two looks, 2 s).
+  // against a popup does so within its longest pause between two looks, 1.6 s).
   ScreenStacking stack(x_.DisplayName());
   ASSERT_TRUE(stack.Ok());
   std::set<uint32_t> frames;  // every window on the screen but the popups
@@ -584,6 +666,33 @@ TEST_P(DeskUnderAWindowManager, ShowsTheFirstRunAssistantInFrontOfTheDesk) {
   EXPECT_EQ(notShown(), "");
 }
 
+// With standard security the window manager's own shortcuts (ShortcutsOf) reach the program,
+// which drops them: with another client's window open behind the desk, none of them shows a
+// switcher, a menu or a dialog, brings the other window up, hides a window or ends the program,
+// and the desk stays as it was, with the keyboard. (Switching to a text console is the X
+// server's own doing, which no client's grab stops; Xvfb has no consoles.)
+TEST_P(DeskUnderAWindowManager, LeavesTheWindowManagersShortcutsWithoutEffect) {
+  WritePreferences();
+  StartProgram();
+  ASSERT_EQ(WaitUntilShown(), "");
+  const QImage desk = SettledScreen();
+  const uint32_t other = x_.OpenOtherClientWindow(40, 200, 300, 240, "another program's window");
+  ASSERT_NE(other, 0u);
+  ASSERT_EQ(CoversAfterActivating(other, desk), "");
+  // The keys come to a desk at rest: the window manager and the keeper are done with the other
+  // window (i3 shows its status bar until the backdrop is full-screen again).
+  EXPECT_EQ(ComesToRest(), "");
+  std::string why;
+  ASSERT_TRUE(XServer::WaitFor([&] { return (why = DiffersFromDesk(SettledScreen(), desk)).empty(); }, 30000))
+      << why;
+  for (const std::string& keys : ShortcutsOf(GetParam())) {
+    SCOPED_TRACE(keys);
+    const std::string effect = EffectOfKeys(keys, other, desk);
+    EXPECT_EQ(effect, "");
+    if (!effect.empty()) SaveShot(x_.Screenshot(), "shortcut-" + keys);
+  }
+}
+
 // Without standard security the desk is closed all the same, and the pointer at the top edge of
 // the screen brings the program's menu bar there, in front of everything; left alone there,
 // nothing moves.
@@ -614,7 +723,8 @@ TEST_P(DeskUnderAWindowManager, LeavesASelfRaisingWindowInFrontWithStandardSecur
 INSTANTIATE_TEST_SUITE_P(EachWindowManager, DeskUnderAWindowManager,
                          testing::Values(WindowManager::kOpenbox, WindowManager::kXfwm4, WindowManager::kMetacity,
                                          WindowManager::kMutter, WindowManager::kMarco, WindowManager::kMuffin,
-                                         WindowManager::kI3, WindowManager::kNone),
+                                         WindowManager::kIcewm, WindowManager::kKwin, WindowManager::kI3,
+                                         WindowManager::kNone),
                          [](const testing::TestParamInfo<WindowManager>& info) { return TestName(info.param); });
 
 }  // namespace

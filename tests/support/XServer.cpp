@@ -14,6 +14,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <thread>
 
 extern char** environ;
@@ -194,6 +195,10 @@ std::string XServer::NameOf(WindowManager wm) {
       return "Metacity (Marco)";
     case WindowManager::kMuffin:
       return "Mutter (Muffin)";
+    case WindowManager::kIcewm:
+      return "IceWM 3.3.1 (Linux/x86_64)";  // with the version and the system it was built for
+    case WindowManager::kKwin:
+      return "KWin";
     case WindowManager::kI3:
       return "i3";
     case WindowManager::kNone:
@@ -204,22 +209,48 @@ std::string XServer::NameOf(WindowManager wm) {
 
 // A session bus of the window manager's own: xfwm4 reads its settings through one (it ends at
 // once without), the others of the GNOME line (metacity, mutter, marco, muffin) look for the
-// session's services on it. It ends with Stop;
-// the services it started (xfwm4's settings daemon) end when it goes.
-bool XServer::StartSessionBus() {
+// session's services on it, and kwin has its shortcuts read by the key daemon the bus starts
+// (kglobalaccel), which needs the display. The services it starts get the window manager's
+// environment, as a session's bus has the session's. It ends with Stop; the services it started
+// (xfwm4's settings daemon, kwin's key daemon) end when it or the X server goes.
+bool XServer::StartSessionBus(const std::map<std::string, std::string>& env) {
   if (bus_ > 0) return true;
   const auto [bus, address] = SpawnReporting(
-      {"dbus-daemon", "--session", "--nofork", "--print-address=" + std::to_string(kReportFd)}, {});
+      {"dbus-daemon", "--session", "--nofork", "--print-address=" + std::to_string(kReportFd)}, env);
   bus_ = bus;
   busAddress_ = address;
   return bus_ > 0;
 }
 
+bool XServer::MakeSessionHome() {
+  if (!sessionHome_.empty()) return true;
+  char path[] = "/tmp/pippadoon-wm-home-XXXXXX";
+  if (::mkdtemp(path) == nullptr) return false;
+  sessionHome_ = path;
+  for (const char* folder : {"/.config", "/.local", "/.local/share", "/.cache", "/runtime"}) {
+    if (::mkdir((sessionHome_ + folder).c_str(), 0700) != 0) return false;
+  }
+  return true;
+}
+
 bool XServer::StartWindowManager(WindowManager wm) {
+  if (wm == WindowManager::kNone) return true;
   std::vector<std::string> argv;
+  // A home of its own: the window manager reads the defaults its package installs (the
+  // shortcuts the tests press are those), whatever the user running the tests has set, and
+  // what it writes (kwin its settings, its key daemon the shortcuts) stays with this server.
+  if (!MakeSessionHome()) return false;
   // Without the accessibility bus: a session starts it once for all its programs, and its
-  // daemons would outlive a test that started them through the window manager.
-  std::map<std::string, std::string> env{{"DISPLAY", DisplayName()}, {"NO_AT_BRIDGE", "1"}};
+  // daemons would outlive a test that started them through the window manager. The toolkit's
+  // X11 platform for kwin and its key daemon, as in a session (the tests' own is offscreen).
+  std::map<std::string, std::string> env{{"DISPLAY", DisplayName()},
+                                         {"NO_AT_BRIDGE", "1"},
+                                         {"QT_QPA_PLATFORM", "xcb"},
+                                         {"HOME", sessionHome_},
+                                         {"XDG_CONFIG_HOME", sessionHome_ + "/.config"},
+                                         {"XDG_DATA_HOME", sessionHome_ + "/.local/share"},
+                                         {"XDG_CACHE_HOME", sessionHome_ + "/.cache"},
+                                         {"XDG_RUNTIME_DIR", sessionHome_ + "/runtime"}};
   switch (wm) {
     case WindowManager::kOpenbox:
       argv = {"openbox"};
@@ -243,22 +274,29 @@ bool XServer::StartWindowManager(WindowManager wm) {
       // A configuration of its own, so i3 asks nothing (its wizard runs only without one):
       // i3's defaults with the default configuration's font and status bar (a panel the desk
       // must cover), without its key bindings and the programs it starts.
-      char path[] = "/tmp/pippadoon-i3-XXXXXX";
-      const int fd = ::mkstemp(path);
+      i3Config_ = sessionHome_ + "/i3-config";
+      const int fd = ::open(i3Config_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
       if (fd < 0) return false;
       const std::string config = "# i3 config file (v4)\nfont pango:monospace 8\nbar {\n  status_command i3status\n}\n";
       const bool written = ::write(fd, config.data(), config.size()) == static_cast<ssize_t>(config.size());
       ::close(fd);
-      i3Config_ = path;
       if (!written) return false;
       argv = {"i3", "-c", i3Config_};
       break;
     }
+    case WindowManager::kIcewm:
+      argv = {"icewm"};
+      break;
+    case WindowManager::kKwin:
+      // As Plasma's session starts it; on Xvfb it composites with OpenGL on Mesa's software
+      // renderer, as it would on a machine without a graphics processor.
+      argv = {"kwin_x11"};
+      break;
     case WindowManager::kNone:
       return true;
   }
-  if (wm != WindowManager::kOpenbox && wm != WindowManager::kI3) {
-    if (!StartSessionBus()) return false;
+  if (wm != WindowManager::kOpenbox && wm != WindowManager::kIcewm && wm != WindowManager::kI3) {
+    if (!StartSessionBus(env)) return false;
     env["DBUS_SESSION_BUS_ADDRESS"] = busAddress_;
   }
   // Managing: the window manager names its check window on the root window (and is the
@@ -312,13 +350,17 @@ void XServer::Stop() {
   if (bus_ > 0) StopProgram(bus_);
   bus_ = -1;
   busAddress_.clear();
-  if (!i3Config_.empty()) ::unlink(i3Config_.c_str());
-  i3Config_.clear();
   if (xvfb_ > 0) StopProgram(xvfb_);
   xvfb_ = -1;
   if (hostXvfb_ > 0) StopProgram(hostXvfb_);
   hostXvfb_ = -1;
   display_ = -1;
+  i3Config_.clear();
+  if (!sessionHome_.empty()) {
+    std::error_code ignored;
+    std::filesystem::remove_all(sessionHome_, ignored);
+  }
+  sessionHome_.clear();
 }
 
 QImage XServer::Screenshot() const {
@@ -583,6 +625,52 @@ std::string XServer::WindowManagerName() const {
   }
   xcb_disconnect(c);
   return name;
+}
+
+bool XServer::WindowManagerRoundTrip(int timeoutMs) const {
+  xcb_connection_t* c = xcb_connect(DisplayName().c_str(), nullptr);
+  bool answered = false;
+  if (xcb_connection_has_error(c) == 0) {
+    const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
+    const xcb_atom_t request = Atom(c, "_NET_REQUEST_FRAME_EXTENTS");
+    const xcb_atom_t extents = Atom(c, "_NET_FRAME_EXTENTS");
+    xcb_get_property_reply_t* p = xcb_get_property_reply(
+        c, xcb_get_property(c, 0, screen->root, Atom(c, "_NET_SUPPORTED"), XCB_ATOM_ATOM, 0, 4096), nullptr);
+    bool offered = false;
+    if (p != nullptr && p->format == 32) {
+      const auto* atoms = static_cast<const xcb_atom_t*>(xcb_get_property_value(p));
+      offered = std::find(atoms, atoms + xcb_get_property_value_length(p) / 4, request) !=
+                atoms + xcb_get_property_value_length(p) / 4;
+    }
+    std::free(p);
+    if (offered) {
+      // A window never mapped: the window manager writes its extents and does nothing else.
+      const xcb_window_t w = xcb_generate_id(c);
+      const uint32_t mask = XCB_EVENT_MASK_PROPERTY_CHANGE;
+      xcb_create_window(c, XCB_COPY_FROM_PARENT, w, screen->root, 0, 0, 10, 10, 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
+                        screen->root_visual, XCB_CW_EVENT_MASK, &mask);
+      xcb_client_message_event_t e{};
+      e.response_type = XCB_CLIENT_MESSAGE;
+      e.format = 32;
+      e.window = w;
+      e.type = request;
+      xcb_send_event(c, 0, screen->root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                     reinterpret_cast<const char*>(&e));
+      xcb_flush(c);
+      WaitFor([&] {
+        if (xcb_connection_has_error(c) != 0) return true;
+        while (xcb_generic_event_t* ev = xcb_poll_for_event(c)) {
+          if ((ev->response_type & 0x7f) == XCB_PROPERTY_NOTIFY &&
+              reinterpret_cast<xcb_property_notify_event_t*>(ev)->atom == extents)
+            answered = true;
+          std::free(ev);
+        }
+        return answered;
+      }, timeoutMs);
+    }
+  }
+  xcb_disconnect(c);
+  return answered;
 }
 
 void XServer::RequestClose(uint32_t window) const {

@@ -19,8 +19,9 @@ namespace testing_support {
 
 // The window managers of the desktops families run, as Debian packages them: openbox (LXDE,
 // LXQt), xfwm4 (XFCE), metacity (GNOME Flashback), mutter (GNOME on Xorg), marco (MATE), muffin
-// (Cinnamon) and the tiling i3; or none at all (a bare X session, a kiosk).
-enum class WindowManager { kOpenbox, kXfwm4, kMetacity, kMutter, kMarco, kMuffin, kI3, kNone };
+// (Cinnamon), icewm (with its own task bar), kwin_x11 (KDE Plasma on X11) and the tiling i3; or
+// none at all (a bare X session, a kiosk).
+enum class WindowManager { kOpenbox, kXfwm4, kMetacity, kMutter, kMarco, kMuffin, kIcewm, kKwin, kI3, kNone };
 
 class XServer {
  public:
@@ -39,14 +40,20 @@ class XServer {
   // The same with a server whose screen size can change (Xephyr inside a private Xvfb): a
   // test changes it with RunTool("xrandr", {"-s", "1024x768"}).
   bool StartResizable(int width = 1280, int height = 1024);
-  // Starts `wm` on the display, as a session starts it (all but openbox and i3 on a private
-  // session bus, without the accessibility bus; i3 with a short configuration of its own: the
-  // default one's font and status bar, none of its key bindings or programs), and
-  // waits until it manages the screen (names itself on the root window). The first window
-  // manager only: it stays until Stop. kNone starts nothing.
+  // Starts `wm` on the display, as a session starts it (all but openbox, icewm and i3 on a
+  // private session bus, without the accessibility bus; i3 with a short configuration of its
+  // own: the default one's font and status bar, none of its key bindings or programs), in a
+  // private home of its own (it reads the installed defaults, never the user's settings, and
+  // writes its files there), and waits until it manages the screen (names itself on the root
+  // window). The first window manager only: it stays until Stop. kNone starts nothing.
   bool StartWindowManager(WindowManager wm = WindowManager::kOpenbox);
   // The name `wm` gives itself (_NET_WM_NAME of its check window); "" for kNone.
   static std::string NameOf(WindowManager wm);
+  // Asks the running window manager for a round trip (the frame extents of a window it does not
+  // manage, _NET_REQUEST_FRAME_EXTENTS) and waits for its answer: whatever input reached it
+  // before the request is handled, and what it did at once is on the server. False when it
+  // does not offer the request or gave no answer within `timeoutMs`.
+  bool WindowManagerRoundTrip(int timeoutMs = kStepMs) const;
   // The name the running window manager gives itself (_NET_SUPPORTING_WM_CHECK), or "".
   std::string WindowManagerName() const;
   void Stop();
@@ -146,7 +153,10 @@ class XServer {
   // display number, its bus address): the process id and the line, or -1 and "".
   std::pair<pid_t, std::string> SpawnReporting(const std::vector<std::string>& argv,
                                                const std::map<std::string, std::string>& env);
-  bool StartSessionBus();
+  // A session bus with `env` for the services it starts (the window manager's display and home).
+  bool StartSessionBus(const std::map<std::string, std::string>& env);
+  // Makes sessionHome_ with the folders a session's programs write to; false when it could not.
+  bool MakeSessionHome();
   void* keyboardHolder_ = nullptr;  // the xcb connection holding the keyboard
   void* otherClient_ = nullptr;     // the xcb connection of OpenOtherClientWindow
   pid_t xvfb_ = -1;      // the X server of DisplayName()
@@ -154,7 +164,8 @@ class XServer {
   pid_t wm_ = -1;
   pid_t bus_ = -1;              // the window manager's private session bus
   std::string busAddress_;
-  std::string i3Config_;        // i3's configuration file, removed at Stop
+  std::string sessionHome_;     // the window manager's private home, removed at Stop
+  std::string i3Config_;        // i3's configuration file, in the session home
   int display_ = -1;
   std::vector<pid_t> programs_;
   // Processes already reaped, with their wait status: their ids may be reused, so they are
