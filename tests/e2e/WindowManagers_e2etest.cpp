@@ -63,16 +63,13 @@ constexpr QSize kScreen(1280, 1024);
 constexpr const char* kAssistantTitle = "Pippadoon Setup Assistant";
 
 // The window manager's own name in test names and file names: marco and muffin call themselves
-// "Metacity (Marco)" and "Mutter (Muffin)", after the window managers they come from, and icewm
-// adds its version and system to its name.
+// "Metacity (Marco)" and "Mutter (Muffin)", after the window managers they come from.
 std::string TestName(WindowManager wm) {
   switch (wm) {
     case WindowManager::kMarco:
       return "Marco";
     case WindowManager::kMuffin:
       return "Muffin";
-    case WindowManager::kIcewm:
-      return "IceWM";
     case WindowManager::kNone:
       return "NoWindowManager";
     default:

@@ -196,7 +196,7 @@ std::string XServer::NameOf(WindowManager wm) {
     case WindowManager::kMuffin:
       return "Mutter (Muffin)";
     case WindowManager::kIcewm:
-      return "IceWM 3.3.1 (Linux/x86_64)";  // with the version and the system it was built for
+      return "IceWM";
     case WindowManager::kKwin:
       return "KWin";
     case WindowManager::kI3:
@@ -306,7 +306,7 @@ bool XServer::StartWindowManager(WindowManager wm) {
   for (int attempt = 0; attempt < 3; ++attempt) {
     wm_ = Spawn(argv, env, true);
     if (wm_ <= 0) return false;
-    if (WaitFor([&] { return !Running(wm_) || WindowManagerName() == name; }, kStartMs) && Running(wm_))
+    if (WaitFor([&] { return !Running(wm_) || WindowManagerName().rfind(name, 0) == 0; }, kStartMs) && Running(wm_))
       return true;
     StopProgram(wm_, 1000);
     wm_ = -1;

@@ -47,7 +47,8 @@ class XServer {
   // writes its files there), and waits until it manages the screen (names itself on the root
   // window). The first window manager only: it stays until Stop. kNone starts nothing.
   bool StartWindowManager(WindowManager wm = WindowManager::kOpenbox);
-  // The name `wm` gives itself (_NET_WM_NAME of its check window); "" for kNone.
+  // The name `wm` gives itself (_NET_WM_NAME of its check window), or how that name begins
+  // (icewm adds its version and the system it was built for); "" for kNone.
   static std::string NameOf(WindowManager wm);
   // Asks the running window manager for a round trip (the frame extents of a window it does not
   // manage, _NET_REQUEST_FRAME_EXTENTS) and waits for its answer: whatever input reached it
