@@ -146,6 +146,19 @@ class FirstStartEndToEnd : public testing::Test {
     static constexpr QRgb kAlmostWhite = qRgb(255, 255, 254);
   };
 
+  // The assistant's first page shows; "Let's Go..." turns to the password page and gives its
+  // first field the keyboard.
+  testing::AssertionResult TurnToThePasswordPage(const QRect& on, const Assistant& assistant) {
+    if (!Shown([&](const QImage& s) { return assistant.FirstPage(s); }, "e2e-first-start-no-first-page.png"))
+      return testing::AssertionFailure() << "the assistant's first page did not show";
+    ClickOn(On(on, 261, 105, 112, 27));
+    if (!Shown([&](const QImage& s) { return assistant.PasswordPage(s, assistant.passwordField, 0, 0); },
+               "e2e-first-start-no-password-page.png"))
+      return testing::AssertionFailure()
+             << "\"Let's Go...\" did not show the password page with the keyboard in its first field";
+    return testing::AssertionSuccess();
+  }
+
   bool IncorrectLineShown(const QImage& shot) const {
     return testing_support::QuitPanelRefusalShown(shot, QPoint(kMainLeft, kMainTop));
   }
@@ -172,14 +185,7 @@ TEST_F(FirstStartEndToEnd, AssistantSettingsSaveRestartAndQuitWithThePassword) {
   ASSERT_TRUE(WaitUntilActive(kAssistantTitle, XServer::kStepMs))
       << "the assistant does not have the keyboard";
   const Assistant assistant(on);
-  ASSERT_TRUE(
-      Shown([&](const QImage& s) { return assistant.FirstPage(s); }, "e2e-first-start-no-first-page.png"))
-      << "the assistant's first page did not show";
-  // "Let's Go..." turns to the password page and gives its first field the keyboard.
-  ClickOn(On(on, 261, 105, 112, 27));
-  ASSERT_TRUE(Shown([&](const QImage& s) { return assistant.PasswordPage(s, assistant.passwordField, 0, 0); },
-                    "e2e-first-start-no-password-page.png"))
-      << "\"Let's Go...\" did not show the password page with the keyboard in its first field";
+  ASSERT_TRUE(TurnToThePasswordPage(on, assistant));
   Type("Tulip7");
   ASSERT_TRUE(Shown([&](const QImage& s) { return assistant.PasswordPage(s, assistant.passwordField, 6, 0); },
                     "e2e-first-start-password-not-typed.png"))
@@ -317,13 +323,7 @@ TEST_F(FirstStartWithoutWindowManager, KeysSentToTheMainWindowBehindTheAssistant
   const QRect on = WaitForWindow(kAssistantTitle, XServer::kStartMs);
   ASSERT_FALSE(on.isEmpty()) << "no first-run assistant";
   const Assistant assistant(on);
-  ASSERT_TRUE(
-      Shown([&](const QImage& s) { return assistant.FirstPage(s); }, "e2e-first-start-no-first-page.png"))
-      << "the assistant's first page did not show";
-  ClickOn(On(on, 261, 105, 112, 27));
-  ASSERT_TRUE(Shown([&](const QImage& s) { return assistant.PasswordPage(s, assistant.passwordField, 0, 0); },
-                    "e2e-first-start-no-password-page.png"))
-      << "\"Let's Go...\" did not show the password page with the keyboard in its first field";
+  ASSERT_TRUE(TurnToThePasswordPage(on, assistant));
   uint32_t main = 0;
   for (const auto& w : x_.WindowsNamed("Pippadoon")) main = w.width == 1024 ? w.id : main;
   ASSERT_NE(main, 0u);

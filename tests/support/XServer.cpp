@@ -414,6 +414,22 @@ xcb_atom_t Atom(xcb_connection_t* c, const char* name) {
   return atom;
 }
 
+// Reads the events that come on `c` until one is `wanted`, the connection breaks or the time runs
+// out; true when one came.
+template <class Wanted>
+bool WaitForEvent(xcb_connection_t* c, Wanted wanted, int timeoutMs) {
+  bool came = false;
+  XServer::WaitFor([&] {
+    if (xcb_connection_has_error(c) != 0) return true;
+    while (xcb_generic_event_t* e = xcb_poll_for_event(c)) {
+      came = came || wanted(e);
+      std::free(e);
+    }
+    return came;
+  }, timeoutMs);
+  return came;
+}
+
 int Grab(xcb_connection_t* c) {
   xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
   xcb_grab_keyboard_reply_t* r = xcb_grab_keyboard_reply(
@@ -577,16 +593,9 @@ void* XServer::WatchStructure(uint32_t window) const {
 
 bool XServer::WaitForUnmap(void* watch, uint32_t window, int timeoutMs) const {
   auto* c = static_cast<xcb_connection_t*>(watch);
-  bool unmapped = false;
-  WaitFor([&] {
-    if (xcb_connection_has_error(c) != 0) return true;
-    while (xcb_generic_event_t* e = xcb_poll_for_event(c)) {
-      if ((e->response_type & 0x7f) == XCB_UNMAP_NOTIFY &&
-          reinterpret_cast<xcb_unmap_notify_event_t*>(e)->window == window)
-        unmapped = true;
-      std::free(e);
-    }
-    return unmapped;
+  const bool unmapped = WaitForEvent(c, [&](const xcb_generic_event_t* e) {
+    return (e->response_type & 0x7f) == XCB_UNMAP_NOTIFY &&
+           reinterpret_cast<const xcb_unmap_notify_event_t*>(e)->window == window;
   }, timeoutMs);
   xcb_disconnect(c);
   return unmapped;
@@ -657,15 +666,9 @@ bool XServer::WindowManagerRoundTrip(int timeoutMs) const {
       xcb_send_event(c, 0, screen->root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
                      reinterpret_cast<const char*>(&e));
       xcb_flush(c);
-      WaitFor([&] {
-        if (xcb_connection_has_error(c) != 0) return true;
-        while (xcb_generic_event_t* ev = xcb_poll_for_event(c)) {
-          if ((ev->response_type & 0x7f) == XCB_PROPERTY_NOTIFY &&
-              reinterpret_cast<xcb_property_notify_event_t*>(ev)->atom == extents)
-            answered = true;
-          std::free(ev);
-        }
-        return answered;
+      answered = WaitForEvent(c, [&](const xcb_generic_event_t* e) {
+        return (e->response_type & 0x7f) == XCB_PROPERTY_NOTIFY &&
+               reinterpret_cast<const xcb_property_notify_event_t*>(e)->atom == extents;
       }, timeoutMs);
     }
   }
