@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <optional>
+#include <utility>
 
 namespace pf {
 namespace {
@@ -55,7 +56,8 @@ std::optional<uint32_t> PixelOf(xcb_connection_t* c, xcb_window_t id, fw::Color 
 // mapped) the window's background becomes its back colour and the toolkit stops painting it.
 class Filler : public QObject {
  public:
-  Filler(fw::Window& window, QWidget& widget) : QObject(&widget), window_(window), widget_(widget) {
+  Filler(QWidget& widget, std::function<fw::Color()> colour)
+      : QObject(&widget), colour_(std::move(colour)), widget_(widget) {
     widget.installEventFilter(this);
   }
 
@@ -69,7 +71,7 @@ class Filler : public QObject {
     xcb_connection_t* c = Connection();
     const auto id = static_cast<xcb_window_t>(widget_.internalWinId());
     std::optional<uint32_t> pixel;
-    if (c != nullptr && xcb_connection_has_error(c) == 0 && id != 0) pixel = PixelOf(c, id, window_.BackColor());
+    if (c != nullptr && xcb_connection_has_error(c) == 0 && id != 0) pixel = PixelOf(c, id, colour_());
     if (!pixel) {
       // The toolkit paints the window, as any other.
       widget_.setUpdatesEnabled(true);
@@ -81,7 +83,7 @@ class Filler : public QObject {
     widget_.setUpdatesEnabled(false);
   }
 
-  fw::Window& window_;
+  std::function<fw::Color()> colour_;
   QWidget& widget_;
 };
 
@@ -90,7 +92,11 @@ class Filler : public QObject {
 void ServerFilledWindow::Install(fw::Window& window) {
   QWidget* widget = window.ContentWidget();
   if (widget == nullptr || !widget->isWindow()) return;
-  new Filler(window, *widget);  // owned by the widget
+  Install(*widget, [&window] { return window.BackColor(); });
+}
+
+void ServerFilledWindow::Install(QWidget& widget, std::function<fw::Color()> colour) {
+  new Filler(widget, std::move(colour));  // owned by the widget
 }
 
 }  // namespace pf

@@ -10,13 +10,20 @@
 // visual that is not true colour), the toolkit paints the window as any other.
 #pragma once
 
+#include <functional>
+
 #include "framework/Window.h"
+
+class QWidget;
 
 namespace pf {
 
 class ServerFilledWindow {
  public:
   static void Install(fw::Window& window);
+  // The same for a top-level widget of the toolkit's own, in the colour `colour` gives when it
+  // is about to show.
+  static void Install(QWidget& widget, std::function<fw::Color()> colour);
 };
 
 }  // namespace pf

@@ -30,8 +30,9 @@ struct DeskPlan {
 
   // Adds the request, unless it rests for having been asked in vain: then the rule goes on as if
   // the screen needed nothing of it. Answers whether it was added.
-  bool Add(DeskRequest::Kind kind, XWindowId window, XWindowId other = 0, int x = 0, int y = 0) {
-    const DeskRequest r{kind, window, other, x, y};
+  bool Add(DeskRequest::Kind kind, XWindowId window, XWindowId other = 0, int x = 0, int y = 0, int width = 0,
+           int height = 0) {
+    const DeskRequest r{kind, window, other, x, y, width, height};
     if (inVain != nullptr && !inVain->MayAsk(r)) return false;
     requests.push_back(r);
     return true;

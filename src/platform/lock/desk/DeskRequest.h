@@ -19,14 +19,18 @@ struct DeskRequest {
     kAskLayerAboveDocks,  // _WIN_LAYER 10, the old GNOME layer hint
     kWriteTransient,      // WM_TRANSIENT_FOR := `other`
     kMove,                // to (x, y) on the root window
+    kCover,    // a cover (0: a new one) shown over (x, y) `width` x `height`, right below the root's child `other`
+    kUncover,  // a cover hidden
   };
   Kind kind = Kind::kRaise;
   XWindowId window = 0;
   XWindowId other = 0;
   int x = 0, y = 0;
+  int width = 0, height = 0;
 
   bool operator==(const DeskRequest& o) const {
-    return kind == o.kind && window == o.window && other == o.other && x == o.x && y == o.y;
+    return kind == o.kind && window == o.window && other == o.other && x == o.x && y == o.y && width == o.width &&
+           height == o.height;
   }
 };
 

@@ -2,6 +2,7 @@
 
 #include "platform/lock/desk/FullScreenRule.h"
 #include "platform/lock/desk/KeyboardRule.h"
+#include "platform/lock/desk/OtherMonitorsRule.h"
 #include "platform/lock/desk/TopEdgeStripRule.h"
 
 namespace pf {
@@ -18,6 +19,7 @@ DeskPlan DeskRules::Decide(const DeskSnapshot& s) {
   KeyboardRule::Decide(s, plan);
   layer_.Decide(s, plan);
   TopEdgeStripRule::Decide(s, plan);
+  OtherMonitorsRule::Decide(s, plan);
   inVain_.LookDone();
   plan.inVain = nullptr;
   return plan;

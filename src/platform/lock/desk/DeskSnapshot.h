@@ -1,6 +1,7 @@
 // What the desk keeper sees of the screen at one look: the root window's children in stacking
 // order, the program's desk windows as the toolkit and the X server know them, the program's
-// top-edge strip, and the root's active window, input focus and current desktop. Plain values:
+// top-edge strip and its covers of the other monitors, the monitors, and the root's active
+// window, input focus and current desktop. Plain values:
 // the keeper's rules decide from them alone, so each rule is tried without an X server.
 #pragma once
 
@@ -13,6 +14,21 @@ namespace pf {
 using XWindowId = uint32_t;
 
 struct DeskSnapshot {
+  // A rectangle on the root window.
+  struct Area {
+    int x = 0, y = 0, width = 0, height = 0;
+    bool Empty() const { return width <= 0 || height <= 0; }
+    bool Overlaps(const Area& a) const {
+      return a.x < x + width && x < a.x + a.width && a.y < y + height && y < a.y + a.height;
+    }
+    bool Contains(const Area& a) const {
+      return a.x >= x && a.y >= y && a.x + a.width <= x + width && a.y + a.height <= y + height;
+    }
+    bool operator==(const Area& a) const {
+      return x == a.x && y == a.y && width == a.width && height == a.height;
+    }
+  };
+
   // A window inside a child of the root (a frame's wrapper or client), one level deeper than
   // the window at `parent` in the same list (-1: a child of the root's child itself).
   struct Nested {
@@ -62,6 +78,9 @@ struct DeskSnapshot {
 
   int64_t now = 0;  // ms, a steady clock
   int screenWidth = 0, screenHeight = 0;
+  // The monitors the X server reports (RandR's monitors and Xinerama's heads, each once), the
+  // part of each on the root window: the main one (RandR's primary, else the first) first.
+  std::vector<Area> monitors;
   bool windowManager = false;
   bool supportsFullScreen = false, supportsAbove = false, supportsDesktop = false;
   bool supportsLayers = false;    // the root's _WIN_PROTOCOLS lists _WIN_LAYER
@@ -78,6 +97,9 @@ struct DeskSnapshot {
   // The program's top-edge strip, a root's child past the window manager that stands in front of
   // every other window; 0 when there is none or the menu bar shows over it.
   XWindowId strip = 0;
+  // The program's black covers of the monitors beyond the main one, root's children past the
+  // window manager (shown or not), in the order the program made them.
+  std::vector<XWindowId> covers;
 
   static constexpr uint32_t kAllDesktops = 0xFFFFFFFF;
   // _WIN_LAYER's layer above the panels (docks are layer 8).

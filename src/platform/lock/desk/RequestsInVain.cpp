@@ -4,6 +4,8 @@ namespace pf {
 
 std::vector<int64_t> RequestsInVain::ScreenOf(const DeskSnapshot& s) {
   std::vector<int64_t> v{s.active, s.focus, s.currentDesktop.value_or(-1), s.strip, s.menuOpen};
+  for (const DeskSnapshot::Area& m : s.monitors) v.insert(v.end(), {m.x, m.y, m.width, m.height});
+  v.push_back(-1);
   for (const DeskSnapshot::Stacked& st : s.stacking) {
     if (st.viewable) v.insert(v.end(), {st.top, st.x, st.y, st.width, st.height});
   }
@@ -22,7 +24,7 @@ void RequestsInVain::Look(const DeskSnapshot& s) {
 }
 
 bool RequestsInVain::MayAsk(const DeskRequest& r) {
-  Asked& a = asked_[Key{r.kind, r.window, r.other, r.x, r.y}];
+  Asked& a = asked_[Key{r.kind, r.window, r.other, r.x, r.y, r.width, r.height}];
   // Asked twice in one look (by two rules): one request.
   if (!a.inThisLook) {
     a.inThisLook = true;

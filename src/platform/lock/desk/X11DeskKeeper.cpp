@@ -1,5 +1,6 @@
 #include "platform/lock/desk/X11DeskKeeper.h"
 
+#include <xcb/randr.h>
 #include <xcb/xcb.h>
 
 #include <QApplication>
@@ -14,9 +15,11 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/lock/desk/DeskRules.h"
 #include "platform/lock/desk/DeskWakeUps.h"
+#include "platform/lock/desk/MonitorCover.h"
 #include "platform/lock/desk/X11DeskScreen.h"
 #include "platform/session/ToolkitX11Connection.h"
 
@@ -50,6 +53,8 @@ struct X11DeskKeeper::Impl {
   unsigned activeChanges = 0;                    // changes of the root's _NET_ACTIVE_WINDOW seen
   xcb_window_t mappingAnew = XCB_WINDOW_NONE;    // the window the keeper itself shows anew right now
   std::set<xcb_atom_t> rootWakeUps, windowWakeUps;  // DeskWakeUps' properties
+  uint8_t randrEvents = 0;  // the first of RandR's events, 0 without RandR
+  std::vector<std::unique_ptr<MonitorCover>> covers;  // over the monitors beyond the main one
   int repairs = 0;
   int streak = 0;  // looks in a row that mended something: each waits longer
 
@@ -79,6 +84,13 @@ struct X11DeskKeeper::Impl {
     const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_STRUCTURE_NOTIFY |
                           XCB_EVENT_MASK_PROPERTY_CHANGE;
     xcb_change_window_attributes(c, root, XCB_CW_EVENT_MASK, &mask);
+    // A monitor that comes, goes or changes size (the root's size need not change with it).
+    if (const xcb_query_extension_reply_t* randr = xcb_get_extension_data(c, &xcb_randr_id); randr && randr->present) {
+      randrEvents = randr->first_event;
+      xcb_randr_select_input(c, root,
+                             XCB_RANDR_NOTIFY_MASK_SCREEN_CHANGE | XCB_RANDR_NOTIFY_MASK_CRTC_CHANGE |
+                                 XCB_RANDR_NOTIFY_MASK_OUTPUT_CHANGE);
+    }
     xcb_flush(c);
     notifier = std::make_unique<QSocketNotifier>(xcb_get_file_descriptor(c), QSocketNotifier::Read);
     QObject::connect(notifier.get(), &QSocketNotifier::activated, [this] { ReadEvents(false); });
@@ -108,7 +120,10 @@ struct X11DeskKeeper::Impl {
     }
     bool changed = false;
     while (xcb_generic_event_t* e = queuedOnly ? xcb_poll_for_queued_event(c) : xcb_poll_for_event(c)) {
-      switch (e->response_type & 0x7f) {
+      const uint8_t type = e->response_type & 0x7f;
+      if (randrEvents != 0 && (type == randrEvents + XCB_RANDR_SCREEN_CHANGE_NOTIFY || type == randrEvents + XCB_RANDR_NOTIFY))
+        changed = true;
+      switch (type) {
         case XCB_UNMAP_NOTIFY: {
           auto* u = reinterpret_cast<xcb_unmap_notify_event_t*>(e);
           if (screen->Ours(u->window)) unmappedAt.emplace(u->window, clock.elapsed());
@@ -192,6 +207,10 @@ struct X11DeskKeeper::Impl {
       s.strip = IdOf(strip);
       Select(s.strip, true);
     }
+    for (const auto& cover : covers) {
+      s.covers.push_back(IdOf(cover->Window()));
+      widgets[s.covers.back()] = cover->Window();
+    }
     // Unmaps that come from here on are the next look's.
     unmappedAt.clear();
     return s;
@@ -211,6 +230,10 @@ struct X11DeskKeeper::Impl {
       auto widget = widgets.find(r.window);
       if (r.kind == DeskRequest::Kind::kMapAnew && widget != widgets.end()) {
         MapAnew(widget->second);
+      } else if (r.kind == DeskRequest::Kind::kCover) {
+        Cover(widget != widgets.end() ? widget->second : nullptr, r, s);
+      } else if (r.kind == DeskRequest::Kind::kUncover && widget != widgets.end()) {
+        widget->second->hide();
       } else if (r.kind == DeskRequest::Kind::kActivate && !s.windowManager && widget != widgets.end()) {
         widget->second->activateWindow();
       } else {
@@ -227,6 +250,26 @@ struct X11DeskKeeper::Impl {
     streak = plan.repaired ? streak + 1 : 0;
     ReadEvents(true);
     if (plan.later || plan.repaired) CheckSoon();
+  }
+
+  // Shows the cover `w` (nil: a new one) where `r` asks, below the root's child `r.other`. It is
+  // stacked there before the toolkit maps it, so it never stands in front of the desk, not even
+  // for a moment.
+  void Cover(QWidget* w, DeskRequest r, const DeskSnapshot& s) {
+    if (w == nullptr) {
+      covers.push_back(std::make_unique<MonitorCover>());
+      w = covers.back()->Window();
+      r.window = IdOf(w);
+    }
+    const QRect area(r.x, r.y, r.width, r.height);
+    if (w->geometry() != area) w->setGeometry(area);
+    screen->Carry(r);
+    const int at = s.IndexOf(r.window);
+    if (at >= 0 && s.stacking[at].viewable) return;
+    screen->Sync();
+    // (Unmapped by another client, it still counts as shown for the toolkit.)
+    if (w->isVisible()) w->hide();
+    w->show();
   }
 
   // Hides and shows `w` again: the toolkit still counts a withdrawn window as shown, so only a

@@ -1,8 +1,13 @@
 #include "platform/lock/desk/X11DeskScreen.h"
 
+#include <xcb/randr.h>
+#include <xcb/xinerama.h>
+
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+
+#include "platform/lock/desk/ReportedMonitors.h"
 
 namespace pf {
 namespace {
@@ -30,7 +35,42 @@ bool Holds(const std::vector<uint32_t>& values, uint32_t v) {
 }  // namespace
 
 X11DeskScreen::X11DeskScreen(xcb_connection_t* c, xcb_window_t root, uint32_t toolkitBase, uint32_t toolkitMask)
-    : c_(c), root_(root), toolkitBase_(toolkitBase), toolkitMask_(toolkitMask), atoms_(c) {}
+    : c_(c), root_(root), toolkitBase_(toolkitBase), toolkitMask_(toolkitMask), atoms_(c) {
+  const xcb_query_extension_reply_t* randr = xcb_get_extension_data(c_, &xcb_randr_id);
+  if (randr != nullptr && randr->present) {
+    Reply<xcb_randr_query_version_reply_t> v(
+        xcb_randr_query_version_reply(c_, xcb_randr_query_version(c_, 1, 5), nullptr));
+    randrMonitors_ = v && (v->major_version > 1 || v->minor_version >= 5);
+  }
+  const xcb_query_extension_reply_t* xinerama = xcb_get_extension_data(c_, &xcb_xinerama_id);
+  xinerama_ = xinerama != nullptr && xinerama->present;
+}
+
+// RandR's monitors and Xinerama's heads (ReportedMonitors takes them together).
+void X11DeskScreen::ReadMonitors(DeskSnapshot& s) {
+  const auto monitorsCookie = randrMonitors_ ? xcb_randr_get_monitors(c_, root_, 1) : xcb_randr_get_monitors_cookie_t{};
+  const auto activeCookie = xinerama_ ? xcb_xinerama_is_active(c_) : xcb_xinerama_is_active_cookie_t{};
+  const auto headsCookie = xinerama_ ? xcb_xinerama_query_screens(c_) : xcb_xinerama_query_screens_cookie_t{};
+  std::vector<ReportedMonitors::RandR> monitors;
+  std::vector<DeskSnapshot::Area> heads;
+  if (randrMonitors_) {
+    Reply<xcb_randr_get_monitors_reply_t> m(xcb_randr_get_monitors_reply(c_, monitorsCookie, nullptr));
+    if (m) {
+      for (auto it = xcb_randr_get_monitors_monitors_iterator(m.r); it.rem > 0; xcb_randr_monitor_info_next(&it))
+        monitors.push_back({{it.data->x, it.data->y, it.data->width, it.data->height}, it.data->primary != 0});
+    }
+  }
+  if (xinerama_) {
+    Reply<xcb_xinerama_is_active_reply_t> active(xcb_xinerama_is_active_reply(c_, activeCookie, nullptr));
+    Reply<xcb_xinerama_query_screens_reply_t> h(xcb_xinerama_query_screens_reply(c_, headsCookie, nullptr));
+    if (active && active->state != 0 && h) {
+      const xcb_xinerama_screen_info_t* info = xcb_xinerama_query_screens_screen_info(h.r);
+      for (int i = 0; i < xcb_xinerama_query_screens_screen_info_length(h.r); ++i)
+        heads.push_back({info[i].x_org, info[i].y_org, info[i].width, info[i].height});
+    }
+  }
+  s.monitors = ReportedMonitors::OnTheRoot(monitors, heads, s.screenWidth, s.screenHeight);
+}
 
 xcb_get_property_cookie_t X11DeskScreen::Ask(xcb_window_t w, const char* property, xcb_atom_t type) {
   return xcb_get_property(c_, 0, w, Atom(property), type, 0, 64);
@@ -158,6 +198,7 @@ void X11DeskScreen::Read(DeskSnapshot& s) {
     children.assign(c, c + xcb_query_tree_children_length(t.r));
   }
   for (DeskSnapshot::Shown& w : s.desk) ReadDeskWindow(w);
+  ReadMonitors(s);
 
   std::vector<xcb_get_window_attributes_cookie_t> attributes;
   std::vector<xcb_get_geometry_cookie_t> geometry;
@@ -166,8 +207,8 @@ void X11DeskScreen::Read(DeskSnapshot& s) {
     geometry.push_back(xcb_get_geometry(c_, w));
   }
   const DeskSnapshot::Shown* backdrop = s.Backdrop();
-  // What another client's window holds matters only where it stands above the backdrop or the
-  // strip.
+  // What another client's window holds matters only where it stands above the backdrop, the
+  // cover or the strip.
   bool aboveDesk = false;
   for (size_t i = 0; i < children.size(); ++i) {
     DeskSnapshot::Stacked st;
@@ -189,12 +230,17 @@ void X11DeskScreen::Read(DeskSnapshot& s) {
           st.x < s.screenWidth && st.y < s.screenHeight && st.x + st.width > 0 && st.y + st.height > 0;
     }
     if (aboveDesk && s.OtherClientsOnScreen(st)) ReadInside(s, st);
-    if ((backdrop != nullptr && backdrop->top == st.top) || (s.strip != 0 && s.strip == st.top))
+    if ((backdrop != nullptr && backdrop->top == st.top) || (s.strip != 0 && s.strip == st.top) ||
+        (st.viewable && std::find(s.covers.begin(), s.covers.end(), st.top) != s.covers.end()))
       aboveDesk = true;
     s.stacking.push_back(std::move(st));
   }
   s.active = ActiveWindow();
   s.activeOurs = Ours(s.active);
+}
+
+void X11DeskScreen::Sync() {
+  std::free(xcb_get_input_focus_reply(c_, xcb_get_input_focus(c_), nullptr));
 }
 
 void X11DeskScreen::SendToRoot(xcb_window_t window, const char* message, std::initializer_list<uint32_t> data) {
@@ -244,7 +290,14 @@ void X11DeskScreen::Carry(const DeskRequest& r) {
       xcb_configure_window(c_, r.window, XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y, values);
       break;
     }
+    case Kind::kCover: {
+      // The restack; the size and the map are the toolkit's.
+      const uint32_t values[] = {r.other, XCB_STACK_MODE_BELOW};
+      xcb_configure_window(c_, r.window, XCB_CONFIG_WINDOW_SIBLING | XCB_CONFIG_WINDOW_STACK_MODE, values);
+      break;
+    }
     case Kind::kMapAnew:
+    case Kind::kUncover:
       break;  // the toolkit's
   }
 }

@@ -24,21 +24,24 @@ class X11DeskScreen {
   xcb_atom_t Atom(const char* name) { return atoms_.Get(name); }
 
   // Fills what the server knows of the windows in `s.desk` (their ids and the program's side,
-  // the strip among it, already there), the stacking, the root's state and the window manager's
-  // support.
+  // the strip and the cover among it, already there), the stacking, the monitors, the root's
+  // state and the window manager's support.
   void Read(DeskSnapshot& s);
   // The root's _NET_ACTIVE_WINDOW.
   xcb_window_t ActiveWindow();
 
   // The requests that need no toolkit: raises, activations through the window manager, the
-  // focus, states, the transient hint and moves.
+  // focus, states, the transient hint, moves and the cover's place in the stacking.
   void Carry(const DeskRequest& r);
+  // Waits until the server has carried out every request made so far.
+  void Sync();
 
  private:
   xcb_get_property_cookie_t Ask(xcb_window_t w, const char* property, xcb_atom_t type);
   std::vector<uint32_t> Values(xcb_get_property_cookie_t cookie);
   void ReadDeskWindow(DeskSnapshot::Shown& w);
   void ReadInside(DeskSnapshot& s, DeskSnapshot::Stacked& top);
+  void ReadMonitors(DeskSnapshot& s);
   xcb_window_t TopOf(xcb_window_t w);
   void SendToRoot(xcb_window_t window, const char* message, std::initializer_list<uint32_t> data);
 
@@ -46,6 +49,8 @@ class X11DeskScreen {
   xcb_window_t root_;
   uint32_t toolkitBase_, toolkitMask_;
   X11Atoms atoms_;
+  bool randrMonitors_ = false;  // the server offers RandR 1.5's monitors
+  bool xinerama_ = false;
 };
 
 }  // namespace pf

@@ -17,10 +17,12 @@ namespace pf {
 void PrintTo(const DeskRequest& r, std::ostream* out) {
   static const char* const kNames[] = {"MapAnew",        "Raise",    "Activate",       "Focus",
                                        "AskFullScreen",  "AskAbove", "AskAllDesktops", "AskLayerAboveDocks",
-                                       "WriteTransient", "Move"};
+                                       "WriteTransient", "Move",     "Cover",          "Uncover"};
   *out << kNames[static_cast<int>(r.kind)] << "(" << std::hex << r.window;
   if (r.kind == DeskRequest::Kind::kWriteTransient) *out << " -> " << r.other;
   if (r.kind == DeskRequest::Kind::kMove) *out << std::dec << " to " << r.x << "," << r.y;
+  if (r.kind == DeskRequest::Kind::kCover)
+    *out << " below " << r.other << std::dec << " over " << r.width << "x" << r.height << "+" << r.x << "+" << r.y;
   *out << ")";
 }
 
@@ -38,6 +40,7 @@ constexpr XWindowId kStrip = 0x1005, kMenu = 0x1006;            // past the wind
 constexpr XWindowId kOther = 0x5001, kOtherFrame = 0x6001, kOtherWrapper = 0x6002;
 constexpr XWindowId kPanel = 0x5002, kPopup = 0x5003;
 constexpr XWindowId kTaskbar = 0x7001, kTaskbarFrame = 0x7002, kTaskbarWrapper = 0x7003;
+constexpr XWindowId kCover1 = 0x1011, kCover2 = 0x1012;  // the program's covers of other monitors
 constexpr int kScreenWidth = 1280, kScreenHeight = 1024;
 constexpr int kMainX = 140, kMainY = 112;
 
@@ -228,6 +231,35 @@ DeskSnapshot UnderIcewm() {
   for (auto& st : s.stacking) st.overrideRedirect = true;
   return s;
 }
+
+// A second monitor of the same size right of the main one: the screen twice as wide. No cover
+// has been made yet.
+DeskSnapshot TwoMonitors() {
+  DeskSnapshot s = LockedDesk();
+  s.screenWidth = 2 * kScreenWidth;
+  s.monitors = {{0, 0, kScreenWidth, kScreenHeight}, {kScreenWidth, 0, kScreenWidth, kScreenHeight}};
+  return s;
+}
+
+// The second monitor's cover `id`, shown over `area`, right below the backdrop's frame.
+void CoverShown(DeskSnapshot& s, XWindowId id, DeskSnapshot::Area area) {
+  s.covers.push_back(id);
+  s.stacking.insert(s.stacking.begin() + s.IndexOf(kBackdropFrame),
+                    PastTheWindowManager(id, true, area.x, area.y, area.width, area.height));
+}
+
+// Two monitors, the second covered.
+DeskSnapshot TwoMonitorsCovered() {
+  DeskSnapshot s = TwoMonitors();
+  CoverShown(s, kCover1, s.monitors[1]);
+  return s;
+}
+
+DeskRequest CoverRequest(XWindowId cover, DeskSnapshot::Area area, XWindowId below = kBackdropFrame) {
+  return {Kind::kCover, cover, below, area.x, area.y, area.width, area.height};
+}
+
+constexpr DeskSnapshot::Area kSecondMonitor{kScreenWidth, 0, kScreenWidth, kScreenHeight};
 
 void KeyboardWith(DeskSnapshot& s, XWindowId active, XWindowId focus) {
   s.active = active;
@@ -678,6 +710,161 @@ const Row kRows[] = {
        return s;
      },
      {{Still, {R(Kind::kRaise, kStrip)}}}},
+
+    // Every monitor covered: each monitor beyond the main one gets a cover right below the
+    // backdrop's frame, made once the desk is on the screen, and a covered screen asks nothing.
+    {"two monitors: a cover over the second, below the backdrop",
+     TwoMonitors,
+     {{Still, {CoverRequest(0, kSecondMonitor)}},
+      {[](DeskSnapshot& s) { CoverShown(s, kCover1, s.monitors[1]); }, {}},
+      {[](DeskSnapshot& s) { CoverShown(s, kCover1, s.monitors[1]); }, {}}}},
+    {"three monitors: a cover over each beyond the main one",
+     [] {
+       DeskSnapshot s = TwoMonitors();
+       s.screenWidth = 3 * kScreenWidth;
+       s.monitors.insert(s.monitors.begin(), {kScreenWidth, 0, kScreenWidth, kScreenHeight});
+       s.monitors[1] = {0, 0, kScreenWidth, kScreenHeight};
+       s.monitors.push_back({2 * kScreenWidth, 0, kScreenWidth, kScreenHeight});
+       return s;
+     },
+     {{Still,
+       {CoverRequest(0, {0, 0, kScreenWidth, kScreenHeight}),
+        CoverRequest(0, {2 * kScreenWidth, 0, kScreenWidth, kScreenHeight})}}}},
+    // A monitor inside the main one (a mirrored display, a head the server reports apart) needs
+    // no cover; nor does the only one.
+    {"a second monitor inside the main one: no cover",
+     [] {
+       DeskSnapshot s = LockedDesk();
+       s.monitors = {{0, 0, kScreenWidth, kScreenHeight}, {0, 0, 1024, 768}};
+       return s;
+     },
+     {{Still, {}}}},
+    {"the desk not on the screen yet: no cover before the backdrop",
+     [] {
+       DeskSnapshot s = TwoMonitors();
+       Find(s, kBackdrop).map = Map::kUnmapped;
+       Find(s, kBackdrop).top = 0;
+       s.stacking.erase(s.stacking.begin() + s.IndexOf(kBackdropFrame));
+       return s;
+     },
+     {{Still, {}}}},
+    // Another client's window or panel between the cover and the backdrop shows on the second
+    // monitor: the cover goes right below the backdrop again. Its popups stay in front, and a
+    // window between them on the main monitor only is behind the backdrop already.
+    {"another client's window on the second monitor over the cover",
+     [] {
+       DeskSnapshot s = TwoMonitorsCovered();
+       StackAbove(s, kOtherFrame, kCover1);
+       s.stacking[s.IndexOf(kOtherFrame)].x = kScreenWidth + 100;
+       return s;
+     },
+     {{Still, {CoverRequest(kCover1, kSecondMonitor)}}}},
+    {"a panel on the second monitor over the cover",
+     [] {
+       DeskSnapshot s = TwoMonitorsCovered();
+       DeskSnapshot::Stacked panel = Frame(kPanel, kPanel, false, kScreenWidth, 0, kScreenWidth, 24);
+       panel.inside.clear();
+       panel.topHasWmState = panel.dock = true;
+       s.stacking.insert(s.stacking.begin() + s.IndexOf(kBackdropFrame), panel);
+       return s;
+     },
+     {{Still, {CoverRequest(kCover1, kSecondMonitor)}}}},
+    {"another client's popup on the second monitor over the cover",
+     [] {
+       DeskSnapshot s = TwoMonitorsCovered();
+       s.stacking.insert(s.stacking.begin() + s.IndexOf(kBackdropFrame),
+                         PastTheWindowManager(kPopup, false, kScreenWidth + 100, 100, 200, 60));
+       return s;
+     },
+     {{Still, {}}}},
+    {"another client's window between the cover and the backdrop on the main monitor only",
+     [] {
+       DeskSnapshot s = TwoMonitorsCovered();
+       StackAbove(s, kOtherFrame, kCover1);
+       return s;
+     },
+     {{Still, {}}}},
+    {"the cover above the backdrop",
+     [] {
+       DeskSnapshot s = TwoMonitorsCovered();
+       StackAbove(s, kCover1, kMainFrame);
+       return s;
+     },
+     {{Still, {CoverRequest(kCover1, kSecondMonitor)}}}},
+    // Another client unmaps the cover: it is shown again.
+    {"the cover unmapped by another client",
+     [] {
+       DeskSnapshot s = TwoMonitorsCovered();
+       s.stacking[s.IndexOf(kCover1)].viewable = false;
+       return s;
+     },
+     {{Still, {CoverRequest(kCover1, kSecondMonitor)}}}},
+    // Without a window manager the backdrop is a root's child itself.
+    {"no window manager: two monitors",
+     [] {
+       DeskSnapshot s = TwoMonitors();
+       s.windowManager = s.supportsFullScreen = s.supportsAbove = s.supportsDesktop = false;
+       s.clients.clear();
+       for (auto& w : s.desk) w.top = w.id, w.aboveState = false, w.desktop.reset();
+       s.stacking = {Frame(kOther, kOther, false, kScreenWidth + 100, 100),
+                     Frame(kBackdrop, kBackdrop, true, 0, 0, kScreenWidth, kScreenHeight), Frame(kMain, kMain, true)};
+       s.stacking[0].inside.clear();
+       return s;
+     },
+     {{Still, {CoverRequest(0, kSecondMonitor, kBackdrop)}}}},
+    // A monitor that comes, goes or changes size while the desk shows.
+    {"a monitor comes: covered",
+     LockedDesk,
+     {{Still, {}},
+      {[](DeskSnapshot& s) {
+         s.screenWidth = 2 * kScreenWidth;
+         s.monitors = {{0, 0, kScreenWidth, kScreenHeight}, kSecondMonitor};
+       },
+       {CoverRequest(0, kSecondMonitor)}}}},
+    {"a monitor goes: its cover hidden, and shown again when it comes back",
+     TwoMonitorsCovered,
+     {{Still, {}},
+      {[](DeskSnapshot& s) {
+         s.screenWidth = kScreenWidth;
+         s.monitors.pop_back();
+       },
+       {R(Kind::kUncover, kCover1)}},
+      {[](DeskSnapshot& s) {
+         s.screenWidth = kScreenWidth;
+         s.monitors.pop_back();
+         s.stacking[s.IndexOf(kCover1)].viewable = false;
+       },
+       {}},
+      {[](DeskSnapshot& s) { s.stacking[s.IndexOf(kCover1)].viewable = false; },
+       {CoverRequest(kCover1, kSecondMonitor)}}}},
+    {"a monitor changes size: its cover follows",
+     TwoMonitorsCovered,
+     {{[](DeskSnapshot& s) {
+         s.screenWidth = kScreenWidth + 1600;
+         s.screenHeight = 1200;
+         s.monitors[1] = {kScreenWidth, 0, 1600, 1200};
+       },
+       {CoverRequest(kCover1, {kScreenWidth, 0, 1600, 1200})}}}},
+    // The main monitor grows over the second one's place: nothing beyond it is left to cover.
+    {"the main monitor grows over the second one: its cover hidden",
+     TwoMonitorsCovered,
+     {{[](DeskSnapshot& s) { s.monitors[0] = {0, 0, 2 * kScreenWidth, kScreenHeight}; }, {R(Kind::kUncover, kCover1)}}}},
+    // A panel the window manager keeps over the cover: three restacks on the same screen, then
+    // rest until the screen changes.
+    {"a panel kept over the cover: three restacks, then rest until the screen changes",
+     [] {
+       DeskSnapshot s = TwoMonitorsCovered();
+       DeskSnapshot::Stacked panel = Frame(kPanel, kPanel, false, kScreenWidth, 0, kScreenWidth, 24);
+       panel.inside.clear();
+       panel.topHasWmState = panel.dock = true;
+       s.stacking.insert(s.stacking.begin() + s.IndexOf(kBackdropFrame), panel);
+       return s;
+     },
+     {{Still, {CoverRequest(kCover1, kSecondMonitor)}},
+      {Still, {CoverRequest(kCover1, kSecondMonitor)}},
+      {Still, {CoverRequest(kCover1, kSecondMonitor)}},
+      {Still, {}},
+      {[](DeskSnapshot& s) { s.stacking[s.IndexOf(kPanel)].height = 30; }, {CoverRequest(kCover1, kSecondMonitor)}}}},
 };
 
 class DeskRulesTable : public testing::TestWithParam<Row> {};
