@@ -144,8 +144,14 @@ class DeskUnderAWindowManager : public testing::TestWithParam<WindowManager> {
     ASSERT_NE(exe_, nullptr);
     fs::create_directories(scratch_ / "home/Documents");
     fs::create_directories(scratch_ / "home/.config");
-    ASSERT_TRUE(x_.Start(kScreen.width(), kScreen.height()));
+    ASSERT_TRUE(StartServer());
     ASSERT_TRUE(x_.StartWindowManager(GetParam())) << XServer::NameOf(GetParam()) << " did not start";
+  }
+
+  // The X server, with one monitor: the main one.
+  virtual bool StartServer() {
+    mainMonitor_ = QRect(QPoint(0, 0), kScreen);
+    return x_.Start(kScreen.width(), kScreen.height());
   }
 
   bool WithWindowManager() const { return GetParam() != WindowManager::kNone; }
@@ -209,16 +215,17 @@ class DeskUnderAWindowManager : public testing::TestWithParam<WindowManager> {
     return {};
   }
 
-  // Empty when the child sees the desk, black all around it (no panel, no bar), and has the
-  // keyboard.
+  // Empty when the child sees the desk on the main monitor, black all around it on every
+  // monitor (no panel, no bar, no other window), and has the keyboard.
   std::string NotShown() const {
     if (!x_.Running(program_)) return "the program has ended";
     const QImage shot = x_.Screenshot();
-    if (!DeskShown(shot)) return "the desk does not show";
-    const QRect window = MainWindowArea(shot.size());
+    if (!testing_support::DeskShownOn(shot, mainMonitor_)) return "the desk does not show";
+    const QRect window = MainWindowArea(mainMonitor_);
     for (int y = 0; y < shot.height(); ++y) {
+      const auto* line = reinterpret_cast<const QRgb*>(shot.constScanLine(y));
       for (int x = 0; x < shot.width(); ++x) {
-        if (!window.contains(x, y) && !SameColour(shot.pixel(x, y), qRgb(0, 0, 0)))
+        if (!window.contains(x, y) && !SameColour(line[x], qRgb(0, 0, 0)))
           return "the screen around the desk is not black at " + std::to_string(x) + "," + std::to_string(y);
       }
     }
@@ -510,7 +517,37 @@ class DeskUnderAWindowManager : public testing::TestWithParam<WindowManager> {
   const char* exe_ = nullptr;
   testing_support::ScratchDir scratch_;
   XServer x_;
+  QRect mainMonitor_;  // where the desk shows
   pid_t program_ = -1;
+};
+
+// Two monitors side by side, the main one on the left. 1600 x 1200 each: Xephyr offers that as
+// its monitor's preferred mode, to which mutter and muffin switch a monitor of another size.
+class DeskOnTwoMonitors : public DeskUnderAWindowManager {
+ protected:
+  static constexpr QSize kMonitor{1600, 1200};
+  static constexpr QRect kSecondMonitor{QPoint(1600, 0), kMonitor};
+
+  bool StartServer() override {
+    mainMonitor_ = QRect(QPoint(0, 0), kMonitor);
+    return x_.StartTwoMonitors(kMonitor.width(), kMonitor.height());
+  }
+
+  // Another client's window on the second monitor, shown; 0 when it could not be made. Window
+  // managers that know the first monitor only (from RandR: xfwm4, metacity, mutter, marco,
+  // muffin, kwin, i3) keep every window they manage on it, where the backdrop covers it.
+  uint32_t OpenOnTheSecondMonitor(const std::string& name) {
+    const QPoint at = kSecondMonitor.topLeft() + QPoint(300, 200);
+    const uint32_t id = x_.OpenOtherClientWindow(at.x(), at.y(), 500, 400, name);
+    if (id == 0 || (WithWindowManager() && !XServer::WaitFor([&] { return Managed(id); }, 30000))) return 0;
+    x_.Xdotool({"windowmove", std::to_string(id), std::to_string(at.x()), std::to_string(at.y())});
+    if (WithWindowManager()) x_.WindowManagerRoundTrip();
+    for (const auto& w : x_.WindowsNamed(name)) {
+      std::printf("[ placed   ] %s at %d,%d%s\n", name.c_str(), w.x, w.y,
+                  kSecondMonitor.intersects(QRect(w.x, w.y, w.width, w.height)) ? ", on the second monitor" : "");
+    }
+    return id;
+  }
 };
 
 TEST_P(DeskUnderAWindowManager, ShowsTheDeskAndCoversOtherClientsWindows) {
@@ -717,11 +754,33 @@ TEST_P(DeskUnderAWindowManager, LeavesASelfRaisingWindowInFrontWithStandardSecur
   LeavesASelfRaisingWindowInFront(true);
 }
 
+// With two monitors the desk shows on the main one and black covers the other: another
+// program's window there, opened before the desk or after it and then made active, goes behind
+// it (the pointer reaches it no more than the eye); left alone, nothing moves.
+TEST_P(DeskOnTwoMonitors, CoversEveryMonitor) {
+  WritePreferences();
+  ASSERT_NE(OpenOnTheSecondMonitor("opened before the desk"), 0u);
+  StartProgram();
+  ASSERT_EQ(WaitUntilShown(), "");
+  const uint32_t after = OpenOnTheSecondMonitor("opened after the desk");
+  ASSERT_NE(after, 0u);
+  ASSERT_EQ(Activate(after), "");
+  EXPECT_EQ(WaitUntilShown(), "");
+  SaveShot(x_.Screenshot(), "two-monitors");
+  EXPECT_EQ(StirsWhileStill(), "");
+  EXPECT_EQ(NotShown(), "");
+}
+
+const auto kEachWindowManager =
+    testing::Values(WindowManager::kOpenbox, WindowManager::kXfwm4, WindowManager::kMetacity, WindowManager::kMutter,
+                    WindowManager::kMarco, WindowManager::kMuffin, WindowManager::kIcewm, WindowManager::kKwin,
+                    WindowManager::kI3, WindowManager::kNone);
+
+INSTANTIATE_TEST_SUITE_P(EachWindowManager, DeskOnTwoMonitors, kEachWindowManager,
+                         [](const testing::TestParamInfo<WindowManager>& info) { return TestName(info.param); });
+
 INSTANTIATE_TEST_SUITE_P(EachWindowManager, DeskUnderAWindowManager,
-                         testing::Values(WindowManager::kOpenbox, WindowManager::kXfwm4, WindowManager::kMetacity,
-                                         WindowManager::kMutter, WindowManager::kMarco, WindowManager::kMuffin,
-                                         WindowManager::kIcewm, WindowManager::kKwin, WindowManager::kI3,
-                                         WindowManager::kNone),
+                         kEachWindowManager,
                          [](const testing::TestParamInfo<WindowManager>& info) { return TestName(info.param); });
 
 }  // namespace

@@ -1,5 +1,6 @@
 // What the closed desk looks like on the screen, for the end-to-end tests: the 1024 x 768
-// main window centred on the screen, in front of the black backdrop that covers the rest.
+// main window centred on the screen (on the main monitor), in front of the black backdrop that
+// covers the rest.
 #pragma once
 
 #include <QImage>
@@ -45,22 +46,32 @@ inline QRect MainWindowArea(QSize screen) {
   return QRect((screen.width() - 1024) / 2, (screen.height() - 768) / 2, 1024, 768);
 }
 
-// The main window's art shows (nowhere black at its corners and centre) and, where the screen
-// is larger than the window, the black backdrop around it.
-inline bool DeskShown(const QImage& shot) {
+// Where it stands on the main monitor `monitor`.
+inline QRect MainWindowArea(const QRect& monitor) {
+  return QRect(monitor.topLeft() + MainWindowArea(monitor.size()).topLeft(), QSize(1024, 768));
+}
+
+// The main window's art shows (nowhere black at its corners and centre) and, where the main
+// monitor `monitor` is larger than the window, the black backdrop around it.
+inline bool DeskShownOn(const QImage& shot, const QRect& monitor) {
   if (shot.isNull()) return false;
-  const QRect window = MainWindowArea(shot.size());
+  const QRect window = MainWindowArea(monitor);
   for (QPoint p : {window.center(), window.topLeft(), window.topRight(), window.bottomLeft(), window.bottomRight()}) {
     if (!shot.rect().contains(p) || SameColour(shot.pixel(p), qRgb(0, 0, 0))) return false;
   }
-  for (QPoint p : {QPoint(0, 0), QPoint(shot.width() - 1, shot.height() - 1), window.topLeft() - QPoint(1, 1),
+  for (QPoint p : {monitor.topLeft(), monitor.bottomRight(), window.topLeft() - QPoint(1, 1),
                    window.bottomRight() + QPoint(1, 1), QPoint(window.left() - 1, window.center().y()),
                    QPoint(window.right() + 1, window.center().y())}) {
     // A screen no larger than the window has no backdrop to see.
-    if (window.contains(p) || !shot.rect().contains(p)) continue;
+    if (window.contains(p) || !monitor.contains(p)) continue;
     if (!SameColour(shot.pixel(p), qRgb(0, 0, 0))) return false;
   }
   return true;
+}
+
+// The same on a screen that is the main monitor.
+inline bool DeskShown(const QImage& shot) {
+  return DeskShownOn(shot, shot.rect());
 }
 
 // The parents' button on the main window (window coordinates): it opens the quit panel with

@@ -166,12 +166,26 @@ bool XServer::Start(int width, int height, bool resetWhenEmpty) {
 bool XServer::StartResizable(int width, int height) {
   // Xvfb keeps one fixed screen size; Xephyr, shown in a window of a larger Xvfb, offers the
   // usual display modes through RandR (`xrandr -s 1024x768`), as a real monitor does.
-  const auto [host, hostNumber] = SpawnServer({"Xvfb", "-screen", "0", "1600x1200x24", "-nolisten", "tcp", "-noreset"}, {});
+  const std::string screen = std::to_string(width) + "x" + std::to_string(height);
+  return StartNested("1600x1200x24", {"-screen", screen, "-resizeable"});
+}
+
+bool XServer::StartTwoMonitors(int width, int height) {
+  // Xvfb's screens cannot be joined into one, and its RandR monitors cannot be set up; Xephyr's
+  // can, each shown in a window of its own on the Xvfb.
+  const std::string screen = std::to_string(width) + "x" + std::to_string(height);
+  return StartNested(std::to_string(2 * width) + "x" + std::to_string(height) + "x24",
+                     {"-screen", screen, "-screen", screen, "+xinerama"});
+}
+
+bool XServer::StartNested(const std::string& hostScreen, const std::vector<std::string>& screens) {
+  const auto [host, hostNumber] = SpawnServer({"Xvfb", "-screen", "0", hostScreen, "-nolisten", "tcp", "-noreset"}, {});
   if (host <= 0) return false;
   hostXvfb_ = host;
-  const std::string screen = std::to_string(width) + "x" + std::to_string(height);
-  const auto [nested, number] = SpawnServer({"Xephyr", "-screen", screen, "-resizeable", "-nolisten", "tcp", "-noreset"},
-                                            {{"DISPLAY", ":" + std::to_string(hostNumber)}});
+  std::vector<std::string> argv{"Xephyr"};
+  argv.insert(argv.end(), screens.begin(), screens.end());
+  argv.insert(argv.end(), {"-nolisten", "tcp", "-noreset"});
+  const auto [nested, number] = SpawnServer(argv, {{"DISPLAY", ":" + std::to_string(hostNumber)}});
   if (nested > 0) {
     xvfb_ = nested;
     display_ = number;
@@ -306,7 +320,12 @@ bool XServer::StartWindowManager(WindowManager wm) {
   for (int attempt = 0; attempt < 3; ++attempt) {
     wm_ = Spawn(argv, env, true);
     if (wm_ <= 0) return false;
-    if (WaitFor([&] { return !Running(wm_) || WindowManagerName().rfind(name, 0) == 0; }, kStartMs) && Running(wm_))
+    // And done with its start: it answers a round trip, where it offers one. A request that
+    // reached openbox while it was starting may lie unhandled until the next one comes, so the
+    // round trip is asked again until it is answered.
+    if (WaitFor([&] { return !Running(wm_) || WindowManagerName().rfind(name, 0) == 0; }, kStartMs) && Running(wm_) &&
+        WaitFor([&] { return !Running(wm_) || RoundTrip(kRoundTripRetryMs) != RoundTripAnswer::kNoAnswer; }, kStartMs) &&
+        Running(wm_))
       return true;
     StopProgram(wm_, 1000);
     wm_ = -1;
@@ -637,8 +656,12 @@ std::string XServer::WindowManagerName() const {
 }
 
 bool XServer::WindowManagerRoundTrip(int timeoutMs) const {
+  return RoundTrip(timeoutMs) == RoundTripAnswer::kAnswered;
+}
+
+XServer::RoundTripAnswer XServer::RoundTrip(int timeoutMs) const {
   xcb_connection_t* c = xcb_connect(DisplayName().c_str(), nullptr);
-  bool answered = false;
+  RoundTripAnswer answer = RoundTripAnswer::kNotOffered;
   if (xcb_connection_has_error(c) == 0) {
     const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
     const xcb_atom_t request = Atom(c, "_NET_REQUEST_FRAME_EXTENTS");
@@ -666,14 +689,15 @@ bool XServer::WindowManagerRoundTrip(int timeoutMs) const {
       xcb_send_event(c, 0, screen->root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
                      reinterpret_cast<const char*>(&e));
       xcb_flush(c);
-      answered = WaitForEvent(c, [&](const xcb_generic_event_t* e) {
+      const bool answered = WaitForEvent(c, [&](const xcb_generic_event_t* e) {
         return (e->response_type & 0x7f) == XCB_PROPERTY_NOTIFY &&
                reinterpret_cast<const xcb_property_notify_event_t*>(e)->atom == extents;
       }, timeoutMs);
+      answer = answered ? RoundTripAnswer::kAnswered : RoundTripAnswer::kNoAnswer;
     }
   }
   xcb_disconnect(c);
-  return answered;
+  return answer;
 }
 
 void XServer::RequestClose(uint32_t window) const {

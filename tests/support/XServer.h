@@ -40,6 +40,9 @@ class XServer {
   // The same with a server whose screen size can change (Xephyr inside a private Xvfb): a
   // test changes it with RunTool("xrandr", {"-s", "1024x768"}).
   bool StartResizable(int width = 1280, int height = 1024);
+  // The same with two monitors side by side, each `width` x `height`: two screens of Xephyr
+  // joined by Xinerama (two heads; its RandR reports the first one only), inside a private Xvfb.
+  bool StartTwoMonitors(int width, int height);
   // Starts `wm` on the display, as a session starts it (all but openbox, icewm and i3 on a
   // private session bus, without the accessibility bus; i3 with a short configuration of its
   // own: the default one's font and status bar, none of its key bindings or programs), in a
@@ -146,10 +149,15 @@ class XServer {
 
  private:
   static void SleepMs(int ms);
+  enum class RoundTripAnswer { kAnswered, kNoAnswer, kNotOffered };
+  RoundTripAnswer RoundTrip(int timeoutMs) const;
+  static constexpr int kRoundTripRetryMs = 1000;
   void* WatchStructure(uint32_t window) const;  // a connection that sees `window`'s unmaps
   bool WaitForUnmap(void* watch, uint32_t window, int timeoutMs) const;  // closes `watch`
   bool WaitUntilReady(int timeoutMs) const;
   std::pair<pid_t, int> SpawnServer(std::vector<std::string> argv, const std::map<std::string, std::string>& env);
+  // Starts Xephyr with `screens` (its screen arguments) in a private Xvfb of `hostScreen`.
+  bool StartNested(const std::string& hostScreen, const std::vector<std::string>& screens);
   // Starts `argv` with a pipe at descriptor 9 and reads the first line it writes there (its
   // display number, its bus address): the process id and the line, or -1 and "".
   std::pair<pid_t, std::string> SpawnReporting(const std::vector<std::string>& argv,
