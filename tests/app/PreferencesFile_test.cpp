@@ -126,7 +126,8 @@ TEST_F(PrefsFileTest, FileHasExactLinesAndKeysInOrder) {
   // An empty welcome message is an empty first line; line 2 is the hash, never the password.
   EXPECT_EQ(text.rfind("\n$argon2id$", 0), 0u);
   EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 18);
-  EXPECT_EQ(text.find("pw\n"), std::string::npos);
+  // No line is the password (the hash's own letters may end in "pw").
+  EXPECT_EQ(("\n" + text).find("\npw\n"), std::string::npos);
 }
 
 TEST_F(PrefsFileTest, TwoSavesLeaveOneFileOfTheSecondStateReadableOnlyByTheUser) {

@@ -394,23 +394,22 @@ class DeskUnderAWindowManager : public testing::TestWithParam<WindowManager> {
     return titles == 2 ? std::string() : std::to_string(titles) + " titles on the menu bar";
   }
 
-  // The strip along the top edge of the screen (without standard security): a viewable child of
-  // the root at 0,0, as wide as the screen and 2 pixels high, past the window manager, and the
-  // program's (its process named on it). 0 while there is none.
-  uint32_t Strip() const {
-    uint32_t strip = 0;
+  // A viewable child of the root past the window manager (override-redirect) that is the
+  // program's (its process named on it) and covers exactly `area`; 0 while there is none.
+  uint32_t OursPastTheWindowManager(const QRect& area) const {
+    uint32_t found = 0;
     xcb_connection_t* c = xcb_connect(x_.DisplayName().c_str(), nullptr);
     if (xcb_connection_has_error(c) == 0) {
       const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
       if (xcb_query_tree_reply_t* tree = xcb_query_tree_reply(c, xcb_query_tree(c, root), nullptr)) {
         const xcb_window_t* children = xcb_query_tree_children(tree);
-        for (int i = 0; i < xcb_query_tree_children_length(tree) && strip == 0; ++i) {
+        for (int i = 0; i < xcb_query_tree_children_length(tree) && found == 0; ++i) {
           xcb_get_window_attributes_reply_t* a =
               xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, children[i]), nullptr);
           xcb_get_geometry_reply_t* g = xcb_get_geometry_reply(c, xcb_get_geometry(c, children[i]), nullptr);
           if (a != nullptr && g != nullptr && a->map_state == XCB_MAP_STATE_VIEWABLE && a->override_redirect != 0 &&
-              g->x == 0 && g->y == 0 && g->width == kScreen.width() && g->height == 2 && Ours(children[i]))
-            strip = children[i];
+              QRect(g->x, g->y, g->width, g->height) == area && Ours(children[i]))
+            found = children[i];
           std::free(a);
           std::free(g);
         }
@@ -418,8 +417,12 @@ class DeskUnderAWindowManager : public testing::TestWithParam<WindowManager> {
       }
     }
     xcb_disconnect(c);
-    return strip;
+    return found;
   }
+
+  // The strip along the top edge of the screen (without standard security), as wide as the
+  // screen and 2 pixels high; 0 while there is none.
+  uint32_t Strip() const { return OursPastTheWindowManager(QRect(0, 0, kScreen.width(), 2)); }
 
   // Empty when `strip` stands in front of every window on the screen.
   std::string StripNotInFront(ScreenStacking& stack, uint32_t strip) const {
@@ -548,7 +551,14 @@ class DeskOnTwoMonitors : public DeskUnderAWindowManager {
     }
     return id;
   }
+
+  // The program's black window past the window manager over the second monitor; 0 while there
+  // is none.
+  uint32_t CoverOfTheSecondMonitor() const { return OursPastTheWindowManager(kSecondMonitor); }
 };
+
+// The main monitor taking a smaller display mode, under openbox.
+class MonitorsChangingUnderTheDesk : public DeskOnTwoMonitors {};
 
 TEST_P(DeskUnderAWindowManager, ShowsTheDeskAndCoversOtherClientsWindows) {
   WritePreferences();
@@ -770,6 +780,26 @@ TEST_P(DeskOnTwoMonitors, CoversEveryMonitor) {
   EXPECT_EQ(StirsWhileStill(), "");
   EXPECT_EQ(NotShown(), "");
 }
+
+// The main monitor takes a smaller display mode (`xrandr -s`): the screen shrinks to it, and the
+// second monitor is left beyond the screen's edge, as one unplugged. The desk centres itself on
+// the main monitor again, black around it, the second monitor's cover goes, and left alone
+// nothing moves.
+TEST_P(MonitorsChangingUnderTheDesk, TheMainOneShrinksAndTheSecondGoes) {
+  WritePreferences();
+  StartProgram();
+  ASSERT_EQ(WaitUntilShown(), "");
+  ASSERT_TRUE(XServer::WaitFor([&] { return CoverOfTheSecondMonitor() != 0; })) << "the second monitor is not covered";
+  ASSERT_EQ(x_.RunTool("xrandr", {"-s", "1280x1024"}), 0);
+  mainMonitor_ = QRect(0, 0, 1280, 1024);
+  EXPECT_EQ(WaitUntilShown(), "");
+  EXPECT_TRUE(XServer::WaitFor([&] { return CoverOfTheSecondMonitor() == 0; })) << "the second monitor's cover stays";
+  EXPECT_EQ(StirsWhileStill(), "");
+  EXPECT_EQ(NotShown(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Openbox, MonitorsChangingUnderTheDesk, testing::Values(WindowManager::kOpenbox),
+                         [](const testing::TestParamInfo<WindowManager>& info) { return TestName(info.param); });
 
 const auto kEachWindowManager =
     testing::Values(WindowManager::kOpenbox, WindowManager::kXfwm4, WindowManager::kMetacity, WindowManager::kMutter,

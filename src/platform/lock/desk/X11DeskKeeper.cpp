@@ -168,8 +168,10 @@ struct X11DeskKeeper::Impl {
     if (changed) CheckSoon();
   }
 
-  // `visibility`: the strip, which another window may cover without a restack the root reports
-  // (a compositing window manager reports every window unobscured, so restacks count too).
+  // `visibility`: the strip or a cover, which another window may cover without a restack that
+  // counts as a change (restacks of windows past the window manager do not count, and i3's and
+  // icewm's frames are such windows; a compositing window manager reports every window
+  // unobscured, so restacks count too).
   void Select(xcb_window_t w, bool visibility = false) {
     if (!selected.insert(w).second) return;
     const uint32_t mask = XCB_EVENT_MASK_STRUCTURE_NOTIFY | XCB_EVENT_MASK_PROPERTY_CHANGE |
@@ -210,6 +212,7 @@ struct X11DeskKeeper::Impl {
     for (const auto& cover : covers) {
       s.covers.push_back(IdOf(cover->Window()));
       widgets[s.covers.back()] = cover->Window();
+      Select(s.covers.back(), true);
     }
     // Unmaps that come from here on are the next look's.
     unmappedAt.clear();

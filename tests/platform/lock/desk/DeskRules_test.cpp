@@ -261,6 +261,16 @@ DeskRequest CoverRequest(XWindowId cover, DeskSnapshot::Area area, XWindowId bel
 
 constexpr DeskSnapshot::Area kSecondMonitor{kScreenWidth, 0, kScreenWidth, kScreenHeight};
 
+// Another client's panel along the top of the second monitor, between its cover and the backdrop.
+DeskSnapshot PanelOverTheCover() {
+  DeskSnapshot s = TwoMonitorsCovered();
+  DeskSnapshot::Stacked panel = Frame(kPanel, kPanel, false, kScreenWidth, 0, kScreenWidth, 24);
+  panel.inside.clear();
+  panel.topHasWmState = panel.dock = true;
+  s.stacking.insert(s.stacking.begin() + s.IndexOf(kBackdropFrame), panel);
+  return s;
+}
+
 void KeyboardWith(DeskSnapshot& s, XWindowId active, XWindowId focus) {
   s.active = active;
   s.focus = focus;
@@ -759,16 +769,7 @@ const Row kRows[] = {
        return s;
      },
      {{Still, {CoverRequest(kCover1, kSecondMonitor)}}}},
-    {"a panel on the second monitor over the cover",
-     [] {
-       DeskSnapshot s = TwoMonitorsCovered();
-       DeskSnapshot::Stacked panel = Frame(kPanel, kPanel, false, kScreenWidth, 0, kScreenWidth, 24);
-       panel.inside.clear();
-       panel.topHasWmState = panel.dock = true;
-       s.stacking.insert(s.stacking.begin() + s.IndexOf(kBackdropFrame), panel);
-       return s;
-     },
-     {{Still, {CoverRequest(kCover1, kSecondMonitor)}}}},
+    {"a panel on the second monitor over the cover", PanelOverTheCover, {{Still, {CoverRequest(kCover1, kSecondMonitor)}}}},
     {"another client's popup on the second monitor over the cover",
      [] {
        DeskSnapshot s = TwoMonitorsCovered();
@@ -852,14 +853,7 @@ const Row kRows[] = {
     // A panel the window manager keeps over the cover: three restacks on the same screen, then
     // rest until the screen changes.
     {"a panel kept over the cover: three restacks, then rest until the screen changes",
-     [] {
-       DeskSnapshot s = TwoMonitorsCovered();
-       DeskSnapshot::Stacked panel = Frame(kPanel, kPanel, false, kScreenWidth, 0, kScreenWidth, 24);
-       panel.inside.clear();
-       panel.topHasWmState = panel.dock = true;
-       s.stacking.insert(s.stacking.begin() + s.IndexOf(kBackdropFrame), panel);
-       return s;
-     },
+     PanelOverTheCover,
      {{Still, {CoverRequest(kCover1, kSecondMonitor)}},
       {Still, {CoverRequest(kCover1, kSecondMonitor)}},
       {Still, {CoverRequest(kCover1, kSecondMonitor)}},
