@@ -256,16 +256,15 @@ struct X11DeskKeeper::Impl {
   }
 
   // Shows the cover `w` (nil: a new one) where `r` asks, below the root's child `r.other`. It is
-  // stacked there before the toolkit maps it, so it never stands in front of the desk, not even
-  // for a moment.
+  // placed and stacked there before the toolkit maps it, so it never stands in front of the desk,
+  // not even for a moment. The place is the server's pixels, which the toolkit may scale: it is
+  // given on the keeper's connection, and the toolkit learns it from the server.
   void Cover(QWidget* w, DeskRequest r, const DeskSnapshot& s) {
     if (w == nullptr) {
       covers.push_back(std::make_unique<MonitorCover>());
       w = covers.back()->Window();
       r.window = IdOf(w);
     }
-    const QRect area(r.x, r.y, r.width, r.height);
-    if (w->geometry() != area) w->setGeometry(area);
     screen->Carry(r);
     const int at = s.IndexOf(r.window);
     if (at >= 0 && s.stacking[at].viewable) return;

@@ -291,9 +291,13 @@ void X11DeskScreen::Carry(const DeskRequest& r) {
       break;
     }
     case Kind::kCover: {
-      // The restack; the size and the map are the toolkit's.
-      const uint32_t values[] = {r.other, XCB_STACK_MODE_BELOW};
-      xcb_configure_window(c_, r.window, XCB_CONFIG_WINDOW_SIBLING | XCB_CONFIG_WINDOW_STACK_MODE, values);
+      // The place, in the server's pixels, and the restack; the map is the toolkit's.
+      const uint32_t values[] = {static_cast<uint32_t>(r.x), static_cast<uint32_t>(r.y), static_cast<uint32_t>(r.width),
+                                 static_cast<uint32_t>(r.height), r.other, XCB_STACK_MODE_BELOW};
+      xcb_configure_window(c_, r.window,
+                           XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y | XCB_CONFIG_WINDOW_WIDTH |
+                               XCB_CONFIG_WINDOW_HEIGHT | XCB_CONFIG_WINDOW_SIBLING | XCB_CONFIG_WINDOW_STACK_MODE,
+                           values);
       break;
     }
     case Kind::kMapAnew:
