@@ -1,14 +1,20 @@
 #include "platform/lock/desk/OtherMonitorsRule.h"
 
-namespace pf {
+#include <vector>
 
-std::vector<DeskSnapshot::Area> OtherMonitorsRule::BeyondTheMainMonitor(const DeskSnapshot& s) {
+namespace pf {
+namespace {
+
+// The monitors of `s` that reach beyond the main one.
+std::vector<DeskSnapshot::Area> BeyondTheMainMonitor(const DeskSnapshot& s) {
   std::vector<DeskSnapshot::Area> beyond;
   for (size_t i = 1; i < s.monitors.size(); ++i) {
     if (!s.monitors.front().Contains(s.monitors[i])) beyond.push_back(s.monitors[i]);
   }
   return beyond;
 }
+
+}  // namespace
 
 void OtherMonitorsRule::Decide(const DeskSnapshot& s, DeskPlan& plan) {
   using Kind = DeskRequest::Kind;

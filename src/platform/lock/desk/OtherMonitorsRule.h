@@ -5,19 +5,17 @@
 // (other clients' windows and panels) is then behind the covers too, while the desk's windows,
 // other clients' popups and the program's own menus and big cursor stay in front.
 //   - Past the window manager, a cover goes exactly where it is put, also under a window
-//     manager that knows only some of the monitors (xfwm4, mutter, kwin and i3 read RandR,
-//     which may report one monitor where Xinerama reports two heads) and would move a managed
-//     window onto those, or make a full-screen one cover the main monitor.
-//   - One cover per monitor, never one across the whole screen: a compositing window manager
-//     stops drawing the other windows while a window past it covers the whole screen (xfwm4
-//     takes such a window for a game's or a film's).
+//     manager that knows only some of the monitors and would move a managed window onto those,
+//     or make a full-screen one cover the main monitor (xfwm4, metacity, mutter, marco, muffin,
+//     kwin and i3 keep every window they manage on the one monitor RandR reports where Xinerama
+//     reports two heads).
+//   - One cover per monitor, never one across the whole screen: xfwm4's compositor draws no
+//     other window while a window past the window manager covers the whole screen.
 //   - Stacked below the backdrop's frame before it is mapped, so it never stands in front of the
 //     desk; again whenever another client's window or panel stands between the two, or it
 //     stands above the backdrop. Sized again when its monitor changes; hidden when its monitor
 //     goes (kept for one that comes), and none while the main monitor is the only one.
 #pragma once
-
-#include <vector>
 
 #include "platform/lock/desk/DeskPlan.h"
 #include "platform/lock/desk/DeskSnapshot.h"
@@ -27,8 +25,6 @@ namespace pf {
 class OtherMonitorsRule {
  public:
   static void Decide(const DeskSnapshot& s, DeskPlan& plan);
-  // The monitors of `s` that reach beyond the main one.
-  static std::vector<DeskSnapshot::Area> BeyondTheMainMonitor(const DeskSnapshot& s);
 };
 
 }  // namespace pf

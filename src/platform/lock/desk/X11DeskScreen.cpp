@@ -207,7 +207,7 @@ void X11DeskScreen::Read(DeskSnapshot& s) {
     geometry.push_back(xcb_get_geometry(c_, w));
   }
   const DeskSnapshot::Shown* backdrop = s.Backdrop();
-  // What another client's window holds matters only where it stands above the backdrop, the
+  // What another client's window holds matters only where it stands above the backdrop, a
   // cover or the strip.
   bool aboveDesk = false;
   for (size_t i = 0; i < children.size(); ++i) {
