@@ -34,6 +34,7 @@ void DeskLayerRule::Decide(const DeskSnapshot& s, DeskPlan& plan) {
     if (w.map != Map::kViewable || w.top == 0) continue;
     if (s.supportsAbove && !w.aboveState && aboveAsked_.emplace(w.id, w.top).second)
       raisedAnother |= plan.Add(Kind::kAskAbove, w.id) && !w.front;
+    if (w.maximizedState) plan.Add(Kind::kAskNotMaximized, w.id);
     if (s.supportsDesktop && w.desktop.value_or(0) != DeskSnapshot::kAllDesktops &&
         desktopAsked_.emplace(w.id, w.top).second)
       plan.Add(Kind::kAskAllDesktops, w.id);

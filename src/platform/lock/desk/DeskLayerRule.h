@@ -15,6 +15,10 @@
 //     takes no keyboard) is asked for the backdrop's layer above the panels through the old
 //     GNOME layer hint (_WIN_LAYER), where it offers that hint (_WIN_PROTOCOLS); the backdrop's
 //     dialogs go with it.
+//   - A window manager that maximizes a window the size of the screen as it first places it
+//     (mutter, at times, the backdrop) keeps a maximized window out of the layer above normal
+//     windows, whatever its states: such a window is asked to be maximized no longer, at every
+//     look while it is (a refusal rests as any request asked in vain).
 // The states are asked for only where the window manager supports them, and once for each
 // window in each frame it gets: xfwm4 refuses the above state to the full-screen backdrop, i3
 // and muffin never write "every desktop", and a request made again at every look would be

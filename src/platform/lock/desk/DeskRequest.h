@@ -15,6 +15,7 @@ struct DeskRequest {
     kFocus,           // the X input focus given directly
     kAskFullScreen,   // _NET_WM_STATE add _NET_WM_STATE_FULLSCREEN, as a pager asks
     kAskAbove,        // _NET_WM_STATE add _NET_WM_STATE_ABOVE
+    kAskNotMaximized,  // _NET_WM_STATE remove _NET_WM_STATE_MAXIMIZED_HORZ and _VERT
     kAskAllDesktops,  // _NET_WM_DESKTOP 0xFFFFFFFF
     kAskLayerAboveDocks,  // _WIN_LAYER 10, the old GNOME layer hint
     kWriteTransient,      // WM_TRANSIENT_FOR := `other`

@@ -70,6 +70,7 @@ struct DeskSnapshot {
     XWindowId transientFor = 0;
     bool fullScreenState = false;  // _NET_WM_STATE holds _NET_WM_STATE_FULLSCREEN
     bool aboveState = false;       // ... _NET_WM_STATE_ABOVE
+    bool maximizedState = false;   // ... _NET_WM_STATE_MAXIMIZED_HORZ or _VERT
     std::optional<uint32_t> desktop;  // _NET_WM_DESKTOP
     std::optional<uint32_t> layer;    // _WIN_LAYER, the old GNOME layer hint
     bool framed = false;  // the window manager drew a frame around it (_NET_FRAME_EXTENTS)

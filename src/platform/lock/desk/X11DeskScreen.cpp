@@ -25,7 +25,7 @@ struct Reply {
 };
 
 constexpr uint32_t kWmStateIconic = 3;
-constexpr uint32_t kNetWmStateAdd = 1;
+constexpr uint32_t kNetWmStateRemove = 0, kNetWmStateAdd = 1;
 constexpr uint32_t kSourcePager = 2;  // a request the window manager always obeys
 
 bool Holds(const std::vector<uint32_t>& values, uint32_t v) {
@@ -129,6 +129,7 @@ void X11DeskScreen::ReadDeskWindow(DeskSnapshot::Shown& w) {
   const std::vector<uint32_t> s = Values(states);
   w.fullScreenState = Holds(s, Atom("_NET_WM_STATE_FULLSCREEN"));
   w.aboveState = Holds(s, Atom("_NET_WM_STATE_ABOVE"));
+  w.maximizedState = Holds(s, Atom("_NET_WM_STATE_MAXIMIZED_HORZ")) || Holds(s, Atom("_NET_WM_STATE_MAXIMIZED_VERT"));
   const std::vector<uint32_t> d = Values(desktop);
   if (!d.empty()) w.desktop = d[0];
   const std::vector<uint32_t> l = Values(layer);
@@ -274,6 +275,11 @@ void X11DeskScreen::Carry(const DeskRequest& r) {
       break;
     case Kind::kAskAbove:
       SendToRoot(r.window, "_NET_WM_STATE", {kNetWmStateAdd, Atom("_NET_WM_STATE_ABOVE"), 0, kSourcePager, 0});
+      break;
+    case Kind::kAskNotMaximized:
+      SendToRoot(r.window, "_NET_WM_STATE",
+                 {kNetWmStateRemove, Atom("_NET_WM_STATE_MAXIMIZED_HORZ"), Atom("_NET_WM_STATE_MAXIMIZED_VERT"),
+                  kSourcePager, 0});
       break;
     case Kind::kAskAllDesktops:
       SendToRoot(r.window, "_NET_WM_DESKTOP", {DeskSnapshot::kAllDesktops, kSourcePager, 0, 0, 0});

@@ -483,6 +483,30 @@ const Row kRows[] = {
       // Refused: not asked again for that frame.
       {[](DeskSnapshot& s) { Find(s, kMain).aboveState = false; }, {}}},
      FirstStart},
+    // mutter keeps a maximized window out of the layer above normal windows: another client's
+    // window that asks to stay above stands over a maximized backdrop. The backdrop is asked to
+    // be maximized no longer while it is; refused on the same screen, the request rests.
+    {"mutter: the backdrop maximized, another window above it",
+     [] {
+       DeskSnapshot s = LockedDesk();
+       Find(s, kBackdrop).maximizedState = true;
+       return s;
+     },
+     {{OtherInFront,
+       {R(Kind::kRaise, kBackdrop), R(Kind::kRaise, kMain), R(Kind::kActivate, kMain),
+        R(Kind::kAskNotMaximized, kBackdrop)}},
+      {[](DeskSnapshot& s) { Find(s, kBackdrop).maximizedState = false; }, {}}}},
+    {"mutter: the backdrop maximized, the request refused",
+     [] {
+       DeskSnapshot s = LockedDesk();
+       Find(s, kBackdrop).maximizedState = true;
+       return s;
+     },
+     {{Still, {R(Kind::kAskNotMaximized, kBackdrop)}},
+      {Still, {R(Kind::kAskNotMaximized, kBackdrop)}},
+      {Still, {R(Kind::kAskNotMaximized, kBackdrop)}},
+      {Still, {}},
+      {[](DeskSnapshot& s) { s.stacking[s.IndexOf(kOtherFrame)].x += 10; }, {R(Kind::kAskNotMaximized, kBackdrop)}}}},
 
     // weston follows no raise: a window left behind is mapped anew, one at a time, and nothing
     // is judged until weston has activated it, for five seconds at most.
