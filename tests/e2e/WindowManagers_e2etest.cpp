@@ -193,13 +193,25 @@ class DeskUnderAWindowManager : public testing::TestWithParam<WindowManager> {
       return "the window manager did not take the window over";
     ActivationWatch activation(x_.DisplayName(), window);
     if (!activation.Ok()) return "the window's activation could not be watched";
-    if (WithWindowManager()) {
-      x_.Xdotool({"windowactivate", std::to_string(window)});
-    } else {
-      x_.Xdotool({"windowraise", std::to_string(window)});
-      x_.Xdotool({"windowfocus", std::to_string(window)});
-    }
-    return XServer::WaitFor([&] { return activation.Activated(); }) ? std::string() : "the window was not made active";
+    // Asked again every few seconds until it takes, as a user clicks again: a window manager
+    // may stamp the focus it gives with the time of the last event it read (xfwm4), and the X
+    // server drops a focus change older than the program's last one.
+    using Clock = std::chrono::steady_clock;
+    Clock::time_point asked;
+    const bool activated = XServer::WaitFor([&] {
+      if (activation.Activated()) return true;
+      if (Clock::now() - asked >= std::chrono::seconds(5)) {
+        asked = Clock::now();
+        if (WithWindowManager()) {
+          x_.Xdotool({"windowactivate", std::to_string(window)});
+        } else {
+          x_.Xdotool({"windowraise", std::to_string(window)});
+          x_.Xdotool({"windowfocus", std::to_string(window)});
+        }
+      }
+      return false;
+    });
+    return activated ? std::string() : "the window was not made active";
   }
 
   // Empty when the keys reach the program: the window manager (if any) calls one of its windows
