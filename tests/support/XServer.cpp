@@ -323,10 +323,10 @@ bool XServer::StartWindowManager(WindowManager wm) {
     // And done with its start: it answers a round trip, where it offers one. A request that
     // reached openbox while it was starting may lie unhandled until the next one comes, so the
     // round trip is asked again until it is answered.
-    if (WaitFor([&] { return !Running(wm_) || WindowManagerName().rfind(name, 0) == 0; }, kStartMs) && Running(wm_) &&
-        WaitFor([&] { return !Running(wm_) || RoundTrip(kRoundTripRetryMs) != RoundTripAnswer::kNoAnswer; }, kStartMs) &&
-        Running(wm_))
-      return true;
+    const bool named =
+        WaitFor([&] { return !Running(wm_) || WindowManagerName().rfind(name, 0) == 0; }, kStartMs) && Running(wm_);
+    const auto answers = [&] { return RoundTrip(kRoundTripRetryMs) != RoundTripAnswer::kNoAnswer; };
+    if (named && WaitFor([&] { return !Running(wm_) || answers(); }, kStartMs) && Running(wm_)) return true;
     StopProgram(wm_, 1000);
     wm_ = -1;
   }

@@ -12,8 +12,8 @@ std::vector<int64_t> RequestsInVain::ScreenOf(const DeskSnapshot& s) {
   v.push_back(-1);
   for (const DeskSnapshot::Shown& w : s.desk) {
     v.insert(v.end(),
-             {w.id, static_cast<int64_t>(w.map), w.top, w.managed, w.iconic, w.transientFor,
-              w.fullScreenState, w.aboveState, w.maximizedState, w.desktop.value_or(-1), w.layer.value_or(-1), w.x, w.y});
+             {w.id, static_cast<int64_t>(w.map), w.top, w.managed, w.iconic, w.transientFor, w.fullScreenState,
+              w.aboveState, w.maximizedState, w.desktop.value_or(-1), w.layer.value_or(-1), w.x, w.y});
   }
   return v;
 }

@@ -5,8 +5,9 @@
 // and its answer alone wakes the keeper for the next one: the screen would never rest. So each
 // request is counted for as long as the screen it is asked on stays the same (the windows in
 // the same stacking order and places, the same active window and focus, the program's windows in
-// the same states, the same monitors); past three times it rests until the screen changes in a way the requests
-// did not bring about: a window comes, goes or moves, another one is activated, a state changes.
+// the same states, the same monitors); past three times it rests until the screen changes in a
+// way the requests did not bring about: a window comes, goes or moves, another one is
+// activated, a state changes.
 // A look that no longer asks for it forgets it: it was done, or no longer needed.
 #pragma once
 

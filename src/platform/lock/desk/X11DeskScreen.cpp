@@ -129,7 +129,8 @@ void X11DeskScreen::ReadDeskWindow(DeskSnapshot::Shown& w) {
   const std::vector<uint32_t> s = Values(states);
   w.fullScreenState = Holds(s, Atom("_NET_WM_STATE_FULLSCREEN"));
   w.aboveState = Holds(s, Atom("_NET_WM_STATE_ABOVE"));
-  w.maximizedState = Holds(s, Atom("_NET_WM_STATE_MAXIMIZED_HORZ")) || Holds(s, Atom("_NET_WM_STATE_MAXIMIZED_VERT"));
+  w.maximizedState =
+      Holds(s, Atom("_NET_WM_STATE_MAXIMIZED_HORZ")) || Holds(s, Atom("_NET_WM_STATE_MAXIMIZED_VERT"));
   const std::vector<uint32_t> d = Values(desktop);
   if (!d.empty()) w.desktop = d[0];
   const std::vector<uint32_t> l = Values(layer);

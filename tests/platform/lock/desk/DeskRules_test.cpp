@@ -506,7 +506,8 @@ const Row kRows[] = {
       {Still, {R(Kind::kAskNotMaximized, kBackdrop)}},
       {Still, {R(Kind::kAskNotMaximized, kBackdrop)}},
       {Still, {}},
-      {[](DeskSnapshot& s) { s.stacking[s.IndexOf(kOtherFrame)].x += 10; }, {R(Kind::kAskNotMaximized, kBackdrop)}}}},
+      {[](DeskSnapshot& s) { s.stacking[s.IndexOf(kOtherFrame)].x += 10; },
+       {R(Kind::kAskNotMaximized, kBackdrop)}}}},
 
     // weston follows no raise: a window left behind is mapped anew, one at a time, and nothing
     // is judged until weston has activated it, for five seconds at most.
@@ -793,7 +794,9 @@ const Row kRows[] = {
        return s;
      },
      {{Still, {CoverRequest(kCover1, kSecondMonitor)}}}},
-    {"a panel on the second monitor over the cover", PanelOverTheCover, {{Still, {CoverRequest(kCover1, kSecondMonitor)}}}},
+    {"a panel on the second monitor over the cover",
+     PanelOverTheCover,
+     {{Still, {CoverRequest(kCover1, kSecondMonitor)}}}},
     {"another client's popup on the second monitor over the cover",
      [] {
        DeskSnapshot s = TwoMonitorsCovered();
