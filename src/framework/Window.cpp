@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QTimer>
 #include <algorithm>
 #include <cstdio>
 #include <functional>
@@ -33,16 +34,20 @@ QPoint CentredOnScreen(int width, int height, QPoint otherwise) {
   return {area.x() + (area.width() - width) / 2, area.y() + (area.height() - height) / 2};
 }
 
-// A new size of the main screen (a display mode change): a shown full-screen window covers it
-// again, a shown window placed centred (Placement 2) is centred again, so nothing the child or
-// the parent needs ends up off the screen.
+// A new main screen, or a new size or place of it (a display mode change, a monitor plugged in
+// or taken away): a shown full-screen window covers it again, a shown window placed centred
+// (Placement 2) is centred on it again, so nothing the child or the parent needs ends up off the
+// main screen.
 void FollowScreen(Window& w) {
   QWidget* content = w.ContentWidget();
   QWidget* surface = content != nullptr ? content->window() : nullptr;
   QScreen* screen = QGuiApplication::primaryScreen();
   if (surface == nullptr || !surface->isVisible() || screen == nullptr) return;
   if (w.FullScreen()) {
+    // A new geometry takes the toolkit's full-screen state away: it is given back.
     surface->setGeometry(screen->geometry());
+    surface->setWindowState((surface->windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized)) |
+                            Qt::WindowFullScreen);
   } else if (w.Placement() == 2) {
     const QPoint place = CentredOnScreen(surface->width(), surface->height(), surface->pos());
     w.SetLeft(place.x());
@@ -54,17 +59,20 @@ void FollowScreenChanges() {
   static QPointer<QObject> watcher;
   if (watcher != nullptr || qGuiApp == nullptr) return;
   watcher = new QObject(qGuiApp);
+  // Once the toolkit is done with the change: a monitor that goes can make another the main one
+  // before that one's new place is known (the others move up to the screen's top left corner),
+  // and the toolkit reports the two in either order.
   auto replace = [] {
-    for (Window* w : Window::OpenWindows()) FollowScreen(*w);
+    QTimer::singleShot(0, watcher, [] {
+      for (Window* w : Window::OpenWindows()) FollowScreen(*w);
+    });
   };
   auto watch = [replace](QScreen* screen) {
     if (screen != nullptr) QObject::connect(screen, &QScreen::geometryChanged, watcher, replace);
   };
-  watch(QGuiApplication::primaryScreen());
-  QObject::connect(qGuiApp, &QGuiApplication::primaryScreenChanged, watcher, [watch, replace](QScreen* screen) {
-    watch(screen);
-    replace();
-  });
+  for (QScreen* screen : QGuiApplication::screens()) watch(screen);
+  QObject::connect(qGuiApp, &QGuiApplication::screenAdded, watcher, watch);
+  QObject::connect(qGuiApp, &QGuiApplication::primaryScreenChanged, watcher, replace);
 }
 }  // namespace
 

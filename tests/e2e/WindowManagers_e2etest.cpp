@@ -23,6 +23,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <memory>
 #include <set>
 #include <sstream>
@@ -42,7 +43,9 @@
 namespace testing_support {
 // The window manager's name in the tests' output.
 void PrintTo(WindowManager wm, std::ostream* out) {
-  *out << (wm == WindowManager::kNone ? "no window manager" : XServer::NameOf(wm));
+  *out << (wm == WindowManager::kNone                    ? "no window manager"
+           : wm == WindowManager::kXfwm4WithoutCompositor ? "Xfwm4 without its compositor"
+                                                          : XServer::NameOf(wm));
 }
 }  // namespace testing_support
 
@@ -72,6 +75,8 @@ std::string TestName(WindowManager wm) {
       return "Muffin";
     case WindowManager::kNone:
       return "NoWindowManager";
+    case WindowManager::kXfwm4WithoutCompositor:
+      return "Xfwm4WithoutCompositor";
     default:
       return XServer::NameOf(wm);
   }
@@ -88,6 +93,7 @@ std::vector<std::string> ShortcutsOf(WindowManager wm) {
       return {"alt+Tab", "alt+F4", "alt+space", "alt+Escape", "super+d", "ctrl+alt+Right"};
     // xfwm4's part of /etc/xdg/xfce4/xfconf/xfce-perchannel-xml/xfce4-keyboard-shortcuts.xml
     case WindowManager::kXfwm4:
+    case WindowManager::kXfwm4WithoutCompositor:
       return {"alt+Tab", "super+Tab", "alt+F4", "alt+F9", "alt+space", "ctrl+alt+Right", "ctrl+F2"};
     case WindowManager::kMetacity:  // org.gnome.desktop.wm.keybindings
       return {"alt+Tab", "super+Tab", "alt+F4", "super+h", "alt+space", "alt+F1", "alt+F2", "ctrl+alt+Right"};
@@ -144,15 +150,20 @@ class DeskUnderAWindowManager : public testing::TestWithParam<WindowManager> {
     ASSERT_NE(exe_, nullptr);
     fs::create_directories(scratch_ / "home/Documents");
     fs::create_directories(scratch_ / "home/.config");
-    ASSERT_TRUE(StartServer());
+    if (!StartServer()) {
+      if (!IsSkipped()) FAIL() << "the X server did not start";
+      return;
+    }
     ASSERT_TRUE(x_.StartWindowManager(GetParam())) << XServer::NameOf(GetParam()) << " did not start";
   }
 
-  // The X server, with one monitor: the main one.
+  // The X server, with one monitor: the main one. False (or skipped) when it did not start.
   virtual bool StartServer() {
-    mainMonitor_ = QRect(QPoint(0, 0), kScreen);
     return x_.Start(kScreen.width(), kScreen.height());
   }
+
+  // The monitors the desk is judged on, the main one first: the screen.
+  virtual std::vector<QRect> Monitors() const { return {QRect(QPoint(0, 0), kScreen)}; }
 
   bool WithWindowManager() const { return GetParam() != WindowManager::kNone; }
 
@@ -228,26 +239,37 @@ class DeskUnderAWindowManager : public testing::TestWithParam<WindowManager> {
   }
 
   // Empty when the child sees the desk on the main monitor, black all around it on every
-  // monitor (no panel, no bar, no other window), and has the keyboard.
+  // monitor (no panel, no bar, no other window), and has the keyboard. What lies on no monitor
+  // nobody sees.
   std::string NotShown() const {
     if (!x_.Running(program_)) return "the program has ended";
+    const std::vector<QRect> monitors = Monitors();
     const QImage shot = x_.Screenshot();
-    if (!testing_support::DeskShownOn(shot, mainMonitor_)) return "the desk does not show";
-    const QRect window = MainWindowArea(mainMonitor_);
-    for (int y = 0; y < shot.height(); ++y) {
-      const auto* line = reinterpret_cast<const QRgb*>(shot.constScanLine(y));
-      for (int x = 0; x < shot.width(); ++x) {
-        if (!window.contains(x, y) && !SameColour(line[x], qRgb(0, 0, 0)))
-          return "the screen around the desk is not black at " + std::to_string(x) + "," + std::to_string(y);
+    if (monitors.empty()) return "no monitor";
+    if (!testing_support::DeskShownOn(shot, monitors.front())) return "the desk does not show";
+    const QRect window = MainWindowArea(monitors.front());
+    for (const QRect& monitor : monitors) {
+      const QRect seen = monitor & shot.rect();
+      if (seen != monitor) return "the screen does not hold every monitor";
+      for (int y = seen.top(); y <= seen.bottom(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(shot.constScanLine(y));
+        for (int x = seen.left(); x <= seen.right(); ++x) {
+          if (!window.contains(x, y) && !SameColour(line[x], qRgb(0, 0, 0)))
+            return "the screen around the desk is not black at " + std::to_string(x) + "," + std::to_string(y);
+        }
       }
     }
     return KeyboardElsewhere();
   }
 
-  // Keeps `shot` in the build folder for a look at what went wrong, named after the window manager.
+  // Keeps `shot` in the build folder for a look at what went wrong, named after the test (its
+  // window manager among it): tests that run side by side write files of their own.
   void SaveShot(const QImage& shot, const std::string& what) const {
+    const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
+    std::string name = std::string(test->test_suite_name()) + "-" + test->name();
+    std::replace(name.begin(), name.end(), '/', '-');
     if (const char* dir = std::getenv("PIPPADOON_BINARY_DIR"))
-      shot.save(QString::fromStdString(std::string(dir) + "/e2e-" + what + "-" + TestName(GetParam()) + ".png"));
+      shot.save(QString::fromStdString(std::string(dir) + "/e2e-" + name + "-" + what + ".png"));
   }
 
   // Waits until the desk shows (it may still be coming up); empty when it does.
@@ -532,45 +554,88 @@ class DeskUnderAWindowManager : public testing::TestWithParam<WindowManager> {
   const char* exe_ = nullptr;
   testing_support::ScratchDir scratch_;
   XServer x_;
-  QRect mainMonitor_;  // where the desk shows
   pid_t program_ = -1;
 };
 
-// Two monitors side by side, the main one on the left. 1600 x 1200 each: Xephyr offers that as
-// its monitor's preferred mode, to which mutter and muffin switch a monitor of another size.
-class DeskOnTwoMonitors : public DeskUnderAWindowManager {
+// A laptop's monitors on a real RandR server (Xorg with its dummy driver): its own display,
+// DUMMY0, and an external one, DUMMY1, as the window manager sees them from its start. The root
+// is painted a colour no part of the desk has, so a part of a monitor that the desk leaves
+// uncovered shows it (or a window, a panel, a window manager's background).
+class DeskOnLaptopMonitors : public DeskUnderAWindowManager {
  protected:
-  static constexpr QSize kMonitor{1600, 1200};
-  static constexpr QRect kSecondMonitor{QPoint(1600, 0), kMonitor};
+  using Monitor = XServer::Monitor;
+  static constexpr QRect kLaptop{0, 0, 1280, 1024};
+  static constexpr QRect kRightOfIt{1280, 0, 1280, 1024};
+  static constexpr uint32_t kRootColour = 0x40a040;
+
+  // The outputs on before the window manager starts, DUMMY0 first.
+  virtual std::vector<Monitor> AtStart() const { return {{0, kLaptop, true}}; }
 
   bool StartServer() override {
-    mainMonitor_ = QRect(QPoint(0, 0), kMonitor);
-    return x_.StartTwoMonitors(kMonitor.width(), kMonitor.height());
+    const std::vector<Monitor> outputs = AtStart();
+    if (const std::string why = x_.StartRandR(outputs[0].area.width(), outputs[0].area.height()); !why.empty()) {
+      [&] { GTEST_SKIP() << "no RandR server to run on: " << why; }();
+      return false;
+    }
+    if (const std::string why = Show(outputs); !why.empty()) {
+      ADD_FAILURE() << why;
+      return false;
+    }
+    return true;
   }
 
-  // Another client's window on the second monitor, shown; 0 when it could not be made. Window
-  // managers that know the first monitor only (from RandR: xfwm4, metacity, mutter, marco,
-  // muffin, kwin, i3) keep every window they manage on it, where the backdrop covers it.
-  uint32_t OpenOnTheSecondMonitor(const std::string& name) {
-    const QPoint at = kSecondMonitor.topLeft() + QPoint(300, 200);
+  void SetUp() override {
+    DeskUnderAWindowManager::SetUp();
+    if (!HasFatalFailure() && !IsSkipped()) {
+      ASSERT_TRUE(x_.PaintRoot(kRootColour));
+    }
+  }
+
+  // Shows the outputs `on` (plugged in, moved, made the primary one) in one step; empty when
+  // done.
+  std::string Show(const std::vector<Monitor>& on) { return x_.SetMonitors(on); }
+  // Turns output `number` off (unplugged, or the laptop closed); empty when it is.
+  std::string Hide(int number) { return x_.MonitorOff(number); }
+  // The desk is judged on the monitors as the server reports them at the time: a window
+  // manager may lay them out anew as they change (mutter puts the primary one at the left).
+  std::vector<QRect> Monitors() const override { return x_.Monitors(); }
+
+  // Another client's window on `monitor`, shown; 0 when it could not be made. Some window
+  // managers move it elsewhere (where the desk covers it all the same).
+  uint32_t OpenOn(const QRect& monitor, const std::string& name) {
+    const QPoint at = monitor.topLeft() + QPoint(300, 200);
     const uint32_t id = x_.OpenOtherClientWindow(at.x(), at.y(), 500, 400, name);
     if (id == 0 || (WithWindowManager() && !XServer::WaitFor([&] { return Managed(id); }, 30000))) return 0;
     x_.Xdotool({"windowmove", std::to_string(id), std::to_string(at.x()), std::to_string(at.y())});
     if (WithWindowManager()) x_.WindowManagerRoundTrip();
     for (const auto& w : x_.WindowsNamed(name)) {
       std::printf("[ placed   ] %s at %d,%d%s\n", name.c_str(), w.x, w.y,
-                  kSecondMonitor.intersects(QRect(w.x, w.y, w.width, w.height)) ? ", on the second monitor" : "");
+                  monitor.intersects(QRect(w.x, w.y, w.width, w.height)) ? ", on its monitor" : "");
     }
     return id;
   }
 
-  // The program's black window past the window manager over the second monitor; 0 while there
-  // is none.
-  uint32_t CoverOfTheSecondMonitor() const { return OursPastTheWindowManager(kSecondMonitor); }
+  // Waits until the desk shows on the monitors as they are now; empty when it does, else why
+  // not, after the step's name.
+  std::string ShownAfter(const std::string& step) {
+    const std::string why = WaitUntilShown();
+    if (!why.empty()) SaveShot(x_.Screenshot(), step);
+    return why.empty() ? why : step + ": " + why;
+  }
+
 };
 
-// The main monitor taking a smaller display mode, under openbox.
-class MonitorsChangingUnderTheDesk : public DeskOnTwoMonitors {};
+// Two monitors side by side from the start, the laptop's own the main one.
+class TwoMonitorsFromTheStart : public DeskOnLaptopMonitors {
+  std::vector<Monitor> AtStart() const override { return {{0, kLaptop, true}, {1, kRightOfIt, false}}; }
+};
+
+// The laptop's own display alone at the start; an external one comes while the desk shows.
+class ALaptopDocked : public DeskOnLaptopMonitors {};
+
+// The laptop's own display alone at the start; a larger display (a projector, a television)
+// comes to mirror it while the desk shows: both at the root's top left corner.
+class AMirroredDisplay : public DeskOnLaptopMonitors {};
 
 TEST_P(DeskUnderAWindowManager, ShowsTheDeskAndCoversOtherClientsWindows) {
   WritePreferences();
@@ -778,48 +843,79 @@ TEST_P(DeskUnderAWindowManager, LeavesASelfRaisingWindowInFrontWithStandardSecur
 
 // With two monitors the desk shows on the main one and black covers the other: another
 // program's window there, opened before the desk or after it and then made active, goes behind
-// it (the pointer reaches it no more than the eye); left alone, nothing moves.
-TEST_P(DeskOnTwoMonitors, CoversEveryMonitor) {
+// it. The second monitor unplugged, its cover goes; plugged in again, it is covered again. The
+// laptop closed (the main monitor goes), the desk moves to the one left; the laptop opened again
+// as the primary one, the desk comes back to it. Left alone, nothing moves.
+TEST_P(TwoMonitorsFromTheStart, CoversTheOtherMonitorAsMonitorsComeAndGo) {
   WritePreferences();
-  ASSERT_NE(OpenOnTheSecondMonitor("opened before the desk"), 0u);
+  ASSERT_NE(OpenOn(kRightOfIt, "opened before the desk"), 0u);
   StartProgram();
-  ASSERT_EQ(WaitUntilShown(), "");
-  const uint32_t after = OpenOnTheSecondMonitor("opened after the desk");
+  ASSERT_EQ(ShownAfter("start"), "");
+  const uint32_t after = OpenOn(kRightOfIt, "opened after the desk");
   ASSERT_NE(after, 0u);
   ASSERT_EQ(Activate(after), "");
-  EXPECT_EQ(WaitUntilShown(), "");
-  SaveShot(x_.Screenshot(), "two-monitors");
+  EXPECT_EQ(ShownAfter("other-window"), "");
+  EXPECT_EQ(StirsWhileStill(), "");
+
+  ASSERT_EQ(Hide(1), "");
+  EXPECT_EQ(ShownAfter("unplugged"), "");
+  EXPECT_TRUE(XServer::WaitFor([&] { return OursPastTheWindowManager(kRightOfIt) == 0; })) << "the cover stays";
+  ASSERT_EQ(Show({{1, kRightOfIt, false}}), "");
+  EXPECT_EQ(ShownAfter("plugged-in"), "");
+
+  ASSERT_EQ(Hide(0), "");
+  EXPECT_EQ(ShownAfter("laptop-closed"), "");
+  ASSERT_EQ(Show({{0, kLaptop, true}, {1, kRightOfIt, false}}), "");
+  EXPECT_EQ(ShownAfter("laptop-opened"), "");
   EXPECT_EQ(StirsWhileStill(), "");
   EXPECT_EQ(NotShown(), "");
 }
 
-// The main monitor takes a smaller display mode (`xrandr -s`): the screen shrinks to it, and the
-// second monitor is left beyond the screen's edge, as one unplugged. The desk centres itself on
-// the main monitor again, black around it, the second monitor's cover goes, and left alone
-// nothing moves.
-TEST_P(MonitorsChangingUnderTheDesk, TheMainOneShrinksAndTheSecondGoes) {
+// Docked while the desk shows: the external display comes as the primary one, as a desktop's
+// display settings make it. The desk moves to it and the laptop's own goes black; undocked (the
+// laptop's own made the primary one again, the external one unplugged), the desk comes back.
+// Left alone, nothing moves.
+TEST_P(ALaptopDocked, FollowsTheMainMonitor) {
   WritePreferences();
   StartProgram();
-  ASSERT_EQ(WaitUntilShown(), "");
-  ASSERT_TRUE(XServer::WaitFor([&] { return CoverOfTheSecondMonitor() != 0; })) << "the second monitor is not covered";
-  ASSERT_EQ(x_.RunTool("xrandr", {"-s", "1280x1024"}), 0);
-  mainMonitor_ = QRect(0, 0, 1280, 1024);
-  EXPECT_EQ(WaitUntilShown(), "");
-  EXPECT_TRUE(XServer::WaitFor([&] { return CoverOfTheSecondMonitor() == 0; })) << "the second monitor's cover stays";
+  ASSERT_EQ(ShownAfter("start"), "");
+  ASSERT_EQ(Show({{1, kRightOfIt, true}}), "");
+  EXPECT_EQ(ShownAfter("docked"), "");
+  EXPECT_EQ(StirsWhileStill(), "");
+  ASSERT_EQ(Show({{0, kLaptop, true}}), "");
+  ASSERT_EQ(Hide(1), "");
+  EXPECT_EQ(ShownAfter("undocked"), "");
   EXPECT_EQ(StirsWhileStill(), "");
   EXPECT_EQ(NotShown(), "");
 }
 
-INSTANTIATE_TEST_SUITE_P(Openbox, MonitorsChangingUnderTheDesk, testing::Values(WindowManager::kOpenbox),
-                         [](const testing::TestParamInfo<WindowManager>& info) { return TestName(info.param); });
+// The desk stays on the laptop's display, and the rest of the larger one that mirrors it is
+// black. Left alone, nothing moves.
+TEST_P(AMirroredDisplay, ShowsTheDeskOnTheMainMonitorAndBlackAroundIt) {
+  WritePreferences();
+  StartProgram();
+  ASSERT_EQ(ShownAfter("start"), "");
+  ASSERT_EQ(Show({{1, QRect(0, 0, 1920, 1080), false}}), "");
+  EXPECT_EQ(ShownAfter("mirrored"), "");
+  EXPECT_EQ(StirsWhileStill(), "");
+  EXPECT_EQ(NotShown(), "");
+  for (const QRect& m : Monitors()) std::printf("[ monitor  ] %dx%d+%d+%d\n", m.width(), m.height(), m.x(), m.y());
+}
 
 const auto kEachWindowManager =
     testing::Values(WindowManager::kOpenbox, WindowManager::kXfwm4, WindowManager::kMetacity, WindowManager::kMutter,
                     WindowManager::kMarco, WindowManager::kMuffin, WindowManager::kIcewm, WindowManager::kKwin,
                     WindowManager::kI3, WindowManager::kNone);
 
-INSTANTIATE_TEST_SUITE_P(EachWindowManager, DeskOnTwoMonitors, kEachWindowManager,
-                         [](const testing::TestParamInfo<WindowManager>& info) { return TestName(info.param); });
+// The window managers of the table, xfwm4 also without its compositor.
+const auto kEachOnMonitors =
+    testing::Values(WindowManager::kOpenbox, WindowManager::kXfwm4, WindowManager::kXfwm4WithoutCompositor,
+                    WindowManager::kMetacity, WindowManager::kMutter, WindowManager::kMarco, WindowManager::kMuffin,
+                    WindowManager::kIcewm, WindowManager::kKwin, WindowManager::kI3, WindowManager::kNone);
+const auto kNameOf = [](const testing::TestParamInfo<WindowManager>& info) { return TestName(info.param); };
+INSTANTIATE_TEST_SUITE_P(EachWindowManager, TwoMonitorsFromTheStart, kEachOnMonitors, kNameOf);
+INSTANTIATE_TEST_SUITE_P(EachWindowManager, ALaptopDocked, kEachOnMonitors, kNameOf);
+INSTANTIATE_TEST_SUITE_P(EachWindowManager, AMirroredDisplay, kEachOnMonitors, kNameOf);
 
 INSTANTIATE_TEST_SUITE_P(EachWindowManager, DeskUnderAWindowManager,
                          kEachWindowManager,

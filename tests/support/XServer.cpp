@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <xcb/randr.h>
 #include <xcb/xcb.h>
 
 #include <algorithm>
@@ -15,6 +16,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <thread>
 
 extern char** environ;
@@ -170,12 +172,159 @@ bool XServer::StartResizable(int width, int height) {
   return StartNested("1600x1200x24", {"-screen", screen, "-resizeable"});
 }
 
-bool XServer::StartTwoMonitors(int width, int height) {
-  // Xvfb's screens cannot be joined into one, and its RandR monitors cannot be set up; Xephyr's
-  // can, each shown in a window of its own on the Xvfb.
-  const std::string screen = std::to_string(width) + "x" + std::to_string(height);
-  return StartNested(std::to_string(2 * width) + "x" + std::to_string(height) + "x24",
-                     {"-screen", screen, "-screen", screen, "+xinerama"});
+namespace {
+// Xorg with its dummy video driver: no device, no input devices of its own (the tests type
+// through XTEST), no switching of consoles; a framebuffer large enough for two 1920 x 1080
+// displays side by side or one above the other. Its displays prefer 1280 x 1024, the size the
+// tests give them: window managers that set up the monitors themselves as they start (mutter,
+// muffin) take each output's preferred mode.
+constexpr const char* kDummyConfig = R"(Section "ServerFlags"
+  Option "AutoAddDevices" "false"
+  Option "AutoAddGPU" "false"
+  Option "DontVTSwitch" "true"
+EndSection
+Section "Device"
+  Identifier "dummy"
+  Driver "dummy"
+  VideoRam 512000
+  Option "Monitor-DUMMY0" "display"
+  Option "Monitor-DUMMY1" "display"
+EndSection
+Section "Monitor"
+  Identifier "display"
+  HorizSync 5.0 - 1000.0
+  VertRefresh 5.0 - 200.0
+  Modeline "1280x1024" 108.00 1280 1328 1440 1688 1024 1025 1028 1066 +hsync +vsync
+  Modeline "1920x1080" 148.50 1920 2008 2052 2200 1080 1084 1089 1125 +hsync +vsync
+  Option "PreferredMode" "1280x1024"
+EndSection
+Section "Screen"
+  Identifier "screen"
+  Device "dummy"
+  Monitor "display"
+  DefaultDepth 24
+  SubSection "Display"
+    Depth 24
+    Virtual 4000 2000
+  EndSubSection
+EndSection
+)";
+constexpr const char* kDummyDriver = "/usr/lib/xorg/modules/drivers/dummy_drv.so";
+
+bool InPath(const std::string& program) {
+  const char* path = std::getenv("PATH");
+  std::string folders = path != nullptr ? path : "/usr/bin:/bin";
+  size_t start = 0;
+  while (start <= folders.size()) {
+    const size_t end = std::min(folders.find(':', start), folders.size());
+    if (::access((folders.substr(start, end - start) + "/" + program).c_str(), X_OK) == 0) return true;
+    start = end + 1;
+  }
+  return false;
+}
+
+// The first error line Xorg wrote to its log ("(EE) ..."), or "".
+std::string FirstError(const std::string& log) {
+  std::ifstream file(log);
+  std::string line;
+  while (std::getline(file, line)) {
+    if (line.rfind("(EE)", 0) == 0 && line.size() > 5) return line;
+  }
+  return {};
+}
+
+std::string ModeName(const QRect& area) {
+  return std::to_string(area.width()) + "x" + std::to_string(area.height());
+}
+}  // namespace
+
+std::string XServer::StartRandR(int width, int height) {
+  if (!InPath("Xorg")) return "Xorg is not installed (xserver-xorg-core)";
+  if (::access(kDummyDriver, R_OK) != 0) return "Xorg's dummy video driver is not installed (xserver-xorg-video-dummy)";
+  char dir[] = "/tmp/pippadoon-xorg-XXXXXX";
+  if (::mkdtemp(dir) == nullptr) return "no folder for Xorg's configuration";
+  xorgDir_ = dir;
+  const std::string config = xorgDir_ + "/xorg.conf", log = xorgDir_ + "/Xorg.log";
+  {
+    std::ofstream file(config);
+    file << kDummyConfig;
+    if (!file.flush() || ::mkdir((xorgDir_ + "/xorg.conf.d").c_str(), 0700) != 0)
+      return "Xorg's configuration could not be written";
+  }
+  // Its own configuration folder (empty): none of the machine's own snippets applies.
+  const auto [server, number] = SpawnServer({"Xorg", "-config", config, "-configdir", xorgDir_ + "/xorg.conf.d",
+                                             "-logfile", log, "-nolisten", "tcp", "-noreset", "-novtswitch",
+                                             "-sharevts"},
+                                            {});
+  if (server <= 0) {
+    std::string why = "Xorg did not start";
+    if (::geteuid() != 0) why += " (it needs root here)";
+    const std::string error = FirstError(log);
+    return error.empty() ? why : why + ": " + error;
+  }
+  xvfb_ = server;
+  display_ = number;
+  std::string why;
+  if (!WaitUntilReady(kStartMs)) {
+    why = "Xorg does not accept connections";
+  } else if (!(why = SetMonitors({{0, QRect(0, 0, width, height), true}})).empty()) {
+    why = "Xorg's first monitor: " + why;
+  }
+  if (!why.empty()) Stop();
+  return why;
+}
+
+std::string XServer::SetMonitors(const std::vector<Monitor>& on) const {
+  std::vector<std::string> args;
+  for (const Monitor& m : on) {
+    const std::string name = "DUMMY" + std::to_string(m.output), mode = ModeName(m.area);
+    // The dummy driver offers its outputs few modes of their own: any other is made first (its
+    // timings matter to no screen).
+    if (RunTool("xrandr", {"--addmode", name, mode}) != 0) {
+      const int w = m.area.width(), h = m.area.height();
+      RunTool("xrandr", {"--newmode", mode, "60", std::to_string(w), std::to_string(w + 8), std::to_string(w + 16),
+                         std::to_string(w + 24), std::to_string(h), std::to_string(h + 1), std::to_string(h + 2),
+                         std::to_string(h + 3)});
+      if (RunTool("xrandr", {"--addmode", name, mode}) != 0) return "no mode " + mode + " for " + name;
+    }
+    args.insert(args.end(), {"--output", name, "--mode", mode, "--pos",
+                             std::to_string(m.area.x()) + "x" + std::to_string(m.area.y())});
+    if (m.primary) args.push_back("--primary");
+  }
+  if (RunTool("xrandr", args) != 0) return "xrandr could not show the monitors";
+  ReadOutputsAgain();
+  return {};
+}
+
+// A desktop session's display daemon reads the outputs again after each change (it lists them in
+// its settings). xfwm4 on its own learns of a monitor that comes only then: the change itself
+// reaches it before the monitor is switched on.
+void XServer::ReadOutputsAgain() const {
+  RunTool("xrandr", {"--query"});
+}
+
+std::vector<QRect> XServer::Monitors() const {
+  std::vector<QRect> monitors;
+  xcb_connection_t* c = xcb_connect(DisplayName().c_str(), nullptr);
+  if (xcb_connection_has_error(c) == 0) {
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+    if (xcb_randr_get_monitors_reply_t* m = xcb_randr_get_monitors_reply(c, xcb_randr_get_monitors(c, root, 1), nullptr)) {
+      for (auto it = xcb_randr_get_monitors_monitors_iterator(m); it.rem > 0; xcb_randr_monitor_info_next(&it)) {
+        const QRect area(it.data->x, it.data->y, it.data->width, it.data->height);
+        monitors.insert(it.data->primary != 0 ? monitors.begin() : monitors.end(), area);
+      }
+      std::free(m);
+    }
+  }
+  xcb_disconnect(c);
+  return monitors;
+}
+
+std::string XServer::MonitorOff(int output) const {
+  const std::string name = "DUMMY" + std::to_string(output);
+  if (RunTool("xrandr", {"--output", name, "--off"}) != 0) return "xrandr could not turn " + name + " off";
+  ReadOutputsAgain();
+  return {};
 }
 
 bool XServer::StartNested(const std::string& hostScreen, const std::vector<std::string>& screens) {
@@ -200,6 +349,7 @@ std::string XServer::NameOf(WindowManager wm) {
     case WindowManager::kOpenbox:
       return "Openbox";
     case WindowManager::kXfwm4:
+    case WindowManager::kXfwm4WithoutCompositor:
       return "Xfwm4";
     case WindowManager::kMetacity:
       return "Metacity";
@@ -271,6 +421,9 @@ bool XServer::StartWindowManager(WindowManager wm) {
       break;
     case WindowManager::kXfwm4:
       argv = {"xfwm4"};
+      break;
+    case WindowManager::kXfwm4WithoutCompositor:
+      argv = {"xfwm4", "--compositor=off"};
       break;
     case WindowManager::kMetacity:
       argv = {"metacity", "--sm-disable"};
@@ -373,6 +526,11 @@ void XServer::Stop() {
   xvfb_ = -1;
   if (hostXvfb_ > 0) StopProgram(hostXvfb_);
   hostXvfb_ = -1;
+  if (!xorgDir_.empty()) {
+    std::error_code ignored;
+    std::filesystem::remove_all(xorgDir_, ignored);
+  }
+  xorgDir_.clear();
   display_ = -1;
   i3Config_.clear();
   if (!sessionHome_.empty()) {
@@ -486,6 +644,33 @@ void Collect(xcb_connection_t* c, xcb_window_t root, xcb_window_t w, const std::
   std::free(tree);
 }
 }  // namespace
+
+bool XServer::PaintRoot(uint32_t rgb) const {
+  xcb_connection_t* c = xcb_connect(DisplayName().c_str(), nullptr);
+  if (xcb_connection_has_error(c) != 0) {
+    xcb_disconnect(c);
+    return false;
+  }
+  const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
+  // A small tile in the colour: the root's background, and the pixmap compositing window managers
+  // draw as the desktop's picture (_XROOTPMAP_ID). It outlives this connection.
+  const xcb_pixmap_t tile = xcb_generate_id(c);
+  xcb_create_pixmap(c, screen->root_depth, tile, screen->root, 8, 8);
+  const xcb_gcontext_t gc = xcb_generate_id(c);
+  xcb_create_gc(c, gc, tile, XCB_GC_FOREGROUND, &rgb);
+  const xcb_rectangle_t all{0, 0, 8, 8};
+  xcb_poly_fill_rectangle(c, tile, gc, 1, &all);
+  xcb_change_window_attributes(c, screen->root, XCB_CW_BACK_PIXMAP, &tile);
+  for (const char* property : {"_XROOTPMAP_ID", "ESETROOT_PMAP_ID"})
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, screen->root, Atom(c, property), XCB_ATOM_PIXMAP, 32, 1, &tile);
+  xcb_clear_area(c, 0, screen->root, 0, 0, 0, 0);
+  xcb_set_close_down_mode(c, XCB_CLOSE_DOWN_RETAIN_PERMANENT);
+  xcb_free_gc(c, gc);
+  std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
+  const bool ok = xcb_connection_has_error(c) == 0;
+  xcb_disconnect(c);
+  return ok;
+}
 
 int XServer::TryGrabKeyboard() const {
   xcb_connection_t* c = xcb_connect(DisplayName().c_str(), nullptr);

@@ -7,6 +7,7 @@
 #include <sys/types.h>
 
 #include <QImage>
+#include <QRect>
 #include <chrono>
 #include <cstdint>
 #include <map>
@@ -20,8 +21,21 @@ namespace testing_support {
 // The window managers of the desktops families run, as Debian packages them: openbox (LXDE,
 // LXQt), xfwm4 (XFCE), metacity (GNOME Flashback), mutter (GNOME on Xorg), marco (MATE), muffin
 // (Cinnamon), icewm (with its own task bar), kwin_x11 (KDE Plasma on X11) and the tiling i3; or
-// none at all (a bare X session, a kiosk).
-enum class WindowManager { kOpenbox, kXfwm4, kMetacity, kMutter, kMarco, kMuffin, kIcewm, kKwin, kI3, kNone };
+// none at all (a bare X session, a kiosk). xfwm4 composites by default; kXfwm4WithoutCompositor
+// is xfwm4 with its compositor turned off, as XFCE's settings offer.
+enum class WindowManager {
+  kOpenbox,
+  kXfwm4,
+  kMetacity,
+  kMutter,
+  kMarco,
+  kMuffin,
+  kIcewm,
+  kKwin,
+  kI3,
+  kNone,
+  kXfwm4WithoutCompositor
+};
 
 class XServer {
  public:
@@ -40,9 +54,31 @@ class XServer {
   // The same with a server whose screen size can change (Xephyr inside a private Xvfb): a
   // test changes it with RunTool("xrandr", {"-s", "1024x768"}).
   bool StartResizable(int width = 1280, int height = 1024);
-  // The same with two monitors side by side, each `width` x `height`: two screens of Xephyr
-  // joined by Xinerama (two heads; its RandR reports the first one only), inside a private Xvfb.
-  bool StartTwoMonitors(int width, int height);
+  // The same on Xorg with its dummy video driver: one screen whose RandR outputs (DUMMY0 to
+  // DUMMY15) come, go and change as a laptop's own display and an external one do, with a
+  // primary one, as on a real RandR server (SetMonitors, MonitorOff). DUMMY0 starts as the only
+  // one, the primary, at `width` x `height` (the root as large). Empty when the server runs,
+  // else why it could not start (Xorg or its dummy driver not installed, no right to start it).
+  std::string StartRandR(int width, int height);
+  // An output of that server, DUMMY<output>, shown at `area` of the root.
+  struct Monitor {
+    int output = 0;
+    QRect area;
+    bool primary = false;
+  };
+  // Shows the outputs `on` in one step (the root grows to hold them), as a desktop's display
+  // settings do: `xrandr --output DUMMY1 --mode 1280x1024 --pos 1280x0 [--primary] ...`. The
+  // other outputs stay as they are. Empty when done, else what failed.
+  std::string SetMonitors(const std::vector<Monitor>& on) const;
+  // Turns DUMMY<output> off, as unplugging the display or closing the laptop's lid does: the
+  // root shrinks to the outputs left, moved to its top left corner. Empty when done, else what
+  // failed.
+  std::string MonitorOff(int output) const;
+  // The monitors the server reports (RandR), the primary one first.
+  std::vector<QRect> Monitors() const;
+  // Paints the root window `rgb` (its background, and the background pixmap compositing window
+  // managers draw for the desktop), so a part of the screen no window covers shows it.
+  bool PaintRoot(uint32_t rgb) const;
   // Starts `wm` on the display, as a session starts it (all but openbox, icewm and i3 on a
   // private session bus, without the accessibility bus; i3 with a short configuration of its
   // own: the default one's font and status bar, none of its key bindings or programs), in a
@@ -155,6 +191,7 @@ class XServer {
   void* WatchStructure(uint32_t window) const;  // a connection that sees `window`'s unmaps
   bool WaitForUnmap(void* watch, uint32_t window, int timeoutMs) const;  // closes `watch`
   bool WaitUntilReady(int timeoutMs) const;
+  void ReadOutputsAgain() const;
   std::pair<pid_t, int> SpawnServer(std::vector<std::string> argv, const std::map<std::string, std::string>& env);
   // Starts Xephyr with `screens` (its screen arguments) in a private Xvfb of `hostScreen`.
   bool StartNested(const std::string& hostScreen, const std::vector<std::string>& screens);
@@ -170,6 +207,7 @@ class XServer {
   void* otherClient_ = nullptr;     // the xcb connection of OpenOtherClientWindow
   pid_t xvfb_ = -1;      // the X server of DisplayName()
   pid_t hostXvfb_ = -1;  // the Xvfb a nested server shows in, if any
+  std::string xorgDir_;  // Xorg's configuration and log, removed at Stop
   pid_t wm_ = -1;
   pid_t bus_ = -1;              // the window manager's private session bus
   std::string busAddress_;

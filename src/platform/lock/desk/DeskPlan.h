@@ -28,6 +28,14 @@ struct DeskPlan {
   // The requests asked before on a screen that stayed as it was; nil: none rests.
   RequestsInVain* inVain = nullptr;
 
+  // Whether a request of `kind` for `window` was added in this look.
+  bool Asks(DeskRequest::Kind kind, XWindowId window) const {
+    for (const DeskRequest& r : requests) {
+      if (r.kind == kind && r.window == window) return true;
+    }
+    return false;
+  }
+
   // Adds the request, unless it rests for having been asked in vain: then the rule goes on as if
   // the screen needed nothing of it. Answers whether it was added.
   bool Add(DeskRequest::Kind kind, XWindowId window, XWindowId other = 0, int x = 0, int y = 0, int width = 0,

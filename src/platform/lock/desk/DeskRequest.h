@@ -20,7 +20,10 @@ struct DeskRequest {
     kAskLayerAboveDocks,  // _WIN_LAYER 10, the old GNOME layer hint
     kWriteTransient,      // WM_TRANSIENT_FOR := `other`
     kMove,                // to (x, y) on the root window
+    kMoveFullScreen,      // a full-screen window onto the monitor at (x, y) `width` x `height`
+    kAskFullScreenOn,     // _NET_WM_FULLSCREEN_MONITORS: full-screen over Xinerama's head `x`
     kCover,    // a cover (0: a new one) shown over (x, y) `width` x `height`, right below the root's child `other`
+    kCoverAbove,  // the same, right above the root's child `other`
     kUncover,  // a cover hidden
   };
   Kind kind = Kind::kRaise;
@@ -28,6 +31,29 @@ struct DeskRequest {
   XWindowId other = 0;
   int x = 0, y = 0;
   int width = 0, height = 0;
+
+  // The kind's name, for logs and tests' messages.
+  static const char* NameOf(Kind kind) {
+    switch (kind) {
+      case Kind::kMapAnew: return "MapAnew";
+      case Kind::kRaise: return "Raise";
+      case Kind::kActivate: return "Activate";
+      case Kind::kFocus: return "Focus";
+      case Kind::kAskFullScreen: return "AskFullScreen";
+      case Kind::kAskAbove: return "AskAbove";
+      case Kind::kAskNotMaximized: return "AskNotMaximized";
+      case Kind::kAskAllDesktops: return "AskAllDesktops";
+      case Kind::kAskLayerAboveDocks: return "AskLayerAboveDocks";
+      case Kind::kWriteTransient: return "WriteTransient";
+      case Kind::kMove: return "Move";
+      case Kind::kMoveFullScreen: return "MoveFullScreen";
+      case Kind::kAskFullScreenOn: return "AskFullScreenOn";
+      case Kind::kCover: return "Cover";
+      case Kind::kCoverAbove: return "CoverAbove";
+      case Kind::kUncover: return "Uncover";
+    }
+    return "?";
+  }
 
   bool operator==(const DeskRequest& o) const {
     return kind == o.kind && window == o.window && other == o.other && x == o.x && y == o.y && width == o.width &&

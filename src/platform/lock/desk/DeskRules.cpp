@@ -2,6 +2,7 @@
 
 #include "platform/lock/desk/FullScreenRule.h"
 #include "platform/lock/desk/KeyboardRule.h"
+#include "platform/lock/desk/MainMonitorRule.h"
 #include "platform/lock/desk/OtherMonitorsRule.h"
 #include "platform/lock/desk/TopEdgeStripRule.h"
 
@@ -15,6 +16,7 @@ DeskPlan DeskRules::Decide(const DeskSnapshot& s) {
   hidden_.Decide(s, plan);
   placement_.Decide(s, plan);
   stacking_.Decide(s, plan);
+  MainMonitorRule::Decide(s, plan);
   FullScreenRule::Decide(s, plan);
   KeyboardRule::Decide(s, plan);
   layer_.Decide(s, plan);

@@ -82,7 +82,11 @@ struct DeskSnapshot {
   // The monitors the X server reports (RandR's monitors and Xinerama's heads, each once), the
   // part of each on the root window: the main one (RandR's primary, else the first) first.
   std::vector<Area> monitors;
+  // Xinerama's index of the main monitor's head, the number window managers give monitors in
+  // _NET_WM_FULLSCREEN_MONITORS; -1 when no head is the main monitor.
+  int mainHead = -1;
   bool windowManager = false;
+  bool supportsFullScreenMonitors = false;  // the window manager offers _NET_WM_FULLSCREEN_MONITORS
   bool supportsFullScreen = false, supportsAbove = false, supportsDesktop = false;
   bool supportsLayers = false;    // the root's _WIN_PROTOCOLS lists _WIN_LAYER
   std::vector<Stacked> stacking;  // bottom to top

@@ -233,7 +233,7 @@ struct X11DeskKeeper::Impl {
       auto widget = widgets.find(r.window);
       if (r.kind == DeskRequest::Kind::kMapAnew && widget != widgets.end()) {
         MapAnew(widget->second);
-      } else if (r.kind == DeskRequest::Kind::kCover) {
+      } else if (r.kind == DeskRequest::Kind::kCover || r.kind == DeskRequest::Kind::kCoverAbove) {
         Cover(widget != widgets.end() ? widget->second : nullptr, r, s);
       } else if (r.kind == DeskRequest::Kind::kUncover && widget != widgets.end()) {
         widget->second->hide();
@@ -255,9 +255,9 @@ struct X11DeskKeeper::Impl {
     if (plan.later || plan.repaired) CheckSoon();
   }
 
-  // Shows the cover `w` (nil: a new one) where `r` asks, below the root's child `r.other`. It is
-  // placed and stacked there before the toolkit maps it, so it never stands in front of the desk,
-  // not even for a moment. The place is the server's pixels, which the toolkit may scale: it is
+  // Shows the cover `w` (nil: a new one) where `r` asks, below (or above) the root's child
+  // `r.other`. It is placed and stacked there before the toolkit maps it, so it never stands in
+  // front of the desk, not even for a moment. The place is the server's pixels, which the toolkit may scale: it is
   // given on the keeper's connection, and the toolkit learns it from the server.
   void Cover(QWidget* w, DeskRequest r, const DeskSnapshot& s) {
     if (w == nullptr) {
@@ -265,10 +265,11 @@ struct X11DeskKeeper::Impl {
       w = covers.back()->Window();
       r.window = IdOf(w);
     }
-    screen->Carry(r);
+    // Never mapped unless placed below the desk: where the restack is refused (the backdrop's
+    // frame went meanwhile), the next look places it again.
+    const bool placed = screen->PlaceCover(r);
     const int at = s.IndexOf(r.window);
-    if (at >= 0 && s.stacking[at].viewable) return;
-    screen->Sync();
+    if (!placed || (at >= 0 && s.stacking[at].viewable)) return;
     // (Unmapped by another client, it still counts as shown for the toolkit.)
     if (w->isVisible()) w->hide();
     w->show();

@@ -70,6 +70,8 @@ void X11DeskScreen::ReadMonitors(DeskSnapshot& s) {
     }
   }
   s.monitors = ReportedMonitors::OnTheRoot(monitors, heads, s.screenWidth, s.screenHeight);
+  const auto main = s.monitors.empty() ? heads.end() : std::find(heads.begin(), heads.end(), s.monitors.front());
+  s.mainHead = main == heads.end() ? -1 : static_cast<int>(main - heads.begin());
 }
 
 xcb_get_property_cookie_t X11DeskScreen::Ask(xcb_window_t w, const char* property, xcb_atom_t type) {
@@ -186,6 +188,7 @@ void X11DeskScreen::Read(DeskSnapshot& s) {
   s.supportsFullScreen = s.windowManager && Holds(supports, Atom("_NET_WM_STATE_FULLSCREEN"));
   s.supportsAbove = s.windowManager && Holds(supports, Atom("_NET_WM_STATE_ABOVE"));
   s.supportsDesktop = s.windowManager && Holds(supports, Atom("_NET_WM_DESKTOP"));
+  s.supportsFullScreenMonitors = s.windowManager && Holds(supports, Atom("_NET_WM_FULLSCREEN_MONITORS"));
   s.supportsLayers = s.windowManager && Holds(Values(gnomeHints), Atom("_WIN_LAYER"));
   s.clients = Values(clients);
   const std::vector<uint32_t> current = Values(desktop);
@@ -257,6 +260,30 @@ void X11DeskScreen::SendToRoot(xcb_window_t window, const char* message, std::in
                  reinterpret_cast<const char*>(&e));
 }
 
+bool X11DeskScreen::PlaceCover(const DeskRequest& r) {
+  // Composited as every other window, before it is first mapped: a compositor that takes a
+  // window past the window manager over a whole monitor (or the whole screen) for a full-screen
+  // game draws it directly instead, and xfwm4's then draws neither it nor, once it stops
+  // compositing, anything else (_NET_WM_BYPASS_COMPOSITOR 2: never bypass the compositor).
+  const uint32_t neverBypass = 2;
+  xcb_change_property(c_, XCB_PROP_MODE_REPLACE, r.window, Atom("_NET_WM_BYPASS_COMPOSITOR"), XCB_ATOM_CARDINAL, 32,
+                      1, &neverBypass);
+  // The place, in the server's pixels, and the restack in one request: the server refuses it
+  // whole when the sibling is gone (BadMatch), so the cover is never placed without its restack.
+  const uint32_t values[] = {static_cast<uint32_t>(r.x),     static_cast<uint32_t>(r.y),
+                             static_cast<uint32_t>(r.width), static_cast<uint32_t>(r.height),
+                             r.other,
+                             r.kind == DeskRequest::Kind::kCoverAbove ? XCB_STACK_MODE_ABOVE : XCB_STACK_MODE_BELOW};
+  const xcb_void_cookie_t cookie = xcb_configure_window_checked(
+      c_, r.window,
+      XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y | XCB_CONFIG_WINDOW_WIDTH | XCB_CONFIG_WINDOW_HEIGHT |
+          XCB_CONFIG_WINDOW_SIBLING | XCB_CONFIG_WINDOW_STACK_MODE,
+      values);
+  xcb_generic_error_t* error = xcb_request_check(c_, cookie);
+  std::free(error);
+  return error == nullptr;
+}
+
 void X11DeskScreen::Carry(const DeskRequest& r) {
   using Kind = DeskRequest::Kind;
   switch (r.kind) {
@@ -297,16 +324,29 @@ void X11DeskScreen::Carry(const DeskRequest& r) {
       xcb_configure_window(c_, r.window, XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y, values);
       break;
     }
-    case Kind::kCover: {
-      // The place, in the server's pixels, and the restack; the map is the toolkit's.
-      const uint32_t values[] = {static_cast<uint32_t>(r.x), static_cast<uint32_t>(r.y), static_cast<uint32_t>(r.width),
-                                 static_cast<uint32_t>(r.height), r.other, XCB_STACK_MODE_BELOW};
-      xcb_configure_window(c_, r.window,
-                           XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y | XCB_CONFIG_WINDOW_WIDTH |
-                               XCB_CONFIG_WINDOW_HEIGHT | XCB_CONFIG_WINDOW_SIBLING | XCB_CONFIG_WINDOW_STACK_MODE,
-                           values);
+    case Kind::kAskFullScreenOn: {
+      const uint32_t head = static_cast<uint32_t>(r.x);
+      SendToRoot(r.window, "_NET_WM_FULLSCREEN_MONITORS", {head, head, head, head, kSourcePager});
       break;
     }
+    case Kind::kMoveFullScreen: {
+      // Out of the state, moved, and into it again: the window manager makes a window
+      // full-screen on the monitor it stands on.
+      SendToRoot(r.window, "_NET_WM_STATE",
+                 {kNetWmStateRemove, Atom("_NET_WM_STATE_FULLSCREEN"), 0, kSourcePager, 0});
+      const uint32_t values[] = {static_cast<uint32_t>(r.x), static_cast<uint32_t>(r.y),
+                                 static_cast<uint32_t>(r.width), static_cast<uint32_t>(r.height)};
+      xcb_configure_window(c_, r.window,
+                           XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y | XCB_CONFIG_WINDOW_WIDTH |
+                               XCB_CONFIG_WINDOW_HEIGHT,
+                           values);
+      SendToRoot(r.window, "_NET_WM_STATE", {kNetWmStateAdd, Atom("_NET_WM_STATE_FULLSCREEN"), 0, kSourcePager, 0});
+      break;
+    }
+    case Kind::kCover:
+    case Kind::kCoverAbove:
+      PlaceCover(r);
+      break;
     case Kind::kMapAnew:
     case Kind::kUncover:
       break;  // the toolkit's

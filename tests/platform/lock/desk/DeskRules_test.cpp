@@ -15,14 +15,15 @@
 namespace pf {
 
 void PrintTo(const DeskRequest& r, std::ostream* out) {
-  static const char* const kNames[] = {"MapAnew",        "Raise",    "Activate",       "Focus",
-                                       "AskFullScreen",  "AskAbove", "AskAllDesktops", "AskLayerAboveDocks",
-                                       "WriteTransient", "Move",     "Cover",          "Uncover"};
-  *out << kNames[static_cast<int>(r.kind)] << "(" << std::hex << r.window;
+  *out << DeskRequest::NameOf(r.kind) << "(" << std::hex << r.window;
   if (r.kind == DeskRequest::Kind::kWriteTransient) *out << " -> " << r.other;
   if (r.kind == DeskRequest::Kind::kMove) *out << std::dec << " to " << r.x << "," << r.y;
-  if (r.kind == DeskRequest::Kind::kCover)
-    *out << " below " << r.other << std::dec << " over " << r.width << "x" << r.height << "+" << r.x << "+" << r.y;
+  if (r.kind == DeskRequest::Kind::kCover) *out << " below " << r.other;
+  if (r.kind == DeskRequest::Kind::kCoverAbove) *out << " above " << r.other;
+  if (r.kind == DeskRequest::Kind::kAskFullScreenOn) *out << std::dec << " on head " << r.x;
+  if (r.kind == DeskRequest::Kind::kCover || r.kind == DeskRequest::Kind::kCoverAbove ||
+      r.kind == DeskRequest::Kind::kMoveFullScreen)
+    *out << std::dec << " over " << r.width << "x" << r.height << "+" << r.x << "+" << r.y;
   *out << ")";
 }
 
@@ -44,8 +45,8 @@ constexpr XWindowId kCover1 = 0x1011, kCover2 = 0x1012;  // the program's covers
 constexpr int kScreenWidth = 1280, kScreenHeight = 1024;
 constexpr int kMainX = 140, kMainY = 112;
 
-DeskRequest R(Kind kind, XWindowId w, XWindowId other = 0, int x = 0, int y = 0) {
-  return {kind, w, other, x, y};
+DeskRequest R(Kind kind, XWindowId w, XWindowId other = 0, int x = 0, int y = 0, int width = 0, int height = 0) {
+  return {kind, w, other, x, y, width, height};
 }
 
 DeskSnapshot::Shown Window(XWindowId id, XWindowId frame) {
@@ -762,9 +763,36 @@ const Row kRows[] = {
        s.monitors.push_back({2 * kScreenWidth, 0, kScreenWidth, kScreenHeight});
        return s;
      },
+     // The desk, still on the first, follows the main one in the middle.
      {{Still,
-       {CoverRequest(0, {0, 0, kScreenWidth, kScreenHeight}),
+       {R(Kind::kMoveFullScreen, kBackdrop, 0, kScreenWidth, 0, kScreenWidth, kScreenHeight),
+        R(Kind::kMove, kMain, 0, kScreenWidth + kMainX, kMainY), CoverRequest(0, {0, 0, kScreenWidth, kScreenHeight}),
         CoverRequest(0, {2 * kScreenWidth, 0, kScreenWidth, kScreenHeight})}}}},
+    // A larger display that mirrors the main one (both at the top left corner) is covered only
+    // beyond the main one: a band right of it and one below it; one the main one lies inside
+    // gets a band on each side. No cover stands where the desk is.
+    {"a larger display mirroring the main one: the bands beyond it covered",
+     [] {
+       DeskSnapshot s = LockedDesk();
+       s.screenWidth = 1920;
+       s.screenHeight = 1080;
+       s.monitors = {{0, 0, kScreenWidth, kScreenHeight}, {0, 0, 1920, 1080}};
+       return s;
+     },
+     {{Still, {CoverRequest(0, {0, kScreenHeight, 1920, 1080 - kScreenHeight}),
+               CoverRequest(0, {kScreenWidth, 0, 1920 - kScreenWidth, kScreenHeight})}}}},
+    {"a monitor that holds the main one: a band on each side",
+     [] {
+       DeskSnapshot s = LockedDesk();
+       s.screenWidth = 1920;
+       s.screenHeight = 1080;
+       s.monitors = {{320, 28, kScreenWidth, kScreenHeight}, {0, 0, 1920, 1080}};
+       return s;
+     },
+     {{Still, {R(Kind::kMoveFullScreen, kBackdrop, 0, 320, 28, kScreenWidth, kScreenHeight),
+               R(Kind::kMove, kMain, 0, 320 + kMainX, 28 + kMainY), CoverRequest(0, {0, 0, 1920, 28}),
+               CoverRequest(0, {0, 28 + kScreenHeight, 1920, 28}),
+               CoverRequest(0, {0, 28, 320, kScreenHeight}), CoverRequest(0, {320 + kScreenWidth, 28, 320, kScreenHeight})}}}},
     // A monitor inside the main one (a mirrored display, a head the server reports apart) needs
     // no cover; nor does the only one.
     {"a second monitor inside the main one: no cover",
@@ -819,6 +847,17 @@ const Row kRows[] = {
        return s;
      },
      {{Still, {CoverRequest(kCover1, kSecondMonitor)}}}},
+    // A panel the window manager keeps above the backdrop on the cover's monitor (i3's bar on a
+    // monitor that came): the cover goes right above it, and stays there.
+    {"i3: a panel above the backdrop on the second monitor: the cover right above it",
+     [] {
+       DeskSnapshot s = PanelOverTheCover();
+       StackAbove(s, kPanel, kMainFrame);
+       s.stacking[s.IndexOf(kPanel)].y = kScreenHeight - 19;
+       return s;
+     },
+     {{Still, {{Kind::kCoverAbove, kCover1, kPanel, kScreenWidth, 0, kScreenWidth, kScreenHeight}}},
+      {[](DeskSnapshot& s) { StackAbove(s, kCover1, kPanel); }, {}}}},
     // Another client unmaps the cover: it is shown again.
     {"the cover unmapped by another client",
      [] {
@@ -876,7 +915,76 @@ const Row kRows[] = {
     // The main monitor grows over the second one's place: nothing beyond it is left to cover.
     {"the main monitor grows over the second one: its cover hidden",
      TwoMonitorsCovered,
-     {{[](DeskSnapshot& s) { s.monitors[0] = {0, 0, 2 * kScreenWidth, kScreenHeight}; }, {R(Kind::kUncover, kCover1)}}}},
+     {{[](DeskSnapshot& s) { s.monitors[0] = {0, 0, 2 * kScreenWidth, kScreenHeight}; },
+       {R(Kind::kMoveFullScreen, kBackdrop, 0, 0, 0, 2 * kScreenWidth, kScreenHeight), R(Kind::kUncover, kCover1)}}}},
+    // The desk follows the main monitor: a window manager that keeps the full-screen backdrop
+    // where it was (xfwm4) is asked to move it, out of its full-screen state and into it again,
+    // and the main window, left beyond the main monitor or across its edge, is centred on it.
+    // The monitor it leaves is covered.
+    {"docked: the second monitor made the main one",
+     TwoMonitorsCovered,
+     {{[](DeskSnapshot& s) { std::swap(s.monitors[0], s.monitors[1]); },
+       {R(Kind::kMoveFullScreen, kBackdrop, 0, kScreenWidth, 0, kScreenWidth, kScreenHeight),
+        R(Kind::kMove, kMain, 0, kScreenWidth + kMainX, kMainY), CoverRequest(kCover1, {0, 0, kScreenWidth, kScreenHeight})}},
+      // The window manager followed: the desk on the second monitor, the first one covered.
+      {[](DeskSnapshot& s) {
+         std::swap(s.monitors[0], s.monitors[1]);
+         s.stacking[s.IndexOf(kBackdropFrame)].x = kScreenWidth;
+         s.stacking[s.IndexOf(kMainFrame)].x = Find(s, kMain).x = kScreenWidth + kMainX;
+         s.stacking[s.IndexOf(kCover1)].x = 0;
+       },
+       {}}}},
+    {"the main window left across the main monitor's edge: centred on it",
+     TwoMonitorsCovered,
+     {{[](DeskSnapshot& s) { s.stacking[s.IndexOf(kMainFrame)].x = Find(s, kMain).x = kScreenWidth - 30; },
+       {R(Kind::kMove, kMain, 0, kMainX, kMainY)}}}},
+    {"the main monitor changes size: the backdrop asked to fill it, the cover follows",
+     TwoMonitorsCovered,
+     {{[](DeskSnapshot& s) {
+         s.screenWidth = 1600 + kScreenWidth;
+         s.screenHeight = 1200;
+         s.monitors = {{0, 0, 1600, 1200}, {1600, 0, kScreenWidth, kScreenHeight}};
+       },
+       {R(Kind::kMoveFullScreen, kBackdrop, 0, 0, 0, 1600, 1200), CoverRequest(kCover1, {1600, 0, kScreenWidth, kScreenHeight})}}}},
+    {"the main monitor goes: the desk follows the one left, its cover hidden",
+     TwoMonitorsCovered,
+     {{[](DeskSnapshot& s) { s.monitors = {kSecondMonitor}; },
+       {R(Kind::kMoveFullScreen, kBackdrop, 0, kScreenWidth, 0, kScreenWidth, kScreenHeight),
+        R(Kind::kMove, kMain, 0, kScreenWidth + kMainX, kMainY), R(Kind::kUncover, kCover1)}}}},
+    // A backdrop that lost its full-screen state is asked for it first, on the monitor it
+    // stands on; a framed window is left where the window manager put it.
+    // A window manager that offers it is asked to make the backdrop full-screen over the main
+    // monitor's head (xfwm4 moves a full-screen window no other way).
+    {"docked, a window manager with full-screen monitors: the backdrop asked onto the main head",
+     TwoMonitorsCovered,
+     {{[](DeskSnapshot& s) {
+         std::swap(s.monitors[0], s.monitors[1]);
+         s.supportsFullScreenMonitors = true;
+         s.mainHead = 1;
+       },
+       {R(Kind::kAskFullScreenOn, kBackdrop, 0, 1), R(Kind::kMove, kMain, 0, kScreenWidth + kMainX, kMainY),
+        CoverRequest(kCover1, {0, 0, kScreenWidth, kScreenHeight})}}}},
+    {"the backdrop out of its full-screen state beyond the main monitor: the state first",
+     TwoMonitorsCovered,
+     {{[](DeskSnapshot& s) {
+         std::swap(s.monitors[0], s.monitors[1]);
+         Find(s, kBackdrop).fullScreenState = false;
+         Find(s, kMain).framed = true;
+       },
+       {R(Kind::kAskFullScreen, kBackdrop), CoverRequest(kCover1, {0, 0, kScreenWidth, kScreenHeight})}}}},
+    {"no window manager: the desk moved to the main monitor",
+     [] {
+       DeskSnapshot s = TwoMonitors();
+       s.windowManager = s.supportsFullScreen = s.supportsAbove = s.supportsDesktop = false;
+       s.clients.clear();
+       for (auto& w : s.desk) w.top = w.id, w.aboveState = false, w.desktop.reset();
+       s.stacking = {Frame(kBackdrop, kBackdrop, true, 0, 0, kScreenWidth, kScreenHeight), Frame(kMain, kMain, true)};
+       std::swap(s.monitors[0], s.monitors[1]);
+       return s;
+     },
+     {{Still,
+       {R(Kind::kMoveFullScreen, kBackdrop, 0, kScreenWidth, 0, kScreenWidth, kScreenHeight),
+        R(Kind::kMove, kMain, 0, kScreenWidth + kMainX, kMainY), CoverRequest(0, {0, 0, kScreenWidth, kScreenHeight}, kBackdrop)}}}},
     // A panel the window manager keeps over the cover: three restacks on the same screen, then
     // rest until the screen changes.
     {"a panel kept over the cover: three restacks, then rest until the screen changes",
