@@ -550,10 +550,14 @@ TEST(WindowFrame, RecordValuesBecomeWindowFlagsAndPlacement) {
 
 TEST(WindowFrame, ANewScreenSizeRecentresAndRecoversAndTheBackdropTakesNoKeyboard) {
   // The offscreen screen keeps its size: its signal is raised with that size, as the toolkit
-  // raises it after a display mode change.
+  // raises it after a display mode change. The windows follow once the toolkit is done with the
+  // change (the events queued meanwhile handled).
   QScreen* primary = QGuiApplication::primaryScreen();
   const QRect screen = primary->geometry();
-  auto screenChanged = [&] { emit primary->geometryChanged(screen); };
+  auto screenChanged = [&] {
+    emit primary->geometryChanged(screen);
+    QCoreApplication::processEvents();
+  };
   TestWindow centred;
   centred.SetWidth(200);
   centred.SetHeight(100);
@@ -575,6 +579,8 @@ TEST(WindowFrame, ANewScreenSizeRecentresAndRecoversAndTheBackdropTakesNoKeyboar
   backdrop.ContentWidget()->setGeometry(10, 10, 50, 50);
   screenChanged();
   EXPECT_EQ(backdrop.ContentWidget()->geometry(), screen);
+  // Still full-screen: the new geometry does not take the state away.
+  EXPECT_TRUE(backdrop.ContentWidget()->windowState() & Qt::WindowFullScreen);
 
   // A window placed where its record says stays there; a hidden one is left alone.
   TestWindow placed;

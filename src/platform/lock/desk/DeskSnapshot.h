@@ -75,6 +75,7 @@ struct DeskSnapshot {
     std::optional<uint32_t> layer;    // _WIN_LAYER, the old GNOME layer hint
     bool framed = false;  // the window manager drew a frame around it (_NET_FRAME_EXTENTS)
     int x = 0, y = 0;     // where it stands on the root window, while viewable
+    int width = 0, height = 0;
   };
 
   int64_t now = 0;  // ms, a steady clock

@@ -116,6 +116,7 @@ void X11DeskScreen::ReadDeskWindow(DeskSnapshot::Shown& w) {
   const auto frame = Ask(id, "_NET_FRAME_EXTENTS", XCB_ATOM_CARDINAL);
   const auto layer = Ask(id, "_WIN_LAYER", XCB_ATOM_CARDINAL);
   const auto at = xcb_translate_coordinates(c_, id, root_, 0, 0);
+  const auto size = xcb_get_geometry(c_, id);
   Reply<xcb_get_window_attributes_reply_t> a(xcb_get_window_attributes_reply(c_, attributes, nullptr));
   w.map = !a                                        ? Map::kUnmapped
           : a->map_state == XCB_MAP_STATE_VIEWABLE   ? Map::kViewable
@@ -143,6 +144,10 @@ void X11DeskScreen::ReadDeskWindow(DeskSnapshot::Shown& w) {
   if (place) {
     w.x = place->dst_x;
     w.y = place->dst_y;
+  }
+  if (Reply<xcb_get_geometry_reply_t> g(xcb_get_geometry_reply(c_, size, nullptr)); g) {
+    w.width = g->width;
+    w.height = g->height;
   }
   if (w.map == Map::kViewable) w.top = TopOf(id);
 }

@@ -60,6 +60,8 @@ DeskSnapshot::Shown Window(XWindowId id, XWindowId frame) {
   w.desktop = DeskSnapshot::kAllDesktops;
   w.x = kMainX;
   w.y = kMainY;
+  w.width = 1000;
+  w.height = 800;
   return w;
 }
 
@@ -100,6 +102,8 @@ DeskSnapshot LockedDesk() {
   backdrop.takesKeyboard = false;
   backdrop.transientFor = 0;
   backdrop.x = backdrop.y = 0;
+  backdrop.width = kScreenWidth;
+  backdrop.height = kScreenHeight;
   DeskSnapshot::Shown main = Window(kMain, kMainFrame);
   main.front = true;
   s.desk = {backdrop, main};
@@ -929,7 +933,7 @@ const Row kRows[] = {
       // The window manager followed: the desk on the second monitor, the first one covered.
       {[](DeskSnapshot& s) {
          std::swap(s.monitors[0], s.monitors[1]);
-         s.stacking[s.IndexOf(kBackdropFrame)].x = kScreenWidth;
+         s.stacking[s.IndexOf(kBackdropFrame)].x = Find(s, kBackdrop).x = kScreenWidth;
          s.stacking[s.IndexOf(kMainFrame)].x = Find(s, kMain).x = kScreenWidth + kMainX;
          s.stacking[s.IndexOf(kCover1)].x = 0;
        },
@@ -938,6 +942,17 @@ const Row kRows[] = {
      TwoMonitorsCovered,
      {{[](DeskSnapshot& s) { s.stacking[s.IndexOf(kMainFrame)].x = Find(s, kMain).x = kScreenWidth - 30; },
        {R(Kind::kMove, kMain, 0, kMainX, kMainY)}}}},
+    // weston draws a shadow around the windows it frames: a frame reaching beyond the main
+    // monitor holds a window that lies on it.
+    {"weston: frames with shadows across the main monitor's edges: nothing to move",
+     TwoMonitorsCovered,
+     {{[](DeskSnapshot& s) {
+         for (XWindowId frame : {kBackdropFrame, kMainFrame}) {
+           DeskSnapshot::Stacked& f = s.stacking[s.IndexOf(frame)];
+           f.x -= 32, f.y -= 32, f.width += 64, f.height += 64;
+         }
+       },
+       {}}}},
     {"the main monitor changes size: the backdrop asked to fill it, the cover follows",
      TwoMonitorsCovered,
      {{[](DeskSnapshot& s) {
