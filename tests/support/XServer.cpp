@@ -291,16 +291,7 @@ std::string XServer::SetMonitors(const std::vector<Monitor>& on) const {
                              std::to_string(m.area.x()) + "x" + std::to_string(m.area.y())});
     if (m.primary) args.push_back("--primary");
   }
-  if (RunTool("xrandr", args) != 0) return "xrandr could not show the monitors";
-  ReadOutputsAgain();
-  return {};
-}
-
-// A desktop session's display daemon reads the outputs again after each change (it lists them in
-// its settings). xfwm4 on its own learns of a monitor that comes only then: the change itself
-// reaches it before the monitor is switched on.
-void XServer::ReadOutputsAgain() const {
-  RunTool("xrandr", {"--query"});
+  return RunTool("xrandr", args) == 0 ? std::string() : "xrandr could not show the monitors";
 }
 
 std::vector<QRect> XServer::Monitors() const {
@@ -322,9 +313,7 @@ std::vector<QRect> XServer::Monitors() const {
 
 std::string XServer::MonitorOff(int output) const {
   const std::string name = "DUMMY" + std::to_string(output);
-  if (RunTool("xrandr", {"--output", name, "--off"}) != 0) return "xrandr could not turn " + name + " off";
-  ReadOutputsAgain();
-  return {};
+  return RunTool("xrandr", {"--output", name, "--off"}) == 0 ? std::string() : "xrandr could not turn " + name + " off";
 }
 
 bool XServer::StartNested(const std::string& hostScreen, const std::vector<std::string>& screens) {

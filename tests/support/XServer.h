@@ -191,7 +191,6 @@ class XServer {
   void* WatchStructure(uint32_t window) const;  // a connection that sees `window`'s unmaps
   bool WaitForUnmap(void* watch, uint32_t window, int timeoutMs) const;  // closes `watch`
   bool WaitUntilReady(int timeoutMs) const;
-  void ReadOutputsAgain() const;
   std::pair<pid_t, int> SpawnServer(std::vector<std::string> argv, const std::map<std::string, std::string>& env);
   // Starts Xephyr with `screens` (its screen arguments) in a private Xvfb of `hostScreen`.
   bool StartNested(const std::string& hostScreen, const std::vector<std::string>& screens);

@@ -3,7 +3,8 @@
 // It watches the screen on an X connection of its own (the toolkit's connection and its
 // event masks stay untouched): windows mapped, moved or restacked on the root window, the
 // properties DeskWakeUps lists, the monitors, and the map state of the program's own windows.
-// It covers the monitors beyond the main one with windows of its own (MonitorCover). After any such
+// It covers the monitors beyond the main one with windows of its own (MonitorCover), and has the
+// server read the outputs again after a change of the monitors (see ReadOutputsAgain). After any such
 // change it takes a snapshot of the screen (X11DeskScreen), lets the rules decide (DeskRules:
 // each rule's header says what it mends and for which window managers) and carries out the
 // requests they return. Looks are gathered, at most one per 100 ms and longer (up to 1.6 s)

@@ -260,6 +260,15 @@ DeskSnapshot TwoMonitorsCovered() {
   return s;
 }
 
+// The desk's monitor at `main`, inside a 1920 x 1080 display (one that mirrors it).
+DeskSnapshot InALargerDisplay(DeskSnapshot::Area main) {
+  DeskSnapshot s = LockedDesk();
+  s.screenWidth = 1920;
+  s.screenHeight = 1080;
+  s.monitors = {main, {0, 0, 1920, 1080}};
+  return s;
+}
+
 DeskRequest CoverRequest(XWindowId cover, DeskSnapshot::Area area, XWindowId below = kBackdropFrame) {
   return {Kind::kCover, cover, below, area.x, area.y, area.width, area.height};
 }
@@ -776,23 +785,11 @@ const Row kRows[] = {
     // beyond the main one: a band right of it and one below it; one the main one lies inside
     // gets a band on each side. No cover stands where the desk is.
     {"a larger display mirroring the main one: the bands beyond it covered",
-     [] {
-       DeskSnapshot s = LockedDesk();
-       s.screenWidth = 1920;
-       s.screenHeight = 1080;
-       s.monitors = {{0, 0, kScreenWidth, kScreenHeight}, {0, 0, 1920, 1080}};
-       return s;
-     },
+     [] { return InALargerDisplay({0, 0, kScreenWidth, kScreenHeight}); },
      {{Still, {CoverRequest(0, {0, kScreenHeight, 1920, 1080 - kScreenHeight}),
                CoverRequest(0, {kScreenWidth, 0, 1920 - kScreenWidth, kScreenHeight})}}}},
     {"a monitor that holds the main one: a band on each side",
-     [] {
-       DeskSnapshot s = LockedDesk();
-       s.screenWidth = 1920;
-       s.screenHeight = 1080;
-       s.monitors = {{320, 28, kScreenWidth, kScreenHeight}, {0, 0, 1920, 1080}};
-       return s;
-     },
+     [] { return InALargerDisplay({320, 28, kScreenWidth, kScreenHeight}); },
      {{Still, {R(Kind::kMoveFullScreen, kBackdrop, 0, 320, 28, kScreenWidth, kScreenHeight),
                R(Kind::kMove, kMain, 0, 320 + kMainX, 28 + kMainY), CoverRequest(0, {0, 0, 1920, 28}),
                CoverRequest(0, {0, 28 + kScreenHeight, 1920, 28}),
