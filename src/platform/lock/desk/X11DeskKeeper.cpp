@@ -30,8 +30,6 @@ namespace {
 // 1.6 s.
 constexpr int kMinimumIntervalMs = 100;
 constexpr int kMostDoublings = 4;
-// The outputs read again at most once in this while: the reading may bring reports of its own.
-constexpr int kOutputsReadMs = 1000;
 
 XWindowId IdOf(const QWidget* w) {
   return static_cast<XWindowId>(w->internalWinId());
@@ -56,8 +54,7 @@ struct X11DeskKeeper::Impl {
   xcb_window_t mappingAnew = XCB_WINDOW_NONE;    // the window the keeper itself shows anew right now
   std::set<xcb_atom_t> rootWakeUps, windowWakeUps;  // DeskWakeUps' properties
   uint8_t randrEvents = 0;  // the first of RandR's events, 0 without RandR
-  QElapsedTimer sinceOutputsRead;  // since the keeper last had the outputs read again
-  bool monitorsChanged = false;    // RandR reported a change since the last look
+  std::vector<DeskSnapshot::Area> monitorsSeen;  // the monitors at the last look
   std::vector<std::unique_ptr<MonitorCover>> covers;  // over the monitors beyond the main one
   int repairs = 0;
   int streak = 0;  // looks in a row that mended something: each waits longer
@@ -122,11 +119,11 @@ struct X11DeskKeeper::Impl {
       notifier.reset();  // the server is gone; the toolkit reports that itself
       return;
     }
-    bool changed = false, monitors = false;
+    bool changed = false;
     while (xcb_generic_event_t* e = queuedOnly ? xcb_poll_for_queued_event(c) : xcb_poll_for_event(c)) {
       const uint8_t type = e->response_type & 0x7f;
       if (randrEvents != 0 && (type == randrEvents + XCB_RANDR_SCREEN_CHANGE_NOTIFY || type == randrEvents + XCB_RANDR_NOTIFY))
-        changed = monitors = true;
+        changed = true;
       switch (type) {
         case XCB_UNMAP_NOTIFY: {
           auto* u = reinterpret_cast<xcb_unmap_notify_event_t*>(e);
@@ -169,20 +166,20 @@ struct X11DeskKeeper::Impl {
       }
       std::free(e);
     }
-    monitorsChanged = monitorsChanged || monitors;
     if (changed) CheckSoon();
   }
 
-  // Has the server read the outputs again, at the first look after a change of the monitors, as
-  // a desktop's display settings do when they list them. A tool that turns a monitor on grows the
-  // screen first and switches the monitor on after, and xfwm4 takes the server's report of the
-  // new screen for the whole change: it keeps windows on the screen it knew (and so does the
-  // toolkit, which keeps the old place of a monitor that moves as another goes). Read again, the
-  // server reports the outputs that changed to every client. What reports the reading brings
-  // within kOutputsReadMs lead to no reading of their own.
-  void ReadOutputsAgain() {
-    if (sinceOutputsRead.isValid() && sinceOutputsRead.elapsed() < kOutputsReadMs) return;
-    sinceOutputsRead.start();
+  // Has the server read the outputs again when a look finds the monitors changed, as a desktop's
+  // display settings do when they list them. A tool that turns a monitor on grows the screen
+  // first and switches the monitor on after, and xfwm4 takes the server's report of the new
+  // screen for the whole change: it keeps windows on the screen it knew (and so does the toolkit,
+  // which keeps the old place of a monitor that moves as another goes). Read again, the server
+  // reports the outputs that changed to every client. What that report brings leaves the
+  // monitors as they are: no reading follows it.
+  void ReadOutputsAgain(const DeskSnapshot& s) {
+    const bool changed = !monitorsSeen.empty() && s.monitors != monitorsSeen;
+    monitorsSeen = s.monitors;
+    if (!changed) return;
     xcb_discard_reply(c, xcb_randr_get_screen_resources(c, root).sequence);
     xcb_flush(c);
   }
@@ -244,9 +241,8 @@ struct X11DeskKeeper::Impl {
     std::map<XWindowId, QWidget*> widgets;
     DeskSnapshot s = ProgramSide(widgets);
     if (s.Backdrop() == nullptr) return;  // no closed desk (yet)
-    if (monitorsChanged) ReadOutputsAgain();
-    monitorsChanged = false;
     screen->Read(s);
+    ReadOutputsAgain(s);
     ReadEvents(true);  // changes of the active window that came before the reply
     s.activeChanges = activeChanges;
     const DeskPlan plan = rules.Decide(s);
