@@ -1,8 +1,8 @@
 #include "framework/Window.h"
 
 #include <QEventLoop>
-#include <QPointer>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QScreen>
 #include <QTimer>
 #include <algorithm>

@@ -43,7 +43,7 @@
 namespace testing_support {
 // The window manager's name in the tests' output.
 void PrintTo(WindowManager wm, std::ostream* out) {
-  *out << (wm == WindowManager::kNone                    ? "no window manager"
+  *out << (wm == WindowManager::kNone                     ? "no window manager"
            : wm == WindowManager::kXfwm4WithoutCompositor ? "Xfwm4 without its compositor"
                                                           : XServer::NameOf(wm));
 }
@@ -158,9 +158,7 @@ class DeskUnderAWindowManager : public testing::TestWithParam<WindowManager> {
   }
 
   // The X server, with one monitor: the main one. False (or skipped) when it did not start.
-  virtual bool StartServer() {
-    return x_.Start(kScreen.width(), kScreen.height());
-  }
+  virtual bool StartServer() { return x_.Start(kScreen.width(), kScreen.height()); }
 
   // The monitors the desk is judged on, the main one first: the screen.
   virtual std::vector<QRect> Monitors() const { return {QRect(QPoint(0, 0), kScreen)}; }
@@ -255,7 +253,8 @@ class DeskUnderAWindowManager : public testing::TestWithParam<WindowManager> {
         const auto* line = reinterpret_cast<const QRgb*>(shot.constScanLine(y));
         for (int x = seen.left(); x <= seen.right(); ++x) {
           if (!window.contains(x, y) && !SameColour(line[x], qRgb(0, 0, 0)))
-            return "the screen around the desk is not black at " + std::to_string(x) + "," + std::to_string(y);
+            return "the screen around the desk is not black at " + std::to_string(x) + "," +
+                   std::to_string(y);
         }
       }
     }
@@ -573,7 +572,8 @@ class DeskOnLaptopMonitors : public DeskUnderAWindowManager {
 
   bool StartServer() override {
     const std::vector<Monitor> outputs = AtStart();
-    if (const std::string why = x_.StartRandR(outputs[0].area.width(), outputs[0].area.height()); !why.empty()) {
+    if (const std::string why = x_.StartRandR(outputs[0].area.width(), outputs[0].area.height());
+        !why.empty()) {
       [&] { GTEST_SKIP() << "no RandR server to run on: " << why; }();
       return false;
     }
@@ -622,7 +622,6 @@ class DeskOnLaptopMonitors : public DeskUnderAWindowManager {
     if (!why.empty()) SaveShot(x_.Screenshot(), step);
     return why.empty() ? why : step + ": " + why;
   }
-
 };
 
 // Two monitors side by side from the start, the laptop's own the main one.
@@ -859,7 +858,8 @@ TEST_P(TwoMonitorsFromTheStart, CoversTheOtherMonitorAsMonitorsComeAndGo) {
 
   ASSERT_EQ(Hide(1), "");
   EXPECT_EQ(ShownAfter("unplugged"), "");
-  EXPECT_TRUE(XServer::WaitFor([&] { return OursPastTheWindowManager(kRightOfIt) == 0; })) << "the cover stays";
+  EXPECT_TRUE(XServer::WaitFor([&] { return OursPastTheWindowManager(kRightOfIt) == 0; }))
+      << "the cover stays";
   ASSERT_EQ(Show({{1, kRightOfIt, false}}), "");
   EXPECT_EQ(ShownAfter("plugged-in"), "");
 
@@ -899,7 +899,8 @@ TEST_P(AMirroredDisplay, ShowsTheDeskOnTheMainMonitorAndBlackAroundIt) {
   EXPECT_EQ(ShownAfter("mirrored"), "");
   EXPECT_EQ(StirsWhileStill(), "");
   EXPECT_EQ(NotShown(), "");
-  for (const QRect& m : Monitors()) std::printf("[ monitor  ] %dx%d+%d+%d\n", m.width(), m.height(), m.x(), m.y());
+  for (const QRect& m : Monitors())
+    std::printf("[ monitor  ] %dx%d+%d+%d\n", m.width(), m.height(), m.x(), m.y());
 }
 
 const auto kEachWindowManager =
@@ -908,10 +909,10 @@ const auto kEachWindowManager =
                     WindowManager::kI3, WindowManager::kNone);
 
 // The window managers of the table, xfwm4 also without its compositor.
-const auto kEachOnMonitors =
-    testing::Values(WindowManager::kOpenbox, WindowManager::kXfwm4, WindowManager::kXfwm4WithoutCompositor,
-                    WindowManager::kMetacity, WindowManager::kMutter, WindowManager::kMarco, WindowManager::kMuffin,
-                    WindowManager::kIcewm, WindowManager::kKwin, WindowManager::kI3, WindowManager::kNone);
+const auto kEachOnMonitors = testing::Values(
+    WindowManager::kOpenbox, WindowManager::kXfwm4, WindowManager::kXfwm4WithoutCompositor,
+    WindowManager::kMetacity, WindowManager::kMutter, WindowManager::kMarco, WindowManager::kMuffin,
+    WindowManager::kIcewm, WindowManager::kKwin, WindowManager::kI3, WindowManager::kNone);
 const auto kNameOf = [](const testing::TestParamInfo<WindowManager>& info) { return TestName(info.param); };
 INSTANTIATE_TEST_SUITE_P(EachWindowManager, TwoMonitorsFromTheStart, kEachOnMonitors, kNameOf);
 INSTANTIATE_TEST_SUITE_P(EachWindowManager, ALaptopDocked, kEachOnMonitors, kNameOf);

@@ -240,7 +240,8 @@ std::string ModeName(const QRect& area) {
 
 std::string XServer::StartRandR(int width, int height) {
   if (!InPath("Xorg")) return "Xorg is not installed (xserver-xorg-core)";
-  if (::access(kDummyDriver, R_OK) != 0) return "Xorg's dummy video driver is not installed (xserver-xorg-video-dummy)";
+  if (::access(kDummyDriver, R_OK) != 0)
+    return "Xorg's dummy video driver is not installed (xserver-xorg-video-dummy)";
   char dir[] = "/tmp/pippadoon-xorg-XXXXXX";
   if (::mkdtemp(dir) == nullptr) return "no folder for Xorg's configuration";
   xorgDir_ = dir;
@@ -252,10 +253,10 @@ std::string XServer::StartRandR(int width, int height) {
       return "Xorg's configuration could not be written";
   }
   // Its own configuration folder (empty): none of the machine's own snippets applies.
-  const auto [server, number] = SpawnServer({"Xorg", "-config", config, "-configdir", xorgDir_ + "/xorg.conf.d",
-                                             "-logfile", log, "-nolisten", "tcp", "-noreset", "-novtswitch",
-                                             "-sharevts"},
-                                            {});
+  const auto [server, number] =
+      SpawnServer({"Xorg", "-config", config, "-configdir", xorgDir_ + "/xorg.conf.d", "-logfile", log,
+                   "-nolisten", "tcp", "-noreset", "-novtswitch", "-sharevts"},
+                  {});
   if (server <= 0) {
     std::string why = "Xorg did not start";
     if (::geteuid() != 0) why += " (it needs root here)";
@@ -282,9 +283,9 @@ std::string XServer::SetMonitors(const std::vector<Monitor>& on) const {
     // timings matter to no screen).
     if (RunTool("xrandr", {"--addmode", name, mode}) != 0) {
       const int w = m.area.width(), h = m.area.height();
-      RunTool("xrandr", {"--newmode", mode, "60", std::to_string(w), std::to_string(w + 8), std::to_string(w + 16),
-                         std::to_string(w + 24), std::to_string(h), std::to_string(h + 1), std::to_string(h + 2),
-                         std::to_string(h + 3)});
+      RunTool("xrandr", {"--newmode", mode, "60", std::to_string(w), std::to_string(w + 8),
+                         std::to_string(w + 16), std::to_string(w + 24), std::to_string(h),
+                         std::to_string(h + 1), std::to_string(h + 2), std::to_string(h + 3)});
       if (RunTool("xrandr", {"--addmode", name, mode}) != 0) return "no mode " + mode + " for " + name;
     }
     args.insert(args.end(), {"--output", name, "--mode", mode, "--pos",
@@ -299,8 +300,10 @@ std::vector<QRect> XServer::Monitors() const {
   xcb_connection_t* c = xcb_connect(DisplayName().c_str(), nullptr);
   if (xcb_connection_has_error(c) == 0) {
     const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
-    if (xcb_randr_get_monitors_reply_t* m = xcb_randr_get_monitors_reply(c, xcb_randr_get_monitors(c, root, 1), nullptr)) {
-      for (auto it = xcb_randr_get_monitors_monitors_iterator(m); it.rem > 0; xcb_randr_monitor_info_next(&it)) {
+    if (xcb_randr_get_monitors_reply_t* m =
+            xcb_randr_get_monitors_reply(c, xcb_randr_get_monitors(c, root, 1), nullptr)) {
+      for (auto it = xcb_randr_get_monitors_monitors_iterator(m); it.rem > 0;
+           xcb_randr_monitor_info_next(&it)) {
         const QRect area(it.data->x, it.data->y, it.data->width, it.data->height);
         monitors.insert(it.data->primary != 0 ? monitors.begin() : monitors.end(), area);
       }
@@ -313,7 +316,8 @@ std::vector<QRect> XServer::Monitors() const {
 
 std::string XServer::MonitorOff(int output) const {
   const std::string name = "DUMMY" + std::to_string(output);
-  return RunTool("xrandr", {"--output", name, "--off"}) == 0 ? std::string() : "xrandr could not turn " + name + " off";
+  return RunTool("xrandr", {"--output", name, "--off"}) == 0 ? std::string()
+                                                             : "xrandr could not turn " + name + " off";
 }
 
 bool XServer::StartNested(const std::string& hostScreen, const std::vector<std::string>& screens) {
@@ -651,7 +655,8 @@ bool XServer::PaintRoot(uint32_t rgb) const {
   xcb_poly_fill_rectangle(c, tile, gc, 1, &all);
   xcb_change_window_attributes(c, screen->root, XCB_CW_BACK_PIXMAP, &tile);
   for (const char* property : {"_XROOTPMAP_ID", "ESETROOT_PMAP_ID"})
-    xcb_change_property(c, XCB_PROP_MODE_REPLACE, screen->root, Atom(c, property), XCB_ATOM_PIXMAP, 32, 1, &tile);
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, screen->root, Atom(c, property), XCB_ATOM_PIXMAP, 32, 1,
+                        &tile);
   xcb_clear_area(c, 0, screen->root, 0, 0, 0, 0);
   xcb_set_close_down_mode(c, XCB_CLOSE_DOWN_RETAIN_PERMANENT);
   xcb_free_gc(c, gc);

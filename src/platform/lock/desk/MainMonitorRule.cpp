@@ -15,14 +15,15 @@ void MainMonitorRule::Decide(const DeskSnapshot& s, DeskPlan& plan) {
       // Only a backdrop the window manager holds full-screen: one that lost the state gets it
       // back first (FullScreenRule), on the monitor it stands on.
       if (!w.fullScreen || (s.windowManager && !w.fullScreenState) || window == main) continue;
-      const bool added = s.windowManager && s.supportsFullScreenMonitors && s.mainHead >= 0
-                             ? plan.Add(Kind::kAskFullScreenOn, w.id, 0, s.mainHead)
-                             : plan.Add(Kind::kMoveFullScreen, w.id, 0, main.x, main.y, main.width, main.height);
+      const bool added =
+          s.windowManager && s.supportsFullScreenMonitors && s.mainHead >= 0
+              ? plan.Add(Kind::kAskFullScreenOn, w.id, 0, s.mainHead)
+              : plan.Add(Kind::kMoveFullScreen, w.id, 0, main.x, main.y, main.width, main.height);
       if (added) plan.repaired = true;
       continue;
     }
-    if (!w.framed && !w.fullScreen && !main.Contains(window) && w.width <= main.width && w.height <= main.height &&
-        !plan.Asks(Kind::kMove, w.id)) {
+    if (!w.framed && !w.fullScreen && !main.Contains(window) && w.width <= main.width &&
+        w.height <= main.height && !plan.Asks(Kind::kMove, w.id)) {
       const int x = main.x + (main.width - w.width) / 2, y = main.y + (main.height - w.height) / 2;
       if (plan.Add(Kind::kMove, w.id, 0, x, y)) plan.repaired = true;
     }

@@ -58,8 +58,8 @@ void OtherMonitorsRule::Decide(const DeskSnapshot& s, DeskPlan& plan) {
     const XWindowId cover = i < s.covers.size() ? s.covers[i] : 0;
     const int at = s.IndexOf(cover);
     bool right = cover != 0 && shown(cover) &&
-                 DeskSnapshot::Area{s.stacking[at].x, s.stacking[at].y, s.stacking[at].width, s.stacking[at].height} ==
-                     monitor;
+                 DeskSnapshot::Area{s.stacking[at].x, s.stacking[at].y, s.stacking[at].width,
+                                    s.stacking[at].height} == monitor;
     // A panel the window manager keeps above the desk on this monitor (i3's bar on a monitor
     // that came): the cover goes right above the highest one. The cover lies beyond the main
     // monitor, so it hides nothing of the desk there.
@@ -68,8 +68,8 @@ void OtherMonitorsRule::Decide(const DeskSnapshot& s, DeskPlan& plan) {
       if (s.stacking[k].dock && overlapping(s.stacking[k], monitor)) panel = k;
     }
     if (panel >= 0) {
-      if (!(right && at > panel) &&
-          plan.Add(Kind::kCoverAbove, cover, s.stacking[panel].top, monitor.x, monitor.y, monitor.width, monitor.height))
+      if (!(right && at > panel) && plan.Add(Kind::kCoverAbove, cover, s.stacking[panel].top, monitor.x,
+                                             monitor.y, monitor.width, monitor.height))
         plan.repaired = true;
       continue;
     }

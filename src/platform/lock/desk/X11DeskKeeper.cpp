@@ -54,7 +54,7 @@ struct X11DeskKeeper::Impl {
   xcb_window_t mappingAnew = XCB_WINDOW_NONE;    // the window the keeper itself shows anew right now
   std::set<xcb_atom_t> rootWakeUps, windowWakeUps;  // DeskWakeUps' properties
   uint8_t randrEvents = 0;  // the first of RandR's events, 0 without RandR
-  std::vector<DeskSnapshot::Area> monitorsSeen;  // the monitors at the last look
+  std::vector<DeskSnapshot::Area> monitorsSeen;       // the monitors at the last look
   std::vector<std::unique_ptr<MonitorCover>> covers;  // over the monitors beyond the main one
   int repairs = 0;
   int streak = 0;  // looks in a row that mended something: each waits longer
@@ -274,8 +274,9 @@ struct X11DeskKeeper::Impl {
 
   // Shows the cover `w` (nil: a new one) where `r` asks, below (or above) the root's child
   // `r.other`. It is placed and stacked there before the toolkit maps it, so it never stands in
-  // front of the desk, not even for a moment. The place is the server's pixels, which the toolkit may scale: it is
-  // given on the keeper's connection, and the toolkit learns it from the server.
+  // front of the desk, not even for a moment. The place is the server's pixels, which the
+  // toolkit may scale: it is given on the keeper's connection, and the toolkit learns it from
+  // the server.
   void Cover(QWidget* w, DeskRequest r, const DeskSnapshot& s) {
     if (w == nullptr) {
       covers.push_back(std::make_unique<MonitorCover>());

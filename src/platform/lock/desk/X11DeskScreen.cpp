@@ -70,7 +70,8 @@ void X11DeskScreen::ReadMonitors(DeskSnapshot& s) {
     }
   }
   s.monitors = ReportedMonitors::OnTheRoot(monitors, heads, s.screenWidth, s.screenHeight);
-  const auto main = s.monitors.empty() ? heads.end() : std::find(heads.begin(), heads.end(), s.monitors.front());
+  const auto main =
+      s.monitors.empty() ? heads.end() : std::find(heads.begin(), heads.end(), s.monitors.front());
   s.mainHead = main == heads.end() ? -1 : static_cast<int>(main - heads.begin());
 }
 
@@ -271,14 +272,17 @@ bool X11DeskScreen::PlaceCover(const DeskRequest& r) {
   // game draws it directly instead, and xfwm4's then draws neither it nor, once it stops
   // compositing, anything else (_NET_WM_BYPASS_COMPOSITOR 2: never bypass the compositor).
   const uint32_t neverBypass = 2;
-  xcb_change_property(c_, XCB_PROP_MODE_REPLACE, r.window, Atom("_NET_WM_BYPASS_COMPOSITOR"), XCB_ATOM_CARDINAL, 32,
-                      1, &neverBypass);
+  xcb_change_property(c_, XCB_PROP_MODE_REPLACE, r.window, Atom("_NET_WM_BYPASS_COMPOSITOR"),
+                      XCB_ATOM_CARDINAL, 32, 1, &neverBypass);
   // The place, in the server's pixels, and the restack in one request: the server refuses it
   // whole when the sibling is gone (BadMatch), so the cover is never placed without its restack.
-  const uint32_t values[] = {static_cast<uint32_t>(r.x),     static_cast<uint32_t>(r.y),
-                             static_cast<uint32_t>(r.width), static_cast<uint32_t>(r.height),
-                             r.other,
-                             r.kind == DeskRequest::Kind::kCoverAbove ? XCB_STACK_MODE_ABOVE : XCB_STACK_MODE_BELOW};
+  const uint32_t values[] = {
+      static_cast<uint32_t>(r.x),
+      static_cast<uint32_t>(r.y),
+      static_cast<uint32_t>(r.width),
+      static_cast<uint32_t>(r.height),
+      r.other,
+      r.kind == DeskRequest::Kind::kCoverAbove ? XCB_STACK_MODE_ABOVE : XCB_STACK_MODE_BELOW};
   const xcb_void_cookie_t cookie = xcb_configure_window_checked(
       c_, r.window,
       XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y | XCB_CONFIG_WINDOW_WIDTH | XCB_CONFIG_WINDOW_HEIGHT |
@@ -341,11 +345,12 @@ void X11DeskScreen::Carry(const DeskRequest& r) {
                  {kNetWmStateRemove, Atom("_NET_WM_STATE_FULLSCREEN"), 0, kSourcePager, 0});
       const uint32_t values[] = {static_cast<uint32_t>(r.x), static_cast<uint32_t>(r.y),
                                  static_cast<uint32_t>(r.width), static_cast<uint32_t>(r.height)};
-      xcb_configure_window(c_, r.window,
-                           XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y | XCB_CONFIG_WINDOW_WIDTH |
-                               XCB_CONFIG_WINDOW_HEIGHT,
-                           values);
-      SendToRoot(r.window, "_NET_WM_STATE", {kNetWmStateAdd, Atom("_NET_WM_STATE_FULLSCREEN"), 0, kSourcePager, 0});
+      xcb_configure_window(
+          c_, r.window,
+          XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y | XCB_CONFIG_WINDOW_WIDTH | XCB_CONFIG_WINDOW_HEIGHT,
+          values);
+      SendToRoot(r.window, "_NET_WM_STATE",
+                 {kNetWmStateAdd, Atom("_NET_WM_STATE_FULLSCREEN"), 0, kSourcePager, 0});
       break;
     }
     case Kind::kCover:

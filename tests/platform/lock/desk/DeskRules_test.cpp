@@ -45,7 +45,8 @@ constexpr XWindowId kCover1 = 0x1011, kCover2 = 0x1012;  // the program's covers
 constexpr int kScreenWidth = 1280, kScreenHeight = 1024;
 constexpr int kMainX = 140, kMainY = 112;
 
-DeskRequest R(Kind kind, XWindowId w, XWindowId other = 0, int x = 0, int y = 0, int width = 0, int height = 0) {
+DeskRequest R(Kind kind, XWindowId w, XWindowId other = 0, int x = 0, int y = 0, int width = 0,
+              int height = 0) {
   return {kind, w, other, x, y, width, height};
 }
 

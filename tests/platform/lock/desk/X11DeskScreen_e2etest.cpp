@@ -2,8 +2,6 @@
 // over its monitor; where that window is gone, the server refuses the request whole and the
 // cover stays where it was (the keeper then does not map it: a cover placed without its restack
 // would stand above the desk).
-#include "platform/lock/desk/X11DeskScreen.h"
-
 #include <gtest/gtest.h>
 #include <xcb/xcb.h>
 
@@ -11,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/lock/desk/X11DeskScreen.h"
 #include "support/XServer.h"
 
 namespace {
