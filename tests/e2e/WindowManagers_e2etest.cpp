@@ -271,10 +271,11 @@ class DeskUnderAWindowManager : public testing::TestWithParam<WindowManager> {
       shot.save(QString::fromStdString(std::string(dir) + "/e2e-" + name + "-" + what + ".png"));
   }
 
-  // Waits until the desk shows (it may still be coming up); empty when it does.
-  std::string WaitUntilShown() const {
+  // Waits until the desk shows (it may still be coming up); empty when it does. Else the screen
+  // is kept as `shot`.
+  std::string WaitUntilShown(const std::string& shot = "no-desk") const {
     std::string why;
-    if (!XServer::WaitFor([&] { return (why = NotShown()).empty(); }, 60000)) SaveShot(x_.Screenshot(), "no-desk");
+    if (!XServer::WaitFor([&] { return (why = NotShown()).empty(); }, 60000)) SaveShot(x_.Screenshot(), shot);
     return why;
   }
 
@@ -618,8 +619,7 @@ class DeskOnLaptopMonitors : public DeskUnderAWindowManager {
   // Waits until the desk shows on the monitors as they are now; empty when it does, else why
   // not, after the step's name.
   std::string ShownAfter(const std::string& step) {
-    const std::string why = WaitUntilShown();
-    if (!why.empty()) SaveShot(x_.Screenshot(), step);
+    const std::string why = WaitUntilShown(step);
     return why.empty() ? why : step + ": " + why;
   }
 };

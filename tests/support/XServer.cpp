@@ -19,6 +19,8 @@
 #include <fstream>
 #include <thread>
 
+#include "support/ProgramPath.h"
+
 extern char** environ;
 
 namespace testing_support {
@@ -211,18 +213,6 @@ EndSection
 )";
 constexpr const char* kDummyDriver = "/usr/lib/xorg/modules/drivers/dummy_drv.so";
 
-bool InPath(const std::string& program) {
-  const char* path = std::getenv("PATH");
-  std::string folders = path != nullptr ? path : "/usr/bin:/bin";
-  size_t start = 0;
-  while (start <= folders.size()) {
-    const size_t end = std::min(folders.find(':', start), folders.size());
-    if (::access((folders.substr(start, end - start) + "/" + program).c_str(), X_OK) == 0) return true;
-    start = end + 1;
-  }
-  return false;
-}
-
 // The first error line Xorg wrote to its log ("(EE) ..."), or "".
 std::string FirstError(const std::string& log) {
   std::ifstream file(log);
@@ -239,7 +229,7 @@ std::string ModeName(const QRect& area) {
 }  // namespace
 
 std::string XServer::StartRandR(int width, int height) {
-  if (!InPath("Xorg")) return "Xorg is not installed (xserver-xorg-core)";
+  if (FindProgram("Xorg").empty()) return "Xorg is not installed (xserver-xorg-core)";
   if (::access(kDummyDriver, R_OK) != 0)
     return "Xorg's dummy video driver is not installed (xserver-xorg-video-dummy)";
   char dir[] = "/tmp/pippadoon-xorg-XXXXXX";
@@ -279,15 +269,8 @@ std::string XServer::SetMonitors(const std::vector<Monitor>& on) const {
   std::vector<std::string> args;
   for (const Monitor& m : on) {
     const std::string name = "DUMMY" + std::to_string(m.output), mode = ModeName(m.area);
-    // The dummy driver offers its outputs few modes of their own: any other is made first (its
-    // timings matter to no screen).
-    if (RunTool("xrandr", {"--addmode", name, mode}) != 0) {
-      const int w = m.area.width(), h = m.area.height();
-      RunTool("xrandr", {"--newmode", mode, "60", std::to_string(w), std::to_string(w + 8),
-                         std::to_string(w + 16), std::to_string(w + 24), std::to_string(h),
-                         std::to_string(h + 1), std::to_string(h + 2), std::to_string(h + 3)});
-      if (RunTool("xrandr", {"--addmode", name, mode}) != 0) return "no mode " + mode + " for " + name;
-    }
+    // The configuration's modes, or the dummy driver's own.
+    if (RunTool("xrandr", {"--addmode", name, mode}) != 0) return "no mode " + mode + " for " + name;
     args.insert(args.end(), {"--output", name, "--mode", mode, "--pos",
                              std::to_string(m.area.x()) + "x" + std::to_string(m.area.y())});
     if (m.primary) args.push_back("--primary");

@@ -13,8 +13,9 @@
 //     full-screen on the monitor it stands on). One that lost the state gets it back first
 //     (FullScreenRule). Without a window manager the backdrop is moved.
 //   - A desk window without a frame that lies beyond the main monitor, or across its edge, is
-//     centred on it, as the program centres its windows (xfwm4 keeps a window moved out from
-//     under a full-screen one on that one's monitor).
+//     centred on it, as the program centres its windows: the program's own move may reach the
+//     window manager before it knows the new screen, which cuts the move short (xfwm4 keeps the
+//     window on the screen it knew).
 // Asked in vain three times on a screen that stays as it is, a request rests (RequestsInVain).
 #pragma once
 

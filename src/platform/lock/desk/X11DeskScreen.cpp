@@ -354,9 +354,7 @@ void X11DeskScreen::Carry(const DeskRequest& r) {
       break;
     }
     case Kind::kCover:
-    case Kind::kCoverAbove:
-      PlaceCover(r);
-      break;
+    case Kind::kCoverAbove:  // PlaceCover, then the toolkit's map
     case Kind::kMapAnew:
     case Kind::kUncover:
       break;  // the toolkit's

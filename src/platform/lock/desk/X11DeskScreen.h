@@ -31,12 +31,11 @@ class X11DeskScreen {
   xcb_window_t ActiveWindow();
 
   // The requests that need no toolkit: raises, activations through the window manager, the
-  // focus, states, the transient hint, moves and the cover's place in the stacking (unchecked).
+  // focus, states, the transient hint, moves and a full-screen window's monitor.
   void Carry(const DeskRequest& r);
-  // Places the cover `r.window` over `r`'s area right below (kCoverAbove: above) the root's child
-  // `r.other`; false
-  // when the server refused it (the sibling is gone, or not the cover's): the cover stays where
-  // it was. Waits for the server's answer.
+  // Places the cover `r.window` over `r`'s area right below (kCoverAbove: above) the root's
+  // child `r.other`; false when the server refused it (the sibling is gone, or not the cover's):
+  // the cover stays where it was. Waits for the server's answer.
   bool PlaceCover(const DeskRequest& r);
   // Waits until the server has carried out every request made so far.
   void Sync();
