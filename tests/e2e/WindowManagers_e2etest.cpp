@@ -616,9 +616,11 @@ class DeskOnLaptopMonitors : public DeskUnderAWindowManager {
     return id;
   }
 
-  // Waits until the desk shows on the monitors as they are now; empty when it does, else why
-  // not, after the step's name.
-  std::string ShownAfter(const std::string& step) {
+  // Waits until the desk shows on the `monitors` monitors there are now; empty when it does,
+  // else why not, after the step's name.
+  std::string ShownAfter(const std::string& step, size_t monitors) {
+    const size_t reported = Monitors().size();
+    if (reported != monitors) return step + ": " + std::to_string(reported) + " monitors reported";
     const std::string why = WaitUntilShown(step);
     return why.empty() ? why : step + ": " + why;
   }
@@ -849,24 +851,24 @@ TEST_P(TwoMonitorsFromTheStart, CoversTheOtherMonitorAsMonitorsComeAndGo) {
   WritePreferences();
   ASSERT_NE(OpenOn(kRightOfIt, "opened before the desk"), 0u);
   StartProgram();
-  ASSERT_EQ(ShownAfter("start"), "");
+  ASSERT_EQ(ShownAfter("start", 2), "");
   const uint32_t after = OpenOn(kRightOfIt, "opened after the desk");
   ASSERT_NE(after, 0u);
   ASSERT_EQ(Activate(after), "");
-  EXPECT_EQ(ShownAfter("other-window"), "");
+  EXPECT_EQ(ShownAfter("other-window", 2), "");
   EXPECT_EQ(StirsWhileStill(), "");
 
   ASSERT_EQ(Hide(1), "");
-  EXPECT_EQ(ShownAfter("unplugged"), "");
+  EXPECT_EQ(ShownAfter("unplugged", 1), "");
   EXPECT_TRUE(XServer::WaitFor([&] { return OursPastTheWindowManager(kRightOfIt) == 0; }))
       << "the cover stays";
   ASSERT_EQ(Show({{1, kRightOfIt, false}}), "");
-  EXPECT_EQ(ShownAfter("plugged-in"), "");
+  EXPECT_EQ(ShownAfter("plugged-in", 2), "");
 
   ASSERT_EQ(Hide(0), "");
-  EXPECT_EQ(ShownAfter("laptop-closed"), "");
+  EXPECT_EQ(ShownAfter("laptop-closed", 1), "");
   ASSERT_EQ(Show({{0, kLaptop, true}, {1, kRightOfIt, false}}), "");
-  EXPECT_EQ(ShownAfter("laptop-opened"), "");
+  EXPECT_EQ(ShownAfter("laptop-opened", 2), "");
   EXPECT_EQ(StirsWhileStill(), "");
   EXPECT_EQ(NotShown(), "");
 }
@@ -878,13 +880,13 @@ TEST_P(TwoMonitorsFromTheStart, CoversTheOtherMonitorAsMonitorsComeAndGo) {
 TEST_P(ALaptopDocked, FollowsTheMainMonitor) {
   WritePreferences();
   StartProgram();
-  ASSERT_EQ(ShownAfter("start"), "");
+  ASSERT_EQ(ShownAfter("start", 1), "");
   ASSERT_EQ(Show({{1, kRightOfIt, true}}), "");
-  EXPECT_EQ(ShownAfter("docked"), "");
+  EXPECT_EQ(ShownAfter("docked", 2), "");
   EXPECT_EQ(StirsWhileStill(), "");
   ASSERT_EQ(Show({{0, kLaptop, true}}), "");
   ASSERT_EQ(Hide(1), "");
-  EXPECT_EQ(ShownAfter("undocked"), "");
+  EXPECT_EQ(ShownAfter("undocked", 1), "");
   EXPECT_EQ(StirsWhileStill(), "");
   EXPECT_EQ(NotShown(), "");
 }
@@ -894,9 +896,9 @@ TEST_P(ALaptopDocked, FollowsTheMainMonitor) {
 TEST_P(AMirroredDisplay, ShowsTheDeskOnTheMainMonitorAndBlackAroundIt) {
   WritePreferences();
   StartProgram();
-  ASSERT_EQ(ShownAfter("start"), "");
+  ASSERT_EQ(ShownAfter("start", 1), "");
   ASSERT_EQ(Show({{1, QRect(0, 0, 1920, 1080), false}}), "");
-  EXPECT_EQ(ShownAfter("mirrored"), "");
+  EXPECT_EQ(ShownAfter("mirrored", 2), "");
   EXPECT_EQ(StirsWhileStill(), "");
   EXPECT_EQ(NotShown(), "");
   for (const QRect& m : Monitors())
