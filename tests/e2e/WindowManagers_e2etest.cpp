@@ -16,6 +16,7 @@
 
 #include <QImage>
 #include <QRect>
+#include <QRegion>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -244,8 +245,13 @@ class DeskUnderAWindowManager : public testing::TestWithParam<WindowManager> {
     const std::vector<QRect> monitors = Monitors();
     const QImage shot = x_.Screenshot();
     if (monitors.empty()) return "no monitor";
-    if (!testing_support::DeskShownOn(shot, monitors.front())) return "the desk does not show";
-    const QRect window = MainWindowArea(monitors.front());
+    QRect window = MainWindowArea(monitors.front());
+    if (std::string why = PlacedOnASmallerMonitor(monitors.front(), window); !why.empty()) return why;
+    if (!testing_support::DeskShownOn(shot, monitors.front(), window)) return "the desk does not show";
+    for (size_t i = 1; i < monitors.size(); ++i) {
+      if (!QRegion(window & monitors[i]).subtracted(monitors.front()).isEmpty())
+        return "the main window lies on another monitor";
+    }
     for (const QRect& monitor : monitors) {
       const QRect seen = monitor & shot.rect();
       if (seen != monitor) return "the screen does not hold every monitor";
@@ -259,6 +265,28 @@ class DeskUnderAWindowManager : public testing::TestWithParam<WindowManager> {
       }
     }
     return KeyboardElsewhere();
+  }
+
+  // On a main monitor smaller than the main window: where the window stands, in `window`, and
+  // empty when it is centred on the monitor, as much of it cut off on either side, or, along a
+  // side where the monitor is smaller, with its top (or left) edge on the monitor's, where a
+  // window manager keeps it. On a monitor at least as large, `window` is left as it is.
+  std::string PlacedOnASmallerMonitor(const QRect& monitor, QRect& window) const {
+    if (monitor.width() >= window.width() && monitor.height() >= window.height()) return {};
+    const QRect centred = window;
+    window = QRect();
+    for (const auto& w : x_.WindowsNamed("Pippadoon")) {
+      if (w.width == centred.width() && w.height == centred.height() && Ours(w.id))
+        window = QRect(w.x, w.y, w.width, w.height);
+    }
+    if (window.isNull()) return "no main window";
+    auto right = [](int at, int centredAt, int monitorAt, bool fits) {
+      return at == centredAt || (!fits && at == monitorAt);
+    };
+    if (!right(window.x(), centred.x(), monitor.x(), monitor.width() >= window.width()) ||
+        !right(window.y(), centred.y(), monitor.y(), monitor.height() >= window.height()))
+      return "the main window stands at " + std::to_string(window.x()) + "," + std::to_string(window.y());
+    return {};
   }
 
   // Keeps `shot` in the build folder for a look at what went wrong, named after the test (its
@@ -404,12 +432,14 @@ class DeskUnderAWindowManager : public testing::TestWithParam<WindowManager> {
     return text;
   }
 
-  // Empty when the program's menu bar stands at the top edge of the screen, as wide as the
-  // screen, in front of everything: its light back with its two titles (File, Edit) drawn on it.
-  std::string MenuBarNotShown() const {
+  // Empty when the program's menu bar stands at the top edge of `monitor` (by default the
+  // screen), as wide as it, in front of everything: its light back with its two titles (File,
+  // Edit) drawn on it.
+  std::string MenuBarNotShown(const QRect& monitor = QRect(QPoint(0, 0), kScreen)) const {
     QRect bar;
     for (const auto& w : x_.WindowsNamed("")) {
-      if (w.x == 0 && w.y == 0 && w.width == kScreen.width() && w.height > 8 && w.height < 60)
+      if (w.x == monitor.x() && w.y == monitor.y() && w.width == monitor.width() && w.height > 8 &&
+          w.height < 60)
         bar = QRect(w.x, w.y, w.width, w.height);
     }
     if (bar.isEmpty()) return "no menu bar at the top edge";
@@ -419,7 +449,7 @@ class DeskUnderAWindowManager : public testing::TestWithParam<WindowManager> {
     if (qGray(shot.pixel(bar.right() - 4, middle)) < 160) return "the menu bar's back does not show";
     // The titles: runs of columns with dark pixels (letters), apart by more than a letter's gap.
     int titles = 0, blank = 1000;
-    for (int x = 0; x < bar.width() / 2; ++x) {
+    for (int x = bar.left(); x < bar.left() + bar.width() / 2; ++x) {
       bool ink = false;
       for (int y = bar.top() + 1; y < bar.bottom() && !ink; ++y) ink = qGray(shot.pixel(x, y)) < 100;
       if (ink && blank > 4) ++titles;
@@ -637,6 +667,14 @@ class ALaptopDocked : public DeskOnLaptopMonitors {};
 // The laptop's own display alone at the start; a larger display (a projector, a television)
 // comes to mirror it while the desk shows: both at the root's top left corner.
 class AMirroredDisplay : public DeskOnLaptopMonitors {};
+
+// The laptop's own display alone at the start; a 1280 x 720 television (DUMMY2, whose preferred
+// mode that is) comes right of it as the primary display while the desk shows: a main monitor
+// lower than the main window.
+class ATelevisionMadeTheMainMonitor : public DeskOnLaptopMonitors {
+ protected:
+  static constexpr QRect kTelevision{1280, 0, 1280, 720};
+};
 
 TEST_P(DeskUnderAWindowManager, ShowsTheDeskAndCoversOtherClientsWindows) {
   WritePreferences();
@@ -891,6 +929,58 @@ TEST_P(ALaptopDocked, FollowsTheMainMonitor) {
   EXPECT_EQ(NotShown(), "");
 }
 
+// Without standard security the menu bar comes to the top edge of the main monitor: docked, to
+// the external display's, where the strip along the top edge goes with the desk; undocked, to the
+// laptop's own again.
+TEST_P(ALaptopDocked, TheMenuBarFollowsTheMainMonitorWithoutStandardSecurity) {
+  WritePreferences(false);
+  StartProgram();
+  ASSERT_EQ(ShownAfter("start", 1), "");
+  auto menuBarAtTheTopEdge = [&](const std::string& step) {
+    const QRect main = Monitors().front();
+    const QPoint middle = main.center(), top(main.center().x(), main.top());
+    // From the middle of the monitor to its top edge, as a child moves the pointer up.
+    if (x_.Xdotool({"mousemove", std::to_string(middle.x()), std::to_string(middle.y()), "mousemove",
+                    std::to_string(top.x()), std::to_string(top.y())}) != 0)
+      return step + ": the pointer could not be moved";
+    std::string why;
+    if (!XServer::WaitFor([&] { return (why = MenuBarNotShown(main)).empty(); })) {
+      SaveShot(x_.Screenshot(), step);
+      return step + ": " + why;
+    }
+    // Gone again once the pointer leaves it.
+    x_.Xdotool({"mousemove", std::to_string(middle.x()), std::to_string(middle.y())});
+    if (!XServer::WaitFor([&] { return !MenuBarNotShown(main).empty(); }))
+      return step + ": the menu bar stays";
+    return std::string();
+  };
+  ASSERT_EQ(Show({{1, kRightOfIt, true}}), "");
+  EXPECT_EQ(ShownAfter("docked", 2), "");
+  EXPECT_EQ(menuBarAtTheTopEdge("docked-menu-bar"), "");
+  ASSERT_EQ(Show({{0, kLaptop, true}}), "");
+  ASSERT_EQ(Hide(1), "");
+  EXPECT_EQ(ShownAfter("undocked", 1), "");
+  EXPECT_EQ(menuBarAtTheTopEdge("undocked-menu-bar"), "");
+  EXPECT_EQ(ShownAfter("menu-bar-gone", 1), "");
+}
+
+// On the television the desk is centred, as much of the main window cut off at the top as at
+// the bottom (or, under a window manager that keeps a window's top on the monitor, its top at
+// the television's), black around it and on the laptop's display, none of the window there.
+// Left alone, nothing moves.
+TEST_P(ATelevisionMadeTheMainMonitor, CentresTheDeskOnIt) {
+  WritePreferences();
+  StartProgram();
+  ASSERT_EQ(ShownAfter("start", 1), "");
+  ASSERT_EQ(Show({{2, kTelevision, true}}), "");
+  EXPECT_EQ(ShownAfter("television", 2), "");
+  EXPECT_EQ(StirsWhileStill(), "");
+  EXPECT_EQ(NotShown(), "");
+  for (const auto& w : x_.WindowsNamed("Pippadoon")) {
+    if (w.width == 1024 && Ours(w.id)) std::printf("[ placed   ] the main window at %d,%d\n", w.x, w.y);
+  }
+}
+
 // The desk stays on the laptop's display, and the rest of the larger one that mirrors it is
 // black. Left alone, nothing moves.
 TEST_P(AMirroredDisplay, ShowsTheDeskOnTheMainMonitorAndBlackAroundIt) {
@@ -919,6 +1009,7 @@ const auto kNameOf = [](const testing::TestParamInfo<WindowManager>& info) { ret
 INSTANTIATE_TEST_SUITE_P(EachWindowManager, TwoMonitorsFromTheStart, kEachOnMonitors, kNameOf);
 INSTANTIATE_TEST_SUITE_P(EachWindowManager, ALaptopDocked, kEachOnMonitors, kNameOf);
 INSTANTIATE_TEST_SUITE_P(EachWindowManager, AMirroredDisplay, kEachOnMonitors, kNameOf);
+INSTANTIATE_TEST_SUITE_P(EachWindowManager, ATelevisionMadeTheMainMonitor, kEachOnMonitors, kNameOf);
 
 INSTANTIATE_TEST_SUITE_P(EachWindowManager, DeskUnderAWindowManager,
                          kEachWindowManager,

@@ -51,12 +51,13 @@ inline QRect MainWindowArea(const QRect& monitor) {
   return QRect(monitor.topLeft() + MainWindowArea(monitor.size()).topLeft(), QSize(1024, 768));
 }
 
-// The main window's art shows (nowhere black at its corners and centre) and, where the main
-// monitor `monitor` is larger than the window, the black backdrop around it.
-inline bool DeskShownOn(const QImage& shot, const QRect& monitor) {
-  if (shot.isNull()) return false;
-  const QRect window = MainWindowArea(monitor);
-  for (QPoint p : {window.center(), window.topLeft(), window.topRight(), window.bottomLeft(), window.bottomRight()}) {
+// The main window's art shows at `window` (nowhere black at the corners and centre of what the
+// main monitor `monitor` shows of it) and, where the monitor is larger than the window, the black
+// backdrop around it.
+inline bool DeskShownOn(const QImage& shot, const QRect& monitor, const QRect& window) {
+  const QRect seen = window & monitor;
+  if (shot.isNull() || seen.isEmpty()) return false;
+  for (QPoint p : {seen.center(), seen.topLeft(), seen.topRight(), seen.bottomLeft(), seen.bottomRight()}) {
     if (!shot.rect().contains(p) || SameColour(shot.pixel(p), qRgb(0, 0, 0))) return false;
   }
   for (QPoint p : {monitor.topLeft(), monitor.bottomRight(), window.topLeft() - QPoint(1, 1),
@@ -67,6 +68,11 @@ inline bool DeskShownOn(const QImage& shot, const QRect& monitor) {
     if (!SameColour(shot.pixel(p), qRgb(0, 0, 0))) return false;
   }
   return true;
+}
+
+// The same with the main window centred on the monitor.
+inline bool DeskShownOn(const QImage& shot, const QRect& monitor) {
+  return DeskShownOn(shot, monitor, MainWindowArea(monitor));
 }
 
 // The same on a screen that is the main monitor.

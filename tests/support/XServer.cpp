@@ -178,8 +178,8 @@ namespace {
 // Xorg with its dummy video driver: no device, no input devices of its own (the tests type
 // through XTEST), no switching of consoles; a framebuffer large enough for two 1920 x 1080
 // displays side by side or one above the other. Its displays prefer 1280 x 1024, the size the
-// tests give them: window managers that set up the monitors themselves as they start (mutter,
-// muffin) take each output's preferred mode.
+// tests give them, and DUMMY2, a television, 1280 x 720: window managers that set up the monitors
+// themselves as they start or as one comes (mutter, muffin) take each output's preferred mode.
 constexpr const char* kDummyConfig = R"(Section "ServerFlags"
   Option "AutoAddDevices" "false"
   Option "AutoAddGPU" "false"
@@ -191,6 +191,7 @@ Section "Device"
   VideoRam 512000
   Option "Monitor-DUMMY0" "display"
   Option "Monitor-DUMMY1" "display"
+  Option "Monitor-DUMMY2" "television"
 EndSection
 Section "Monitor"
   Identifier "display"
@@ -199,6 +200,13 @@ Section "Monitor"
   Modeline "1280x1024" 108.00 1280 1328 1440 1688 1024 1025 1028 1066 +hsync +vsync
   Modeline "1920x1080" 148.50 1920 2008 2052 2200 1080 1084 1089 1125 +hsync +vsync
   Option "PreferredMode" "1280x1024"
+EndSection
+Section "Monitor"
+  Identifier "television"
+  HorizSync 5.0 - 1000.0
+  VertRefresh 5.0 - 200.0
+  Modeline "1280x720" 74.25 1280 1390 1430 1650 720 725 730 750 +hsync +vsync
+  Option "PreferredMode" "1280x720"
 EndSection
 Section "Screen"
   Identifier "screen"

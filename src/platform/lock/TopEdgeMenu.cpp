@@ -61,8 +61,10 @@ void TopEdgeMenu::ShowMenuBar() {
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(fw::CreateToolkitMenuBar(*app->GetMenuBar(), bar_));
   }
-  const QRect area = ScreenArea();
-  bar_->setGeometry(area.x(), area.y(), area.width(), bar_->sizeHint().height());
+  // Where the strip lies: the desk keeper keeps it along the main monitor's top edge, which it
+  // reads from the server (the toolkit's idea of the monitors may lag behind a change).
+  const QRect edge = strip_ != nullptr ? strip_->geometry() : ScreenArea();
+  bar_->setGeometry(edge.x(), edge.y(), edge.width(), bar_->sizeHint().height());
   bar_->show();
   bar_->raise();
   leaveCheck_.start();

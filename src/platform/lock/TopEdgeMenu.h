@@ -1,6 +1,9 @@
 // The program's menu bar at the top edge of the screen: a thin strip along the top of the
-// main screen; when the pointer reaches it the menu bar of the installed application shows
-// there, and it goes away when the pointer has left it and no menu is open.
+// main monitor; when the pointer reaches it the menu bar of the installed application shows
+// there, and it goes away when the pointer has left it and no menu is open. The strip is made
+// along the top of the toolkit's main screen; the desk keeper moves it to the main monitor's
+// top edge whenever that changes (TopEdgeStripRule), and the menu bar shows where the strip
+// lies.
 //
 // The strip goes past the window manager (override-redirect) under every window manager, so it
 // lies where it is put, along the whole top edge: a managed one is placed as the window manager

@@ -20,6 +20,7 @@ struct DeskRequest {
     kAskLayerAboveDocks,  // _WIN_LAYER 10, the old GNOME layer hint
     kWriteTransient,      // WM_TRANSIENT_FOR := `other`
     kMove,                // to (x, y) on the root window
+    kPlace,               // to (x, y) on the root window, `width` x `height`
     kMoveFullScreen,      // a full-screen window onto the monitor at (x, y) `width` x `height`
     kAskFullScreenOn,     // _NET_WM_FULLSCREEN_MONITORS: full-screen over Xinerama's head `x`
     kCover,       // a cover (0: a new one) shown over (x, y) `width` x `height`, right below the root's child
@@ -58,6 +59,8 @@ struct DeskRequest {
         return "WriteTransient";
       case Kind::kMove:
         return "Move";
+      case Kind::kPlace:
+        return "Place";
       case Kind::kMoveFullScreen:
         return "MoveFullScreen";
       case Kind::kAskFullScreenOn:

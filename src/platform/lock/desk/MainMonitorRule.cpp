@@ -1,6 +1,16 @@
 #include "platform/lock/desk/MainMonitorRule.h"
 
 namespace pf {
+namespace {
+
+// Whether a window from `at`, `size` long, lies right on a monitor from `monitorAt`, `monitorSize`
+// long, along one axis: within it where it fits, else over the whole of it.
+bool Fits(int at, int size, int monitorAt, int monitorSize) {
+  return size <= monitorSize ? at >= monitorAt && at + size <= monitorAt + monitorSize
+                             : at <= monitorAt && at + size >= monitorAt + monitorSize;
+}
+
+}  // namespace
 
 void MainMonitorRule::Decide(const DeskSnapshot& s, DeskPlan& plan) {
   using Kind = DeskRequest::Kind;
@@ -14,16 +24,17 @@ void MainMonitorRule::Decide(const DeskSnapshot& s, DeskPlan& plan) {
     if (w.backdrop) {
       // Only a backdrop the window manager holds full-screen: one that lost the state gets it
       // back first (FullScreenRule), on the monitor it stands on.
-      if (!w.fullScreen || (s.windowManager && !w.fullScreenState) || window == main) continue;
+      if ((s.windowManager && !w.fullScreenState) || window == main) continue;
       const bool added =
-          s.windowManager && s.supportsFullScreenMonitors && s.mainHead >= 0
+          s.supportsFullScreenMonitors && s.mainHead >= 0
               ? plan.Add(Kind::kAskFullScreenOn, w.id, 0, s.mainHead)
               : plan.Add(Kind::kMoveFullScreen, w.id, 0, main.x, main.y, main.width, main.height);
       if (added) plan.repaired = true;
       continue;
     }
-    if (!w.framed && !w.fullScreen && !main.Contains(window) && w.width <= main.width &&
-        w.height <= main.height && !plan.Asks(Kind::kMove, w.id)) {
+    const bool fits = Fits(window.x, window.width, main.x, main.width) &&
+                      Fits(window.y, window.height, main.y, main.height);
+    if (!w.framed && !fits && !plan.Asks(Kind::kMove, w.id)) {
       const int x = main.x + (main.width - w.width) / 2, y = main.y + (main.height - w.height) / 2;
       if (plan.Add(Kind::kMove, w.id, 0, x, y)) plan.repaired = true;
     }

@@ -46,9 +46,9 @@ void OtherMonitorsRule::Decide(const DeskSnapshot& s, DeskPlan& plan) {
   for (size_t i = beyond.size(); i < s.covers.size(); ++i) {
     if (shown(s.covers[i]) && plan.Add(Kind::kUncover, s.covers[i])) plan.repaired = true;
   }
+  // (A backdrop that is not viewable stands nowhere: it has no root's child.)
   const DeskSnapshot::Shown* backdrop = s.Backdrop();
-  const int below =
-      backdrop != nullptr && backdrop->map == DeskSnapshot::Shown::Map::kViewable ? s.IndexOf(backdrop->top) : -1;
+  const int below = backdrop != nullptr ? s.IndexOf(backdrop->top) : -1;
   if (below < 0) return;  // the desk is not on the screen (yet): nothing to stand below
   auto overlapping = [&](const DeskSnapshot::Stacked& w, const DeskSnapshot::Area& area) {
     return s.OtherClientsOnScreen(w) && !s.Popup(w) && area.Overlaps({w.x, w.y, w.width, w.height});
@@ -57,9 +57,8 @@ void OtherMonitorsRule::Decide(const DeskSnapshot& s, DeskPlan& plan) {
     const DeskSnapshot::Area& monitor = beyond[i];
     const XWindowId cover = i < s.covers.size() ? s.covers[i] : 0;
     const int at = s.IndexOf(cover);
-    bool right = cover != 0 && shown(cover) &&
-                 DeskSnapshot::Area{s.stacking[at].x, s.stacking[at].y, s.stacking[at].width,
-                                    s.stacking[at].height} == monitor;
+    bool right = shown(cover) && DeskSnapshot::Area{s.stacking[at].x, s.stacking[at].y, s.stacking[at].width,
+                                                    s.stacking[at].height} == monitor;
     // A panel the window manager keeps above the desk on this monitor (i3's bar on a monitor
     // that came): the cover goes right above the highest one. The cover lies beyond the main
     // monitor, so it hides nothing of the desk there.

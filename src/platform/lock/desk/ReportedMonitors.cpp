@@ -23,4 +23,11 @@ std::vector<DeskSnapshot::Area> ReportedMonitors::OnTheRoot(const std::vector<Ra
   return onTheRoot;
 }
 
+int ReportedMonitors::MainHead(const std::vector<DeskSnapshot::Area>& onTheRoot,
+                               const std::vector<DeskSnapshot::Area>& heads) {
+  if (onTheRoot.empty()) return -1;
+  const auto main = std::find(heads.begin(), heads.end(), onTheRoot.front());
+  return main == heads.end() ? -1 : static_cast<int>(main - heads.begin());
+}
+
 }  // namespace pf

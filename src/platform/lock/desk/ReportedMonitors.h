@@ -22,6 +22,10 @@ class ReportedMonitors {
   static std::vector<DeskSnapshot::Area> OnTheRoot(const std::vector<RandR>& monitors,
                                                    const std::vector<DeskSnapshot::Area>& heads, int rootWidth,
                                                    int rootHeight);
+  // Xinerama's index of the main monitor's head (the first of `onTheRoot`), the number window
+  // managers give monitors in _NET_WM_FULLSCREEN_MONITORS; -1 when no head is exactly it.
+  static int MainHead(const std::vector<DeskSnapshot::Area>& onTheRoot,
+                      const std::vector<DeskSnapshot::Area>& heads);
 };
 
 }  // namespace pf

@@ -16,6 +16,12 @@ void TopEdgeStripRule::Decide(const DeskSnapshot& s, DeskPlan& plan) {
   const int at = s.IndexOf(s.strip);
   if (at < 0 || !s.stacking[at].viewable) return;
   const DeskSnapshot::Stacked& strip = s.stacking[at];
+  if (!s.monitors.empty()) {
+    const DeskSnapshot::Area& main = s.monitors.front();
+    if ((strip.x != main.x || strip.y != main.y || strip.width != main.width) &&
+        plan.Add(DeskRequest::Kind::kPlace, s.strip, 0, main.x, main.y, main.width, strip.height))
+      plan.repaired = true;
+  }
   bool covered = false;
   for (int k = at + 1; k < static_cast<int>(s.stacking.size()) && !covered; ++k) {
     const DeskSnapshot::Stacked& w = s.stacking[k];

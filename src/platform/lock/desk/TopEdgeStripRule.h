@@ -1,5 +1,9 @@
-// The program's top-edge strip (where the menu bar comes without standard security) stands in
-// front of every window. It goes past the window manager, so only the program keeps it there:
+// The program's top-edge strip (where the menu bar comes without standard security) lies along
+// the top edge of the main monitor and stands in front of every window. It goes past the window
+// manager, so only the program keeps it there:
+//   - when the main monitor changes, moves or goes (a laptop docked, undocked or closed on its
+//     dock), the strip is placed along the new one's top edge, as wide as it, its height kept
+//     (the menu bar shows where the strip lies);
 //   - one of the program's desk windows, or another client's managed window, across the strip
 //     is raised against; so is one of the program's windows the keeper raised in the same look;
 //   - another client's popup (a screen locker, an on-screen keyboard kept on top) stays in front

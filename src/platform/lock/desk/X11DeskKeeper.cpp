@@ -20,6 +20,7 @@
 #include "platform/lock/desk/DeskRules.h"
 #include "platform/lock/desk/DeskWakeUps.h"
 #include "platform/lock/desk/MonitorCover.h"
+#include "platform/lock/desk/MonitorsSeen.h"
 #include "platform/lock/desk/X11DeskScreen.h"
 #include "platform/session/ToolkitX11Connection.h"
 
@@ -54,7 +55,7 @@ struct X11DeskKeeper::Impl {
   xcb_window_t mappingAnew = XCB_WINDOW_NONE;    // the window the keeper itself shows anew right now
   std::set<xcb_atom_t> rootWakeUps, windowWakeUps;  // DeskWakeUps' properties
   uint8_t randrEvents = 0;  // the first of RandR's events, 0 without RandR
-  std::vector<DeskSnapshot::Area> monitorsSeen;       // the monitors at the last look
+  MonitorsSeen monitorsSeen;                          // the monitors at the last look
   std::vector<std::unique_ptr<MonitorCover>> covers;  // over the monitors beyond the main one
   int repairs = 0;
   int streak = 0;  // looks in a row that mended something: each waits longer
@@ -177,9 +178,7 @@ struct X11DeskKeeper::Impl {
   // reports the outputs that changed to every client. What that report brings leaves the
   // monitors as they are: no reading follows it.
   void ReadOutputsAgain(const DeskSnapshot& s) {
-    const bool changed = !monitorsSeen.empty() && s.monitors != monitorsSeen;
-    monitorsSeen = s.monitors;
-    if (!changed) return;
+    if (!monitorsSeen.Changed(s.monitors)) return;
     xcb_discard_reply(c, xcb_randr_get_screen_resources(c, root).sequence);
     xcb_flush(c);
   }

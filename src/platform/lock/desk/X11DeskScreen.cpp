@@ -70,9 +70,7 @@ void X11DeskScreen::ReadMonitors(DeskSnapshot& s) {
     }
   }
   s.monitors = ReportedMonitors::OnTheRoot(monitors, heads, s.screenWidth, s.screenHeight);
-  const auto main =
-      s.monitors.empty() ? heads.end() : std::find(heads.begin(), heads.end(), s.monitors.front());
-  s.mainHead = main == heads.end() ? -1 : static_cast<int>(main - heads.begin());
+  s.mainHead = ReportedMonitors::MainHead(s.monitors, heads);
 }
 
 xcb_get_property_cookie_t X11DeskScreen::Ask(xcb_window_t w, const char* property, xcb_atom_t type) {
@@ -250,10 +248,6 @@ void X11DeskScreen::Read(DeskSnapshot& s) {
   s.activeOurs = Ours(s.active);
 }
 
-void X11DeskScreen::Sync() {
-  std::free(xcb_get_input_focus_reply(c_, xcb_get_input_focus(c_), nullptr));
-}
-
 void X11DeskScreen::SendToRoot(xcb_window_t window, const char* message, std::initializer_list<uint32_t> data) {
   xcb_client_message_event_t e{};
   e.response_type = XCB_CLIENT_MESSAGE;
@@ -264,6 +258,14 @@ void X11DeskScreen::SendToRoot(xcb_window_t window, const char* message, std::in
   for (uint32_t d : data) e.data.data32[i++] = d;
   xcb_send_event(c_, 0, root_, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
                  reinterpret_cast<const char*>(&e));
+}
+
+void X11DeskScreen::Place(const DeskRequest& r) {
+  const uint32_t values[] = {static_cast<uint32_t>(r.x), static_cast<uint32_t>(r.y),
+                             static_cast<uint32_t>(r.width), static_cast<uint32_t>(r.height)};
+  xcb_configure_window(
+      c_, r.window,
+      XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y | XCB_CONFIG_WINDOW_WIDTH | XCB_CONFIG_WINDOW_HEIGHT, values);
 }
 
 bool X11DeskScreen::PlaceCover(const DeskRequest& r) {
@@ -333,6 +335,10 @@ void X11DeskScreen::Carry(const DeskRequest& r) {
       xcb_configure_window(c_, r.window, XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y, values);
       break;
     }
+    case Kind::kPlace:
+      // In the server's pixels: the toolkit learns the new place from the server.
+      Place(r);
+      break;
     case Kind::kAskFullScreenOn: {
       const uint32_t head = static_cast<uint32_t>(r.x);
       SendToRoot(r.window, "_NET_WM_FULLSCREEN_MONITORS", {head, head, head, head, kSourcePager});
@@ -343,12 +349,7 @@ void X11DeskScreen::Carry(const DeskRequest& r) {
       // full-screen on the monitor it stands on.
       SendToRoot(r.window, "_NET_WM_STATE",
                  {kNetWmStateRemove, Atom("_NET_WM_STATE_FULLSCREEN"), 0, kSourcePager, 0});
-      const uint32_t values[] = {static_cast<uint32_t>(r.x), static_cast<uint32_t>(r.y),
-                                 static_cast<uint32_t>(r.width), static_cast<uint32_t>(r.height)};
-      xcb_configure_window(
-          c_, r.window,
-          XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y | XCB_CONFIG_WINDOW_WIDTH | XCB_CONFIG_WINDOW_HEIGHT,
-          values);
+      Place(r);
       SendToRoot(r.window, "_NET_WM_STATE",
                  {kNetWmStateAdd, Atom("_NET_WM_STATE_FULLSCREEN"), 0, kSourcePager, 0});
       break;

@@ -31,14 +31,13 @@ class X11DeskScreen {
   xcb_window_t ActiveWindow();
 
   // The requests that need no toolkit: raises, activations through the window manager, the
-  // focus, states, the transient hint, moves and a full-screen window's monitor.
+  // focus, states, the transient hint, moves, the strip's place and a full-screen window's
+  // monitor.
   void Carry(const DeskRequest& r);
   // Places the cover `r.window` over `r`'s area right below (kCoverAbove: above) the root's
   // child `r.other`; false when the server refused it (the sibling is gone, or not the cover's):
   // the cover stays where it was. Waits for the server's answer.
   bool PlaceCover(const DeskRequest& r);
-  // Waits until the server has carried out every request made so far.
-  void Sync();
 
  private:
   xcb_get_property_cookie_t Ask(xcb_window_t w, const char* property, xcb_atom_t type);
@@ -47,6 +46,8 @@ class X11DeskScreen {
   void ReadInside(DeskSnapshot& s, DeskSnapshot::Stacked& top);
   void ReadMonitors(DeskSnapshot& s);
   xcb_window_t TopOf(xcb_window_t w);
+  // Moves and sizes `r.window` to `r`'s area.
+  void Place(const DeskRequest& r);
   void SendToRoot(xcb_window_t window, const char* message, std::initializer_list<uint32_t> data);
 
   xcb_connection_t* c_;

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <ostream>
 #include <string>
@@ -22,7 +23,7 @@ void PrintTo(const DeskRequest& r, std::ostream* out) {
   if (r.kind == DeskRequest::Kind::kCoverAbove) *out << " above " << r.other;
   if (r.kind == DeskRequest::Kind::kAskFullScreenOn) *out << std::dec << " on head " << r.x;
   if (r.kind == DeskRequest::Kind::kCover || r.kind == DeskRequest::Kind::kCoverAbove ||
-      r.kind == DeskRequest::Kind::kMoveFullScreen)
+      r.kind == DeskRequest::Kind::kMoveFullScreen || r.kind == DeskRequest::Kind::kPlace)
     *out << std::dec << " over " << r.width << "x" << r.height << "+" << r.x << "+" << r.y;
   *out << ")";
 }
@@ -284,6 +285,41 @@ DeskSnapshot PanelOverTheCover() {
   panel.topHasWmState = panel.dock = true;
   s.stacking.insert(s.stacking.begin() + s.IndexOf(kBackdropFrame), panel);
   return s;
+}
+
+// The strip along the top of the main monitor, in front, on two monitors, the second covered.
+DeskSnapshot StripOnTwoMonitors() {
+  DeskSnapshot s = TwoMonitorsCovered();
+  s.strip = kStrip;
+  s.stacking.push_back(PastTheWindowManager(kStrip, true, 0, 0, kScreenWidth, 2));
+  return s;
+}
+
+// The main monitor smaller than the main window (1000 x 800): a 1280 x 720 television right of
+// the laptop's display, made the main one. The backdrop is full-screen on it and the laptop's
+// display covered; the main window stands where the program showed it on the laptop's display.
+constexpr DeskSnapshot::Area kTelevision{kScreenWidth, 0, 1280, 720};
+constexpr int kOnTheTelevisionX = kScreenWidth + kMainX, kOnTheTelevisionY = (720 - 800) / 2;
+DeskSnapshot OnATelevision() {
+  DeskSnapshot s = TwoMonitors();
+  s.monitors = {kTelevision, {0, 0, kScreenWidth, kScreenHeight}};
+  DeskSnapshot::Shown& backdrop = Find(s, kBackdrop);
+  backdrop.x = kTelevision.x;
+  backdrop.width = kTelevision.width;
+  backdrop.height = kTelevision.height;
+  DeskSnapshot::Stacked& frame = s.stacking[s.IndexOf(kBackdropFrame)];
+  frame.x = kTelevision.x;
+  frame.width = kTelevision.width;
+  frame.height = kTelevision.height;
+  CoverShown(s, kCover1, s.monitors[1]);
+  return s;
+}
+
+// Where the main window stands, its frame with it.
+void MainAt(DeskSnapshot& s, int x, int y) {
+  DeskSnapshot::Stacked& frame = s.stacking[s.IndexOf(kMainFrame)];
+  frame.x = Find(s, kMain).x = x;
+  frame.y = Find(s, kMain).y = y;
 }
 
 void KeyboardWith(DeskSnapshot& s, XWindowId active, XWindowId focus) {
@@ -795,6 +831,16 @@ const Row kRows[] = {
                R(Kind::kMove, kMain, 0, 320 + kMainX, 28 + kMainY), CoverRequest(0, {0, 0, 1920, 28}),
                CoverRequest(0, {0, 28 + kScreenHeight, 1920, 28}),
                CoverRequest(0, {0, 28, 320, kScreenHeight}), CoverRequest(0, {320 + kScreenWidth, 28, 320, kScreenHeight})}}}},
+    {"a monitor over a corner of the main one: the bands beyond it",
+     [] {
+       DeskSnapshot s = LockedDesk();
+       s.screenWidth = kScreenWidth + 640;
+       s.screenHeight = kScreenHeight + 512;
+       s.monitors = {{0, 0, kScreenWidth, kScreenHeight}, {640, 512, kScreenWidth, kScreenHeight}};
+       return s;
+     },
+     {{Still, {CoverRequest(0, {640, kScreenHeight, kScreenWidth, 512}),
+               CoverRequest(0, {kScreenWidth, 512, 640, kScreenHeight - 512})}}}},
     // A monitor inside the main one (a mirrored display, a head the server reports apart) needs
     // no cover; nor does the only one.
     {"a second monitor inside the main one: no cover",
@@ -835,6 +881,26 @@ const Row kRows[] = {
        return s;
      },
      {{Still, {}}}},
+    {"another client's hidden window on the second monitor between the cover and the backdrop",
+     [] {
+       DeskSnapshot s = TwoMonitorsCovered();
+       StackAbove(s, kOtherFrame, kCover1);
+       DeskSnapshot::Stacked& other = s.stacking[s.IndexOf(kOtherFrame)];
+       other.x = kScreenWidth + 100;
+       other.viewable = false;
+       return s;
+     },
+     {{Still, {}}}},
+    // Another client's window above the desk on the second monitor, no panel: the desk is raised
+    // over it, and the cover stays right below the backdrop.
+    {"another client's window above the desk on the second monitor",
+     [] {
+       DeskSnapshot s = TwoMonitorsCovered();
+       OtherInFront(s);
+       s.stacking.back().x = kScreenWidth + 100;
+       return s;
+     },
+     {{Still, {R(Kind::kRaise, kBackdrop), R(Kind::kRaise, kMain), R(Kind::kActivate, kMain)}}}},
     {"another client's window between the cover and the backdrop on the main monitor only",
      [] {
        DeskSnapshot s = TwoMonitorsCovered();
@@ -925,7 +991,10 @@ const Row kRows[] = {
     // The monitor it leaves is covered.
     {"docked: the second monitor made the main one",
      TwoMonitorsCovered,
-     {{[](DeskSnapshot& s) { std::swap(s.monitors[0], s.monitors[1]); },
+     {{[](DeskSnapshot& s) {
+         std::swap(s.monitors[0], s.monitors[1]);
+         s.mainHead = 1;  // a head the window manager could be asked for, but it offers no such request
+       },
        {R(Kind::kMoveFullScreen, kBackdrop, 0, kScreenWidth, 0, kScreenWidth, kScreenHeight),
         R(Kind::kMove, kMain, 0, kScreenWidth + kMainX, kMainY), CoverRequest(kCover1, {0, 0, kScreenWidth, kScreenHeight})}},
       // The window manager followed: the desk on the second monitor, the first one covered.
@@ -936,10 +1005,70 @@ const Row kRows[] = {
          s.stacking[s.IndexOf(kCover1)].x = 0;
        },
        {}}}},
+    // Where the program placed it: asked once, where the program's place and the centre agree.
     {"the main window left across the main monitor's edge: centred on it",
      TwoMonitorsCovered,
      {{[](DeskSnapshot& s) { s.stacking[s.IndexOf(kMainFrame)].x = Find(s, kMain).x = kScreenWidth - 30; },
        {R(Kind::kMove, kMain, 0, kMainX, kMainY)}}}},
+    // Seen where the program placed it first, then moved across the edge: centred by this rule.
+    {"the main window moved across the main monitor's edge later: centred on it",
+     TwoMonitorsCovered,
+     {{Still, {}},
+      {[](DeskSnapshot& s) { MainAt(s, kScreenWidth - 30, kMainY + 10); }, {R(Kind::kMove, kMain, 0, kMainX, kMainY)}}}},
+    // A desk window that is not on the screen is not moved: the program shows it again, where it
+    // placed it.
+    {"docked, the main window withdrawn: not moved",
+     TwoMonitorsCovered,
+     {{[](DeskSnapshot& s) {
+         std::swap(s.monitors[0], s.monitors[1]);
+         Find(s, kMain).map = Map::kUnmapped;
+         Find(s, kMain).top = 0;
+         s.stacking.erase(s.stacking.begin() + s.IndexOf(kMainFrame));
+       },
+       {R(Kind::kMoveFullScreen, kBackdrop, 0, kScreenWidth, 0, kScreenWidth, kScreenHeight),
+        CoverRequest(kCover1, {0, 0, kScreenWidth, kScreenHeight})}}}},
+    // xfwm4 moved the main window with the main monitor and kept the full-screen backdrop.
+    {"docked, the backdrop kept where it was: moved alone",
+     TwoMonitorsCovered,
+     {{Still, {}},
+      {[](DeskSnapshot& s) {
+         std::swap(s.monitors[0], s.monitors[1]);
+         MainAt(s, kScreenWidth + kMainX, kMainY);
+         s.stacking[s.IndexOf(kCover1)].x = 0;
+       },
+       {R(Kind::kMoveFullScreen, kBackdrop, 0, kScreenWidth, 0, kScreenWidth, kScreenHeight)}}}},
+    // A main monitor smaller than the main window: the window centred on it, as much of it cut
+    // off at the top as at the bottom (xfwm4 left it across the edge of the laptop's display); a
+    // window manager that keeps a window's top on the monitor (kwin, marco) is left to do so.
+    {"a main monitor lower than the main window: centred on it, cut off at the top and the bottom",
+     OnATelevision,
+     {{Still, {R(Kind::kMove, kMain, 0, kOnTheTelevisionX, kOnTheTelevisionY)}},
+      {[](DeskSnapshot& s) { MainAt(s, kScreenWidth - 29, kOnTheTelevisionY); },
+       {R(Kind::kMove, kMain, 0, kOnTheTelevisionX, kOnTheTelevisionY)}},
+      {[](DeskSnapshot& s) { MainAt(s, kOnTheTelevisionX, kOnTheTelevisionY); }, {}}}},
+    {"a main monitor lower than the main window, its top kept on the monitor: left there",
+     OnATelevision,
+     {{Still, {R(Kind::kMove, kMain, 0, kOnTheTelevisionX, kOnTheTelevisionY)}},
+      {[](DeskSnapshot& s) { MainAt(s, kOnTheTelevisionX, 0); }, {}},
+      // Its top below the monitor's, or its bottom above the monitor's: part of the monitor
+      // shows no window.
+      {[](DeskSnapshot& s) { MainAt(s, kOnTheTelevisionX, 10); },
+       {R(Kind::kMove, kMain, 0, kOnTheTelevisionX, kOnTheTelevisionY)}},
+      {[](DeskSnapshot& s) { MainAt(s, kOnTheTelevisionX, -100); },
+       {R(Kind::kMove, kMain, 0, kOnTheTelevisionX, kOnTheTelevisionY)}}}},
+    {"a main monitor narrower and lower than the main window: centred both ways",
+     [] {
+       DeskSnapshot s = LockedDesk();
+       s.screenWidth = 800;
+       s.screenHeight = 600;
+       s.monitors = {{0, 0, 800, 600}};
+       Find(s, kBackdrop).width = s.stacking[s.IndexOf(kBackdropFrame)].width = 800;
+       Find(s, kBackdrop).height = s.stacking[s.IndexOf(kBackdropFrame)].height = 600;
+       return s;
+     },
+     {{Still, {R(Kind::kMove, kMain, 0, -100, -100)}},
+      {[](DeskSnapshot& s) { MainAt(s, 0, 0); }, {}},
+      {[](DeskSnapshot& s) { MainAt(s, 10, -100); }, {R(Kind::kMove, kMain, 0, -100, -100)}}}},
     // weston draws a shadow around the windows it frames: a frame reaching beyond the main
     // monitor holds a window that lies on it.
     {"weston: frames with shadows across the main monitor's edges: nothing to move",
@@ -977,6 +1106,66 @@ const Row kRows[] = {
        },
        {R(Kind::kAskFullScreenOn, kBackdrop, 0, 1), R(Kind::kMove, kMain, 0, kScreenWidth + kMainX, kMainY),
         CoverRequest(kCover1, {0, 0, kScreenWidth, kScreenHeight})}}}},
+    // The server lists the primary one's head first, as it usually does.
+    {"docked, the main monitor's head the first: the backdrop asked onto head 0",
+     TwoMonitorsCovered,
+     {{[](DeskSnapshot& s) {
+         std::swap(s.monitors[0], s.monitors[1]);
+         s.supportsFullScreenMonitors = true;
+         s.mainHead = 0;
+       },
+       {R(Kind::kAskFullScreenOn, kBackdrop, 0, 0), R(Kind::kMove, kMain, 0, kScreenWidth + kMainX, kMainY),
+        CoverRequest(kCover1, {0, 0, kScreenWidth, kScreenHeight})}}}},
+    {"docked, full-screen monitors offered but the main monitor no head: out of the state and back",
+     TwoMonitorsCovered,
+     {{[](DeskSnapshot& s) {
+         std::swap(s.monitors[0], s.monitors[1]);
+         s.supportsFullScreenMonitors = true;
+       },
+       {R(Kind::kMoveFullScreen, kBackdrop, 0, kScreenWidth, 0, kScreenWidth, kScreenHeight),
+        R(Kind::kMove, kMain, 0, kScreenWidth + kMainX, kMainY), CoverRequest(kCover1, {0, 0, kScreenWidth, kScreenHeight})}}}},
+    // The top-edge strip follows the main monitor, as wide as it, its height kept.
+    {"two monitors: the strip along the main monitor's top edge stays",
+     StripOnTwoMonitors,
+     {{Still, {}}}},
+    {"docked: the strip placed along the new main monitor's top edge",
+     StripOnTwoMonitors,
+     {{[](DeskSnapshot& s) { std::swap(s.monitors[0], s.monitors[1]); },
+       {R(Kind::kMoveFullScreen, kBackdrop, 0, kScreenWidth, 0, kScreenWidth, kScreenHeight),
+        R(Kind::kMove, kMain, 0, kScreenWidth + kMainX, kMainY), R(Kind::kPlace, kStrip, 0, kScreenWidth, 0, kScreenWidth, 2),
+        CoverRequest(kCover1, {0, 0, kScreenWidth, kScreenHeight})}},
+      // Everything followed.
+      {[](DeskSnapshot& s) {
+         std::swap(s.monitors[0], s.monitors[1]);
+         s.stacking[s.IndexOf(kBackdropFrame)].x = Find(s, kBackdrop).x = kScreenWidth;
+         MainAt(s, kScreenWidth + kMainX, kMainY);
+         s.stacking[s.IndexOf(kCover1)].x = 0;
+         s.stacking[s.IndexOf(kStrip)].x = kScreenWidth;
+       },
+       {}}}},
+    {"the strip elsewhere than along the main monitor's top edge: placed there",
+     [] {
+       DeskSnapshot s = StripOnTwoMonitors();
+       s.stacking[s.IndexOf(kStrip)].x = kScreenWidth;
+       return s;
+     },
+     {{Still, {R(Kind::kPlace, kStrip, 0, 0, 0, kScreenWidth, 2)}}}},
+    {"the main monitor changes size: the strip as wide as it",
+     [] {
+       DeskSnapshot s = StripOnTwoMonitors();
+       s.stacking[s.IndexOf(kStrip)].height = 4;  // the toolkit's 2 pixels, scaled
+       return s;
+     },
+     {{[](DeskSnapshot& s) { s.monitors[0] = {0, 0, 1024, 768}; },
+       {R(Kind::kMoveFullScreen, kBackdrop, 0, 0, 0, 1024, 768), R(Kind::kMove, kMain, 0, 12, -16),
+        R(Kind::kPlace, kStrip, 0, 0, 0, 1024, 4)}}}},
+    {"the main monitor lower on the screen: the strip along its top",
+     StripOnTwoMonitors,
+     {{[](DeskSnapshot& s) {
+         s.monitors[0] = {0, 100, kScreenWidth, kScreenHeight - 100};
+       },
+       {R(Kind::kMoveFullScreen, kBackdrop, 0, 0, 100, kScreenWidth, kScreenHeight - 100),
+        R(Kind::kPlace, kStrip, 0, 0, 100, kScreenWidth, 2)}}}},
     {"the backdrop out of its full-screen state beyond the main monitor: the state first",
      TwoMonitorsCovered,
      {{[](DeskSnapshot& s) {
@@ -991,6 +1180,21 @@ const Row kRows[] = {
        s.windowManager = s.supportsFullScreen = s.supportsAbove = s.supportsDesktop = false;
        s.clients.clear();
        for (auto& w : s.desk) w.top = w.id, w.aboveState = false, w.desktop.reset();
+       s.stacking = {Frame(kBackdrop, kBackdrop, true, 0, 0, kScreenWidth, kScreenHeight), Frame(kMain, kMain, true)};
+       std::swap(s.monitors[0], s.monitors[1]);
+       return s;
+     },
+     {{Still,
+       {R(Kind::kMoveFullScreen, kBackdrop, 0, kScreenWidth, 0, kScreenWidth, kScreenHeight),
+        R(Kind::kMove, kMain, 0, kScreenWidth + kMainX, kMainY), CoverRequest(0, {0, 0, kScreenWidth, kScreenHeight}, kBackdrop)}}}},
+    // Nobody keeps the full-screen state without a window manager: the backdrop is moved all the
+    // same.
+    {"no window manager, the backdrop without the full-screen state: moved to the main monitor",
+     [] {
+       DeskSnapshot s = TwoMonitors();
+       s.windowManager = s.supportsFullScreen = s.supportsAbove = s.supportsDesktop = false;
+       s.clients.clear();
+       for (auto& w : s.desk) w.top = w.id, w.aboveState = w.fullScreenState = false, w.desktop.reset();
        s.stacking = {Frame(kBackdrop, kBackdrop, true, 0, 0, kScreenWidth, kScreenHeight), Frame(kMain, kMain, true)};
        std::swap(s.monitors[0], s.monitors[1]);
        return s;
@@ -1040,6 +1244,15 @@ TEST_P(DeskRulesTable, EachLookGivesItsRequests) {
     EXPECT_EQ(plan.requests, row.looks[i].expected);
     if (row.looks[i].expected.empty()) {
       EXPECT_FALSE(plan.repaired) << "a look that asked nothing looks again soon";
+    }
+    const bool places =
+        std::any_of(row.looks[i].expected.begin(), row.looks[i].expected.end(), [](const DeskRequest& r) {
+          return r.kind == Kind::kMove || r.kind == Kind::kPlace || r.kind == Kind::kMoveFullScreen ||
+                 r.kind == Kind::kAskFullScreenOn || r.kind == Kind::kCover || r.kind == Kind::kCoverAbove ||
+                 r.kind == Kind::kUncover;
+        });
+    if (places) {
+      EXPECT_TRUE(plan.repaired) << "a look that moves, covers or uncovers a window does not look again soon";
     }
   }
 }
