@@ -318,12 +318,14 @@ class DeskUnderAWindowManager : public testing::TestWithParam<WindowManager> {
     return shot;
   }
 
-  // The first place where `shot` differs from the settled `desk`, outside `except` and the
-  // desk's clock and date (they change with the time); empty when it shows the desk.
+  // The first place where `shot` differs from the settled `desk`, outside `except`, the desk's
+  // clock and date (they change with the time) and its hint (it changes as the pointer crosses
+  // the desk's buttons, also when another window comes and goes under a pointer left alone);
+  // empty when it shows the desk.
   static std::string DiffersFromDesk(const QImage& shot, const QImage& desk, const std::vector<QRect>& except = {}) {
     if (shot.size() != desk.size()) return "no screenshot";
     std::vector<QRect> skip = except;
-    for (const char* changing : {"clockDisplayText", "dateDisplayText"})
+    for (const char* changing : {"clockDisplayText", "dateDisplayText", "drawHintText"})
       skip.push_back(testing_support::DeskSession::ControlArea(changing).adjusted(-4, -4, 4, 4));
     for (int y = 0; y < shot.height(); ++y) {
       for (int x = 0; x < shot.width(); ++x) {

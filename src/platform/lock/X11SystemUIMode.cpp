@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "framework/Window.h"
 #include "platform/lock/TopEdgeMenu.h"
 #include "platform/lock/XWaylandKeyboardGrab.h"
 #include "platform/lock/desk/X11DeskKeeper.h"
@@ -29,6 +30,17 @@ bool IsDeskWindow(const QWidget* w) {
   if (type == Qt::Popup || type == Qt::ToolTip || type == Qt::SplashScreen || type == Qt::Desktop)
     return false;
   return !w->windowFlags().testFlag(Qt::X11BypassWindowManagerHint);
+}
+
+// Whether `w` is the window of a framework window the program keeps centred on the main
+// monitor (placement 2: the main window).
+bool KeptCentred(const QWidget* w) {
+  for (const fw::Window* window : fw::Window::OpenWindows()) {
+    const QWidget* content = window->ContentWidget();
+    if (content != nullptr && content->window() == w)
+      return window->Placement() == 2 && !window->FullScreen();
+  }
+  return false;
 }
 
 bool ShownFullScreen(const QWidget* w) {
@@ -127,10 +139,10 @@ struct X11SystemUIMode::Impl : public QObject, public QAbstractNativeEventFilter
     }
     if (Locked()) ArrangeAll();
     if (Locked() && !keeper && ToolkitX11Connection() != nullptr) {
-      keeper = std::make_unique<X11DeskKeeper>(
-          X11DeskKeeper::Windows{[this] { return Backdrop(); }, [this] { return Front(); },
-                                 [](const QWidget* w) { return IsDeskWindow(w); },
-                                 [this] { return topEdge ? topEdge->Strip() : nullptr; }});
+      keeper = std::make_unique<X11DeskKeeper>(X11DeskKeeper::Windows{
+          [this] { return Backdrop(); }, [this] { return Front(); },
+          [](const QWidget* w) { return IsDeskWindow(w); }, [](const QWidget* w) { return KeptCentred(w); },
+          [this] { return topEdge ? topEdge->Strip() : nullptr; }});
     }
     if (!Locked()) keeper.reset();
     if (WantsKeyboard()) {

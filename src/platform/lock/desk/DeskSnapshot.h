@@ -61,6 +61,7 @@ struct DeskSnapshot {
     bool modal = false;
     bool takesKeyboard = true;  // WM_HINTS input or WM_TAKE_FOCUS
     bool fullScreen = false;    // the program shows it full-screen
+    bool centred = false;       // the program keeps it centred on the main monitor
     enum class Map { kUnmapped, kUnviewable, kViewable } map = Map::kUnmapped;
     XWindowId top = 0;           // the root's child holding it, while viewable
     bool managed = false;        // it carries WM_STATE

@@ -4,10 +4,12 @@ namespace pf {
 namespace {
 
 // Whether a window from `at`, `size` long, lies right on a monitor from `monitorAt`, `monitorSize`
-// long, along one axis: within it where it fits, else over the whole of it.
-bool Fits(int at, int size, int monitorAt, int monitorSize) {
-  return size <= monitorSize ? at >= monitorAt && at + size <= monitorAt + monitorSize
-                             : at <= monitorAt && at + size >= monitorAt + monitorSize;
+// long, along one axis: where it fits, within it (`centred`: in its middle), else over the whole
+// of it.
+bool Fits(int at, int size, int monitorAt, int monitorSize, bool centred) {
+  if (size > monitorSize) return at <= monitorAt && at + size >= monitorAt + monitorSize;
+  return centred ? at == monitorAt + (monitorSize - size) / 2
+                 : at >= monitorAt && at + size <= monitorAt + monitorSize;
 }
 
 }  // namespace
@@ -32,8 +34,8 @@ void MainMonitorRule::Decide(const DeskSnapshot& s, DeskPlan& plan) {
       if (added) plan.repaired = true;
       continue;
     }
-    const bool fits = Fits(window.x, window.width, main.x, main.width) &&
-                      Fits(window.y, window.height, main.y, main.height);
+    const bool fits = Fits(window.x, window.width, main.x, main.width, w.centred) &&
+                      Fits(window.y, window.height, main.y, main.height, w.centred);
     if (!w.framed && !fits && !plan.Asks(Kind::kMove, w.id)) {
       const int x = main.x + (main.width - w.width) / 2, y = main.y + (main.height - w.height) / 2;
       if (plan.Add(Kind::kMove, w.id, 0, x, y)) plan.repaired = true;

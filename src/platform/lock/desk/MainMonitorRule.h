@@ -15,11 +15,14 @@
 //   - A desk window without a frame that lies beyond the main monitor, or across its edge, is
 //     centred on it, as the program centres its windows: the program's own move may reach the
 //     window manager before it knows the new screen, which cuts the move short (xfwm4 keeps the
-//     window on the screen it knew). On a main monitor smaller than the window (a 1280 x 720
-//     television under the 1024 x 768 main window) it is centred all the same, as much of it
-//     cut off at the top as at the bottom; a window that covers the monitor's whole height (or
-//     width) where it does not fit is right as it is: a window manager may keep a window's top
-//     on the monitor (kwin, marco), and nothing of it then lies on another monitor beside.
+//     window on the screen it knew). A window the program keeps centred (the main window) is
+//     centred again wherever else on the main monitor it stands: a window manager may move it
+//     after the program centred it, from where it stood before the change (kwin, busy, put the
+//     main window at the right edge of the laptop's display a while after it was undocked). On a main monitor
+//     smaller than the window (a 1280 x 720 television under the 1024 x 768 main window) it is centred all
+//     the same, as much of it cut off at the top as at the bottom; a window that covers the monitor's whole
+//     height (or width) where it does not fit is right as it is: a window manager may keep a window's top on
+//     the monitor (kwin, marco), and nothing of it then lies on another monitor beside.
 // Asked in vain three times on a screen that stays as it is, a request rests (RequestsInVain).
 #pragma once
 

@@ -213,6 +213,7 @@ struct X11DeskKeeper::Impl {
       // The toolkit writes the window's WM_HINTS input field from this flag.
       shown.takesKeyboard = !w->windowFlags().testFlag(Qt::WindowDoesNotAcceptFocus);
       shown.fullScreen = w->windowState().testFlag(Qt::WindowFullScreen);
+      shown.centred = windows.isCentred && windows.isCentred(w);
       if (auto at = unmappedAt.find(shown.id); at != unmappedAt.end()) shown.unmappedAt = at->second;
       s.desk.push_back(shown);
       widgets[shown.id] = w;

@@ -26,6 +26,8 @@ class X11DeskKeeper {
     std::function<QWidget*()> backdrop;  // the full-screen window, or nil
     std::function<QWidget*()> front;     // the window that should have the keyboard, or nil
     std::function<bool(const QWidget*)> isDeskWindow;
+    // Whether the program keeps the window centred on the main monitor (the main window).
+    std::function<bool(const QWidget*)> isCentred;
     // The top-edge strip while it is to stand in front of every window, or nil.
     std::function<QWidget*()> strip;
   };

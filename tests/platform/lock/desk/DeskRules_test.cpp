@@ -108,6 +108,7 @@ DeskSnapshot LockedDesk() {
   backdrop.height = kScreenHeight;
   DeskSnapshot::Shown main = Window(kMain, kMainFrame);
   main.front = true;
+  main.centred = true;
   s.desk = {backdrop, main};
   s.stacking = {Frame(kOtherFrame, kOther, false),
                 Frame(kBackdropFrame, kBackdrop, true, 0, 0, kScreenWidth, kScreenHeight),
@@ -320,6 +321,25 @@ void MainAt(DeskSnapshot& s, int x, int y) {
   DeskSnapshot::Stacked& frame = s.stacking[s.IndexOf(kMainFrame)];
   frame.x = Find(s, kMain).x = x;
   frame.y = Find(s, kMain).y = y;
+}
+
+// Docked under a window manager that offers _NET_WM_FULLSCREEN_MONITORS: the second monitor made
+// the main one, Xinerama's head `head` (-1: no head is).
+std::function<void(DeskSnapshot&)> DockedWithFullScreenMonitors(int head) {
+  return [head](DeskSnapshot& s) {
+    std::swap(s.monitors[0], s.monitors[1]);
+    s.supportsFullScreenMonitors = true;
+    s.mainHead = head;
+  };
+}
+
+// What docking asks besides the backdrop: the main window centred on the second monitor, the
+// laptop's own covered.
+DeskRequest MainWindowDocked() {
+  return R(Kind::kMove, kMain, 0, kScreenWidth + kMainX, kMainY);
+}
+DeskRequest LaptopCovered() {
+  return CoverRequest(kCover1, {0, 0, kScreenWidth, kScreenHeight});
 }
 
 void KeyboardWith(DeskSnapshot& s, XWindowId active, XWindowId focus) {
@@ -980,11 +1000,13 @@ const Row kRows[] = {
          s.monitors[1] = {kScreenWidth, 0, 1600, 1200};
        },
        {CoverRequest(kCover1, {kScreenWidth, 0, 1600, 1200})}}}},
-    // The main monitor grows over the second one's place: nothing beyond it is left to cover.
+    // The main monitor grows over the second one's place: nothing beyond it is left to cover. The
+    // main window, which the program keeps centred, is centred on it again.
     {"the main monitor grows over the second one: its cover hidden",
      TwoMonitorsCovered,
      {{[](DeskSnapshot& s) { s.monitors[0] = {0, 0, 2 * kScreenWidth, kScreenHeight}; },
-       {R(Kind::kMoveFullScreen, kBackdrop, 0, 0, 0, 2 * kScreenWidth, kScreenHeight), R(Kind::kUncover, kCover1)}}}},
+       {R(Kind::kMoveFullScreen, kBackdrop, 0, 0, 0, 2 * kScreenWidth, kScreenHeight),
+        R(Kind::kMove, kMain, 0, (2 * kScreenWidth - 1000) / 2, kMainY), R(Kind::kUncover, kCover1)}}}},
     // The desk follows the main monitor: a window manager that keeps the full-screen backdrop
     // where it was (xfwm4) is asked to move it, out of its full-screen state and into it again,
     // and the main window, left beyond the main monitor or across its edge, is centred on it.
@@ -1015,6 +1037,26 @@ const Row kRows[] = {
      TwoMonitorsCovered,
      {{Still, {}},
       {[](DeskSnapshot& s) { MainAt(s, kScreenWidth - 30, kMainY + 10); }, {R(Kind::kMove, kMain, 0, kMainX, kMainY)}}}},
+    // The main window, which the program keeps centred, moved elsewhere on the main monitor a
+    // while after the monitors changed (kwin, busy, moved it from where it stood before the
+    // change to the right edge of the laptop's display): centred again. A window the program
+    // does not keep centred is left where it stands on the main monitor.
+    {"the main window moved off the centre of the main monitor: centred again",
+     TwoMonitorsCovered,
+     {{Still, {}},
+      {[](DeskSnapshot& s) { MainAt(s, kScreenWidth - 1000, kMainY); }, {R(Kind::kMove, kMain, 0, kMainX, kMainY)}},
+      {[](DeskSnapshot& s) { MainAt(s, kMainX, kMainY + 1); }, {R(Kind::kMove, kMain, 0, kMainX, kMainY)}}}},
+    {"a window not kept centred, elsewhere on the main monitor: left there",
+     [] {
+       DeskSnapshot s = TwoMonitorsCovered();
+       Find(s, kMain).centred = false;
+       return s;
+     },
+     {{Still, {}},
+      {[](DeskSnapshot& s) { MainAt(s, kScreenWidth - 1000, kMainY); }, {}},
+      // Across either edge: centred.
+      {[](DeskSnapshot& s) { MainAt(s, -30, kMainY); }, {R(Kind::kMove, kMain, 0, kMainX, kMainY)}},
+      {[](DeskSnapshot& s) { MainAt(s, kScreenWidth - 970, kMainY); }, {R(Kind::kMove, kMain, 0, kMainX, kMainY)}}}},
     // A desk window that is not on the screen is not moved: the program shows it again, where it
     // placed it.
     {"docked, the main window withdrawn: not moved",
@@ -1087,7 +1129,8 @@ const Row kRows[] = {
          s.screenHeight = 1200;
          s.monitors = {{0, 0, 1600, 1200}, {1600, 0, kScreenWidth, kScreenHeight}};
        },
-       {R(Kind::kMoveFullScreen, kBackdrop, 0, 0, 0, 1600, 1200), CoverRequest(kCover1, {1600, 0, kScreenWidth, kScreenHeight})}}}},
+       {R(Kind::kMoveFullScreen, kBackdrop, 0, 0, 0, 1600, 1200), R(Kind::kMove, kMain, 0, 300, 200),
+        CoverRequest(kCover1, {1600, 0, kScreenWidth, kScreenHeight})}}}},
     {"the main monitor goes: the desk follows the one left, its cover hidden",
      TwoMonitorsCovered,
      {{[](DeskSnapshot& s) { s.monitors = {kSecondMonitor}; },
@@ -1099,31 +1142,18 @@ const Row kRows[] = {
     // monitor's head (xfwm4 moves a full-screen window no other way).
     {"docked, a window manager with full-screen monitors: the backdrop asked onto the main head",
      TwoMonitorsCovered,
-     {{[](DeskSnapshot& s) {
-         std::swap(s.monitors[0], s.monitors[1]);
-         s.supportsFullScreenMonitors = true;
-         s.mainHead = 1;
-       },
-       {R(Kind::kAskFullScreenOn, kBackdrop, 0, 1), R(Kind::kMove, kMain, 0, kScreenWidth + kMainX, kMainY),
-        CoverRequest(kCover1, {0, 0, kScreenWidth, kScreenHeight})}}}},
+     {{DockedWithFullScreenMonitors(1),
+       {R(Kind::kAskFullScreenOn, kBackdrop, 0, 1), MainWindowDocked(), LaptopCovered()}}}},
     // The server lists the primary one's head first, as it usually does.
     {"docked, the main monitor's head the first: the backdrop asked onto head 0",
      TwoMonitorsCovered,
-     {{[](DeskSnapshot& s) {
-         std::swap(s.monitors[0], s.monitors[1]);
-         s.supportsFullScreenMonitors = true;
-         s.mainHead = 0;
-       },
-       {R(Kind::kAskFullScreenOn, kBackdrop, 0, 0), R(Kind::kMove, kMain, 0, kScreenWidth + kMainX, kMainY),
-        CoverRequest(kCover1, {0, 0, kScreenWidth, kScreenHeight})}}}},
+     {{DockedWithFullScreenMonitors(0),
+       {R(Kind::kAskFullScreenOn, kBackdrop, 0, 0), MainWindowDocked(), LaptopCovered()}}}},
     {"docked, full-screen monitors offered but the main monitor no head: out of the state and back",
      TwoMonitorsCovered,
-     {{[](DeskSnapshot& s) {
-         std::swap(s.monitors[0], s.monitors[1]);
-         s.supportsFullScreenMonitors = true;
-       },
-       {R(Kind::kMoveFullScreen, kBackdrop, 0, kScreenWidth, 0, kScreenWidth, kScreenHeight),
-        R(Kind::kMove, kMain, 0, kScreenWidth + kMainX, kMainY), CoverRequest(kCover1, {0, 0, kScreenWidth, kScreenHeight})}}}},
+     {{DockedWithFullScreenMonitors(-1),
+       {R(Kind::kMoveFullScreen, kBackdrop, 0, kScreenWidth, 0, kScreenWidth, kScreenHeight), MainWindowDocked(),
+        LaptopCovered()}}}},
     // The top-edge strip follows the main monitor, as wide as it, its height kept.
     {"two monitors: the strip along the main monitor's top edge stays",
      StripOnTwoMonitors,
@@ -1165,6 +1195,7 @@ const Row kRows[] = {
          s.monitors[0] = {0, 100, kScreenWidth, kScreenHeight - 100};
        },
        {R(Kind::kMoveFullScreen, kBackdrop, 0, 0, 100, kScreenWidth, kScreenHeight - 100),
+        R(Kind::kMove, kMain, 0, kMainX, 100 + (kScreenHeight - 100 - 800) / 2),
         R(Kind::kPlace, kStrip, 0, 0, 100, kScreenWidth, 2)}}}},
     {"the backdrop out of its full-screen state beyond the main monitor: the state first",
      TwoMonitorsCovered,
