@@ -18,11 +18,13 @@
 //     window on the screen it knew). A window the program keeps centred (the main window) is
 //     centred again wherever else on the main monitor it stands: a window manager may move it
 //     after the program centred it, from where it stood before the change (kwin, busy, put the
-//     main window at the right edge of the laptop's display a while after it was undocked). On a main monitor
-//     smaller than the window (a 1280 x 720 television under the 1024 x 768 main window) it is centred all
-//     the same, as much of it cut off at the top as at the bottom; a window that covers the monitor's whole
-//     height (or width) where it does not fit is right as it is: a window manager may keep a window's top on
-//     the monitor (kwin, marco), and nothing of it then lies on another monitor beside.
+//     main window at the right edge of the laptop's display a while after it was undocked).
+//   - On a main monitor smaller than the window (a 1280 x 720 television under the 1024 x 768
+//     main window) the window is centred all the same, as much of it cut off at the top as at
+//     the bottom. Where it does not fit, a window that covers the monitor's whole height (or
+//     width) is right as it stands: most window managers keep a window's top on the monitor
+//     (metacity, marco, mutter, muffin, kwin, icewm), and nothing of it then lies on a monitor
+//     beside.
 // Asked in vain three times on a screen that stays as it is, a request rests (RequestsInVain).
 #pragma once
 

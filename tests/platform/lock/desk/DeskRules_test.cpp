@@ -1036,7 +1036,8 @@ const Row kRows[] = {
     {"the main window moved across the main monitor's edge later: centred on it",
      TwoMonitorsCovered,
      {{Still, {}},
-      {[](DeskSnapshot& s) { MainAt(s, kScreenWidth - 30, kMainY + 10); }, {R(Kind::kMove, kMain, 0, kMainX, kMainY)}}}},
+      {[](DeskSnapshot& s) { MainAt(s, kScreenWidth - 30, kMainY + 10); },
+       {R(Kind::kMove, kMain, 0, kMainX, kMainY)}}}},
     // The main window, which the program keeps centred, moved elsewhere on the main monitor a
     // while after the monitors changed (kwin, busy, moved it from where it stood before the
     // change to the right edge of the laptop's display): centred again. A window the program
@@ -1044,7 +1045,8 @@ const Row kRows[] = {
     {"the main window moved off the centre of the main monitor: centred again",
      TwoMonitorsCovered,
      {{Still, {}},
-      {[](DeskSnapshot& s) { MainAt(s, kScreenWidth - 1000, kMainY); }, {R(Kind::kMove, kMain, 0, kMainX, kMainY)}},
+      {[](DeskSnapshot& s) { MainAt(s, kScreenWidth - 1000, kMainY); },
+       {R(Kind::kMove, kMain, 0, kMainX, kMainY)}},
       {[](DeskSnapshot& s) { MainAt(s, kMainX, kMainY + 1); }, {R(Kind::kMove, kMain, 0, kMainX, kMainY)}}}},
     {"a window not kept centred, elsewhere on the main monitor: left there",
      [] {
@@ -1056,7 +1058,8 @@ const Row kRows[] = {
       {[](DeskSnapshot& s) { MainAt(s, kScreenWidth - 1000, kMainY); }, {}},
       // Across either edge: centred.
       {[](DeskSnapshot& s) { MainAt(s, -30, kMainY); }, {R(Kind::kMove, kMain, 0, kMainX, kMainY)}},
-      {[](DeskSnapshot& s) { MainAt(s, kScreenWidth - 970, kMainY); }, {R(Kind::kMove, kMain, 0, kMainX, kMainY)}}}},
+      {[](DeskSnapshot& s) { MainAt(s, kScreenWidth - 970, kMainY); },
+       {R(Kind::kMove, kMain, 0, kMainX, kMainY)}}}},
     // A desk window that is not on the screen is not moved: the program shows it again, where it
     // placed it.
     {"docked, the main window withdrawn: not moved",
@@ -1152,8 +1155,8 @@ const Row kRows[] = {
     {"docked, full-screen monitors offered but the main monitor no head: out of the state and back",
      TwoMonitorsCovered,
      {{DockedWithFullScreenMonitors(-1),
-       {R(Kind::kMoveFullScreen, kBackdrop, 0, kScreenWidth, 0, kScreenWidth, kScreenHeight), MainWindowDocked(),
-        LaptopCovered()}}}},
+       {R(Kind::kMoveFullScreen, kBackdrop, 0, kScreenWidth, 0, kScreenWidth, kScreenHeight),
+        MainWindowDocked(), LaptopCovered()}}}},
     // The top-edge strip follows the main monitor, as wide as it, its height kept.
     {"two monitors: the strip along the main monitor's top edge stays",
      StripOnTwoMonitors,
@@ -1162,8 +1165,7 @@ const Row kRows[] = {
      StripOnTwoMonitors,
      {{[](DeskSnapshot& s) { std::swap(s.monitors[0], s.monitors[1]); },
        {R(Kind::kMoveFullScreen, kBackdrop, 0, kScreenWidth, 0, kScreenWidth, kScreenHeight),
-        R(Kind::kMove, kMain, 0, kScreenWidth + kMainX, kMainY), R(Kind::kPlace, kStrip, 0, kScreenWidth, 0, kScreenWidth, 2),
-        CoverRequest(kCover1, {0, 0, kScreenWidth, kScreenHeight})}},
+        MainWindowDocked(), R(Kind::kPlace, kStrip, 0, kScreenWidth, 0, kScreenWidth, 2), LaptopCovered()}},
       // Everything followed.
       {[](DeskSnapshot& s) {
          std::swap(s.monitors[0], s.monitors[1]);
@@ -1205,34 +1207,25 @@ const Row kRows[] = {
          Find(s, kMain).framed = true;
        },
        {R(Kind::kAskFullScreen, kBackdrop), CoverRequest(kCover1, {0, 0, kScreenWidth, kScreenHeight})}}}},
+    // Nobody keeps the full-screen state without a window manager: the backdrop is moved with it
+    // or without it.
     {"no window manager: the desk moved to the main monitor",
      [] {
        DeskSnapshot s = TwoMonitors();
        s.windowManager = s.supportsFullScreen = s.supportsAbove = s.supportsDesktop = false;
        s.clients.clear();
        for (auto& w : s.desk) w.top = w.id, w.aboveState = false, w.desktop.reset();
-       s.stacking = {Frame(kBackdrop, kBackdrop, true, 0, 0, kScreenWidth, kScreenHeight), Frame(kMain, kMain, true)};
+       s.stacking = {Frame(kBackdrop, kBackdrop, true, 0, 0, kScreenWidth, kScreenHeight),
+                     Frame(kMain, kMain, true)};
        std::swap(s.monitors[0], s.monitors[1]);
        return s;
      },
      {{Still,
-       {R(Kind::kMoveFullScreen, kBackdrop, 0, kScreenWidth, 0, kScreenWidth, kScreenHeight),
-        R(Kind::kMove, kMain, 0, kScreenWidth + kMainX, kMainY), CoverRequest(0, {0, 0, kScreenWidth, kScreenHeight}, kBackdrop)}}}},
-    // Nobody keeps the full-screen state without a window manager: the backdrop is moved all the
-    // same.
-    {"no window manager, the backdrop without the full-screen state: moved to the main monitor",
-     [] {
-       DeskSnapshot s = TwoMonitors();
-       s.windowManager = s.supportsFullScreen = s.supportsAbove = s.supportsDesktop = false;
-       s.clients.clear();
-       for (auto& w : s.desk) w.top = w.id, w.aboveState = w.fullScreenState = false, w.desktop.reset();
-       s.stacking = {Frame(kBackdrop, kBackdrop, true, 0, 0, kScreenWidth, kScreenHeight), Frame(kMain, kMain, true)};
-       std::swap(s.monitors[0], s.monitors[1]);
-       return s;
-     },
-     {{Still,
-       {R(Kind::kMoveFullScreen, kBackdrop, 0, kScreenWidth, 0, kScreenWidth, kScreenHeight),
-        R(Kind::kMove, kMain, 0, kScreenWidth + kMainX, kMainY), CoverRequest(0, {0, 0, kScreenWidth, kScreenHeight}, kBackdrop)}}}},
+       {R(Kind::kMoveFullScreen, kBackdrop, 0, kScreenWidth, 0, kScreenWidth, kScreenHeight), MainWindowDocked(),
+        CoverRequest(0, {0, 0, kScreenWidth, kScreenHeight}, kBackdrop)}},
+      {[](DeskSnapshot& s) { Find(s, kBackdrop).fullScreenState = false; },
+       {R(Kind::kMoveFullScreen, kBackdrop, 0, kScreenWidth, 0, kScreenWidth, kScreenHeight), MainWindowDocked(),
+        CoverRequest(0, {0, 0, kScreenWidth, kScreenHeight}, kBackdrop)}}}},
     // A panel the window manager keeps over the cover: three restacks on the same screen, then
     // rest until the screen changes.
     {"a panel kept over the cover: three restacks, then rest until the screen changes",
