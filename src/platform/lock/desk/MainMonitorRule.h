@@ -17,8 +17,8 @@
 //     window manager before it knows the new screen, which cuts the move short (xfwm4 keeps the
 //     window on the screen it knew). A window the program keeps centred (the main window) is
 //     centred again wherever else on the main monitor it stands: a window manager may move it
-//     after the program centred it, from where it stood before the change (kwin, busy, put the
-//     main window at the right edge of the laptop's display a while after it was undocked).
+//     after the program centred it, to keep it where it stood before the change (kwin does so
+//     when it is busy).
 //   - On a main monitor smaller than the window (a 1280 x 720 television under the 1024 x 768
 //     main window) the window is centred all the same, as much of it cut off at the top as at
 //     the bottom. Where it does not fit, a window that covers the monitor's whole height (or
