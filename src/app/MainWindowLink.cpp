@@ -59,10 +59,7 @@ void MainWindowLink::ShowSaveAndPrint() {
 }
 
 void MainWindowLink::CentreInFront(fw::Window& window) {
-  if (const fw::Window* main = Existing()) {
-    window.SetLeft(main->Left() + (main->Width() - window.Width()) / 2);
-    window.SetTop(main->Top() + (main->Height() - window.Height()) / 2);
-  }
+  if (const fw::Window* main = Existing()) window.PlaceInFrontOf(*main);
 }
 
 void MainWindowLink::RequestQuit() {

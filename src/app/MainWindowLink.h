@@ -65,8 +65,8 @@ class MainWindowLink {
   // Shows the main window's save-and-print area (after a picture was put on the painting
   // page); raises the nil-object error when nothing is linked.
   static void ShowSaveAndPrint();
-  // Places `window` centred on the main window when there is one (a dialog whose placement
-  // would otherwise leave it at the screen's corner).
+  // Places `window` centred in front of what the screen shows of the main window when there is
+  // one (a dialog whose placement would otherwise leave it at the screen's corner).
   static void CentreInFront(fw::Window& window);
 
   // ---- The named operations; each line says who asks for it. Those that build the main

@@ -17,6 +17,7 @@
 #include "framework/PagePanel.h"
 #include "framework/PlacedItem.h"
 #include "framework/RectControl.h"
+#include "framework/ScreenPlacement.h"
 #include "framework/WindowSurface.h"
 
 namespace fw {
@@ -26,12 +27,16 @@ std::vector<Window*>& TopLevelWindows() {
   return windows;
 }
 
-// The place that centres a window `width` x `height` on the main screen.
+ScreenPlacement::Area AreaOf(const QRect& r) {
+  return {r.x(), r.y(), r.width(), r.height()};
+}
+
+// The place of a window `width` x `height` kept centred on the main screen (ScreenPlacement).
 QPoint CentredOnScreen(int width, int height, QPoint otherwise) {
   QScreen* screen = QGuiApplication::primaryScreen();
   if (screen == nullptr) return otherwise;
-  const QRect area = screen->geometry();
-  return {area.x() + (area.width() - width) / 2, area.y() + (area.height() - height) / 2};
+  const ScreenPlacement::Area place = ScreenPlacement::Centred(AreaOf(screen->geometry()), width, height);
+  return {place.x, place.y};
 }
 
 // A new main screen, or a new size or place of it (a display mode change, a monitor plugged in
@@ -524,6 +529,15 @@ void Window::SetTop(int v) {
   } else {
     d_->surface->move(Left(), top_);
   }
+}
+
+void Window::PlaceInFrontOf(const Window& other) {
+  const ScreenPlacement::Area window{other.Left(), other.Top(), other.Width(), other.Height()};
+  QScreen* screen = QGuiApplication::primaryScreen();
+  const ScreenPlacement::Area place = ScreenPlacement::InFrontOf(
+      window, screen != nullptr ? AreaOf(screen->geometry()) : window, Width(), Height());
+  SetLeft(place.x);
+  SetTop(place.y);
 }
 
 void Window::SetWidth(int v) {

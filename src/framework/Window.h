@@ -76,7 +76,10 @@ class Window : public Object {
   void SetWidth(int v);
   int Height() const { return height_; }
   void SetHeight(int v);
-  int Placement() const { return placement_; }  // 2: centred on the main screen
+  // Places the window centred in front of what the main screen shows of `other` (all of it
+  // where it fits): a dialog where the user is looking.
+  void PlaceInFrontOf(const Window& other);
+  int Placement() const { return placement_; }  // 2: centred on the main screen (ScreenPlacement)
   void SetPlacement(int v) { placement_ = v; }
   const String& Title() const { return title_; }
   void SetTitle(const String& v);

@@ -11,6 +11,7 @@
 // moves nothing: nobody restacks, maps or activates windows, or asks the window manager to (a
 // keeper and a window manager that undo each other's work would go on for ever).
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <xcb/xcb.h>
 
@@ -245,7 +246,7 @@ class DeskUnderAWindowManager : public testing::TestWithParam<WindowManager> {
     const std::vector<QRect> monitors = Monitors();
     const QImage shot = x_.Screenshot();
     if (monitors.empty()) return "no monitor";
-    QRect window = MainWindowArea(monitors.front());
+    const QRect window = MainWindowArea(monitors.front());
     if (std::string why = PlacedOnASmallerMonitor(monitors.front(), window); !why.empty()) return why;
     if (!testing_support::DeskShownOn(shot, monitors.front(), window)) return "the desk does not show";
     for (size_t i = 1; i < monitors.size(); ++i) {
@@ -267,25 +268,19 @@ class DeskUnderAWindowManager : public testing::TestWithParam<WindowManager> {
     return KeyboardElsewhere();
   }
 
-  // On a main monitor smaller than the main window: where the window stands, in `window`, and
-  // empty when it is centred on the monitor, as much of it cut off on either side, or, along a
-  // side where the monitor is smaller, with its top (or left) edge on the monitor's, where a
-  // window manager keeps it. On a monitor at least as large, `window` is left as it is.
-  std::string PlacedOnASmallerMonitor(const QRect& monitor, QRect& window) const {
+  // On a main monitor smaller than the main window, whose art then covers the monitor wherever
+  // it stands: empty when the server has it at `window`, its top right corner at the monitor's
+  // (or centred along a side where it fits), else where it stands.
+  std::string PlacedOnASmallerMonitor(const QRect& monitor, const QRect& window) const {
     if (monitor.width() >= window.width() && monitor.height() >= window.height()) return {};
-    const QRect centred = window;
-    window = QRect();
+    QRect stands;
     for (const auto& w : x_.WindowsNamed("Pippadoon")) {
-      if (w.width == centred.width() && w.height == centred.height() && Ours(w.id))
-        window = QRect(w.x, w.y, w.width, w.height);
+      if (w.width == window.width() && w.height == window.height() && Ours(w.id))
+        stands = QRect(w.x, w.y, w.width, w.height);
     }
-    if (window.isNull()) return "no main window";
-    auto right = [](int at, int centredAt, int monitorAt, bool fits) {
-      return at == centredAt || (!fits && at == monitorAt);
-    };
-    if (!right(window.x(), centred.x(), monitor.x(), monitor.width() >= window.width()) ||
-        !right(window.y(), centred.y(), monitor.y(), monitor.height() >= window.height()))
-      return "the main window stands at " + std::to_string(window.x()) + "," + std::to_string(window.y());
+    if (stands.isNull()) return "no main window";
+    if (stands != window)
+      return "the main window stands at " + std::to_string(stands.x()) + "," + std::to_string(stands.y());
     return {};
   }
 
@@ -678,6 +673,14 @@ class ATelevisionMadeTheMainMonitor : public DeskOnLaptopMonitors {
   static constexpr QRect kTelevision{1280, 0, 1280, 720};
 };
 
+// A netbook's 1024 x 600 panel, the only monitor: lower than the main window.
+class ANetbookScreen : public DeskUnderAWindowManager {
+ protected:
+  static constexpr QSize kNetbook{1024, 600};
+  bool StartServer() override { return x_.Start(kNetbook.width(), kNetbook.height()); }
+  std::vector<QRect> Monitors() const override { return {QRect(QPoint(0, 0), kNetbook)}; }
+};
+
 TEST_P(DeskUnderAWindowManager, ShowsTheDeskAndCoversOtherClientsWindows) {
   WritePreferences();
   StartProgram();
@@ -966,9 +969,8 @@ TEST_P(ALaptopDocked, TheMenuBarFollowsTheMainMonitorWithoutStandardSecurity) {
   EXPECT_EQ(ShownAfter("menu-bar-gone", 1), "");
 }
 
-// On the television the desk is centred, as much of the main window cut off at the top as at
-// the bottom (or, under a window manager that keeps a window's top on the monitor, its top at
-// the television's), black around it and on the laptop's display, none of the window there.
+// On the television the main window's top is at the television's top (its bottom cut off) and
+// it is centred across, black beside it and on the laptop's display, none of the window there.
 // Left alone, nothing moves.
 TEST_P(ATelevisionMadeTheMainMonitor, CentresTheDeskOnIt) {
   WritePreferences();
@@ -978,9 +980,32 @@ TEST_P(ATelevisionMadeTheMainMonitor, CentresTheDeskOnIt) {
   EXPECT_EQ(ShownAfter("television", 2), "");
   EXPECT_EQ(StirsWhileStill(), "");
   EXPECT_EQ(NotShown(), "");
-  for (const auto& w : x_.WindowsNamed("Pippadoon")) {
-    if (w.width == 1024 && Ours(w.id)) std::printf("[ placed   ] the main window at %d,%d\n", w.x, w.y);
-  }
+}
+
+// With standard security the parents' button is the only way out of the desk: on a screen lower
+// than the main window it stays on the screen, in the window's top right corner, and a parent
+// clicks it, types the password in the quit panel and ends the program.
+TEST_P(ANetbookScreen, KeepsTheParentsButtonOnTheScreen) {
+  WritePreferences();
+  StartProgram();
+  ASSERT_EQ(WaitUntilShown("start"), "");
+  const QRect window = MainWindowArea(kNetbook);
+  const QPoint button = window.topLeft() + testing_support::kParentsButton;
+  ASSERT_TRUE(QRect(QPoint(0, 0), kNetbook).contains(button));
+  ASSERT_EQ(x_.Xdotool({"mousemove", std::to_string(button.x()), std::to_string(button.y()), "click", "1",
+                        "mousemove", "5", "5"}),
+            0);
+  // The quit panel, with the keyboard in its password field: keys are typed only once it shows.
+  const QRect field(window.topLeft() + testing_support::kQuitPanel + QPoint(251, 59), QSize(161, 22));
+  const bool opened = XServer::WaitFor([&] { return testing_support::FocusRingAround(x_.Screenshot(), field); });
+  if (!opened) SaveShot(x_.Screenshot(), "quit-panel");
+  ASSERT_TRUE(opened) << "the parents' button did not open the quit panel with the keyboard in its field";
+  ASSERT_EQ(x_.Xdotool({"type", "--delay", "30", "secret"}), 0);
+  ASSERT_EQ(x_.Xdotool({"key", "Return"}), 0);
+  EXPECT_TRUE(XServer::WaitFor([&] { return !x_.Running(program_); })) << "the program still runs after Quit";
+  const int status = x_.StopProgram(program_, 100);
+  ASSERT_TRUE(WIFEXITED(status)) << status;
+  EXPECT_EQ(WEXITSTATUS(status), 0);
 }
 
 // The desk stays on the laptop's display, and the rest of the larger one that mirrors it is
@@ -1012,6 +1037,7 @@ INSTANTIATE_TEST_SUITE_P(EachWindowManager, TwoMonitorsFromTheStart, kEachOnMoni
 INSTANTIATE_TEST_SUITE_P(EachWindowManager, ALaptopDocked, kEachOnMonitors, kNameOf);
 INSTANTIATE_TEST_SUITE_P(EachWindowManager, AMirroredDisplay, kEachOnMonitors, kNameOf);
 INSTANTIATE_TEST_SUITE_P(EachWindowManager, ATelevisionMadeTheMainMonitor, kEachOnMonitors, kNameOf);
+INSTANTIATE_TEST_SUITE_P(EachWindowManager, ANetbookScreen, kEachOnMonitors, kNameOf);
 
 INSTANTIATE_TEST_SUITE_P(EachWindowManager, DeskUnderAWindowManager,
                          kEachWindowManager,

@@ -597,6 +597,28 @@ TEST(WindowFrame, ANewScreenSizeRecentresAndRecoversAndTheBackdropTakesNoKeyboar
   EXPECT_EQ(centred.ContentWidget()->pos(), screen.topLeft());
 }
 
+// A window kept centred that is larger than the screen (the offscreen screen is smaller than
+// the main window) stands with its top right corner at the screen's, where the main window keeps
+// the parents' button; a dialog in front of it is centred on what the screen shows of it.
+TEST(WindowFrame, AWindowLargerThanTheScreenKeepsItsTopRightCornerOnIt) {
+  const QRect screen = QGuiApplication::primaryScreen()->geometry();
+  TestWindow large;
+  large.SetWidth(screen.width() + 224);
+  large.SetHeight(screen.height() + 168);
+  large.SetPlacement(2);
+  large.SetFrame(3);
+  large.Construct();
+  ASSERT_TRUE(testing_support::ShowAndWait(large));
+  EXPECT_EQ(large.ContentWidget()->pos(), QPoint(screen.right() + 1 - large.Width(), screen.top()));
+
+  TestWindow dialog;
+  dialog.SetWidth(screen.width() / 2);
+  dialog.SetHeight(screen.height() / 2);
+  dialog.Construct();
+  dialog.PlaceInFrontOf(large);
+  EXPECT_EQ(QRect(dialog.Left(), dialog.Top(), dialog.Width(), dialog.Height()).center() / 2, screen.center() / 2);
+}
+
 // The toolkit warns (on every start, in the session's log) when a window that takes no keyboard
 // is asked to be activated: the full-screen backdrop is shown without that request.
 TEST(WindowFrame, TheBackdropShowsFullScreenWithoutAnActivationRequest) {

@@ -64,6 +64,10 @@ TEST_F(ColourPickerTest, StandsBesideTheSwatchOfItsPage) {
       {3, "outside", 157, 384},
       {1, "", 140, 89},
   };
+  // Where the screen holds the main window's top left corner (the test screen is smaller than
+  // the window, which stands across its left edge there).
+  Window().SetLeft(10);
+  Window().SetTop(20);
   const int ml = Window().Left(), mt = Window().Top();
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "page " << c.page << " " << c.clicked);

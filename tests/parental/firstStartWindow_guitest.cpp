@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <QGuiApplication>
+#include <QRect>
+#include <QScreen>
+
 #include "framework/CheckBox.h"
 #include "framework/EditField.h"
 #include "framework/SingleInstance.h"
@@ -90,14 +94,20 @@ TEST_F(FirstStart, TheEntriesAreCheckedInOrder) {
   }
 }
 
-TEST_F(FirstStart, StandsCentredInFrontOfTheMainWindow) {
+// Centred in front of what the screen shows of the main window: the test screen is smaller than
+// the main window, as a netbook's is, and the assistant stands on it all the same.
+TEST_F(FirstStart, StandsCentredInFrontOfTheMainWindowOnTheScreen) {
   const pd::backgroundWindow& main = Window();
   EXPECT_EQ(assistant_->Width(), 635);
   EXPECT_EQ(assistant_->Height(), 423);
+  const QRect screen = QGuiApplication::primaryScreen()->geometry();
+  const QRect seen = QRect(main.Left(), main.Top(), main.Width(), main.Height()) & screen;
+  ASSERT_FALSE(seen.isEmpty());
   // Left and Top answer for the inside of the window; its frame may shift it a little.
   const int frameAllowance = 30;
-  EXPECT_NEAR(assistant_->Left(), main.Left() + (main.Width() - 635) / 2, frameAllowance);
-  EXPECT_NEAR(assistant_->Top(), main.Top() + (main.Height() - 423) / 2, frameAllowance);
+  EXPECT_NEAR(assistant_->Left(), seen.x() + (seen.width() - 635) / 2, frameAllowance);
+  EXPECT_NEAR(assistant_->Top(), seen.y() + (seen.height() - 423) / 2, frameAllowance);
+  EXPECT_TRUE(screen.contains(QRect(assistant_->Left(), assistant_->Top(), 635, 423)));
 }
 
 TEST_F(FirstStart, EachPressClearsTheEarlierMessage) {

@@ -1,6 +1,6 @@
 // What the closed desk looks like on the screen, for the end-to-end tests: the 1024 x 768
-// main window centred on the screen (on the main monitor), in front of the black backdrop that
-// covers the rest.
+// main window centred on the screen (on the main monitor; its top right corner on a smaller
+// one), in front of the black backdrop that covers the rest.
 #pragma once
 
 #include <QImage>
@@ -41,9 +41,13 @@ inline bool FocusRingAround(const QImage& shot, const QRect& field) {
   return !shot.isNull() && PixelsOfColour(shot, field, kFocusRing) >= field.width() / 2;
 }
 
-// Where the main window stands on a screen of `screen`'s size.
+// Where the main window stands on a screen of `screen`'s size: centred where it fits; on a lower
+// screen its top at the screen's top, on a narrower one its right edge at the screen's right edge
+// (the parents' button, in its top right corner, stays on the screen).
 inline QRect MainWindowArea(QSize screen) {
-  return QRect((screen.width() - 1024) / 2, (screen.height() - 768) / 2, 1024, 768);
+  const int x = screen.width() >= 1024 ? (screen.width() - 1024) / 2 : screen.width() - 1024;
+  const int y = screen.height() >= 768 ? (screen.height() - 768) / 2 : 0;
+  return QRect(x, y, 1024, 768);
 }
 
 // Where it stands on the main monitor `monitor`.
@@ -70,7 +74,7 @@ inline bool DeskShownOn(const QImage& shot, const QRect& monitor, const QRect& w
   return true;
 }
 
-// The same with the main window centred on the monitor.
+// The same with the main window where the program places it on the monitor.
 inline bool DeskShownOn(const QImage& shot, const QRect& monitor) {
   return DeskShownOn(shot, monitor, MainWindowArea(monitor));
 }

@@ -1,15 +1,15 @@
 #include "platform/lock/desk/MainMonitorRule.h"
 
+#include "framework/ScreenPlacement.h"
+
 namespace pf {
 namespace {
 
-// Whether a window from `at`, `size` long, lies right on a monitor from `monitorAt`, `monitorSize`
-// long, along one axis: where it fits, within it (`centred`: in its middle), else over the whole
-// of it.
-bool Fits(int at, int size, int monitorAt, int monitorSize, bool centred) {
+// Whether a window from `at`, `size` long, lies within a monitor from `monitorAt`, `monitorSize`
+// long, along one axis: where it fits, all of it on the monitor, else over the whole monitor.
+bool Within(int at, int size, int monitorAt, int monitorSize) {
   if (size > monitorSize) return at <= monitorAt && at + size >= monitorAt + monitorSize;
-  return centred ? at == monitorAt + (monitorSize - size) / 2
-                 : at >= monitorAt && at + size <= monitorAt + monitorSize;
+  return at >= monitorAt && at + size <= monitorAt + monitorSize;
 }
 
 }  // namespace
@@ -34,11 +34,13 @@ void MainMonitorRule::Decide(const DeskSnapshot& s, DeskPlan& plan) {
       if (added) plan.repaired = true;
       continue;
     }
-    const bool fits = Fits(window.x, window.width, main.x, main.width, w.centred) &&
-                      Fits(window.y, window.height, main.y, main.height, w.centred);
-    if (!w.framed && !fits && !plan.Asks(Kind::kMove, w.id)) {
-      const int x = main.x + (main.width - w.width) / 2, y = main.y + (main.height - w.height) / 2;
-      if (plan.Add(Kind::kMove, w.id, 0, x, y)) plan.repaired = true;
+    const fw::ScreenPlacement::Area place =
+        fw::ScreenPlacement::Centred({main.x, main.y, main.width, main.height}, w.width, w.height);
+    const bool right = w.centred ? window.x == place.x && window.y == place.y
+                                 : Within(window.x, window.width, main.x, main.width) &&
+                                       Within(window.y, window.height, main.y, main.height);
+    if (!w.framed && !right && !plan.Asks(Kind::kMove, w.id)) {
+      if (plan.Add(Kind::kMove, w.id, 0, place.x, place.y)) plan.repaired = true;
     }
   }
 }

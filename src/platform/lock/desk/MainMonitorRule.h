@@ -13,18 +13,15 @@
 //     full-screen on the monitor it stands on). One that lost the state gets it back first
 //     (FullScreenRule). Without a window manager the backdrop is moved.
 //   - A desk window without a frame that lies beyond the main monitor, or across its edge, is
-//     centred on it, as the program centres its windows: the program's own move may reach the
-//     window manager before it knows the new screen, which cuts the move short (xfwm4 keeps the
-//     window on the screen it knew). A window the program keeps centred (the main window) is
-//     centred again wherever else on the main monitor it stands: a window manager may move it
-//     after the program centred it, to keep it where it stood before the change (kwin does so
-//     when it is busy).
-//   - On a main monitor smaller than the window (a 1280 x 720 television under the 1024 x 768
-//     main window) the window is centred all the same, as much of it cut off at the top as at
-//     the bottom. Where it does not fit, a window that covers the monitor's whole height (or
-//     width) is right as it stands: most window managers keep a window's top on the monitor
-//     (metacity, marco, mutter, muffin, kwin, icewm), and nothing of it then lies on a monitor
-//     beside.
+//     put on it where the program places it (fw::ScreenPlacement): the program's own move may
+//     reach the window manager before it knows the new screen, which cuts the move short (xfwm4
+//     keeps the window on the screen it knew). A window the program keeps centred (the main
+//     window) is put there again wherever else it stands: a window manager may move it after
+//     the program placed it, to keep it where it stood before the change (kwin does so when it
+//     is busy). On a main monitor lower than that window (a 1280 x 720 television or a
+//     1024 x 600 netbook panel under the 1024 x 768 main window) its top is at the monitor's
+//     top, on a narrower one its right edge at the monitor's right edge, so the parents' button
+//     in its top right corner stays on the screen.
 // Asked in vain three times on a screen that stays as it is, a request rests (RequestsInVain).
 #pragma once
 

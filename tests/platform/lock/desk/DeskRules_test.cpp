@@ -300,7 +300,7 @@ DeskSnapshot StripOnTwoMonitors() {
 // the laptop's display, made the main one. The backdrop is full-screen on it and the laptop's
 // display covered; the main window stands where the program showed it on the laptop's display.
 constexpr DeskSnapshot::Area kTelevision{kScreenWidth, 0, 1280, 720};
-constexpr int kOnTheTelevisionX = kScreenWidth + kMainX, kOnTheTelevisionY = (720 - 800) / 2;
+constexpr int kOnTheTelevisionX = kScreenWidth + kMainX;
 DeskSnapshot OnATelevision() {
   DeskSnapshot s = TwoMonitors();
   s.monitors = {kTelevision, {0, 0, kScreenWidth, kScreenHeight}};
@@ -321,6 +321,29 @@ void MainAt(DeskSnapshot& s, int x, int y) {
   DeskSnapshot::Stacked& frame = s.stacking[s.IndexOf(kMainFrame)];
   frame.x = Find(s, kMain).x = x;
   frame.y = Find(s, kMain).y = y;
+}
+
+// The desk alone on the main monitor `monitor` (the screen as large as its right and bottom
+// edges), the backdrop full-screen over it, the main window `width` x `height` (the program's is
+// 1024 x 768) where the program showed it before the monitor changed.
+DeskSnapshot AloneOn(DeskSnapshot::Area monitor, int width = 1024, int height = 768) {
+  DeskSnapshot s = LockedDesk();
+  s.screenWidth = monitor.x + monitor.width;
+  s.screenHeight = monitor.y + monitor.height;
+  s.monitors = {monitor};
+  DeskSnapshot::Shown& backdrop = Find(s, kBackdrop);
+  DeskSnapshot::Stacked& backdropFrame = s.stacking[s.IndexOf(kBackdropFrame)];
+  backdrop.x = backdropFrame.x = monitor.x;
+  backdrop.y = backdropFrame.y = monitor.y;
+  backdrop.width = backdropFrame.width = monitor.width;
+  backdrop.height = backdropFrame.height = monitor.height;
+  Find(s, kMain).width = s.stacking[s.IndexOf(kMainFrame)].width = width;
+  Find(s, kMain).height = s.stacking[s.IndexOf(kMainFrame)].height = height;
+  return s;
+}
+
+std::function<void(DeskSnapshot&)> MainAt(int x, int y) {
+  return [x, y](DeskSnapshot& s) { MainAt(s, x, y); };
 }
 
 // Docked under a window manager that offers _NET_WM_FULLSCREEN_MONITORS: the second monitor made
@@ -1082,38 +1105,50 @@ const Row kRows[] = {
          s.stacking[s.IndexOf(kCover1)].x = 0;
        },
        {R(Kind::kMoveFullScreen, kBackdrop, 0, kScreenWidth, 0, kScreenWidth, kScreenHeight)}}}},
-    // A main monitor smaller than the main window: the window centred on it, as much of it cut
-    // off at the top as at the bottom (xfwm4 left it across the edge of the laptop's display); a
-    // window manager that keeps a window's top on the monitor (kwin, marco) is left to do so.
-    {"a main monitor lower than the main window: centred on it, cut off at the top and the bottom",
+    // A main monitor lower than the main window: the window's top at the monitor's top, where
+    // its top right corner (the parents' button) stays on the screen, centred across. xfwm4 left
+    // it across the edge of the laptop's display; centred as much cut off at the top as at the
+    // bottom, the button is cut off too.
+    {"a main monitor lower than the main window: its top at the monitor's top, centred across",
      OnATelevision,
-     {{Still, {R(Kind::kMove, kMain, 0, kOnTheTelevisionX, kOnTheTelevisionY)}},
-      {[](DeskSnapshot& s) { MainAt(s, kScreenWidth - 29, kOnTheTelevisionY); },
-       {R(Kind::kMove, kMain, 0, kOnTheTelevisionX, kOnTheTelevisionY)}},
-      {[](DeskSnapshot& s) { MainAt(s, kOnTheTelevisionX, kOnTheTelevisionY); }, {}}}},
-    {"a main monitor lower than the main window, its top kept on the monitor: left there",
-     OnATelevision,
-     {{Still, {R(Kind::kMove, kMain, 0, kOnTheTelevisionX, kOnTheTelevisionY)}},
-      {[](DeskSnapshot& s) { MainAt(s, kOnTheTelevisionX, 0); }, {}},
-      // Its top below the monitor's, or its bottom above the monitor's: part of the monitor
-      // shows no window.
-      {[](DeskSnapshot& s) { MainAt(s, kOnTheTelevisionX, 10); },
-       {R(Kind::kMove, kMain, 0, kOnTheTelevisionX, kOnTheTelevisionY)}},
-      {[](DeskSnapshot& s) { MainAt(s, kOnTheTelevisionX, -100); },
-       {R(Kind::kMove, kMain, 0, kOnTheTelevisionX, kOnTheTelevisionY)}}}},
-    {"a main monitor narrower and lower than the main window: centred both ways",
-     [] {
-       DeskSnapshot s = LockedDesk();
-       s.screenWidth = 800;
-       s.screenHeight = 600;
-       s.monitors = {{0, 0, 800, 600}};
-       Find(s, kBackdrop).width = s.stacking[s.IndexOf(kBackdropFrame)].width = 800;
-       Find(s, kBackdrop).height = s.stacking[s.IndexOf(kBackdropFrame)].height = 600;
-       return s;
-     },
-     {{Still, {R(Kind::kMove, kMain, 0, -100, -100)}},
-      {[](DeskSnapshot& s) { MainAt(s, 0, 0); }, {}},
-      {[](DeskSnapshot& s) { MainAt(s, 10, -100); }, {R(Kind::kMove, kMain, 0, -100, -100)}}}},
+     {{Still, {R(Kind::kMove, kMain, 0, kOnTheTelevisionX, 0)}},
+      {MainAt(kScreenWidth - 29, 0), {R(Kind::kMove, kMain, 0, kOnTheTelevisionX, 0)}},
+      {MainAt(kOnTheTelevisionX, (720 - 800) / 2), {R(Kind::kMove, kMain, 0, kOnTheTelevisionX, 0)}},
+      {MainAt(kOnTheTelevisionX, 10), {R(Kind::kMove, kMain, 0, kOnTheTelevisionX, 0)}},
+      {MainAt(kOnTheTelevisionX, 0), {}}}},
+    // A netbook's 1024 x 600 panel alone. A window manager that leaves the window where it
+    // stands is asked three times, then left alone; moved again (by the window manager's own
+    // centring), it is asked again.
+    {"a 1024 x 600 monitor alone: the main window's top at its top; asked in vain, the move rests",
+     [] { return AloneOn({0, 0, 1024, 600}); },
+     {{Still, {R(Kind::kMove, kMain, 0, 0, 0)}},
+      {Still, {R(Kind::kMove, kMain, 0, 0, 0)}},
+      {Still, {R(Kind::kMove, kMain, 0, 0, 0)}},
+      {Still, {}},
+      {Still, {}},
+      {MainAt(0, -84), {R(Kind::kMove, kMain, 0, 0, 0)}},
+      {MainAt(0, 0), {}}}},
+    // Narrower too: the right edge at the monitor's right edge, the left cut off.
+    {"an 800 x 600 monitor: the main window's top right corner at the monitor's",
+     [] { return AloneOn({0, 0, 800, 600}); },
+     {{Still, {R(Kind::kMove, kMain, 0, -224, 0)}},
+      {MainAt(0, 0), {R(Kind::kMove, kMain, 0, -224, 0)}},
+      {MainAt(-112, -84), {R(Kind::kMove, kMain, 0, -224, 0)}},
+      {MainAt(-224, 0), {}}}},
+    // As large as the window: centred, which is at the monitor's corner.
+    {"a monitor exactly as large as the main window: the window at its corner",
+     [] { return AloneOn({0, 0, 1024, 768}); },
+     {{Still, {R(Kind::kMove, kMain, 0, 0, 0)}},
+      {MainAt(0, 0), {}},
+      {MainAt(0, -1), {R(Kind::kMove, kMain, 0, 0, 0)}},
+      {MainAt(1, 0), {R(Kind::kMove, kMain, 0, 0, 0)}}}},
+    // A desktop scale of 150 % makes the main window 1536 x 1152 in the server's pixels, higher
+    // than a 1920 x 1080 panel: the same rule in those pixels.
+    {"a 1536 x 1152 main window (a desktop scale) on a 1920 x 1080 monitor: its top at the top",
+     [] { return AloneOn({0, 0, 1920, 1080}, 1536, 1152); },
+     {{Still, {R(Kind::kMove, kMain, 0, 192, 0)}},
+      {MainAt(192, -36), {R(Kind::kMove, kMain, 0, 192, 0)}},
+      {MainAt(192, 0), {}}}},
     // weston draws a shadow around the windows it frames: a frame reaching beyond the main
     // monitor holds a window that lies on it.
     {"weston: frames with shadows across the main monitor's edges: nothing to move",
@@ -1189,7 +1224,7 @@ const Row kRows[] = {
        return s;
      },
      {{[](DeskSnapshot& s) { s.monitors[0] = {0, 0, 1024, 768}; },
-       {R(Kind::kMoveFullScreen, kBackdrop, 0, 0, 0, 1024, 768), R(Kind::kMove, kMain, 0, 12, -16),
+       {R(Kind::kMoveFullScreen, kBackdrop, 0, 0, 0, 1024, 768), R(Kind::kMove, kMain, 0, 12, 0),
         R(Kind::kPlace, kStrip, 0, 0, 0, 1024, 4)}}}},
     {"the main monitor lower on the screen: the strip along its top",
      StripOnTwoMonitors,
