@@ -40,6 +40,7 @@
 #include "support/ScratchDir.h"
 #include "support/ScreenStacking.h"
 #include "support/SelfRaisingWindow.h"
+#include "support/WindowPlaces.h"
 #include "support/XServer.h"
 
 namespace testing_support {
@@ -176,8 +177,10 @@ class DeskUnderAWindowManager : public testing::TestWithParam<WindowManager> {
     scratch_.Write("home/.config/" + pd::PreferencesFile::kFileName, pd::PreferencesFile::Format(prefs));
   }
 
-  void StartProgram() {
-    program_ = x_.StartProgram(exe_, {}, {{"HOME", scratch_ / "home"}, {"XDG_CONFIG_HOME", scratch_ / "home/.config"}});
+  // The program, with `env` on top of its home.
+  void StartProgram(std::map<std::string, std::string> env = {}) {
+    env.insert({{"HOME", scratch_ / "home"}, {"XDG_CONFIG_HOME", scratch_ / "home/.config"}});
+    program_ = x_.StartProgram(exe_, {}, env);
     ASSERT_GT(program_, 0);
   }
 
@@ -673,6 +676,15 @@ class ATelevisionMadeTheMainMonitor : public DeskOnLaptopMonitors {
   static constexpr QRect kTelevision{1280, 0, 1280, 720};
 };
 
+// A desktop scale of 150 % on a 1920 x 1080 panel, as a desktop's display settings may set it
+// for the toolkit: the main window is 1536 x 1152 in the server's pixels, higher than the screen.
+class AScaledDesktop : public DeskUnderAWindowManager {
+ protected:
+  static constexpr QSize kPanel{1920, 1080};
+  static constexpr QRect kMainWindow{192, 0, 1536, 1152};
+  bool StartServer() override { return x_.Start(kPanel.width(), kPanel.height()); }
+};
+
 // A netbook's 1024 x 600 panel, the only monitor: lower than the main window.
 class ANetbookScreen : public DeskUnderAWindowManager {
  protected:
@@ -982,6 +994,44 @@ TEST_P(ATelevisionMadeTheMainMonitor, CentresTheDeskOnIt) {
   EXPECT_EQ(NotShown(), "");
 }
 
+// The main window's top is at the screen's top, centred across, so the parents' button is on the
+// screen. On its way there it never stands elsewhere: the program and the desk keeper count its
+// place in the same pixels, the server's.
+TEST_P(AScaledDesktop, PlacesTheMainWindowWithItsTopOnTheScreen) {
+  WritePreferences();
+  testing_support::WindowPlaces places(x_.DisplayName());
+  ASSERT_TRUE(places.Ok());
+  StartProgram({{"QT_SCREEN_SCALE_FACTORS", "1.5"}});
+  auto notShown = [&]() -> std::string {
+    if (!x_.Running(program_)) return "the program has ended";
+    QRect stands;
+    for (const auto& w : x_.WindowsNamed("Pippadoon")) {
+      if (w.width == kMainWindow.width() && w.height == kMainWindow.height() && Ours(w.id))
+        stands = QRect(w.x, w.y, w.width, w.height);
+    }
+    if (stands != kMainWindow)
+      return "the main window stands at " + std::to_string(stands.x()) + "," + std::to_string(stands.y());
+    if (!testing_support::DeskShownOn(x_.Screenshot(), QRect(QPoint(0, 0), kPanel), kMainWindow))
+      return "the desk does not show";
+    return KeyboardElsewhere();
+  };
+  std::string why;
+  EXPECT_TRUE(XServer::WaitFor([&] { return (why = notShown()).empty(); }, 60000)) << why;
+  if (!why.empty()) SaveShot(x_.Screenshot(), "no-desk");
+  EXPECT_EQ(ComesToRest(), "");
+  // Every window that stood where the main window does (the main window, or its frame) stayed.
+  bool seen = false;
+  for (const auto& [window, areas] : places.Places()) {
+    const auto placed = std::find(areas.begin(), areas.end(), kMainWindow);
+    seen = seen || placed != areas.end();
+    for (auto area = placed; area != areas.end(); ++area) {
+      EXPECT_EQ(*area, kMainWindow) << "window " << Hex(window) << " was moved away from the main window's place, to "
+                                    << area->width() << "x" << area->height() << "+" << area->x() << "+" << area->y();
+    }
+  }
+  EXPECT_TRUE(seen) << "no window was seen moving to the main window's place";
+}
+
 // With standard security the parents' button is the only way out of the desk: on a screen lower
 // than the main window it stays on the screen, in the window's top right corner, and a parent
 // clicks it, types the password in the quit panel and ends the program.
@@ -1038,6 +1088,7 @@ INSTANTIATE_TEST_SUITE_P(EachWindowManager, ALaptopDocked, kEachOnMonitors, kNam
 INSTANTIATE_TEST_SUITE_P(EachWindowManager, AMirroredDisplay, kEachOnMonitors, kNameOf);
 INSTANTIATE_TEST_SUITE_P(EachWindowManager, ATelevisionMadeTheMainMonitor, kEachOnMonitors, kNameOf);
 INSTANTIATE_TEST_SUITE_P(EachWindowManager, ANetbookScreen, kEachOnMonitors, kNameOf);
+INSTANTIATE_TEST_SUITE_P(EachWindowManager, AScaledDesktop, kEachWindowManager, kNameOf);
 
 INSTANTIATE_TEST_SUITE_P(EachWindowManager, DeskUnderAWindowManager,
                          kEachWindowManager,

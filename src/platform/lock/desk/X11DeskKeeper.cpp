@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QScreen>
 #include <QSocketNotifier>
 #include <QTimer>
 #include <QWidget>
@@ -34,6 +35,15 @@ constexpr int kMostDoublings = 4;
 
 XWindowId IdOf(const QWidget* w) {
   return static_cast<XWindowId>(w->internalWinId());
+}
+
+// Where the toolkit places `w`, in the server's pixels: the toolkit counts in pixels of its own,
+// which a desktop scale (QT_SCREEN_SCALE_FACTORS, or a scale from the screen's resolution)
+// makes larger than the server's, scaled from its screen's top left corner.
+QPoint ServerPlace(const QWidget* w) {
+  const QScreen* screen = w->screen();
+  const QPoint origin = screen != nullptr ? screen->geometry().topLeft() : QPoint();
+  return origin + (w->geometry().topLeft() - origin) * w->devicePixelRatioF();
 }
 
 }  // namespace
@@ -317,7 +327,8 @@ struct X11DeskKeeper::Impl {
       rules.ShownFullScreen(id);
     } else {
       // Shown before it is mapped: its geometry is where the program placed it.
-      rules.Shown(id, w->geometry().x(), w->geometry().y(), screenWidth, screenHeight, id == mappingAnew);
+      const QPoint place = ServerPlace(w);
+      rules.Shown(id, place.x(), place.y(), screenWidth, screenHeight, id == mappingAnew);
     }
   }
 };
