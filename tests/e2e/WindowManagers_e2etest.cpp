@@ -1019,9 +1019,12 @@ TEST_P(AScaledDesktop, PlacesTheMainWindowWithItsTopOnTheScreen) {
   EXPECT_TRUE(XServer::WaitFor([&] { return (why = notShown()).empty(); }, 60000)) << why;
   if (!why.empty()) SaveShot(x_.Screenshot(), "no-desk");
   EXPECT_EQ(ComesToRest(), "");
-  // Every window that stood where the main window does (the main window, or its frame) stayed.
-  bool seen = false;
-  for (const auto& [window, areas] : places.Places()) {
+  // Every window moved to where the main window stands (the main window, or its frame) stayed
+  // there. A window manager may first place its frame elsewhere (i3 as if it had a title bar),
+  // or make it there and never move it.
+  const std::vector<QRect> made = places.Made();
+  bool seen = std::find(made.begin(), made.end(), kMainWindow) != made.end();
+  for (const auto& [window, areas] : places.Moves()) {
     const auto placed = std::find(areas.begin(), areas.end(), kMainWindow);
     seen = seen || placed != areas.end();
     for (auto area = placed; area != areas.end(); ++area) {
@@ -1029,7 +1032,7 @@ TEST_P(AScaledDesktop, PlacesTheMainWindowWithItsTopOnTheScreen) {
                                     << area->width() << "x" << area->height() << "+" << area->x() << "+" << area->y();
     }
   }
-  EXPECT_TRUE(seen) << "no window was seen moving to the main window's place";
+  EXPECT_TRUE(seen) << "no window was seen at the main window's place";
 }
 
 // With standard security the parents' button is the only way out of the desk: on a screen lower

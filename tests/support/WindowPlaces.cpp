@@ -21,15 +21,28 @@ bool WindowPlaces::Ok() const {
   return root_ != XCB_WINDOW_NONE && xcb_connection_has_error(c_) == 0;
 }
 
-std::map<xcb_window_t, std::vector<QRect>> WindowPlaces::Places() {
+void WindowPlaces::Read() {
   while (xcb_generic_event_t* e = xcb_poll_for_event(c_)) {
-    if ((e->response_type & 0x7f) == XCB_CONFIGURE_NOTIFY) {
+    const uint8_t type = e->response_type & 0x7f;
+    if (type == XCB_CREATE_NOTIFY) {
+      const auto* n = reinterpret_cast<xcb_create_notify_event_t*>(e);
+      if (n->parent == root_) made_.push_back(QRect(n->x, n->y, n->width, n->height));
+    } else if (type == XCB_CONFIGURE_NOTIFY) {
       const auto* n = reinterpret_cast<xcb_configure_notify_event_t*>(e);
-      if (n->event == root_) places_[n->window].push_back(QRect(n->x, n->y, n->width, n->height));
+      if (n->event == root_) moves_[n->window].push_back(QRect(n->x, n->y, n->width, n->height));
     }
     std::free(e);
   }
-  return places_;
+}
+
+std::map<xcb_window_t, std::vector<QRect>> WindowPlaces::Moves() {
+  Read();
+  return moves_;
+}
+
+std::vector<QRect> WindowPlaces::Made() {
+  Read();
+  return made_;
 }
 
 }  // namespace testing_support

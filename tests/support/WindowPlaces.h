@@ -21,15 +21,19 @@ class WindowPlaces {
   WindowPlaces& operator=(const WindowPlaces&) = delete;
 
   bool Ok() const;
-  // Each child of the root (a window manager's frame, or a window without one) that was moved or
-  // resized since the watch began, with the areas it took, in order (not where it was made: a
-  // window manager makes its frame where the client stands, and then places it as it will).
-  std::map<xcb_window_t, std::vector<QRect>> Places();
+  // Each child of the root (a window manager's frame, or a window without one) moved or resized
+  // since the watch began, with the areas it was moved or resized to, in order.
+  std::map<xcb_window_t, std::vector<QRect>> Moves();
+  // The areas where children of the root were made since the watch began.
+  std::vector<QRect> Made();
 
  private:
+  void Read();
+
   xcb_connection_t* c_;
   xcb_window_t root_ = XCB_WINDOW_NONE;
-  std::map<xcb_window_t, std::vector<QRect>> places_;
+  std::map<xcb_window_t, std::vector<QRect>> moves_;
+  std::vector<QRect> made_;
 };
 
 }  // namespace testing_support
