@@ -15,7 +15,8 @@ int Along(int screenAt, int screenSize, int size, bool keepEnd) {
 }  // namespace
 
 ScreenPlacement::Area ScreenPlacement::Centred(Area screen, int width, int height) {
-  return {Along(screen.x, screen.width, width, true), Along(screen.y, screen.height, height, false), width, height};
+  return {Along(screen.x, screen.width, width, true), Along(screen.y, screen.height, height, false), width,
+          height};
 }
 
 ScreenPlacement::Area ScreenPlacement::InFrontOf(Area window, Area screen, int width, int height) {

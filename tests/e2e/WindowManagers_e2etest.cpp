@@ -1028,8 +1028,9 @@ TEST_P(AScaledDesktop, PlacesTheMainWindowWithItsTopOnTheScreen) {
     const auto placed = std::find(areas.begin(), areas.end(), kMainWindow);
     seen = seen || placed != areas.end();
     for (auto area = placed; area != areas.end(); ++area) {
-      EXPECT_EQ(*area, kMainWindow) << "window " << Hex(window) << " was moved away from the main window's place, to "
-                                    << area->width() << "x" << area->height() << "+" << area->x() << "+" << area->y();
+      EXPECT_EQ(*area, kMainWindow) << "window " << Hex(window)
+                                    << " was moved away from the main window's place, to " << area->width()
+                                    << "x" << area->height() << "+" << area->x() << "+" << area->y();
     }
   }
   EXPECT_TRUE(seen) << "no window was seen at the main window's place";
@@ -1050,7 +1051,8 @@ TEST_P(ANetbookScreen, KeepsTheParentsButtonOnTheScreen) {
             0);
   // The quit panel, with the keyboard in its password field: keys are typed only once it shows.
   const QRect field(window.topLeft() + testing_support::kQuitPanel + QPoint(251, 59), QSize(161, 22));
-  const bool opened = XServer::WaitFor([&] { return testing_support::FocusRingAround(x_.Screenshot(), field); });
+  const bool opened =
+      XServer::WaitFor([&] { return testing_support::FocusRingAround(x_.Screenshot(), field); });
   if (!opened) SaveShot(x_.Screenshot(), "quit-panel");
   ASSERT_TRUE(opened) << "the parents' button did not open the quit panel with the keyboard in its field";
   ASSERT_EQ(x_.Xdotool({"type", "--delay", "30", "secret"}), 0);

@@ -48,7 +48,7 @@ TEST(ScreenPlacement, ADialogCentredOnWhatTheScreenShowsOfTheWindow) {
       {"its bottom cut off", {0, 0, 1024, 768}, {0, 0, 1024, 600}, 194, 88},
       {"its bottom and left cut off", {-224, 0, 1024, 768}, {0, 0, 800, 600}, 82, 88},
       {"its top cut off", {0, -84, 1024, 768}, {0, 0, 1024, 600}, 194, 88},
-      {"on a monitor right of the screen's origin", {1408, 0, 1024, 768}, {1280, 0, 1280, 720}, 1408 + 194, 148},
+      {"on a monitor right of another", {1408, 0, 1024, 768}, {1280, 0, 1280, 720}, 1408 + 194, 148},
       // None of it on the screen: in front of the window all the same.
       {"off the screen", {2000, 0, 1024, 768}, {0, 0, 1280, 1024}, 2000 + 194, 172},
   };

@@ -616,7 +616,8 @@ TEST(WindowFrame, AWindowLargerThanTheScreenKeepsItsTopRightCornerOnIt) {
   dialog.SetHeight(screen.height() / 2);
   dialog.Construct();
   dialog.PlaceInFrontOf(large);
-  EXPECT_EQ(QRect(dialog.Left(), dialog.Top(), dialog.Width(), dialog.Height()).center() / 2, screen.center() / 2);
+  EXPECT_EQ(QRect(dialog.Left(), dialog.Top(), dialog.Width(), dialog.Height()).center() / 2,
+            screen.center() / 2);
 }
 
 // The toolkit warns (on every start, in the session's log) when a window that takes no keyboard
