@@ -1117,8 +1117,8 @@ const Row kRows[] = {
       {MainAt(kOnTheTelevisionX, 10), {R(Kind::kMove, kMain, 0, kOnTheTelevisionX, 0)}},
       {MainAt(kOnTheTelevisionX, 0), {}}}},
     // A netbook's 1024 x 600 panel alone. A window manager that leaves the window where it
-    // stands is asked three times, then left alone; moved again (by the window manager's own
-    // centring), it is asked again.
+    // stands is asked three times, then left alone; moved elsewhere again (centred as much cut
+    // off at the top as at the bottom), it is asked again.
     {"a 1024 x 600 monitor alone: the main window's top at its top; asked in vain, the move rests",
      [] { return AloneOn({0, 0, 1024, 600}); },
      {{Still, {R(Kind::kMove, kMain, 0, 0, 0)}},
